@@ -1,0 +1,48 @@
+# The two everyday commands: `make run` and `make test`.
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+DATA       ?= $(CURDIR)/data
+JOBS       ?= $(shell nproc)
+
+.PHONY: all deps build build-asan data run run-stock test test-fast test-asan bench clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+$(BUILD)/CMakeCache.txt:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS)
+
+$(ASAN_BUILD)/CMakeCache.txt:
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DSUITE_SANITIZE=ON -DSUITE_BENCH=OFF
+
+build-asan: deps $(ASAN_BUILD)/CMakeCache.txt
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+# Lays out the default data directory; never overwrites a file that exists.
+data: build
+	$(BUILD)/bin/mkdata $(DATA)
+
+run: data
+	cd $(DATA) && $(CURDIR)/$(BUILD)/bin/numbix
+
+run-stock: data
+	cd $(DATA) && $(CURDIR)/$(BUILD)/bin/tickex
+
+test-fast: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+test-asan: build-asan
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS) -E '^e2e\.'
+
+test: test-fast test-asan
+
+bench: build
+	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b; done
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)

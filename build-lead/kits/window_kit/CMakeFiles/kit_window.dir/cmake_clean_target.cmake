@@ -1,0 +1,3 @@
+file(REMOVE_RECURSE
+  "libkit_window.a"
+)

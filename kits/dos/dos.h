@@ -1,0 +1,73 @@
+#pragma once
+// The operating-system services the programs rely on, in the shape the
+// programs use them: working directory, file search and probe with DOS
+// name matching (no regard to case), drives, date and time, starting a
+// sibling program with a hand-over block. One fixed drive, C:, exists here.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace dos {
+
+inline constexpr int kAttrDirectory = 16;
+
+struct FoundFile {
+  std::string name;  // as stored on disk
+  bool directory = false;
+};
+
+struct DateTime {
+  int year = 2000, month = 1, day = 1;
+  int hour = 0, minute = 0, second = 0;
+};
+
+// Everything a program asks of the system that a test may want to fake.
+class DosServices {
+ public:
+  virtual ~DosServices() = default;
+
+  // 0 on success, otherwise an errno value.
+  virtual int ChangeDirectory(const std::string& path);
+  // Matches `pattern` ("*.lot", "a:*.lot", "PICK?.LOT") against the names
+  // in its folder without regard to case, in a stable (sorted) order.
+  // Directories are listed only when attributes include kAttrDirectory.
+  virtual std::vector<FoundFile> FindFiles(const std::string& pattern, int attributes);
+  // 1 file, 2 directory, 0 nothing, negative errno otherwise.
+  virtual int FileProbe(const std::string& path);
+  // 1 = A:, 2 = B:, 3 = C:. This platform has only C:.
+  virtual int CurrentDrive();
+  // 0 when a disk can be read, 15 when there is no such drive.
+  virtual int DriveReady(int drive);
+  virtual DateTime Now();
+
+  // Starts the sibling program `name` from the running program's own
+  // directory, with `block` as its hand-over block. Returns only when the
+  // start failed, with a message saying why.
+  virtual std::string StartProgram(const std::string& name, const std::vector<std::uint8_t>& block);
+  // Run just before the process is replaced (the terminal hands over).
+  std::function<void()> beforeStart;
+  std::function<void()> afterFailedStart;
+};
+
+// The hand-over block this process was started with, or an empty vector when
+// it was started on its own. Taken once: later calls give an empty vector.
+std::vector<std::uint8_t> TakeHandoverBlock();
+
+// The folder holding the running program.
+std::string ProgramDirectory();
+
+// Case-insensitive DOS wildcard match of one name ('*' and '?').
+bool WildcardMatch(const std::string& pattern, const std::string& name);
+
+// Writes a whole file so that it is replaced only once the new content is
+// complete (temporary file in the same folder, flush, rename). 0 or errno.
+int WriteFileAtomically(const std::string& path, const std::string& content);
+// Reads a whole file; false when it cannot be opened or read.
+bool ReadWholeFile(const std::string& path, std::string& content);
+
+// "hh:mm:ss" and "mm-dd-yyyy".
+std::string TimeText(const DateTime& t);
+std::string DateText(const DateTime& t);
+
+}  // namespace dos
