@@ -59,7 +59,7 @@ std::string CellScreen::Dump() const {
       unsigned char u = static_cast<unsigned char>(c);
       if (u < 0x20 || u >= 0x7F) c = '#';  // keep the dump plain ASCII
     }
-    char prefix[8];
+    char prefix[16];
     snprintf(prefix, sizeof prefix, "%2d|", line);
     dump += prefix + text + "|\n";
   }
