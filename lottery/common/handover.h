@@ -1,0 +1,23 @@
+#pragma once
+// The block of four 16-bit values that travels between the analyser and the
+// file builder when one starts the other.
+#include <cstdint>
+#include <vector>
+
+namespace lottery {
+
+struct HandoverBlock {
+  std::int16_t inDataDirectory = 0;  // 0: change into "lotto" at start-up
+  std::int16_t mousePresent = 0;     // -1 when a mouse answered the reset
+  std::int16_t monochrome = 0;
+  std::int16_t commandWord = 0;      // 1 = add a lottery file, 2 = delete one
+
+  bool operator==(const HandoverBlock&) const = default;
+};
+
+// Eight bytes: the fields in order, little-endian.
+std::vector<std::uint8_t> SerializeHandover(const HandoverBlock& block);
+// Missing bytes read as 0, so an empty block is a zeroed one.
+HandoverBlock DeserializeHandover(const std::vector<std::uint8_t>& bytes);
+
+}  // namespace lottery

@@ -1,0 +1,233 @@
+#include "lottery/common/lottery_data.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "kits/dos/dos.h"
+
+namespace lottery {
+
+namespace {
+
+// Reads the comma and line-end separated items of a lottery file.
+class ItemReader {
+ public:
+  explicit ItemReader(std::string_view text) : text_(text) {}
+
+  // A text item: quoted (to the next quote) or bare (to the next comma or
+  // line end, trailing blanks dropped). Empty optional at the end of the
+  // file or on an unclosed quote.
+  std::optional<std::string> Text() {
+    SkipLeading();
+    if (pos_ >= text_.size()) return std::nullopt;
+    std::string value;
+    if (text_[pos_] == '"') {
+      const std::size_t close = text_.find('"', pos_ + 1);
+      if (close == std::string_view::npos) return std::nullopt;
+      value.assign(text_.substr(pos_ + 1, close - pos_ - 1));
+      pos_ = close + 1;
+    } else {
+      const std::size_t start = pos_;
+      while (pos_ < text_.size() && !IsSeparator(text_[pos_])) ++pos_;
+      value.assign(text_.substr(start, pos_ - start));
+      while (!value.empty() && value.back() == ' ') value.pop_back();
+    }
+    ConsumeSeparator();
+    return value;
+  }
+
+  // A decimal integer in the 16-bit range, ended by a blank, comma or line
+  // end. Empty optional when the file ends or the item is not such a number.
+  std::optional<std::int16_t> Number() {
+    SkipLeading();
+    if (pos_ >= text_.size()) return std::nullopt;
+    bool negative = false;
+    if (text_[pos_] == '-' || text_[pos_] == '+') {
+      negative = text_[pos_] == '-';
+      ++pos_;
+    }
+    long value = 0;
+    std::size_t digits = 0;
+    while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') {
+      value = value * 10 + (text_[pos_] - '0');
+      if (value > 32768) return std::nullopt;
+      ++pos_;
+      ++digits;
+    }
+    if (digits == 0) return std::nullopt;
+    if (pos_ < text_.size() && text_[pos_] != ' ' && !IsSeparator(text_[pos_])) return std::nullopt;
+    if (negative) value = -value;
+    if (value > 32767) return std::nullopt;
+    ConsumeSeparator();
+    return static_cast<std::int16_t>(value);
+  }
+
+ private:
+  static bool IsSeparator(char c) { return c == ',' || c == '\r' || c == '\n'; }
+
+  void SkipLeading() {
+    while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\r' || text_[pos_] == '\n')) ++pos_;
+  }
+
+  // One comma or one line end (CR LF, CR or LF), after any blanks.
+  void ConsumeSeparator() {
+    while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
+    if (pos_ >= text_.size()) return;
+    if (text_[pos_] == ',') {
+      ++pos_;
+    } else if (text_[pos_] == '\r') {
+      ++pos_;
+      if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+    } else if (text_[pos_] == '\n') {
+      ++pos_;
+    }
+  }
+
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+// The leading numeric value of a header item: " 49" -> 49, "6P" -> 6.
+long LeadingValue(const std::string& item) {
+  std::size_t i = 0;
+  while (i < item.size() && item[i] == ' ') ++i;
+  bool negative = false;
+  if (i < item.size() && (item[i] == '-' || item[i] == '+')) negative = item[i++] == '-';
+  long value = 0;
+  while (i < item.size() && item[i] >= '0' && item[i] <= '9' && value < 1000000) value = value * 10 + (item[i++] - '0');
+  return negative ? -value : value;
+}
+
+// A number as the file's writer prints it: a blank or minus sign, the digits.
+std::string SignedText(int value) {
+  return value < 0 ? std::to_string(value) : " " + std::to_string(value);
+}
+
+std::string HeaderLine(int ticketSize, const std::string& drawItem, int highestNumber) {
+  return "\"" + SignedText(ticketSize) + "\",\"" + drawItem + "\",\"" + SignedText(highestNumber) + "\"\r\n";
+}
+
+std::string EightCharacters(std::string date) {
+  date.resize(8, ' ');
+  return date;
+}
+
+}  // namespace
+
+std::string PadName(std::string_view name) {
+  std::string padded(name.substr(0, 13));
+  padded.resize(13, ' ');
+  return padded;
+}
+
+std::string TrimmedName(std::string_view paddedName) {
+  std::string name(paddedName);
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  return name;
+}
+
+void DerivePositionOrder(LotteryData& data) {
+  const int n = std::clamp<int>(data.highestNumber, 0, MaxNumbers);
+  for (int i = 1; i <= n; ++i) data.positionOrder[i] = static_cast<std::int16_t>(i);
+  std::stable_sort(data.positionOrder.begin() + 1, data.positionOrder.begin() + 1 + n,
+                   [&](std::int16_t a, std::int16_t b) { return data.positionHits[a] > data.positionHits[b]; });
+}
+
+int ParseLotteryFile(std::string_view content, LotteryData& data) {
+  ItemReader reader(content);
+  std::optional<std::string> header[3];
+  for (auto& item : header) {
+    item = reader.Text();
+    if (!item) return NoticeOlderFile;
+  }
+  const long ticketSize = LeadingValue(*header[0]);
+  const long drawSize = LeadingValue(*header[1]);
+  const long highestNumber = LeadingValue(*header[2]);
+  // A header beyond the fixed tables (or one that could not index them at
+  // all) is damage: nothing of it is stored.
+  if (ticketSize < 1 || ticketSize > MaxTicketSize || drawSize < 1 || drawSize > MaxDrawSize ||
+      highestNumber < 1 || highestNumber > MaxNumbers)
+    return NoticeOlderFile;
+  data.ticketSize = static_cast<std::int16_t>(ticketSize);
+  data.drawSize = static_cast<std::int16_t>(drawSize);
+  data.highestNumber = static_cast<std::int16_t>(highestNumber);
+  data.hasPowerBall = !header[1]->empty() && header[1]->back() == 'P' ? 1 : 0;
+
+  for (int i = 1; i <= highestNumber; ++i) {
+    const auto hits = reader.Number();
+    if (!hits) return NoticeOlderFile;
+    data.positionHits[i] = *hits;
+  }
+  for (int k = 1; k <= HistorySlots; ++k) {
+    const auto date = reader.Text();
+    if (!date) return NoticeOlderFile;
+    data.drawDates[k] = EightCharacters(*date);
+    for (int j = 1; j <= drawSize; ++j) {
+      const auto number = reader.Number();
+      if (!number) return NoticeOlderFile;
+      data.drawings[k][j] = *number;
+    }
+  }
+  DerivePositionOrder(data);
+  return 0;
+}
+
+int LoadLotteryFile(const std::string& dataDrive, const std::string& fileName, LotteryData& data) {
+  std::string content;
+  if (!dos::ReadWholeFile(dataDrive + TrimmedName(fileName), content)) return NoticeLoadError;
+  return ParseLotteryFile(content, data);
+}
+
+std::string FormatLotteryFile(const LotteryData& data) {
+  const std::string drawItem =
+      data.hasPowerBall ? std::to_string(data.drawSize) + "P" : SignedText(data.drawSize);
+  std::string out = HeaderLine(data.ticketSize, drawItem, data.highestNumber);
+  const int n = std::clamp<int>(data.highestNumber, 0, MaxNumbers);
+  for (int i = 1; i <= n; ++i) out += std::to_string(data.positionHits[i]) + "\r\n";
+  const int drawSize = std::clamp<int>(data.drawSize, 0, MaxDrawSize);
+  for (int k = 1; k <= HistorySlots; ++k) {
+    out += "\"" + EightCharacters(data.drawDates[k]) + "\",";
+    for (int j = 1; j <= drawSize; ++j) {
+      if (j > 1) out += ',';
+      out += SignedText(data.drawings[k][j]) + " ";
+    }
+    out += "\r\n";
+  }
+  return out;
+}
+
+int SaveLotteryFile(const std::string& dataDrive, const LotteryData& data) {
+  return dos::WriteFileAtomically(dataDrive + TrimmedName(data.fileName), FormatLotteryFile(data));
+}
+
+std::string FormatNewLotteryFile(int ticketSize, int drawSize, bool hasPowerBall, int highestNumber) {
+  // A power ball lottery draws five regular numbers and the power ball.
+  if (hasPowerBall) drawSize = 6;
+  std::string out = HeaderLine(ticketSize, hasPowerBall ? "6P" : SignedText(drawSize), highestNumber);
+  for (int i = 1; i <= highestNumber; ++i) out += "0\r\n";
+  for (int k = 1; k <= HistorySlots; ++k) {
+    out += "\" \"";
+    for (int j = 1; j <= drawSize; ++j) out += ",0";
+    out += "\r\n";
+  }
+  return out;
+}
+
+int WriteNewLotteryFile(const std::string& path, int ticketSize, int drawSize, bool hasPowerBall,
+                        int highestNumber) {
+  // Claim the name first so an existing file is never replaced, then fill it
+  // through the atomic writer so a failed write leaves no half file.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  if (fd < 0) return errno;
+  ::close(fd);
+  const int error =
+      dos::WriteFileAtomically(path, FormatNewLotteryFile(ticketSize, drawSize, hasPowerBall, highestNumber));
+  if (error != 0) ::unlink(path.c_str());
+  return error;
+}
+
+}  // namespace lottery

@@ -1,0 +1,74 @@
+#pragma once
+// The loaded lottery and its data file (name + ".LOT"): the reader that
+// turns the item stream into LotteryData, and the two writer layouts (the
+// analyser's full rewrite and the builder's new empty file).
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace lottery {
+
+// The 13-character value of a file name, strategy name or wheel size text
+// while nothing is chosen.
+inline constexpr std::string_view NoneMarker = "None         ";
+
+inline constexpr int MaxNumbers = 104;   // highest number a lottery may use
+inline constexpr int HistorySlots = 104; // stored drawings, slot 1 = newest
+inline constexpr int MaxDrawSize = 11;   // numbers per drawing, power ball included
+inline constexpr int MaxTicketSize = 7;  // numbers per ticket, power ball included
+
+// Notice numbers a load can leave for the notification box.
+inline constexpr int NoticeLoadError = 2;  // "Error in loading data files"
+inline constexpr int NoticeOlderFile = 7;  // "It appears that you have an older data file - Convert it."
+
+struct LotteryData {
+  std::string fileName{NoneMarker};  // 13 characters, blank padded, with ".LOT"
+  std::int16_t ticketSize = 0;
+  std::int16_t drawSize = 0;
+  std::int16_t hasPowerBall = 0;
+  std::int16_t highestNumber = 0;
+  // Entry r: how many drawn numbers stood at Highest Hit rank r when posted.
+  std::array<std::int16_t, MaxNumbers + 1> positionHits{};
+  // Positions 1..highestNumber by positionHits, largest first, ties ascending.
+  std::array<std::int16_t, MaxNumbers + 1> positionOrder{};
+  // Slot 0 is the drawing being entered; 1 newest .. 104 oldest. 8 characters each.
+  std::array<std::string, HistorySlots + 1> drawDates;
+  // [slot][position 1..drawSize]; position 0 unused; 0 = no number.
+  std::array<std::array<std::int16_t, MaxDrawSize + 1>, HistorySlots + 1> drawings{};
+
+  LotteryData() { drawDates.fill(std::string(8, ' ')); }
+};
+
+// A name padded with blanks (or cut) to the 13 characters of a choice field.
+std::string PadName(std::string_view name);
+// "PICK6.LOT    " -> "PICK6.LOT": the name as it is used in a path.
+std::string TrimmedName(std::string_view paddedName);
+
+// Orders positionOrder from positionHits (stable, largest count first).
+void DerivePositionOrder(LotteryData& data);
+
+// Reads the item stream of a lottery file into `data`. Returns 0 on
+// success or the notice to show (NoticeOlderFile for a damaged, short or
+// empty file, or a header beyond the limits). Fields read before the fault
+// keep their new values; the rest keep their old ones. Slot 0 is left alone.
+int ParseLotteryFile(std::string_view content, LotteryData& data);
+
+// Loads dataDrive + fileName. Returns 0, NoticeLoadError when the file
+// cannot be opened, or NoticeOlderFile when it cannot be read to its end.
+int LoadLotteryFile(const std::string& dataDrive, const std::string& fileName, LotteryData& data);
+
+// The analyser's layout of the whole file.
+std::string FormatLotteryFile(const LotteryData& data);
+// Writes FormatLotteryFile to dataDrive + fileName, replacing the old file
+// only once the new one is complete. 0 or an errno value.
+int SaveLotteryFile(const std::string& dataDrive, const LotteryData& data);
+
+// The builder's layout of a new, empty lottery file. With a power ball the
+// draw size item is "6P" and every drawing line holds six zeros.
+std::string FormatNewLotteryFile(int ticketSize, int drawSize, bool hasPowerBall, int highestNumber);
+// Writes a new file at `path`; 0 or an errno value (EEXIST when it exists).
+int WriteNewLotteryFile(const std::string& path, int ticketSize, int drawSize, bool hasPowerBall,
+                        int highestNumber);
+
+}  // namespace lottery

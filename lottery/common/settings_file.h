@@ -1,0 +1,44 @@
+#pragma once
+// RANDOMNO.DAT: a random-access file of 2-byte little-endian records
+// (record n at byte 2(n-1)). Records 1..5000 hold the index sequence the
+// ticket builder consumes; 5007..5009 hold the three user settings.
+// A record beyond the end of the file reads as 0.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace lottery {
+
+inline constexpr const char* SettingsFileName = "RANDOMNO.DAT";
+inline constexpr int IndexSequenceLength = 5000;
+inline constexpr int MonochromeRecord = 5007;
+inline constexpr int SoundOnRecord = 5008;
+inline constexpr int BiasOnRecord = 5009;
+inline constexpr int SettingsRecordCount = 5009;
+
+struct Settings {
+  std::int16_t monochrome = 0;  // 1 = monochrome display
+  std::int16_t soundOn = 0;     // 1 = sound clips, 0 = beeps
+  std::int16_t biasOn = 0;      // 1 = older drawings weigh less
+};
+
+// Record `record` (from 1); 0 when the file or the record is missing.
+std::int16_t ReadSettingsRecord(const std::string& path, int record);
+// Writes one record in place, extending the file with zero records when it
+// is shorter. False when the file cannot be opened or written.
+bool WriteSettingsRecord(const std::string& path, int record, std::int16_t value);
+
+Settings LoadSettings(const std::string& path);
+
+// Records 1..5000 (missing ones as 0), read in one go.
+std::vector<std::int16_t> ReadIndexSequence(const std::string& path);
+
+// The fixed series shipped in a new settings file: values 1..20 from a
+// fixed-seed generator of our own, identical on every machine.
+std::vector<std::int16_t> DefaultIndexSequence();
+// Creates `path` with the default sequence and zeroed settings (colour,
+// sound off, bias off). Never touches an existing file: false then, and
+// false when the file cannot be written.
+bool WriteDefaultSettingsFile(const std::string& path);
+
+}  // namespace lottery
