@@ -1,0 +1,60 @@
+#pragma once
+// Turns the bytes a terminal sends into window kit events: keys (ASCII,
+// control keys, the PC codes of extended keys, Alt + letter), xterm mouse
+// reports and UTF-8 text mapped onto code page 437. The parser does no I/O and
+// reads no clock: the caller feeds bytes with the time they were read and,
+// when the parser asks for it, tells it that time has passed. That is what
+// lets a lone Esc be told apart from the start of an escape sequence or from
+// Alt + letter.
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "kits/window_kit/backends.h"
+
+namespace term {
+
+class InputParser {
+ public:
+  // How long a started sequence (a lone ESC above all) may wait for its next
+  // byte before what has come so far is taken as it stands.
+  static constexpr std::int64_t kSequenceWaitMs = 25;
+  // A sequence longer than this is noise and is dropped.
+  static constexpr std::size_t kMaxSequence = 64;
+
+  // Adds bytes read at time nowMs (milliseconds on any steady clock).
+  void Feed(std::string_view bytes, std::int64_t nowMs);
+  // Tells the parser no byte arrived up to nowMs: a started sequence whose
+  // wait is over is resolved (a lone ESC becomes the Esc key).
+  void Expire(std::int64_t nowMs);
+  // When Expire should be called next, or nothing when no sequence waits.
+  std::optional<std::int64_t> Deadline() const;
+
+  bool HasEvent() const { return !events_.empty(); }
+  // The oldest event not yet taken, if any.
+  std::optional<kit::InputEvent> Take();
+
+ private:
+  // Parses pending_ from its start; returns how many bytes were used, or 0
+  // when they end in the middle of a sequence.
+  std::size_t ParseOne(bool final);
+  std::size_t ParseEscape(bool final);
+  std::size_t ParseCsi(bool final);
+  std::size_t ParseUtf8(bool final);
+  void Drain(bool final);
+  void PushKey(int key);
+  void PushMouse(kit::InputEvent::Kind kind, int button, int column, int line);
+
+  std::string pending_;
+  std::int64_t lastByteMs_ = 0;
+  int lastButton_ = 1;  // for the old mouse reports whose release names no button
+  std::deque<kit::InputEvent> events_;
+};
+
+// The code page 437 byte (0x80 to 0xFE) that shows a Unicode character, or 0
+// when there is none.
+std::uint8_t Cp437ByteOf(char32_t character);
+
+}  // namespace term
