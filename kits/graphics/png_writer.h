@@ -1,0 +1,15 @@
+#pragma once
+// Saving the graphics screen as a PNG picture (palette of the sixteen
+// colours, one byte per pixel).
+#include <string>
+
+#include "kits/graphics/framebuffer.h"
+
+namespace gfx {
+
+// Writes the picture to `path`, replacing the file only once the new one is
+// complete. False, with `error` saying why, when encoding or writing fails;
+// an existing file is then left as it was.
+bool WritePng(const Framebuffer& frame, const std::string& path, std::string& error);
+
+}  // namespace gfx
