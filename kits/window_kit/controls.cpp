@@ -154,7 +154,10 @@ void WindowKit::PaintField(const Control& c, bool current) {
   int valueColumn = FieldValueColumn(c.column, c.text);
   if (c.value) PrintAt(groupWindow_, valueColumn, c.row, c.attr, *c.value);
   if (current) {
+    int column = editColumn_, line = editLine_;
     LocateCursor(groupWindow_, valueColumn + fieldCursor_, c.row);
+    editColumn_ = column;
+    editLine_ = line;
     screen_.cursorVisible = true;
   }
 }
@@ -382,8 +385,7 @@ PollResult WindowKit::PollEvent() {
 int WindowKit::EditField(int window, std::string& value, int flags, std::string_view allowed) {
   const WindowState* w = Find(window);
   std::uint8_t attr = w ? w->attr : 0x07;
-  return EditFieldAt(screen_.cursorColumn, screen_.cursorLine, value, flags, allowed, attr, false,
-                     std::nullopt);
+  return EditFieldAt(editColumn_, editLine_, value, flags, allowed, attr, false, std::nullopt);
 }
 
 int WindowKit::EditFieldAt(int column, int line, std::string& value, int flags,

@@ -243,6 +243,7 @@ class WindowKit {
   int groupSize_ = 0;
   int current_ = 1;  // from 1
   std::vector<Control> controls_;
+  int editColumn_ = 1, editLine_ = 1;  // where EditField edits (set by LocateCursor)
   int fieldCursor_ = 0;     // where in the current field the next character goes
   bool fieldFresh_ = true;  // the first typed character replaces the field's text
 

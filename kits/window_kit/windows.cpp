@@ -359,13 +359,10 @@ void WindowKit::DrawFrame(int left, int top, int right, int bottom, int frameCod
 
 void WindowKit::LocateCursor(int window, int column, int row) {
   const WindowState* w = Find(window);
-  if (!w) {
-    screen_.cursorColumn = column + 1;
-    screen_.cursorLine = row + 1;
-    return;
-  }
-  screen_.cursorColumn = ScreenColumn(*w, column);
-  screen_.cursorLine = ScreenLine(*w, row);
+  editColumn_ = w ? ScreenColumn(*w, column) : column + 1;
+  editLine_ = w ? ScreenLine(*w, row) : row + 1;
+  screen_.cursorColumn = editColumn_;
+  screen_.cursorLine = editLine_;
 }
 
 }  // namespace kit

@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include "kits/test_face/test_face.h"
+
+namespace {
+
+using kit::keys::Alt;
+namespace keys = kit::keys;
+
+TEST(WindowKitWindows, CloseRestoresWhatLayUnderItShadowIncluded) {
+  kit::TestFace f;
+  f.kit.ClearScreen(0x17);
+  f.kit.PrintScreen(1, 5, 0x1E, std::string(80, 'x'));
+  const std::string before = f.Dump();
+  kit::SaveBuffer save;
+  f.kit.OpenWindow(10, 3, 30, 8, 53, 0x4E, "TITLE", save, 2);
+  EXPECT_NE(f.Dump(), before);
+  EXPECT_EQ(f.AttrAt(31, 9), 0x08) << "shadow beside the window";
+  f.kit.CloseWindow(2, save);
+  EXPECT_EQ(f.Dump(), before);
+  EXPECT_EQ(f.AttrAt(31, 9), 0x17);
+  EXPECT_EQ(f.AttrAt(15, 5), 0x1E);
+}
+
+TEST(WindowKitWindows, ReleaseLeavesTheImageAndForgetsTheWindow) {
+  kit::TestFace f;
+  kit::SaveBuffer save;
+  f.kit.OpenWindow(5, 5, 20, 9, 50, 0x71, "", save, 1);
+  f.kit.PrintAt(1, 0, 0, 0, "HELLO");
+  f.kit.ReleaseWindow(1);
+  EXPECT_FALSE(f.kit.WindowOpen(1));
+  EXPECT_EQ(f.TextAt(6, 6, 5), "HELLO");
+}
+
+TEST(WindowKitText, WindowRelativePlacementAndAttributes) {
+  kit::TestFace f;
+  kit::SaveBuffer framed, bare;
+  f.kit.OpenWindow(42, 15, 74, 21, 51, 0x31, "SYSTEM STATUS", framed, 1);
+  f.kit.PrintAt(1, 1, 1, 0x71, "LOTTERY DATAFILE:");
+  EXPECT_EQ(f.TextAt(44, 17, 17), "LOTTERY DATAFILE:");
+  EXPECT_EQ(f.AttrAt(44, 17), 0x71);
+  f.kit.PrintAt(1, 0, 0, 0, "A");  // attribute 0 takes the window's
+  EXPECT_EQ(f.AttrAt(43, 16), 0x31);
+  EXPECT_NE(f.TextAt(42, 15, 33).find(" SYSTEM STATUS "), std::string::npos);
+  f.kit.PrintAt(1, 30, 2, 0, "WXYZ");  // cut at the window's inner edge
+  EXPECT_EQ(f.TextAt(73, 18, 2), "W\xBA") << f.Dump();
+
+  // A frameless window's row 0 column 0 is its top-left corner cell.
+  f.kit.OpenWindow(1, 1, 80, 25, 0, 0x71, "", bare, 3);
+  f.kit.PrintAt(3, 0, 0, 0x70, "AB");
+  EXPECT_EQ(f.TextAt(1, 1, 2), "AB");
+  f.kit.PrintCentred(3, 2, 0x70, "MIDDLE");  // (80 - 6) / 2 = 37 -> screen column 38
+  EXPECT_EQ(f.TextAt(38, 3, 6), "MIDDLE");
+}
+
+TEST(WindowKitControls, ButtonsMoveWithBoundKeysAndChooseWithEnterOrClick) {
+  kit::TestFace f;
+  kit::SaveBuffer save;
+  f.kit.BindNavigationKey(1, keys::Left);
+  f.kit.BindNavigationKey(2, keys::Right);
+  f.kit.OpenWindow(23, 4, 57, 23, 53, 0x34, "", save, 1);
+  f.kit.BeginControls(1, 3, 1);
+  f.kit.DefineButton(1, 2, 13, 1, 0x17, 0, "Accept", 0x17);
+  f.kit.DefineButton(2, 13, 13, 1, 0x17, 0, "Redo", 0x17);
+  f.kit.DefineButton(3, 22, 13, 1, 0x17, 0, "Cancel", 0x17);
+  EXPECT_EQ(f.AttrAt(26, 18), 0x71) << "the current button stands out";
+  EXPECT_EQ(f.AttrAt(37, 18), 0x17);
+
+  f.input.Keys({keys::Right, 'r', keys::Enter});
+  kit::PollResult r = f.kit.PollEvent();
+  EXPECT_EQ(r.flag, 0);
+  EXPECT_EQ(r.item, 2);
+  r = f.kit.PollEvent();
+  EXPECT_EQ(r.flag, 0);
+  EXPECT_EQ(r.key, 'r') << "other keys come back to the caller";
+  r = f.kit.PollEvent();
+  EXPECT_EQ(r.flag, 1);
+  EXPECT_EQ(r.item, 2);
+
+  // Clicks count only with the pointer shown and inside the limits.
+  f.kit.MouseReset();
+  f.kit.MouseShow();
+  f.kit.MouseLimitX(200, 424);
+  f.kit.MouseLimitY(144, 144);
+  f.input.Click(47, 10).Click(47, 18);
+  r = f.kit.PollEvent();
+  EXPECT_EQ(r.flag, 1);
+  EXPECT_EQ(r.item, 3);
+}
+
+TEST(WindowKitControls, FieldsTakeOnlyAllowedCharactersAndReportEnter) {
+  kit::TestFace f;
+  kit::SaveBuffer save;
+  f.kit.OpenWindow(20, 5, 60, 11, 181, 0x4E, "", save, 1);
+  std::string answer = " ";
+  f.kit.BeginControls(1, 1, 1);
+  f.kit.DefineField(1, 3, 2, "A POWERBALL TYPE LOTTERY(Y/N)?", 0x4E, kit::kFieldUpperCase, "YNyn",
+                    &answer);
+  f.input.Type("xy").Key(keys::Enter);
+  EXPECT_EQ(f.kit.PollEvent().flag, 0);
+  EXPECT_EQ(f.display.beeps, 1) << "a refused character beeps";
+  kit::PollResult r = f.kit.PollEvent();
+  EXPECT_EQ(answer, "Y");
+  EXPECT_EQ(r.flag, 0);
+  r = f.kit.PollEvent();
+  EXPECT_EQ(r.flag, 1);
+  EXPECT_EQ(r.item, 1);
+}
+
+TEST(WindowKitControls, EditFieldReplacesOnFirstKeyAndReturnsTheEndingKey) {
+  kit::TestFace f;
+  kit::SaveBuffer save;
+  f.kit.OpenWindow(41, 12, 76, 21, 53, 0x70, "", save, 2);
+  std::string value = "12";
+  f.kit.LocateCursor(2, 25, 3);
+  f.input.Type("7").Key(keys::Up);
+  EXPECT_EQ(f.kit.EditField(2, value, 0, "0123456789"), keys::Up);
+  EXPECT_EQ(value, "7 ");
+  value = "AB";
+  f.input.Keys({keys::End, keys::Backspace}).Type("c").Key(keys::Enter);
+  EXPECT_EQ(f.kit.EditField(2, value, kit::kFieldUpperCase, ""), keys::Enter);
+  EXPECT_EQ(value, "AC");
+  EXPECT_EQ(f.TextAt(67, 16, 2), "AC");
+}
+
+TEST(WindowKitLists, PickListScrollsPagesAndReturnsTheEntryNumber) {
+  kit::TestFace f;
+  kit::SaveBuffer save;
+  f.kit.OpenWindow(3, 3, 26, 23, 53, 0x74, "LOTTERIES", save, 1);
+  std::vector<std::string> items;
+  for (int i = 1; i <= 40; ++i) items.push_back("FILE" + std::to_string(i));
+  f.kit.BeginControls(1, 1, 1);
+  f.kit.PickList(1, 2, 1, 12, 15, 0, 40, items, 0x17, 0x71, 0x17, 1);
+  EXPECT_EQ(f.TextAt(6, 5, 5), "FILE1");
+  EXPECT_EQ(f.AttrAt(6, 5), 0x71);
+  f.input.Keys({keys::PgDn, keys::Down, keys::Enter});
+  f.kit.PollEvent();
+  f.kit.PollEvent();
+  kit::PollResult r = f.kit.PollEvent();
+  EXPECT_EQ(r.flag, 1);
+  EXPECT_EQ(r.key, 17);
+  EXPECT_EQ(f.TextAt(6, 19, 6), "FILE17") << "the list scrolled to keep the choice in view";
+
+  f.input.Keys({keys::End, keys::Enter, keys::Home, keys::Esc});
+  f.kit.PollEvent();
+  EXPECT_EQ(f.kit.PollEvent().key, 40);
+  f.kit.PollEvent();
+  r = f.kit.PollEvent();
+  EXPECT_EQ(r.flag, 0);
+  EXPECT_EQ(r.key, keys::Esc);
+
+  f.kit.MouseReset();
+  f.kit.MouseShow();
+  f.kit.MouseLimitX(48, 160);
+  f.kit.MouseLimitY(32, 160);
+  f.input.Click(8, 7);  // third visible line
+  r = f.kit.PollEvent();
+  EXPECT_EQ(r.flag, 1);
+  EXPECT_EQ(r.key, 3);
+}
+
+TEST(WindowKitLists, EmptyListNeverReportsAChoiceAndStartEntryIsHonoured) {
+  kit::TestFace f;
+  f.kit.BeginControls(0, 1, 1);
+  f.kit.PickList(1, 2, 1, 12, 15, 0, 0, {}, 0x17, 0x71, 0x17, 1);
+  f.input.Key(keys::Enter);
+  EXPECT_EQ(f.kit.PollEvent().flag, 0);
+
+  std::vector<std::string> lines(104, "line");
+  f.kit.BeginControls(0, 1, 1);
+  f.kit.PickList(1, 3, 0, 65, 15, 37, 104, lines, 0x71, 0x4F, 0x71, 1);
+  f.input.Key(keys::Enter);
+  EXPECT_EQ(f.kit.PollEvent().key, 37);
+}
+
+TEST(WindowKitLists, MarkListTogglesTheMarkOnEachChoice) {
+  kit::TestFace f;
+  std::vector<std::string> items = {"  TICKET #1", "  TICKET #2", "  TICKET #3"};
+  f.kit.BeginControls(0, 1, 1);
+  f.kit.MarkList(1, 5, 5, 20, 3, 0, 3, items, 0x1E, 0x71, 0x1E, 0xFB);
+  f.input.Keys({keys::Enter, keys::Down, keys::Enter, keys::Up, keys::Enter});
+  for (int i = 0; i < 5; ++i) f.kit.PollEvent();
+  EXPECT_FALSE(f.kit.Marked(1));
+  EXPECT_TRUE(f.kit.Marked(2));
+  EXPECT_EQ(f.kit.MarkedCount(), 1);
+  EXPECT_EQ(static_cast<unsigned char>(f.TextAt(6, 7, 1)[0]), 0xFB);
+}
+
+struct MenuFixture {
+  kit::TestFace f;
+  kit::SaveBuffer save;
+  MenuFixture() {
+    f.kit.BindNavigationKey(1, keys::Left);
+    f.kit.BindNavigationKey(2, keys::Right);
+    f.kit.OpenWindow(5, 5, 76, 11, 51, 0x5E, "Title", save, 1);
+    f.kit.MenuBarCreate(1, 3, {0x17, 0x1F, 0x1F, 0x17}, {"FILES   ", "TICKET     ", "QUIT"});
+    f.kit.MenuDefine(1, 4, 50, {0x70, 0x70, 0x70, 0x74}, {" LOAD", " ADD", " DELETE", " EDIT"});
+    f.kit.MenuDefine(2, 2, 50, {0x70, 0x70, 0x70, 0x74}, {" ENTER DRAWING", " PRINT TICKETS"});
+    f.kit.MenuDefine(3, 1, 50, {0x70, 0x70, 0x70, 0x74}, {" EXIT TO DOS"});
+    f.kit.MenuActivate();
+  }
+};
+
+TEST(WindowKitMenu, AltLetterArrowsAndEnterChooseAnItem) {
+  MenuFixture m;
+  EXPECT_EQ(m.f.TextAt(6, 3, 5), "FILES");
+  m.f.input.Keys({Alt('f'), keys::Down, keys::Right, keys::Down, keys::Enter});
+  kit::MenuPollResult r = m.f.kit.MenuPoll();
+  EXPECT_EQ(r.menu, 1);
+  EXPECT_EQ(m.f.TextAt(7, 5, 4), "LOAD");
+  m.f.kit.MenuPoll();
+  r = m.f.kit.MenuPoll();
+  EXPECT_EQ(r.menu, 2) << "the bound next key moves to the next menu";
+  m.f.kit.MenuPoll();
+  r = m.f.kit.MenuPoll();
+  EXPECT_EQ(r.flag, 1);
+  EXPECT_EQ(r.menu, 2);
+  EXPECT_EQ(r.item, 2);
+  EXPECT_EQ(m.f.kit.OpenMenu(), 0);
+}
+
+TEST(WindowKitMenu, EscClosesThePullDownFirstAndLettersChoose) {
+  MenuFixture m;
+  const std::string closed = m.f.Dump();
+  m.f.input.Keys({Alt('q'), keys::Esc, keys::Esc, Alt('f'), 'd'});
+  m.f.kit.MenuPoll();
+  EXPECT_EQ(m.f.kit.MenuPoll().key, 0);
+  EXPECT_EQ(m.f.Dump(), closed) << "the pull-down's background came back";
+  EXPECT_EQ(m.f.kit.MenuPoll().key, keys::Esc);
+  m.f.kit.MenuPoll();
+  kit::MenuPollResult r = m.f.kit.MenuPoll();
+  EXPECT_EQ(r.flag, 1);
+  EXPECT_EQ(r.menu, 1);
+  EXPECT_EQ(r.item, 3);
+}
+
+TEST(WindowKitMenu, MouseOpensAndChoosesWithinTheLimits) {
+  MenuFixture m;
+  m.f.kit.MouseReset();
+  m.f.kit.MouseShow();
+  m.f.kit.MouseLimitX(32, 600);
+  m.f.kit.MouseLimitY(24, 64);
+  m.f.input.Click(15, 3).Click(17, 6);
+  EXPECT_EQ(m.f.kit.MenuPoll().menu, 2) << m.f.Dump();
+  kit::MenuPollResult r = m.f.kit.MenuPoll();
+  EXPECT_EQ(r.flag, 1);
+  EXPECT_EQ(r.menu, 2);
+  EXPECT_EQ(r.item, 2);
+}
+
+TEST(TestFace, ARunDryScriptFailsWithTheScreen) {
+  kit::TestFace f;
+  f.kit.PrintScreen(1, 1, 0x07, "WAITING HERE");
+  try {
+    f.kit.WaitKey();
+    FAIL() << "expected the script to run dry";
+  } catch (const kit::ScriptExhausted& e) {
+    EXPECT_NE(std::string(e.what()).find("WAITING HERE"), std::string::npos);
+  }
+}
+
+}  // namespace
