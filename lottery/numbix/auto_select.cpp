@@ -1,0 +1,67 @@
+#include "lottery/numbix/auto_select.h"
+
+#include <cmath>
+#include <vector>
+
+#include "lottery/numbix/ranking.h"
+#include "lottery/numbix/scan_history.h"
+
+namespace lottery {
+
+std::int64_t CombinationScore(const std::int16_t* counts, int ticketSize) {
+  std::int64_t score = 0;
+  for (int h = 3; h <= ticketSize; ++h) {
+    const std::int64_t v = counts[h - 3];
+    if (h == 3) {
+      score += static_cast<std::int64_t>(std::nearbyint(std::sqrt(static_cast<double>(v))));
+    } else {
+      // v * (h - 2)^h is a whole number well inside a double's exact range,
+      // so integer arithmetic gives the same rounded term.
+      std::int64_t factor = 1;
+      for (int i = 0; i < h; ++i) factor *= h - 2;
+      score += v * factor;
+    }
+  }
+  return score;
+}
+
+AutoSelectResult AutoSelectStrategy(NumbixState& state) {
+  AutoSelectResult result;
+  state.settings.biasOn = 1;
+  const int ticketSize = state.lottery.ticketSize;
+  const std::string path = HistoryFileName(state.dataDrive, state.lottery.fileName);
+  if (ticketSize >= 3 && ticketSize <= MaxTicketSize) {
+    std::vector<std::int16_t> values;
+    const HistoryResult read = ReadHistoryValues(path, ticketSize, values);
+    if (read.status == HistoryStatus::Missing) {
+      // No history yet: Lowest Hit with the bias on.
+    } else if (!read.ok()) {
+      result.message = read.message;
+    } else {
+      const int perCombination = ticketSize - 2;
+      for (int s = 1; s <= ScanRows; ++s)
+        for (int w = 1; w <= WheelIndexes; ++w) {
+          const std::size_t at = static_cast<std::size_t>(((s - 1) * WheelIndexes + (w - 1)) * perCombination);
+          const std::int64_t score = CombinationScore(values.data() + at, ticketSize);
+          if (result.bestScore < score) {
+            result.bestScore = score;
+            result.chosenRow = s;
+            state.analysis.wheelSize = static_cast<std::int16_t>(2 * w + 10);
+            state.analysis.wheelSizeText = PadName(" " + std::to_string(2 * w + 10));
+            state.settings.biasOn = s == 2 || s == 4 || s == 7 ? 0 : 1;
+          }
+        }
+    }
+  }
+  switch (result.chosenRow) {
+    case 3:
+    case 4: RankNumbers(state, RankMode::HighestHit); break;
+    case 5: RankNumbers(state, RankMode::HotNumbers); break;
+    case 6:
+    case 7: RankHighScatter(state, [] { return false; }); break;
+    default: RankNumbers(state, RankMode::LowestHit); break;
+  }
+  return result;
+}
+
+}  // namespace lottery

@@ -1,0 +1,30 @@
+#pragma once
+// Printer texts of the drawing history and the popularity report, as the
+// code page 437 bytes the printer gets (CR LF line ends, form feeds). The
+// ticket, winning ticket and scan history printouts sit beside the code
+// that builds their lines (tickets.h, scan_engine.h, scan_history.h).
+#include <string>
+#include <vector>
+
+#include "kits/dos/dos.h"
+#include "lottery/numbix/numbix_state.h"
+
+namespace lottery {
+
+// A page break: the form feed and a line end.
+inline constexpr const char* PageBreak = "\f\r\n";
+
+// The stored drawings newest first under the heading line; a page break
+// after the 55th drawing and at the end.
+std::string HistoryPrintout(const LotteryData& data, const dos::DateTime& now);
+
+// The shortest decimal text of a double with a leading blank when it is not
+// negative: 3.0 -> " 3", 0.5 -> " 0.5".
+std::string ScoreText(double score);
+
+// One 12-character line per ranking position 1..highestNumber: the number
+// in 4 characters, the score in 8 (cut). kind 1 = power ball, 2 = regular.
+std::vector<std::string> PopularityLines(const NumbixState& state, int kind);
+std::string PopularityPrintout(const std::vector<std::string>& lines);
+
+}  // namespace lottery

@@ -1,0 +1,62 @@
+#pragma once
+// The winning-ticket scan: the drawing in slot 0 replayed against the 200
+// tickets of every strategy row and wheel size, counted into ScanTable.
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "lottery/numbix/numbix_state.h"
+
+namespace lottery {
+
+// "LOW +B  " .. "SCAT -B " for rows 1..7.
+std::string ScanRowLabel(int s);
+// Whether row s ranks with the bias on (rows 2, 4 and 7 do not).
+bool ScanRowBias(int s);
+// "Low Hitters with Bias - Wheel Size 12", "High Scatter No Bias - Wheel Size 18".
+std::string ScanTitle(int s, int wheelSize);
+
+// Sets the wheel size 2w + 10 and the bias of row s, and runs its ranking.
+void ApplyScanCombination(NumbixState& state, int s, int w);
+
+// Winning numbers of ticket t against the drawing in slot 0 (each ticket
+// number counts once; with a power ball a matching power ball adds 1).
+int WinningCount(const NumbixState& state, int t);
+
+// " 3 5 12 ..." after the title: the regular numbers ascending, then the
+// power ball.
+std::string WinningTicketLine(const NumbixState& state, const std::string& title, int t);
+
+// Where the screen table shows cell (s, w, h): window row and column, and
+// the count's text in its 3 (h = 3, 4) or 2 character width, cut to its
+// leading digits when longer.
+int ScanCellRow(int s);
+int ScanCellColumn(int ticketSize, int w, int h);
+std::string ScanCellText(int count, int h);
+
+struct ScanCallbacks {
+  std::function<void(int s, int w, const std::string& title)> onCombination;  // before each ranking's tickets
+  std::function<void(int s, int w, int h, int count)> onCell;                 // after each count rises
+};
+
+struct ScanResult {
+  // Winning ticket lines by winning count h (3..7), kept when asked for.
+  std::array<std::vector<std::string>, MaxTicketSize + 1> winningLines;
+  std::string error;  // set when the tickets could not be built; the scan stops
+};
+
+// Clears ScanTable and scans all 28 combinations. A combination is passed
+// over when none of its tickets can reach three winning numbers. Leaves the
+// wheel size, bias and ranking of the last combination in place.
+ScanResult RunScan(NumbixState& state, bool keepWinningLines, const ScanCallbacks& callbacks = {});
+
+// Writes "ticket3" .. "ticket7" (dataDrive prefixed), one line per winning
+// ticket; files without winners are written empty. 0 or an errno value.
+int WriteTicketWorkFiles(const std::string& dataDrive, const ScanResult& result);
+
+// The printout of the winning tickets: per h with winners the heading
+// "Tickets with  h  Winning Numbers" and the lines.
+std::string WinningTicketsPrintout(const ScanResult& result);
+
+}  // namespace lottery
