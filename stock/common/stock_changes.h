@@ -1,0 +1,66 @@
+#pragma once
+// The changes of the stock database that write several records: posting a
+// day, adding, deleting and renaming a stock. Each runs as one journalled
+// change (see stock_files.h): when it fails half way, or the process dies, the
+// files are put back as they were before it, so no half-shifted window, half
+// compacted stock.hdr or stock.idx out of step with stock.hdr remains.
+#include <string>
+
+#include "stock/common/stock_files.h"
+
+namespace stock {
+
+// The day's values as typed (already read from their fields).
+struct DayEntry {
+  float high = 0;
+  float low = 0;
+  float close = 0;
+  float volume = 0;
+};
+
+// The record of the typed day for a stock entered in `entryMode`: volume and
+// close entry take high = low = close; close only also takes volume 0.
+PriceRecord EnteredDay(const DayEntry& entry, int entryMode, const std::string& date);
+
+// The whole posting in memory: shifts the window (moving a signal of the
+// dropped day into the header's startSignal), makes day 99 the typed day
+// with the old day 99's indexes and signal, sets the header's lastClose, and
+// computes day 99's indexes from day 98 with the signal carried through the
+// shift. Returns the signal state after day 99.
+int ApplyNewDay(PriceWindow& window, StockHeader& header, const DayEntry& entry, const std::string& postingDate);
+
+// Posts a day to the stock of `headerRecord`: ApplyNewDay on its window,
+// then the 100 records and the header written as one change. The carried
+// signal starts from 0 on every call, so nothing passes between stocks.
+bool PostDay(StockDatabase& db, int headerRecord, const DayEntry& entry, const std::string& postingDate,
+             std::string& error);
+
+struct NewStock {
+  std::string name;  // cut or blank-padded to 10 characters
+  int entryMode = EntryFullPrice;
+  DayEntry day;
+  int longLength = 0;
+  int shortLength = 0;
+  int chordLength = 0;
+};
+
+enum class AddOutcome { Added, NoRoom, NoFreeWindow, Failed };
+
+// Appends the stock's header as record count + 1, rebuilds the name order and
+// fills the first free window (filler days and the entered day as day 99).
+// NoRoom with 44 stocks and NoFreeWindow leave the files untouched. `list`
+// holds the new name order after Added.
+AddOutcome AddStock(StockDatabase& db, StockList& list, const NewStock& stock, const std::string& tradingDate,
+                    std::string& error);
+
+// Removes the stock of `slot`: marks its window free ("EMPTY   " in the date
+// of its first record, the other records kept), renumbers and rewrites
+// stock.idx, moves every later header record down by one and writes record 44
+// as a blank header. `list` holds the new order after success.
+bool DeleteStock(StockDatabase& db, StockList& list, int slot, std::string& error);
+
+// Gives the stock of `slot` a new name (cut or blank-padded to 10 characters)
+// and rebuilds the name order.
+bool RenameStock(StockDatabase& db, StockList& list, int slot, const std::string& newName, std::string& error);
+
+}  // namespace stock

@@ -1,0 +1,780 @@
+#include "stock/common/stock_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "stock/common/number_text.h"
+
+namespace stock {
+
+namespace {
+
+constexpr const char* kHeaderFile = "stock.hdr";
+constexpr const char* kPriceFile = "stock.dat";
+constexpr const char* kIndexFile = "stock.idx";
+constexpr const char* kJournalFile = "stock.jnl";
+constexpr const char kJournalMagic[] = "STKJNL01";
+constexpr const char kJournalEnd[] = "STKJEND!";
+
+void Put16(std::uint8_t* p, std::int16_t v) {
+  auto u = static_cast<std::uint16_t>(v);
+  p[0] = static_cast<std::uint8_t>(u & 0xFF);
+  p[1] = static_cast<std::uint8_t>(u >> 8);
+}
+
+std::int16_t Get16(const std::uint8_t* p) {
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | (p[1] << 8)));
+}
+
+void PutFloat(std::uint8_t* p, float v) {
+  std::uint32_t u;
+  std::memcpy(&u, &v, 4);
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(u >> (8 * i));
+}
+
+float GetFloat(const std::uint8_t* p) {
+  std::uint32_t u = 0;
+  for (int i = 0; i < 4; ++i) u |= static_cast<std::uint32_t>(p[i]) << (8 * i);
+  float v;
+  std::memcpy(&v, &u, 4);
+  return v;
+}
+
+std::string ErrnoText(int error) { return std::strerror(error); }
+
+bool PreadAll(int fd, void* buffer, std::size_t size, std::int64_t offset, std::size_t& got) {
+  got = 0;
+  auto* out = static_cast<char*>(buffer);
+  while (got < size) {
+    ssize_t n = ::pread(fd, out + got, size - got, static_cast<off_t>(offset + static_cast<std::int64_t>(got)));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool PwriteAll(int fd, const void* buffer, std::size_t size, std::int64_t offset) {
+  std::size_t done = 0;
+  const auto* in = static_cast<const char*>(buffer);
+  while (done < size) {
+    ssize_t n = ::pwrite(fd, in + done, size - done, static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) {
+      errno = ENOSPC;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+std::int64_t FileSizeOf(int fd) {
+  struct stat st {};
+  if (fd < 0 || ::fstat(fd, &st) != 0) return 0;
+  return static_cast<std::int64_t>(st.st_size);
+}
+
+bool ReadFileText(const std::string& path, std::string& content, int& error) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = errno;
+    return false;
+  }
+  content.clear();
+  char buffer[8192];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = errno;
+      ::close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    content.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return true;
+}
+
+int SyncFolderOf(const std::string& path) {
+  std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  std::string folder = parent.empty() ? "." : parent.string();
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  int rc = ::fsync(fd) == 0 ? 0 : errno;
+  ::close(fd);
+  // Some file systems refuse fsync on a folder; the rename is still done.
+  return rc == EINVAL ? 0 : rc;
+}
+
+std::uint64_t Fnv1a(const std::string& bytes) {
+  std::uint64_t hash = 1469598103934665603ULL;
+  for (unsigned char c : bytes) {
+    hash ^= c;
+    hash *= 1099511628211ULL;
+  }
+  return hash;
+}
+
+void PutU64(std::string& out, std::uint64_t v) {
+  for (int i = 0; i < 8; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+bool GetU64(const std::string& in, std::size_t& pos, std::uint64_t& v) {
+  if (pos + 8 > in.size()) return false;
+  v = 0;
+  for (int i = 0; i < 8; ++i) v |= static_cast<std::uint64_t>(static_cast<unsigned char>(in[pos + i])) << (8 * i);
+  pos += 8;
+  return true;
+}
+
+bool GetBytes(const std::string& in, std::size_t& pos, std::uint64_t length, std::string& out) {
+  if (length > in.size() || pos + length > in.size()) return false;
+  out = in.substr(pos, length);
+  pos += length;
+  return true;
+}
+
+const char* FileLabel(StockFile file) {
+  switch (file) {
+    case StockFile::Header: return kHeaderFile;
+    case StockFile::Prices: return kPriceFile;
+    case StockFile::Index: return kIndexFile;
+  }
+  return kPriceFile;
+}
+
+}  // namespace
+
+std::array<std::uint8_t, HeaderRecordSize> EncodeHeader(const StockHeader& header) {
+  std::array<std::uint8_t, HeaderRecordSize> b{};
+  std::string name = PadTo(header.name, NameWidth);
+  std::memcpy(b.data(), name.data(), NameWidth);
+  Put16(&b[10], header.longLength);
+  Put16(&b[12], header.shortLength);
+  Put16(&b[14], header.chordLength);
+  PutFloat(&b[16], header.lastClose);
+  Put16(&b[20], header.startSignal);
+  Put16(&b[22], header.entryMode);
+  Put16(&b[24], header.firstRecord);
+  return b;
+}
+
+StockHeader DecodeHeader(const std::uint8_t* b) {
+  StockHeader h;
+  h.name.assign(reinterpret_cast<const char*>(b), NameWidth);
+  h.longLength = Get16(b + 10);
+  h.shortLength = Get16(b + 12);
+  h.chordLength = Get16(b + 14);
+  h.lastClose = GetFloat(b + 16);
+  h.startSignal = Get16(b + 20);
+  h.entryMode = Get16(b + 22);
+  h.firstRecord = Get16(b + 24);
+  return h;
+}
+
+std::array<std::uint8_t, PriceRecordSize> EncodePrice(const PriceRecord& r) {
+  std::array<std::uint8_t, PriceRecordSize> b{};
+  std::string date = PadTo(r.date, DateWidth);
+  std::memcpy(b.data(), date.data(), DateWidth);
+  PutFloat(&b[8], r.high);
+  PutFloat(&b[12], r.low);
+  PutFloat(&b[16], r.close);
+  PutFloat(&b[20], r.volume);
+  PutFloat(&b[24], r.longIndex);
+  PutFloat(&b[28], r.shortIndex);
+  Put16(&b[32], r.signal);
+  return b;
+}
+
+PriceRecord DecodePrice(const std::uint8_t* b) {
+  PriceRecord r;
+  r.date.assign(reinterpret_cast<const char*>(b), DateWidth);
+  r.high = GetFloat(b + 8);
+  r.low = GetFloat(b + 12);
+  r.close = GetFloat(b + 16);
+  r.volume = GetFloat(b + 20);
+  r.longIndex = GetFloat(b + 24);
+  r.shortIndex = GetFloat(b + 28);
+  r.signal = Get16(b + 32);
+  return r;
+}
+
+bool MarksFreeWindow(const PriceRecord& record) { return TrimRight(record.date) == "EMPTY"; }
+
+PriceRecord FreeWindowRecord() {
+  PriceRecord r;
+  r.date = FreeWindowMark;
+  return r;
+}
+
+std::vector<std::string> StockList::PickItems() const {
+  std::vector<std::string> items;
+  for (int i = 1; i <= count && i <= MaxStocks; ++i) items.push_back("  " + slots[i].name);
+  return items;
+}
+
+StockSlot SlotFromHeader(int headerRecord, const StockHeader& h) {
+  StockSlot s;
+  s.headerRecord = headerRecord;
+  s.name = TrimRight(h.name);
+  s.longLength = h.longLength;
+  s.shortLength = h.shortLength;
+  s.chordLength = h.chordLength;
+  s.startSignal = h.startSignal;
+  s.entryMode = h.entryMode;
+  s.firstRecord = h.firstRecord;
+  s.lastClose = FixedAmount::FromFloat(h.lastClose);
+  return s;
+}
+
+std::string IndexFileText(const std::vector<int>& headerRecords) {
+  std::string text;
+  for (int record : headerRecords) text += NumericPrintText(record) + "\r\n";
+  return text;
+}
+
+bool ParseIndexFile(const std::string& text, std::vector<int>& headerRecords, std::string& error) {
+  std::vector<int> records;
+  std::size_t pos = 0;
+  int lineNumber = 0;
+  while (pos < text.size() && static_cast<int>(records.size()) < MaxStocks) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(pos, end - pos);
+    pos = end + 1;
+    ++lineNumber;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos) continue;
+    std::size_t last = line.find_last_not_of(" \t");
+    std::string number = line.substr(first, last - first + 1);
+    bool digits = !number.empty() && number.size() <= 6 &&
+                  std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits) {
+      error = std::string(kIndexFile) + " line " + std::to_string(lineNumber) + " is not a record number: \"" +
+              line + "\"";
+      return false;
+    }
+    records.push_back(std::stoi(number));
+  }
+  headerRecords = std::move(records);
+  return true;
+}
+
+void SortByName(std::vector<std::pair<std::string, int>>& namesAndRecords) {
+  for (auto& entry : namesAndRecords) entry.first = PadTo(entry.first, NameWidth);
+  // Byte by byte as unsigned characters; stable, so equal names keep their order.
+  std::stable_sort(namesAndRecords.begin(), namesAndRecords.end(),
+                   [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+}
+
+int ShiftWindow(PriceWindow& window, StockHeader& header) {
+  int carried = 0;
+  if (window[0].signal != SignalNone) {
+    header.startSignal = window[0].signal;
+    carried = window[0].signal;
+  }
+  for (int d = 0; d < WindowDays - 1; ++d) {
+    window[d] = window[d + 1];
+    if (window[d].signal != SignalNone) carried = window[d].signal;
+  }
+  return carried;
+}
+
+PriceWindow PrepareNewWindow(const PriceRecord& day99) {
+  PriceWindow window;
+  PriceRecord filler;
+  filler.date = std::string(DateWidth, ' ');
+  filler.high = filler.low = filler.close = filler.longIndex = filler.shortIndex = day99.close;
+  filler.volume = 0;
+  filler.signal = SignalNone;
+  for (int d = 0; d < WindowDays - 1; ++d) window[d] = filler;
+  window[0].signal = SignalBuy;
+  PriceRecord last = day99;
+  last.date = PadTo(day99.date, DateWidth);
+  last.longIndex = last.shortIndex = day99.close;
+  last.signal = SignalNone;
+  window[WindowDays - 1] = last;
+  return window;
+}
+
+int ReplaceFileDurably(const std::string& path, const std::string& content) {
+  std::string temp = path + ".tmp";
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return errno;
+  if (!PwriteAll(fd, content.data(), content.size(), 0) || ::fsync(fd) != 0) {
+    int rc = errno;
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return rc;
+  }
+  if (::close(fd) != 0) {
+    int rc = errno;
+    ::unlink(temp.c_str());
+    return rc;
+  }
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    int rc = errno;
+    ::unlink(temp.c_str());
+    return rc;
+  }
+  return SyncFolderOf(path);
+}
+
+StockDatabase::StockDatabase(std::string folder) : folder_(std::move(folder)) {}
+
+StockDatabase::~StockDatabase() {
+  if (changing_) RollBackChange();
+  Close();
+}
+
+std::string StockDatabase::PathOf(const std::string& name) const {
+  return folder_.empty() ? name : (std::filesystem::path(folder_) / name).string();
+}
+
+void StockDatabase::Close() {
+  if (headerFd_ >= 0) ::close(headerFd_);
+  if (priceFd_ >= 0) ::close(priceFd_);
+  headerFd_ = priceFd_ = -1;
+}
+
+bool StockDatabase::Open(std::string& error) {
+  if (changing_) {
+    error = "a change of the stock files is still under way";
+    return false;
+  }
+  Close();
+  headerFd_ = ::open(PathOf(kHeaderFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (headerFd_ < 0) {
+    error = std::string(kHeaderFile) + " cannot be opened: " + ErrnoText(errno);
+    Close();
+    return false;
+  }
+  priceFd_ = ::open(PathOf(kPriceFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (priceFd_ < 0) {
+    error = std::string(kPriceFile) + " cannot be opened: " + ErrnoText(errno);
+    Close();
+    return false;
+  }
+  if (!RecoverJournal(error)) {
+    Close();
+    return false;
+  }
+  return true;
+}
+
+bool StockDatabase::LoadStockList(StockList& list, std::string& error) {
+  if (!Open(error)) return false;
+  std::string text;
+  int openError = 0;
+  if (!ReadFileText(PathOf(kIndexFile), text, openError)) {
+    error = std::string(kIndexFile) + " cannot be opened: " + ErrnoText(openError);
+    return false;
+  }
+  std::vector<int> records;
+  if (!ParseIndexFile(text, records, error)) return false;
+  StockList loaded;
+  int available = HeaderRecordCount();
+  for (int record : records) {
+    if (record < 1 || record > available) {
+      error = std::string(kIndexFile) + " names header record " + std::to_string(record) + ", but " + kHeaderFile +
+              " holds " + std::to_string(available) + " records";
+      return false;
+    }
+    StockHeader header;
+    if (!ReadHeader(record, header, error)) return false;
+    loaded.slots[++loaded.count] = SlotFromHeader(record, header);
+  }
+  list = loaded;
+  return true;
+}
+
+bool StockDatabase::ReadRecord(int fd, const char* file, int size, int record, std::uint8_t* bytes,
+                               std::string& error) {
+  if (fd < 0) {
+    error = std::string(file) + " is not open";
+    return false;
+  }
+  if (record < 1) {
+    error = std::string(file) + " has no record " + std::to_string(record);
+    return false;
+  }
+  std::size_t got = 0;
+  if (!PreadAll(fd, bytes, static_cast<std::size_t>(size), static_cast<std::int64_t>(record - 1) * size, got)) {
+    error = std::string(file) + " cannot be read: " + ErrnoText(errno);
+    return false;
+  }
+  if (got != static_cast<std::size_t>(size)) {
+    error = std::string(file) + " is too short: record " + std::to_string(record) + " is missing";
+    return false;
+  }
+  return true;
+}
+
+bool StockDatabase::WriteRecord(int fd, const char* file, int size, int record, const std::uint8_t* bytes,
+                                std::string& error) {
+  if (fd < 0) {
+    error = std::string(file) + " is not open";
+    return false;
+  }
+  if (!PwriteAll(fd, bytes, static_cast<std::size_t>(size), static_cast<std::int64_t>(record - 1) * size)) {
+    error = std::string(file) + " cannot be written: " + ErrnoText(errno);
+    return false;
+  }
+  return true;
+}
+
+bool StockDatabase::ReadHeader(int record, StockHeader& header, std::string& error) {
+  std::array<std::uint8_t, HeaderRecordSize> b{};
+  if (!ReadRecord(headerFd_, kHeaderFile, HeaderRecordSize, record, b.data(), error)) return false;
+  header = DecodeHeader(b.data());
+  return true;
+}
+
+bool StockDatabase::WriteHeader(int record, const StockHeader& header, std::string& error) {
+  if (record < 1 || record > MaxStocks) {
+    error = std::string(kHeaderFile) + " has no place for record " + std::to_string(record);
+    return false;
+  }
+  auto b = EncodeHeader(header);
+  return WriteRecord(headerFd_, kHeaderFile, HeaderRecordSize, record, b.data(), error);
+}
+
+bool StockDatabase::ReadPrice(int record, PriceRecord& price, std::string& error) {
+  std::array<std::uint8_t, PriceRecordSize> b{};
+  if (!ReadRecord(priceFd_, kPriceFile, PriceRecordSize, record, b.data(), error)) return false;
+  price = DecodePrice(b.data());
+  return true;
+}
+
+bool StockDatabase::WritePrice(int record, const PriceRecord& price, std::string& error) {
+  if (record < 1 || record > BlockCount * WindowDays) {
+    error = std::string(kPriceFile) + " has no place for record " + std::to_string(record);
+    return false;
+  }
+  auto b = EncodePrice(price);
+  return WriteRecord(priceFd_, kPriceFile, PriceRecordSize, record, b.data(), error);
+}
+
+bool StockDatabase::ReadWindow(int firstRecord, PriceWindow& window, std::string& error) {
+  if (firstRecord < 1) {
+    error = "the stock's first record " + std::to_string(firstRecord) + " lies outside " + kPriceFile;
+    return false;
+  }
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(WindowDays) * PriceRecordSize);
+  std::size_t got = 0;
+  if (priceFd_ < 0 || !PreadAll(priceFd_, bytes.data(), bytes.size(),
+                                static_cast<std::int64_t>(firstRecord - 1) * PriceRecordSize, got)) {
+    error = std::string(kPriceFile) + " cannot be read: " + ErrnoText(errno);
+    return false;
+  }
+  if (got != bytes.size()) {
+    error = std::string(kPriceFile) + " is too short: the window starting at record " + std::to_string(firstRecord) +
+            " is incomplete";
+    return false;
+  }
+  for (int d = 0; d < WindowDays; ++d) window[d] = DecodePrice(bytes.data() + d * PriceRecordSize);
+  return true;
+}
+
+bool StockDatabase::WriteWindowDays(int firstRecord, const PriceWindow& window, int firstDay, int lastDay,
+                                    std::string& error) {
+  if (firstDay < 0 || lastDay >= WindowDays || firstDay > lastDay) {
+    error = "days " + std::to_string(firstDay) + " to " + std::to_string(lastDay) + " are not days of a window";
+    return false;
+  }
+  if (firstRecord < 1 || firstRecord + lastDay > BlockCount * WindowDays) {
+    error = "the stock's first record " + std::to_string(firstRecord) + " lies outside " + kPriceFile;
+    return false;
+  }
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(lastDay - firstDay + 1) * PriceRecordSize);
+  for (int d = firstDay; d <= lastDay; ++d) {
+    auto b = EncodePrice(window[d]);
+    bytes.append(reinterpret_cast<const char*>(b.data()), b.size());
+  }
+  std::int64_t offset = static_cast<std::int64_t>(firstRecord - 1 + firstDay) * PriceRecordSize;
+  if (priceFd_ < 0 || !PwriteAll(priceFd_, bytes.data(), bytes.size(), offset)) {
+    error = std::string(kPriceFile) + " cannot be written: " + ErrnoText(priceFd_ < 0 ? EBADF : errno);
+    return false;
+  }
+  return true;
+}
+
+int StockDatabase::HeaderRecordCount() const {
+  return static_cast<int>(FileSizeOf(headerFd_) / HeaderRecordSize);
+}
+
+int StockDatabase::PriceRecordCount() const {
+  return static_cast<int>(FileSizeOf(priceFd_) / PriceRecordSize);
+}
+
+int StockDatabase::FindFreeWindow() {
+  int available = PriceRecordCount();
+  for (int k = 0; k < BlockCount; ++k) {
+    int record = WindowDays * k + 1;
+    if (record > available) break;
+    PriceRecord first;
+    std::string ignored;
+    if (!ReadPrice(record, first, ignored)) break;
+    if (MarksFreeWindow(first)) return record;
+  }
+  return 0;
+}
+
+bool StockDatabase::RebuildNameOrder(StockList& list, std::string& error) {
+  std::vector<std::pair<std::string, int>> order;
+  std::vector<StockHeader> headers(static_cast<std::size_t>(list.count) + 1);
+  for (int i = 1; i <= list.count && i <= MaxStocks; ++i) {
+    if (!ReadHeader(i, headers[i], error)) return false;
+    order.emplace_back(headers[i].name, i);
+  }
+  SortByName(order);
+  StockList sorted;
+  for (const auto& entry : order) sorted.slots[++sorted.count] = SlotFromHeader(entry.second, headers[entry.second]);
+  if (!WriteNameOrder(sorted, error)) return false;
+  list = sorted;
+  return true;
+}
+
+bool StockDatabase::WriteNameOrder(const StockList& list, std::string& error) {
+  std::vector<int> records;
+  for (int i = 1; i <= list.count && i <= MaxStocks; ++i) records.push_back(list.slots[i].headerRecord);
+  int rc = ReplaceFileDurably(PathOf(kIndexFile), IndexFileText(records));
+  if (rc != 0) {
+    error = std::string(kIndexFile) + " cannot be written: " + ErrnoText(rc);
+    return false;
+  }
+  return true;
+}
+
+// Journal layout: magic, the sizes of stock.hdr and stock.dat, whether
+// stock.idx existed and its whole content, then the saved regions (file,
+// offset, bytes), a 64-bit FNV-1a hash of all that, and an end mark. A journal
+// without a matching hash and end mark was never complete, so no data file was
+// touched after it and it is simply dropped.
+bool StockDatabase::BeginChange(const std::vector<ChangeRegion>& regions, std::string& error) {
+  if (changing_) {
+    error = "a change of the stock files is already under way";
+    return false;
+  }
+  if (!IsOpen()) {
+    error = "the stock files are not open";
+    return false;
+  }
+  Journal journal;
+  journal.headerSize = FileSizeOf(headerFd_);
+  journal.priceSize = FileSizeOf(priceFd_);
+  int readError = 0;
+  journal.indexExisted = ReadFileText(PathOf(kIndexFile), journal.indexContent, readError);
+  if (!journal.indexExisted && readError != ENOENT) {
+    error = std::string(kIndexFile) + " cannot be read: " + ErrnoText(readError);
+    return false;
+  }
+  for (const ChangeRegion& region : regions) {
+    if (region.file == StockFile::Index) continue;
+    int fd = region.file == StockFile::Header ? headerFd_ : priceFd_;
+    std::int64_t size = region.file == StockFile::Header ? journal.headerSize : journal.priceSize;
+    std::int64_t begin = std::max<std::int64_t>(region.offset, 0);
+    std::int64_t end = std::min<std::int64_t>(region.offset + region.length, size);
+    if (end <= begin) continue;  // beyond the old end: the truncation restores it
+    SavedRegion saved{region.file, begin, std::string(static_cast<std::size_t>(end - begin), '\0')};
+    std::size_t got = 0;
+    if (!PreadAll(fd, saved.bytes.data(), saved.bytes.size(), begin, got) || got != saved.bytes.size()) {
+      error = std::string(FileLabel(region.file)) + " cannot be read";
+      return false;
+    }
+    journal.regions.push_back(std::move(saved));
+  }
+  std::string bytes(kJournalMagic, 8);
+  PutU64(bytes, static_cast<std::uint64_t>(journal.headerSize));
+  PutU64(bytes, static_cast<std::uint64_t>(journal.priceSize));
+  bytes += journal.indexExisted ? '\1' : '\0';
+  PutU64(bytes, journal.indexContent.size());
+  bytes += journal.indexContent;
+  PutU64(bytes, journal.regions.size());
+  for (const SavedRegion& saved : journal.regions) {
+    bytes += static_cast<char>(saved.file);
+    PutU64(bytes, static_cast<std::uint64_t>(saved.offset));
+    PutU64(bytes, saved.bytes.size());
+    bytes += saved.bytes;
+  }
+  PutU64(bytes, Fnv1a(bytes));
+  bytes.append(kJournalEnd, 8);
+  int rc = ReplaceFileDurably(PathOf(kJournalFile), bytes);
+  if (rc != 0) {
+    error = std::string(kJournalFile) + " cannot be written: " + ErrnoText(rc) + "; nothing was changed";
+    ::unlink(PathOf(kJournalFile).c_str());
+    return false;
+  }
+  pending_ = std::move(journal);
+  changing_ = true;
+  return true;
+}
+
+bool StockDatabase::CommitChange(std::string& error) {
+  if (!changing_) return true;
+  if (::fsync(headerFd_) != 0 || ::fsync(priceFd_) != 0) {
+    int rc = errno;
+    RollBackChange();
+    error = "the stock files cannot be flushed to disk: " + ErrnoText(rc) + "; the change was undone";
+    return false;
+  }
+  changing_ = false;
+  pending_ = Journal{};
+  return RemoveJournal(error);
+}
+
+void StockDatabase::RollBackChange() {
+  if (!changing_) return;
+  std::string ignored;
+  // When putting the old bytes back fails too, the journal stays and the
+  // next Open tries again.
+  if (ApplyJournal(pending_, ignored)) RemoveJournal(ignored);
+  changing_ = false;
+  pending_ = Journal{};
+}
+
+bool StockDatabase::ApplyJournal(const Journal& journal, std::string& error) {
+  for (const SavedRegion& saved : journal.regions) {
+    int fd = saved.file == StockFile::Header ? headerFd_ : priceFd_;
+    if (!PwriteAll(fd, saved.bytes.data(), saved.bytes.size(), saved.offset)) {
+      error = std::string(FileLabel(saved.file)) + " cannot be restored: " + ErrnoText(errno);
+      return false;
+    }
+  }
+  if (::ftruncate(headerFd_, static_cast<off_t>(journal.headerSize)) != 0 ||
+      ::ftruncate(priceFd_, static_cast<off_t>(journal.priceSize)) != 0) {
+    error = "the stock files cannot be restored: " + ErrnoText(errno);
+    return false;
+  }
+  if (::fsync(headerFd_) != 0 || ::fsync(priceFd_) != 0) {
+    error = "the stock files cannot be flushed to disk: " + ErrnoText(errno);
+    return false;
+  }
+  if (journal.indexExisted) {
+    int rc = ReplaceFileDurably(PathOf(kIndexFile), journal.indexContent);
+    if (rc != 0) {
+      error = std::string(kIndexFile) + " cannot be restored: " + ErrnoText(rc);
+      return false;
+    }
+  } else if (::unlink(PathOf(kIndexFile).c_str()) != 0 && errno != ENOENT) {
+    error = std::string(kIndexFile) + " cannot be removed: " + ErrnoText(errno);
+    return false;
+  }
+  return true;
+}
+
+bool StockDatabase::RemoveJournal(std::string& error) {
+  if (::unlink(PathOf(kJournalFile).c_str()) != 0 && errno != ENOENT) {
+    error = std::string(kJournalFile) + " cannot be removed: " + ErrnoText(errno);
+    return false;
+  }
+  SyncFolderOf(PathOf(kJournalFile));
+  return true;
+}
+
+bool StockDatabase::RecoverJournal(std::string& error) {
+  ::unlink(PathOf(std::string(kJournalFile) + ".tmp").c_str());
+  std::string bytes;
+  int readError = 0;
+  if (!ReadFileText(PathOf(kJournalFile), bytes, readError)) {
+    if (readError == ENOENT) return true;
+    error = std::string(kJournalFile) + " cannot be read: " + ErrnoText(readError);
+    return false;
+  }
+  Journal journal;
+  bool complete = false;
+  do {
+    if (bytes.size() < 32 || bytes.compare(0, 8, kJournalMagic) != 0) break;
+    if (bytes.compare(bytes.size() - 8, 8, kJournalEnd) != 0) break;
+    std::string body = bytes.substr(0, bytes.size() - 16);
+    std::size_t hashPos = bytes.size() - 16;
+    std::uint64_t hash = 0;
+    if (!GetU64(bytes, hashPos, hash) || hash != Fnv1a(body)) break;
+    std::size_t pos = 8;
+    std::uint64_t value = 0;
+    if (!GetU64(body, pos, value)) break;
+    journal.headerSize = static_cast<std::int64_t>(value);
+    if (!GetU64(body, pos, value)) break;
+    journal.priceSize = static_cast<std::int64_t>(value);
+    if (pos >= body.size()) break;
+    journal.indexExisted = body[pos++] != 0;
+    if (!GetU64(body, pos, value) || !GetBytes(body, pos, value, journal.indexContent)) break;
+    std::uint64_t count = 0;
+    if (!GetU64(body, pos, count)) break;
+    bool ok = true;
+    for (std::uint64_t i = 0; i < count && ok; ++i) {
+      SavedRegion saved{StockFile::Prices, 0, {}};
+      if (pos >= body.size()) {
+        ok = false;
+        break;
+      }
+      int file = body[pos++];
+      if (file != static_cast<int>(StockFile::Header) && file != static_cast<int>(StockFile::Prices)) {
+        ok = false;
+        break;
+      }
+      saved.file = static_cast<StockFile>(file);
+      std::uint64_t length = 0;
+      ok = GetU64(body, pos, value) && GetU64(body, pos, length) && GetBytes(body, pos, length, saved.bytes);
+      saved.offset = static_cast<std::int64_t>(value);
+      if (ok) journal.regions.push_back(std::move(saved));
+    }
+    complete = ok && pos == body.size();
+  } while (false);
+  if (!complete) return RemoveJournal(error);  // written only partly: nothing was changed after it
+  if (!ApplyJournal(journal, error)) {
+    error = "an interrupted change of the stock files cannot be undone: " + error;
+    return false;
+  }
+  return RemoveJournal(error);
+}
+
+bool CreateEmptyStockDatabase(const std::string& folder, std::string& error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) {
+    error = "the folder " + folder + " cannot be made: " + ec.message();
+    return false;
+  }
+  std::string prices;
+  prices.reserve(static_cast<std::size_t>(BlockCount) * WindowDays * PriceRecordSize);
+  PriceRecord blank;  // blank date, every number 0
+  for (int record = 1; record <= BlockCount * WindowDays; ++record) {
+    auto b = EncodePrice((record - 1) % WindowDays == 0 ? FreeWindowRecord() : blank);
+    prices.append(reinterpret_cast<const char*>(b.data()), b.size());
+  }
+  const std::pair<const char*, std::string> files[] = {
+      {kIndexFile, ""}, {kHeaderFile, ""}, {kPriceFile, prices}, {"folio.dat", "0\r\n"}};
+  for (const auto& [name, content] : files) {
+    fs::path path = fs::path(folder) / name;
+    if (fs::exists(fs::symlink_status(path, ec))) continue;
+    int rc = ReplaceFileDurably(path.string(), content);
+    if (rc != 0) {
+      error = path.string() + " cannot be written: " + ErrnoText(rc);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace stock
