@@ -1,0 +1,251 @@
+// clipbuild: makes a clip library from WAV recordings.
+//
+//   clipbuild [--buffers P S] [--shaped] [--emphasis K] OUTPUT.slb NAME=INPUT.wav ...
+//
+// Each input (16-bit PCM WAV, any rate; several channels are mixed) is
+// resampled to the speaker rate, levelled, turned into 1-bit samples and
+// stored by whichever method gives the fewest bytes. With --buffers the
+// tool refuses clips whose expanded or stored data would not fit buffers of
+// P+1 and S+1 16-bit words. The 1-bit conversion keeps the sign of the
+// pre-emphasised signal (clipped speech stays clear to the ear), or with
+// --shaped uses error feedback, which keeps loudness but adds a strong hiss;
+// either way quiet stretches become a cone held still, so silence stays
+// silent. --emphasis K sets the pre-emphasis (x[n] - K x[n-1]; 0.9 unless
+// given; 0 for tones, whose flat tops would otherwise turn to noise).
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "kits/dos/dos.h"
+#include "kits/sound_clip/audio_output.h"
+#include "kits/sound_clip/clip_format.h"
+
+namespace {
+
+struct Wav {
+  int rate = 0;
+  std::vector<double> samples;  // -1 .. 1
+};
+
+unsigned Word(const std::string& s, std::size_t at) {
+  return static_cast<std::uint8_t>(s[at]) | (static_cast<std::uint8_t>(s[at + 1]) << 8);
+}
+
+std::uint32_t Long(const std::string& s, std::size_t at) {
+  return Word(s, at) | (static_cast<std::uint32_t>(Word(s, at + 2)) << 16);
+}
+
+bool ReadWav(const std::string& path, Wav& wav, std::string& error) {
+  std::string file;
+  if (!dos::ReadWholeFile(path, file)) {
+    error = "cannot read " + path;
+    return false;
+  }
+  if (file.size() < 12 || file.compare(0, 4, "RIFF") != 0 || file.compare(8, 4, "WAVE") != 0) {
+    error = path + " is not a WAV file";
+    return false;
+  }
+  int channels = 0, bitsPerSample = 0, format = 0;
+  for (std::size_t at = 12; at + 8 <= file.size();) {
+    const std::string id = file.substr(at, 4);
+    const std::uint32_t size = Long(file, at + 4);
+    const std::size_t body = at + 8;
+    const std::size_t length = std::min<std::size_t>(size, file.size() - body);
+    if (id == "fmt " && length >= 16) {
+      format = static_cast<int>(Word(file, body));
+      channels = static_cast<int>(Word(file, body + 2));
+      wav.rate = static_cast<int>(Long(file, body + 4));
+      bitsPerSample = static_cast<int>(Word(file, body + 14));
+      if (format == 0xFFFE && length >= 26) format = static_cast<int>(Word(file, body + 24));
+    } else if (id == "data") {
+      if (format != 1 || bitsPerSample != 16 || channels < 1 || wav.rate <= 0) {
+        error = path + ": only 16-bit PCM WAV files are read";
+        return false;
+      }
+      const std::size_t frame = 2 * static_cast<std::size_t>(channels);
+      for (std::size_t f = body; f + frame <= body + length; f += frame) {
+        double sum = 0;
+        for (int c = 0; c < channels; ++c) sum += static_cast<std::int16_t>(Word(file, f + 2 * c)) / 32768.0;
+        wav.samples.push_back(sum / channels);
+      }
+      return true;
+    }
+    at = body + size + (size & 1);
+  }
+  error = path + " has no audio data";
+  return false;
+}
+
+// Windowed-sinc resampling with a low-pass below the lower Nyquist rate.
+std::vector<double> Resample(const std::vector<double>& in, double inRate, double outRate) {
+  const double ratio = std::min(1.0, outRate / inRate) * 0.9;
+  const double halfWidth = 16.0 / ratio;  // in input samples
+  const auto count = static_cast<std::size_t>(static_cast<double>(in.size()) * outRate / inRate);
+  std::vector<double> out(count);
+  for (std::size_t n = 0; n < count; ++n) {
+    const double t = static_cast<double>(n) * inRate / outRate;
+    const auto first = static_cast<long>(std::ceil(t - halfWidth));
+    const auto last = static_cast<long>(std::floor(t + halfWidth));
+    double sum = 0;
+    for (long k = std::max(first, 0L); k <= last && k < static_cast<long>(in.size()); ++k) {
+      const double d = t - static_cast<double>(k);
+      const double x = std::numbers::pi * ratio * d;
+      const double sinc = d == 0 ? 1.0 : std::sin(x) / x;
+      const double window = 0.5 + 0.5 * std::cos(std::numbers::pi * d / halfWidth);
+      sum += in[static_cast<std::size_t>(k)] * ratio * sinc * window;
+    }
+    out[n] = sum;
+  }
+  return out;
+}
+
+// Lifts the upper speech band (nearly a first difference for `emphasis`
+// near 1: consonants survive the coarse samples better) and scales the
+// loudest sample to `peak`.
+void Level(std::vector<double>& s, double emphasis, double peak) {
+  double previous = 0;
+  for (double& x : s) {
+    const double raw = x;
+    x = raw - emphasis * previous;
+    previous = raw;
+  }
+  double top = 0;
+  for (double x : s) top = std::max(top, std::abs(x));
+  if (top > 0)
+    for (double& x : s) x *= peak / top;
+}
+
+// Samples whose neighbourhood (about 12 ms each way) stays below `gate`.
+std::vector<bool> QuietStretches(const std::vector<double>& s, double gate) {
+  const std::size_t reach = 200;
+  std::vector<bool> loud(s.size(), false);
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (std::abs(s[i]) < gate) continue;
+    const std::size_t from = i > reach ? i - reach : 0;
+    const std::size_t to = std::min(s.size(), i + reach + 1);
+    std::fill(loud.begin() + static_cast<std::ptrdiff_t>(from), loud.begin() + static_cast<std::ptrdiff_t>(to), true);
+  }
+  loud.flip();
+  return loud;
+}
+
+std::vector<std::uint8_t> ToOneBit(const std::vector<double>& s, bool shaped) {
+  const std::vector<bool> quiet = QuietStretches(s, 0.03);
+  std::vector<std::uint8_t> bytes((s.size() + 7) / 8, 0);
+  double error = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    bool out = false;
+    if (quiet[i]) {
+      error = 0;
+    } else if (!shaped) {
+      out = s[i] > 0;
+    } else {
+      const double want = s[i] + error;
+      out = want >= 0;
+      error = want - (out ? 1.0 : -1.0);
+    }
+    if (out) bytes[i / 8] |= static_cast<std::uint8_t>(0x80 >> (i % 8));
+  }
+  return bytes;
+}
+
+// Signal-to-error ratio of the 1-bit stream against its source, both
+// heard through the same 4 kHz low-pass: a rough measure of how clearly
+// the clip will come across.
+double ClarityDb(const std::vector<double>& source, const std::vector<std::uint8_t>& bits) {
+  const double alpha = 1.0 - std::exp(-2.0 * std::numbers::pi * 4000.0 / sound::kSampleRate);
+  double a = 0, b = 0, signal = 0, noise = 0, cross = 0, power = 0;
+  std::vector<double> x(source.size()), y(source.size());
+  for (std::size_t i = 0; i < source.size(); ++i) {
+    a += alpha * (source[i] - a);
+    b += alpha * ((bits[i / 8] >> (7 - i % 8) & 1 ? 1.0 : -1.0) - b);
+    x[i] = a;
+    y[i] = b;
+    cross += a * b;
+    power += b * b;
+  }
+  const double gain = power > 0 ? cross / power : 0;  // best scale of the output
+  for (std::size_t i = 0; i < source.size(); ++i) {
+    signal += x[i] * x[i];
+    noise += (x[i] - gain * y[i]) * (x[i] - gain * y[i]);
+  }
+  return noise > 0 ? 10 * std::log10(signal / noise) : 99;
+}
+
+int Usage() {
+  std::fprintf(stderr, "usage: clipbuild [--buffers P S] [--shaped] [--emphasis K] OUTPUT.slb NAME=INPUT.wav ...\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  long playbackWords = -1, storedWords = -1;
+  bool shaped = false;
+  double emphasis = 0.9;
+  std::size_t a = 0;
+  for (; a < args.size() && args[a].starts_with("--"); ++a) {
+    if (args[a] == "--buffers" && a + 2 < args.size()) {
+      playbackWords = std::stol(args[a + 1]);
+      storedWords = std::stol(args[a + 2]);
+      a += 2;
+    } else if (args[a] == "--emphasis" && a + 1 < args.size()) {
+      emphasis = std::stod(args[++a]);
+    } else if (args[a] == "--shaped") {
+      shaped = true;
+    } else {
+      return Usage();
+    }
+  }
+  if (args.size() - a < 2) return Usage();
+  const std::string output = args[a++];
+
+  std::vector<sound::ClipSource> clips;
+  std::vector<double> clarity;
+  for (; a < args.size(); ++a) {
+    const std::size_t eq = args[a].find('=');
+    if (eq == std::string::npos || eq == 0) return Usage();
+    Wav wav;
+    std::string error;
+    if (!ReadWav(args[a].substr(eq + 1), wav, error)) {
+      std::fprintf(stderr, "clipbuild: %s\n", error.c_str());
+      return 1;
+    }
+    std::vector<double> samples = Resample(wav.samples, wav.rate, sound::kSampleRate);
+    Level(samples, emphasis, shaped ? 0.9 : 1.0);
+    clips.push_back({args[a].substr(0, eq), ToOneBit(samples, shaped)});
+    clarity.push_back(ClarityDb(samples, clips.back().data));
+  }
+
+  std::string library, error;
+  std::vector<sound::BuiltClip> built;
+  if (!sound::BuildLibrary(clips, library, built, error)) {
+    std::fprintf(stderr, "clipbuild: %s\n", error.c_str());
+    return 1;
+  }
+  bool fits = true;
+  for (std::size_t c = 0; c < built.size(); ++c) {
+    const sound::BuiltClip& b = built[c];
+    std::printf("%-10s %6.3f s  expanded %6zu  stored %6zu  method %d  clarity %5.1f dB\n", b.name.c_str(),
+                static_cast<double>(b.expandedBytes) * 8 / sound::kSampleRate, b.expandedBytes, b.storedBytes,
+                b.method, clarity[c]);
+    if (playbackWords >= 0 && (b.expandedBytes > 2 * static_cast<std::size_t>(playbackWords + 1) ||
+                               b.storedBytes > 2 * static_cast<std::size_t>(storedWords + 1))) {
+      std::fprintf(stderr, "clipbuild: clip %s does not fit buffers of %ld and %ld words\n", b.name.c_str(),
+                   playbackWords, storedWords);
+      fits = false;
+    }
+  }
+  if (!fits) return 1;
+  if (const int e = dos::WriteFileAtomically(output, library); e != 0) {
+    std::fprintf(stderr, "clipbuild: cannot write %s: %s\n", output.c_str(), std::strerror(e));
+    return 1;
+  }
+  return 0;
+}
