@@ -1,0 +1,343 @@
+// Lottery data files, the settings records, the hand-over block, the
+// recency weights and the data drive search.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "lottery/common/handover.h"
+#include "lottery/common/lottery_data.h"
+#include "lottery/common/settings_file.h"
+#include "lottery/common/startup.h"
+#include "tests/support/temp_dir.h"
+
+namespace lottery {
+namespace {
+
+std::string Repeat(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+// A small six-number lottery of four numbers with hits 3, 7, 7, 1 and one drawing.
+LotteryData SmallLottery() {
+  LotteryData data;
+  data.fileName = PadName("SMALL.LOT");
+  data.ticketSize = 6;
+  data.drawSize = 6;
+  data.highestNumber = 4;
+  data.positionHits[1] = 3;
+  data.positionHits[2] = 7;
+  data.positionHits[3] = 7;
+  data.positionHits[4] = 1;
+  data.drawDates[1] = "01/05/91";
+  const std::int16_t numbers[] = {5, 12, 23, 34, 40, 44};
+  for (int j = 1; j <= 6; ++j) data.drawings[1][j] = numbers[j - 1];
+  return data;
+}
+
+const std::string SmallLotteryText = "\" 6\",\" 6\",\" 4\"\r\n3\r\n7\r\n7\r\n1\r\n"
+                                     "\"01/05/91\", 5 , 12 , 23 , 34 , 40 , 44 \r\n" +
+                                     Repeat("\"        \", 0 , 0 , 0 , 0 , 0 , 0 \r\n", 103);
+
+TEST(LotteryFileLayout, AnalyserLayoutIsByteExactAndReadsBack) {
+  LotteryData data = SmallLottery();
+  EXPECT_EQ(FormatLotteryFile(data), SmallLotteryText);
+
+  LotteryData loaded;
+  ASSERT_EQ(ParseLotteryFile(SmallLotteryText, loaded), 0);
+  EXPECT_EQ(loaded.ticketSize, 6);
+  EXPECT_EQ(loaded.drawSize, 6);
+  EXPECT_EQ(loaded.hasPowerBall, 0);
+  EXPECT_EQ(loaded.highestNumber, 4);
+  EXPECT_EQ(std::vector<int>(loaded.positionHits.begin() + 1, loaded.positionHits.begin() + 5),
+            (std::vector<int>{3, 7, 7, 1}));
+  EXPECT_EQ(std::vector<int>(loaded.positionOrder.begin() + 1, loaded.positionOrder.begin() + 5),
+            (std::vector<int>{2, 3, 1, 4}));
+  EXPECT_EQ(loaded.drawDates[1], "01/05/91");
+  EXPECT_EQ(loaded.drawings[1], data.drawings[1]);
+  loaded.fileName = data.fileName;
+  EXPECT_EQ(FormatLotteryFile(loaded), SmallLotteryText);
+}
+
+TEST(LotteryFileLayout, PowerBallAndNegativeValuesInAnalyserLayout) {
+  LotteryData data = SmallLottery();
+  data.hasPowerBall = 1;
+  data.positionHits[4] = -2;
+  data.drawings[1][6] = -9;
+  const std::string text = FormatLotteryFile(data);
+  EXPECT_EQ(text.substr(0, 33), "\" 6\",\"6P\",\" 4\"\r\n3\r\n7\r\n7\r\n-2\r\n\"01/");
+  EXPECT_NE(text.find(", 40 ,-9 \r\n"), std::string::npos);
+  LotteryData loaded;
+  ASSERT_EQ(ParseLotteryFile(text, loaded), 0);
+  EXPECT_EQ(loaded.hasPowerBall, 1);
+  EXPECT_EQ(loaded.positionHits[4], -2);
+  EXPECT_EQ(loaded.drawings[1][6], -9);
+}
+
+TEST(LotteryFileLayout, BuilderLayoutForPowerBallLotteryIsByteExactAndReadsEmpty) {
+  const std::string expected = "\" 5\",\"6P\",\" 49\"\r\n" + Repeat("0\r\n", 49) + Repeat("\" \",0,0,0,0,0,0\r\n", 104);
+  EXPECT_EQ(FormatNewLotteryFile(5, 6, true, 49), expected);
+  EXPECT_EQ(FormatNewLotteryFile(6, 7, false, 40).substr(0, 21), "\" 6\",\" 7\",\" 40\"\r\n0\r\n0");
+
+  LotteryData loaded;
+  ASSERT_EQ(ParseLotteryFile(expected, loaded), 0);
+  EXPECT_EQ(loaded.ticketSize, 5);
+  EXPECT_EQ(loaded.drawSize, 6);
+  EXPECT_EQ(loaded.hasPowerBall, 1);
+  EXPECT_EQ(loaded.highestNumber, 49);
+  for (int i = 1; i <= 49; ++i) EXPECT_EQ(loaded.positionHits[i], 0);
+  for (int k = 1; k <= HistorySlots; ++k) {
+    EXPECT_EQ(loaded.drawDates[k], "        ");
+    EXPECT_EQ(loaded.drawings[k][1], 0);
+  }
+  // Saved by the analyser and read again: the same values.
+  LotteryData again;
+  ASSERT_EQ(ParseLotteryFile(FormatLotteryFile(loaded), again), 0);
+  EXPECT_EQ(again.drawings, loaded.drawings);
+  EXPECT_EQ(again.positionHits, loaded.positionHits);
+  EXPECT_EQ(again.drawDates, loaded.drawDates);
+  EXPECT_EQ(again.hasPowerBall, 1);
+}
+
+TEST(LotteryFileReading, PowerBallFlagComesFromTheLastCharacterOfTheDrawSizeItem) {
+  struct Case {
+    const char* item;
+    int drawSize;
+    int powerBall;
+  } cases[] = {{"6", 6, 0}, {"6P", 6, 1}, {" 6P", 6, 1}, {" 6", 6, 0}, {"6 P", 6, 1}, {"6p", 6, 0}};
+  for (const auto& c : cases) {
+    const std::string text = "\" 6\",\"" + std::string(c.item) + "\",\" 4\"\r\n" + Repeat("0\r\n", 4) +
+                             Repeat("\" \",0,0,0,0,0,0\r\n", 104);
+    LotteryData loaded;
+    ASSERT_EQ(ParseLotteryFile(text, loaded), 0) << c.item;
+    EXPECT_EQ(loaded.drawSize, c.drawSize) << c.item;
+    EXPECT_EQ(loaded.hasPowerBall, c.powerBall) << c.item;
+  }
+}
+
+TEST(LotteryFileReading, ItemsMayBeSplitOverLinesAndUnquoted) {
+  const std::string oneLine = "\" 5\",\" 5\",\" 3\"\r\n1\r\n2\r\n3\r\n\"02/03/04\", 1 , 2 , 3 , 4 , 5 \r\n" +
+                              Repeat("\" \",0,0,0,0,0\r\n", 103);
+  const std::string split = "\" 5\",\" 5\",\" 3\"\r\n1,2\r\n3\r\n02/03/04\r\n 1 ,\r\n2\r\n 3 , 4\r\n5\r\n" +
+                            Repeat("\" \",0,0,0,0,0\r\n", 103);
+  LotteryData a, b;
+  ASSERT_EQ(ParseLotteryFile(oneLine, a), 0);
+  ASSERT_EQ(ParseLotteryFile(split, b), 0);
+  EXPECT_EQ(a.drawings, b.drawings);
+  EXPECT_EQ(a.drawDates, b.drawDates);
+  EXPECT_EQ(a.positionHits, b.positionHits);
+}
+
+TEST(LotteryFileReading, DamagedFilesGiveTheOlderFileNoticeAndKeepWhatWasRead) {
+  const std::string header = "\" 6\",\" 6\",\" 4\"\r\n3\r\n7\r\n7\r\n1\r\n";
+  const std::string record = "\"01/05/91\", 5 , 12 , 23 , 34 , 40 , 44 \r\n";
+  struct Case {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"empty file", ""},
+      {"blank lines only", "\r\n\r\n  "},
+      {"garbage", "hello world"},
+      {"header only", "\" 6\",\" 6\",\" 4\"\r\n"},
+      {"text where a count is due", "\" 6\",\" 6\",\" 4\"\r\n3\r\nseven\r\n"},
+      {"number running into text", header + "\"01/05/91\", 5x , 12 \r\n"},
+      {"unclosed date quote", header + "\"01/05/91, 5 , 12 \r\n"},
+      {"cut after the 50th record", header + Repeat(record, 50)},
+      {"cut inside a record", header + Repeat(record, 103) + "\"01/05/91\", 5 , 12 "},
+      {"highest number above 104", "\" 6\",\" 6\",\" 105\"\r\n"},
+      {"draw size above 11", "\" 6\",\" 12\",\" 49\"\r\n"},
+      {"zero draw size", "\" 6\",\" 0\",\" 49\"\r\n"},
+      {"negative highest number", "\" 6\",\" 6\",\"-4\"\r\n"},
+      {"ticket size above 7", "\" 8\",\" 6\",\" 49\"\r\n"},
+      {"count beyond 16 bits", "\" 6\",\" 6\",\" 4\"\r\n40000\r\n"},
+  };
+  for (const auto& c : cases) {
+    LotteryData data;
+    data.drawings[104][6] = 99;  // an old value that a short file must not reach
+    EXPECT_EQ(ParseLotteryFile(c.text, data), NoticeOlderFile) << c.what;
+    EXPECT_EQ(data.drawings[104][6], 99) << c.what;
+  }
+
+  LotteryData cut;
+  ASSERT_EQ(ParseLotteryFile(header + Repeat(record, 50), cut), NoticeOlderFile);
+  EXPECT_EQ(cut.highestNumber, 4);
+  EXPECT_EQ(cut.positionHits[2], 7);
+  EXPECT_EQ(cut.drawings[50][6], 44);
+  EXPECT_EQ(cut.drawings[51][1], 0);
+
+  LotteryData limits;
+  limits.ticketSize = 5;
+  limits.highestNumber = 30;
+  ASSERT_EQ(ParseLotteryFile("\" 6\",\" 6\",\" 200\"\r\n", limits), NoticeOlderFile);
+  EXPECT_EQ(limits.ticketSize, 5);
+  EXPECT_EQ(limits.highestNumber, 30);
+}
+
+TEST(LotteryFileReading, DatesAreEightCharactersAndTrailingItemsAreIgnored) {
+  const std::string text = "\" 5\",\" 5\",\" 2\"\r\n0\r\n0\r\n\" \",1,2,3,4,5\r\n\"01/02/1991X\",1,2,3,4,5\r\n" +
+                           Repeat("\" \",0,0,0,0,0\r\n", 102) + "anything after the last record\r\n";
+  LotteryData data;
+  ASSERT_EQ(ParseLotteryFile(text, data), 0);
+  EXPECT_EQ(data.drawDates[1], "        ");
+  EXPECT_EQ(data.drawDates[2], "01/02/19");
+  data.fileName = PadName("X.LOT");
+  EXPECT_EQ(FormatLotteryFile(data).substr(22, 11), "\"        \",");
+}
+
+TEST(LotteryFileReading, LoadLeavesSlotZeroAloneAndReportsMissingFiles) {
+  testsupport::TempDir dir;
+  std::filesystem::create_directory("drive");
+  dir.Write("drive/SMALL.LOT", SmallLotteryText);
+  LotteryData data;
+  data.drawings[0][1] = 17;
+  EXPECT_EQ(LoadLotteryFile("drive/", PadName("SMALL.LOT"), data), 0);
+  EXPECT_EQ(data.drawings[0][1], 17);
+  EXPECT_EQ(data.positionHits[2], 7);
+  EXPECT_EQ(LoadLotteryFile("", PadName("SMALL.LOT"), data), NoticeLoadError);
+  EXPECT_EQ(LoadLotteryFile("drive/", PadName("NONE.LOT"), data), NoticeLoadError);
+}
+
+TEST(LotteryFileWriting, SaveReplacesTheFileUnderTheDataDrive) {
+  testsupport::TempDir dir;
+  std::filesystem::create_directory("drive");
+  dir.Write("drive/SMALL.LOT", "old content");
+  const LotteryData data = SmallLottery();
+  EXPECT_EQ(SaveLotteryFile("drive/", data), 0);
+  EXPECT_EQ(dir.Read("drive/SMALL.LOT"), SmallLotteryText);
+  EXPECT_NE(SaveLotteryFile("missing-folder/", data), 0);
+}
+
+TEST(LotteryFileWriting, NewFileIsNeverWrittenOverAnExistingOne) {
+  testsupport::TempDir dir;
+  EXPECT_EQ(WriteNewLotteryFile("PICK6.LOT", 6, 6, false, 49), 0);
+  EXPECT_EQ(dir.Read("PICK6.LOT"), FormatNewLotteryFile(6, 6, false, 49));
+  dir.Write("KEEP.LOT", "mine");
+  EXPECT_NE(WriteNewLotteryFile("KEEP.LOT", 6, 6, false, 49), 0);
+  EXPECT_EQ(dir.Read("KEEP.LOT"), "mine");
+}
+
+TEST(SettingsFile, MissingOrShortFilesReadAsZero) {
+  testsupport::TempDir dir;
+  const Settings missing = LoadSettings("RANDOMNO.DAT");
+  EXPECT_EQ(missing.monochrome, 0);
+  EXPECT_EQ(missing.soundOn, 0);
+  EXPECT_EQ(missing.biasOn, 0);
+  dir.Write("SHORT.DAT", std::string("\x05\x00\x07", 3));
+  EXPECT_EQ(ReadSettingsRecord("SHORT.DAT", 1), 5);
+  EXPECT_EQ(ReadSettingsRecord("SHORT.DAT", 2), 0);  // half a record is no record
+  EXPECT_EQ(ReadSettingsRecord("SHORT.DAT", 5009), 0);
+}
+
+TEST(SettingsFile, RecordsAreLittleEndianAndTheLastThreeAreTheSettings) {
+  testsupport::TempDir dir;
+  std::string bytes(5006 * 2, '\0');
+  bytes += std::string("\x01\x00\x01\x00\x01\x00", 6);
+  bytes[0] = '\xFF';
+  bytes[1] = '\xFF';
+  bytes[2] = '\x34';
+  bytes[3] = '\x12';
+  dir.Write("RANDOMNO.DAT", bytes);
+  const Settings settings = LoadSettings("RANDOMNO.DAT");
+  EXPECT_EQ(settings.monochrome, 1);
+  EXPECT_EQ(settings.soundOn, 1);
+  EXPECT_EQ(settings.biasOn, 1);
+  EXPECT_EQ(ReadSettingsRecord("RANDOMNO.DAT", 1), -1);
+  EXPECT_EQ(ReadSettingsRecord("RANDOMNO.DAT", 2), 0x1234);
+}
+
+TEST(SettingsFile, WritingBeyondTheEndExtendsWithZeroRecords) {
+  testsupport::TempDir dir;
+  dir.Write("RANDOMNO.DAT", std::string("\x09\x00", 2));
+  ASSERT_TRUE(WriteSettingsRecord("RANDOMNO.DAT", BiasOnRecord, 1));
+  EXPECT_EQ(std::filesystem::file_size("RANDOMNO.DAT"), 5009u * 2);
+  EXPECT_EQ(ReadSettingsRecord("RANDOMNO.DAT", 1), 9);
+  EXPECT_EQ(ReadSettingsRecord("RANDOMNO.DAT", 5008), 0);
+  EXPECT_EQ(ReadSettingsRecord("RANDOMNO.DAT", BiasOnRecord), 1);
+  ASSERT_TRUE(WriteSettingsRecord("RANDOMNO.DAT", SoundOnRecord, -300));
+  EXPECT_EQ(ReadSettingsRecord("RANDOMNO.DAT", SoundOnRecord), -300);
+  EXPECT_EQ(std::filesystem::file_size("RANDOMNO.DAT"), 5009u * 2);
+}
+
+TEST(SettingsFile, DefaultFileHoldsTheFixedSequenceAndNeverOverwrites) {
+  testsupport::TempDir dir;
+  ASSERT_TRUE(WriteDefaultSettingsFile("RANDOMNO.DAT"));
+  EXPECT_EQ(std::filesystem::file_size("RANDOMNO.DAT"), 5009u * 2);
+  const auto sequence = ReadIndexSequence("RANDOMNO.DAT");
+  EXPECT_EQ(sequence, DefaultIndexSequence());
+  std::set<int> seen(sequence.begin(), sequence.end());
+  EXPECT_EQ(seen.size(), 20u);
+  EXPECT_EQ(*seen.begin(), 1);
+  EXPECT_EQ(*seen.rbegin(), 20);
+  const Settings settings = LoadSettings("RANDOMNO.DAT");
+  EXPECT_EQ(settings.monochrome + settings.soundOn + settings.biasOn, 0);
+  for (int record = 5001; record <= 5009; ++record) EXPECT_EQ(ReadSettingsRecord("RANDOMNO.DAT", record), 0);
+
+  ASSERT_TRUE(WriteSettingsRecord("RANDOMNO.DAT", MonochromeRecord, 1));
+  EXPECT_FALSE(WriteDefaultSettingsFile("RANDOMNO.DAT"));
+  EXPECT_EQ(LoadSettings("RANDOMNO.DAT").monochrome, 1);
+}
+
+TEST(HandoverBlock, RoundTripsAndMissingBytesReadAsZero) {
+  const HandoverBlock block{1, -1, 1, 2};
+  const auto bytes = SerializeHandover(block);
+  EXPECT_EQ(bytes, (std::vector<std::uint8_t>{1, 0, 0xFF, 0xFF, 1, 0, 2, 0}));
+  EXPECT_EQ(DeserializeHandover(bytes), block);
+  EXPECT_EQ(DeserializeHandover({}), HandoverBlock{});
+  EXPECT_EQ(DeserializeHandover({3, 0, 0xFF}), (HandoverBlock{3, 0, 0, 0}));
+}
+
+TEST(BiasWeights, RecentSlotsWeighOneAndOlderOnesFall) {
+  const BiasWeights weights = BuildBiasWeights();
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(weights[k], 1.0) << k;
+  EXPECT_LT(weights[6], 1.0);
+  for (int k = 7; k <= 104; ++k) EXPECT_LT(weights[k], weights[k - 1]) << k;
+  EXPECT_GT(weights[104], 0.0);
+}
+
+class FakeDrives : public dos::DosServices {
+ public:
+  int drive = 3;
+  std::set<std::string> files;
+  int readyAfterBoxes = -1;  // the other drive becomes ready after this many boxes; -1 never
+  int boxes = 0;
+
+  int CurrentDrive() override { return drive; }
+  int DriveReady(int) override { return readyAfterBoxes >= 0 && boxes >= readyAfterBoxes ? 0 : 15; }
+  int FileProbe(const std::string& path) override { return files.count(path) ? 1 : 0; }
+};
+
+TEST(LocateDataDrive, FindsTheDriveHoldingTheConversionProgram) {
+  struct Case {
+    const char* what;
+    int drive;
+    std::set<std::string> files;
+    int readyAfterBoxes;
+    const char* expected;
+    int boxes;
+  } cases[] = {
+      {"fixed drive, nothing present", 3, {}, -1, "", 0},
+      {"drive D:", 4, {}, -1, "", 0},
+      {"A: with remaker beside it", 1, {"remaker.exe"}, -1, "", 0},
+      {"A: and the other disk in B:", 1, {"b:remaker.exe"}, 0, "b:", 0},
+      {"B: and the other disk in A:", 2, {"a:remaker.exe"}, 0, "a:", 0},
+      {"A: until the disk goes into B:", 1, {"b:remaker.exe"}, 3, "b:", 3},
+      {"ready drive without the file, then it is found", 1, {"a:remaker.exe"}, 0, nullptr, 2},
+  };
+  for (const auto& c : cases) {
+    FakeDrives fake;
+    fake.drive = c.drive;
+    fake.files = c.files;
+    fake.readyAfterBoxes = c.readyAfterBoxes;
+    const std::string result = LocateDataDrive(fake, [&] {
+      ++fake.boxes;
+      if (fake.boxes == 2) fake.files.insert("b:remaker.exe");
+    });
+    EXPECT_EQ(result, c.expected ? c.expected : "b:") << c.what;
+    EXPECT_EQ(fake.boxes, c.boxes) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace lottery
