@@ -1,0 +1,61 @@
+#include "lottery/common/notice_box.h"
+
+#include "lottery/common/play_sound_clip.h"
+
+namespace lottery {
+namespace {
+
+struct Notice {
+  const char* message;
+  int column;
+};
+
+constexpr Notice kNotices[] = {
+    {"", 22},
+    {"No room for more data files", 22},
+    {"Error in loading data files", 22},
+    {"No file has been loaded ", 24},
+    {"File does not exist ", 26},
+    {"Duplicate number entry", 24},
+    {"Posting ticket entry to datafile", 22},
+    {"It appears that you have an older data file - Convert it.", 9},
+    {"Whoops!  You've enter a number higher than the highest number.", 5},
+};
+
+}  // namespace
+
+std::string_view NoticeMessage(int code) {
+  return code >= 1 && code <= 8 ? kNotices[code].message : kNotices[0].message;
+}
+
+int NoticeColumn(int code) { return code >= 1 && code <= 8 ? kNotices[code].column : kNotices[0].column; }
+
+void ShowNotice(LotteryServices& services, bool soundOn, bool mousePresent, int& code, int window) {
+  kit::WindowKit& kit = services.kit;
+  if (mousePresent) {
+    kit.MouseHide();
+    kit.MouseLimitX(216, 420);
+    kit.MouseLimitY(152, 168);
+  }
+  if (soundOn)
+    PlaySoundClip(services.audio, 9000, 9000, "lottery.slb", "error");
+  else
+    kit.Beep();
+  kit::SaveBuffer save;
+  kit.OpenWindow(3, 19, 77, 23, 182, 0x4E, "NOTIFICATION BOX - PRESS ENTER KEY", save, window);
+  kit.SetTitleAttribute(window, 0x4E);
+  kit.ShowWindow(window);
+  kit.BeginControls(window, 1, 1);
+  kit.DefineButton(1, NoticeColumn(code), 0, 1, 0x9E, 0, NoticeMessage(code), 0x9E);
+  if (mousePresent) kit.MouseShow();
+  for (;;) {
+    kit::PollResult r = kit.PollEvent();
+    if (r.flag != 0) break;
+  }
+  if (code == 5 || code == 6) code = 0;
+  kit.EndControls();
+  kit.CloseWindow(window, save);
+  kit.MouseHide();
+}
+
+}  // namespace lottery

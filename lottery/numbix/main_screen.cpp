@@ -1,0 +1,267 @@
+// The analyser's start-up after the data directory, its main screen, the
+// menu bar and the dispatch of every menu item.
+#include <string>
+#include <vector>
+
+#include "lottery/common/screen_routines.h"
+#include "lottery/common/settings_file.h"
+#include "lottery/common/startup.h"
+#include "lottery/numbix/commands.h"
+#include "lottery/numbix/numbix_app.h"
+#include "lottery/numbix/ranking.h"
+
+namespace lottery {
+namespace {
+
+namespace keys = kit::keys;
+
+const std::vector<std::string> kMenuTitles = {"FILES   ", "TICKET     ", "PRINT     ",
+                                              "STRATEGY    ", "UTILITIES    ", "QUIT"};
+
+// The pull-down items, UTILITIES' first three naming the change they make.
+std::vector<std::vector<std::string>> MenuItems(const Settings& s) {
+  return {
+      {" LOAD", " ADD", " DELETE", " EDIT"},
+      {" ENTER DRAWING", " PRINT TICKETS"},
+      {" DRAWING HISTORY", " NUMBER POPULARITY", " SYNAPTOR HISTORY"},
+      {" WHEEL SIZE", " SELECTION STRATEGY"},
+      {s.biasOn == 0 ? " BIAS ON" : " BIAS OFF", s.monochrome == 0 ? " MONOCHROME" : " COLOR",
+       s.soundOn == 0 ? " SOUND ON" : " SOUND OFF", " FILE CONVERSION"},
+      {" EXIT TO DOS"},
+  };
+}
+
+void BuildMainScreen(NumbixApp& app) {
+  kit::WindowKit& kit = app.kit();
+  NumbixState& st = app.state;
+  bool mono = app.monochrome();
+  kit.SetMonochromeMapping(mono);
+  kit.SetBrightBackgrounds(true);
+  kit.ClearScreen(mono ? 0x07 : 0x17);
+  app.DrawBackground(0x38, 8, 3);
+
+  app.OpenFramedWindow(42, 15, 74, 21, 51, 0x31, "SYSTEM STATUS", 0x71);
+  kit.PrintAt(MainWindow, 1, 1, 0x71, "LOTTERY DATAFILE:" + st.lottery.fileName);
+  kit.PrintAt(MainWindow, 1, 2, 0x71, "STRATEGY:" + st.analysis.strategyName);
+  kit.PrintAt(MainWindow, 1, 3, 0x71, "WHEEL SIZE:" + st.analysis.wheelSizeText);
+  kit.ReleaseWindow(MainWindow);
+
+  app.OpenFramedWindow(12, 15, 28, 17, 50, 0x4F, "", 0x4F);
+  kit.PrintAt(MainWindow, 1, 0, 0x4F, st.settings.biasOn == 1 ? " BIAS ACTIVE" : "BIAS INACTIVE");
+  kit.ReleaseWindow(MainWindow);
+
+  app.OpenFramedWindow(2, 20, 38, 22, 50, 0x2F, "", 0x2F);
+  kit.PrintCentred(MainWindow, 0, 0x2F, "Synaptor Neural Net Active");
+  kit.ReleaseWindow(MainWindow);
+
+  app.OpenFramedWindow(5, 5, 76, 11, 51, 0x5E, "Ballvane", 0x5E);
+  kit.PrintAt(MainWindow, 9, 5, 0x70, "Alt + First Menu Letter activates menu from keyboard");
+
+  kit.MenuBarCreate(MainWindow, 6, {0x17, 0x1F, 0x1F, 0x17}, kMenuTitles);
+  std::vector<std::vector<std::string>> items = MenuItems(st.settings);
+  for (int menu = 1; menu <= 6; ++menu) {
+    const auto& list = items[static_cast<size_t>(menu - 1)];
+    kit.MenuDefine(menu, static_cast<int>(list.size()), 50, {0x70, 0x70, 0x70, 0x74}, list);
+  }
+  kit.MenuActivate();
+  if (app.mousePresent()) {
+    kit.MouseShow();
+    kit.MouseMoveTo(320, 24);
+    kit.MouseLimitY(24, 64);
+    kit.MouseLimitX(32, 600);
+  }
+}
+
+// Starts a sibling program; when it cannot be started, says so and goes on.
+bool StartSibling(NumbixApp& app, const std::string& name) {
+  app.state.handover.monochrome = app.state.settings.monochrome;
+  std::string error = app.services.dos.StartProgram(name, SerializeHandover(app.state.handover));
+  if (error.empty()) return true;
+  ShowMessageBox(app, " PROGRAM NOT AVAILABLE ", error.substr(0, 64),
+                 error.size() > 64 ? error.substr(64, 64) : std::string());
+  return false;
+}
+
+}  // namespace
+
+void NumbixApp::OpenFramedWindow(int left, int top, int right, int bottom, int frameCode,
+                                 int attr, std::string_view title, int titleAttr) {
+  lottery::OpenFramedWindow(kit(), mainSave, left, top, right, bottom, frameCode,
+                            static_cast<std::uint8_t>(attr), title,
+                            static_cast<std::uint8_t>(titleAttr));
+}
+
+void NumbixApp::DrawBackground(int attribute, int foreground, int background) {
+  lottery::DrawBackground(kit(), monochrome(), attribute, foreground, background);
+}
+
+void ShowMessageBox(NumbixApp& app, std::string_view title, std::string_view line1,
+                    std::string_view line2) {
+  kit::WindowKit& kit = app.kit();
+  kit::SaveBuffer save;
+  constexpr int kMessageWindow = 7;
+  kit.OpenWindow(6, 9, 75, 15, 53, 0x4E, title, save, kMessageWindow);
+  kit.PrintCentred(kMessageWindow, 1, 0x4F, line1);
+  kit.PrintCentred(kMessageWindow, 2, 0x4F, line2);
+  kit.PrintCentred(kMessageWindow, 4, 0x4E, "Press Enter to continue");
+  kit.Beep();
+  for (;;) {
+    int key = kit.WaitKey();
+    if (key == keys::Enter || key == keys::Esc) break;
+  }
+  kit.CloseWindow(kMessageWindow, save);
+}
+
+void RecomputeRanking(NumbixApp& app) {
+  const std::string& name = app.state.analysis.strategyName;
+  if (name == LowestHitName) RankNumbers(app.state, RankMode::LowestHit);
+  else if (name == HighestHitName) RankNumbers(app.state, RankMode::HighestHit);
+  else if (name == HotNumbersName) RankNumbers(app.state, RankMode::HotNumbers);
+  else if (name == HighScatterName)
+    RankHighScatter(app.state, [&app] {
+      int cancel = 0;
+      WheelSizeScreen(app, cancel);
+      return cancel == 0;
+    });
+}
+
+void ToggleSetting(NumbixApp& app, int item) {
+  Settings& s = app.state.settings;
+  int record = 0;
+  std::int16_t value = 0;
+  if (item == 1) {
+    s.biasOn = s.biasOn == 1 ? 0 : 1;
+    if (app.state.analysis.strategyName != NoneMarker) RecomputeRanking(app);
+    record = BiasOnRecord;
+    value = s.biasOn;
+  } else if (item == 2) {
+    s.monochrome = s.monochrome == 1 ? 0 : 1;
+    app.kit().SetMonochromeMapping(s.monochrome != 0);
+    record = MonochromeRecord;
+    value = s.monochrome;
+  } else if (item == 3) {
+    s.soundOn = s.soundOn == 1 ? 0 : 1;
+    record = SoundOnRecord;
+    value = s.soundOn;
+  } else {
+    return;
+  }
+  if (!WriteSettingsRecord(app.state.settingsPath, record, value))
+    ShowMessageBox(app, " SETTINGS NOT SAVED ",
+                   "The setting could not be written to " + app.state.settingsPath + ".",
+                   "It holds for this run only.");
+}
+
+bool MainScreenPass(NumbixApp& app, NumbixExit& exit) {
+  kit::WindowKit& kit = app.kit();
+  NumbixState& st = app.state;
+  BuildMainScreen(app);
+
+  int menu = 0, item = 0;
+  st.handover.commandWord = 0;
+  for (;;) {
+    kit::MenuPollResult r = kit.MenuPoll();
+    menu = r.menu;
+    item = r.item;
+    st.handover.commandWord = static_cast<std::int16_t>(r.flag);
+    if (r.key == keys::Esc) {
+      st.handover.commandWord = 0;
+      kit.CloseAllWindows();
+      exit = NumbixExit::Escape;
+      return false;
+    }
+    if (r.key == keys::Enter && r.flag == 0) {
+      item = menu;
+      st.handover.commandWord = 0;
+    }
+    if (st.handover.commandWord == 2) st.handover.commandWord = 0;
+    if (st.handover.commandWord == 1) break;
+  }
+  kit.MouseHide();
+  kit.ReleaseWindow(MainWindow);
+  kit.MenuRemove();
+  kit.MenuFree();
+
+  int cancelled = 1;
+  switch (menu * 10 + item) {
+    case 11: SelectLotteryFile(app, cancelled); break;
+    case 12:
+    case 13:
+      st.handover.commandWord = static_cast<std::int16_t>(item == 2 ? 1 : 2);
+      if (StartSibling(app, "numbfile")) {
+        exit = NumbixExit::StartedProgram;
+        return false;
+      }
+      st.handover.commandWord = 0;
+      break;
+    case 14: {
+      if (st.lottery.fileName == NoneMarker) {
+        SelectLotteryFile(app, cancelled);
+        if (cancelled == 1) break;
+      }
+      kit.ClearScreen(app.monochrome() ? 0x07 : 0x17);
+      int firstLine = 0;
+      EditHistory(app, firstLine);
+      break;
+    }
+    case 21: WinningTicketScan(app); break;
+    case 22:
+      kit.ClearScreen(app.monochrome() ? 0x07 : 0x17);
+      PrintTickets(app);
+      break;
+    case 31: PrintHistory(app); break;
+    case 32: PopularityReport(app); break;
+    case 33:
+      if (st.lottery.fileName == NoneMarker) {
+        SelectLotteryFile(app, cancelled);
+        if (st.lottery.fileName == NoneMarker) break;
+      }
+      PrintScanHistory(app);
+      break;
+    case 41: WheelSizeScreen(app, cancelled); break;
+    case 42: StrategyScreen(app, cancelled); break;
+    case 51:
+    case 52:
+    case 53: ToggleSetting(app, item); break;
+    case 54:
+      if (StartSibling(app, st.dataDrive + "remaker")) {
+        exit = NumbixExit::StartedProgram;
+        return false;
+      }
+      break;
+    case 61:
+      kit.ClearScreen(0x07);
+      exit = NumbixExit::ExitToDos;
+      return false;
+    default: break;
+  }
+  return true;
+}
+
+NumbixExit RunNumbix(NumbixApp& app) {
+  kit::WindowKit& kit = app.kit();
+  NumbixState& st = app.state;
+  kit.SetKitOption(2, 1);
+  kit.BindNavigationKey(2, keys::Right);
+  kit.BindNavigationKey(1, keys::Left);
+  st.settings = LoadSettings(st.settingsPath);
+  kit.SetScreenLines(25);
+  st.handover.mousePresent = static_cast<std::int16_t>(kit.MouseReset());
+  kit.MouseHide();
+  st.lottery.fileName = std::string(NoneMarker);
+  st.analysis.strategyName = std::string(NoneMarker);
+  st.analysis.wheelSizeText = std::string(NoneMarker);
+  st.dataDrive = LocateDataDrive(app.services.dos, [&app, &kit] {
+    app.OpenFramedWindow(16, 8, 65, 17, 53, 0x74, "", 0x4E);
+    for (int i = 0; i < 3; ++i) kit.PrintCentred(MainWindow, 2 + 2 * i, 0x4E, DiskBoxLines[i]);
+    kit.WaitKey();
+    kit.CloseWindow(MainWindow, app.mainSave);
+  });
+  st.biasWeights = BuildBiasWeights();
+  NumbixExit exit = NumbixExit::Escape;
+  while (MainScreenPass(app, exit)) {
+  }
+  return exit;
+}
+
+}  // namespace lottery

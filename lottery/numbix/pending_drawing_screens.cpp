@@ -1,0 +1,10 @@
+// Drawing and scan screens not built yet: each returns to the main screen at once.
+#include "lottery/numbix/commands.h"
+
+namespace lottery {
+
+void EditHistory(NumbixApp&, int&) {}
+void WinningTicketScan(NumbixApp&) {}
+void PrintScanHistory(NumbixApp&) {}
+
+}  // namespace lottery
