@@ -75,6 +75,9 @@ void BuildMainScreen(NumbixApp& app) {
 // Starts a sibling program; when it cannot be started, says so and goes on.
 bool StartSibling(NumbixApp& app, const std::string& name) {
   app.state.handover.monochrome = app.state.settings.monochrome;
+  // The working directory is the data directory by now: the started program
+  // (and the analyser it starts again) stays where it is.
+  app.state.handover.inDataDirectory = 1;
   std::string error = app.services.dos.StartProgram(name, SerializeHandover(app.state.handover));
   if (error.empty()) return true;
   ShowMessageBox(app, " PROGRAM NOT AVAILABLE ", error.substr(0, 64),

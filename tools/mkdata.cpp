@@ -1,0 +1,66 @@
+// Lays out a data directory: DIR/lotto with the settings and index sequence
+// file and the clip libraries, DIR/stock with an empty stock database and an
+// empty portfolio. Never overwrites a file that exists.
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "kits/dos/dos.h"
+#include "kits/sound_clip/bundled_libraries.h"
+#include "lottery/common/settings_file.h"
+#include "stock/common/stock_files.h"
+
+namespace {
+
+bool MakeFolder(const std::string& path) {
+  if (::mkdir(path.c_str(), 0777) == 0 || errno == EEXIST) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  }
+  return false;
+}
+
+bool Exists(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: mkdata DIR   (lays out DIR/lotto and DIR/stock)\n");
+    return 2;
+  }
+  std::string root = argv[1];
+  std::string lotto = root + "/lotto";
+  std::string stock = root + "/stock";
+  for (const std::string& folder : {root, lotto, stock}) {
+    if (!MakeFolder(folder)) {
+      std::fprintf(stderr, "mkdata: cannot create the folder %s: %s\n", folder.c_str(), std::strerror(errno));
+      return 1;
+    }
+  }
+  std::string settings = lotto + "/" + lottery::SettingsFileName;
+  if (!Exists(settings) && !lottery::WriteDefaultSettingsFile(settings)) {
+    std::fprintf(stderr, "mkdata: cannot write %s\n", settings.c_str());
+    return 1;
+  }
+  for (const auto& [name, bytes] : sound::BundledLibraries()) {
+    std::string path = lotto + "/" + name;
+    if (Exists(path)) continue;
+    if (int error = dos::WriteFileAtomically(path, bytes)) {
+      std::fprintf(stderr, "mkdata: cannot write %s: %s\n", path.c_str(), std::strerror(error));
+      return 1;
+    }
+  }
+  std::string error;
+  if (!stock::CreateEmptyStockDatabase(stock, error)) {
+    std::fprintf(stderr, "mkdata: %s\n", error.c_str());
+    return 1;
+  }
+  return 0;
+}
