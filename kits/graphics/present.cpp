@@ -297,9 +297,13 @@ bool EncodeSixel(const IndexedImage& image, std::string& out, std::string& error
   if (SIXEL_SUCCEEDED(status)) {
     sixel_dither_set_palette(dither, palette.data());
     sixel_dither_set_pixelformat(dither, SIXEL_PIXELFORMAT_PAL8);
-    // The encoder takes a non-const buffer; give it a copy.
-    std::vector<unsigned char> pixels(image.pixels.begin(), image.pixels.end());
-    status = sixel_encode(pixels.data(), image.width, image.height, 8, dither, output);
+    // The encoder takes a non-const buffer; give it a copy. A picture lower
+    // than one band of six rows is padded to a full band with black: the
+    // encoder misplaces shorter ones by a band.
+    const int height = std::max(image.height, 6);
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(image.width) * height, kBlack);
+    std::copy(image.pixels.begin(), image.pixels.end(), pixels.begin());
+    status = sixel_encode(pixels.data(), image.width, height, 8, dither, output);
   }
   if (dither) sixel_dither_unref(dither);
   if (output) sixel_output_unref(output);

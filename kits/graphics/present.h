@@ -60,7 +60,8 @@ struct PictureSize {
 PictureSize SixelPictureSize(const TerminalSize& terminal);
 
 // A complete sixel sequence (ESC P ... q ... ESC \) of the image in the
-// sixteen palette colours. False (with `error`) when the encoder fails.
+// sixteen palette colours; a picture lower than six rows is padded with
+// black to six. False (with `error`) when the encoder fails.
 bool EncodeSixel(const IndexedImage& image, std::string& out, std::string& error);
 
 // Upper-half-block text for an image of `columns` x 2*`rows` pixels: each
