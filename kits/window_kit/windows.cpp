@@ -307,13 +307,14 @@ void WindowKit::PrintAt(int window, int column, int row, std::uint8_t attr, std:
     return;
   }
   if (attr == 0) attr = w->attr;
+  // Text may run onto the frame (some screens put a hint on a window's
+  // bottom line) but never outside the window.
   int line = ScreenLine(*w, row);
-  if (row < 0 || line > InteriorBottom(*w)) return;
+  if (row < 0 || line > w->bottom) return;
   int start = ScreenColumn(*w, column);
-  int right = InteriorRight(*w);
   for (size_t i = 0; i < text.size(); ++i) {
     int c = start + static_cast<int>(i);
-    if (c > right) break;
+    if (c > w->right) break;
     if (c >= ScreenColumn(*w, 0)) screen_.Put(c, line, static_cast<std::uint8_t>(text[i]), attr);
   }
 }

@@ -42,8 +42,12 @@ TEST(WindowKitText, WindowRelativePlacementAndAttributes) {
   f.kit.PrintAt(1, 0, 0, 0, "A");  // attribute 0 takes the window's
   EXPECT_EQ(f.AttrAt(43, 16), 0x31);
   EXPECT_NE(f.TextAt(42, 15, 33).find(" SYSTEM STATUS "), std::string::npos);
-  f.kit.PrintAt(1, 30, 2, 0, "WXYZ");  // cut at the window's inner edge
-  EXPECT_EQ(f.TextAt(73, 18, 2), "W\xBA") << f.Dump();
+  f.kit.PrintAt(1, 30, 2, 0, "WXYZ");  // runs onto the frame, cut at the window's edge
+  EXPECT_EQ(f.TextAt(73, 18, 3), "WX ");
+  f.kit.PrintAt(1, 0, 5, 0, "ON THE FRAME");  // the bottom line takes text too
+  EXPECT_EQ(f.TextAt(43, 21, 12), "ON THE FRAME");
+  f.kit.PrintAt(1, 0, 6, 0, "BELOW");
+  EXPECT_EQ(f.TextAt(43, 22, 5), "     ");
 
   // A frameless window's row 0 column 0 is its top-left corner cell.
   f.kit.OpenWindow(1, 1, 80, 25, 0, 0x71, "", bare, 3);
