@@ -13,7 +13,7 @@ FixedAmount FixedAmount::FromDouble(double value) {
   long double scaled = static_cast<long double>(value) * static_cast<long double>(kScale);
   // Clamped well inside the 64-bit range so that a sum of two converted
   // values cannot overflow.
-  constexpr std::int64_t kLimit = std::int64_t{1} << 62;
+  constexpr std::int64_t kLimit = (std::int64_t{1} << 62) - 1;
   if (scaled >= static_cast<long double>(kLimit)) return FromUnits(kLimit);
   if (scaled <= -static_cast<long double>(kLimit)) return FromUnits(-kLimit);
   return FromUnits(static_cast<std::int64_t>(std::roundl(scaled)));

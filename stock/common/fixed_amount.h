@@ -23,7 +23,7 @@ class FixedAmount {
     return a;
   }
   // Rounded to the nearest ten-thousandth. NaN gives 0; magnitudes beyond
-  // 2^62 ten-thousandths are clamped to that.
+  // 2^62 - 1 ten-thousandths are clamped to that.
   static FixedAmount FromDouble(double value);
   static FixedAmount FromFloat(float value) { return FromDouble(static_cast<double>(value)); }
   static constexpr FixedAmount FromWhole(std::int64_t whole) { return FromUnits(whole * kScale); }

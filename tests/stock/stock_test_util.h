@@ -1,0 +1,46 @@
+#pragma once
+// Small builders shared by the stock data tests.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "stock/common/stock_changes.h"
+#include "stock/common/stock_files.h"
+
+namespace stock::testing {
+
+inline std::string Bytes(std::initializer_list<int> values) {
+  std::string out;
+  for (int v : values) out += static_cast<char>(v);
+  return out;
+}
+
+template <std::size_t N>
+std::string AsString(const std::array<std::uint8_t, N>& bytes) {
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// An empty database in the working directory, opened and loaded.
+inline void MakeEmptyDatabase(StockDatabase& db, StockList& list) {
+  std::string error;
+  ASSERT_TRUE(CreateEmptyStockDatabase(".", error)) << error;
+  ASSERT_TRUE(db.LoadStockList(list, error)) << error;
+}
+
+inline NewStock Stock(const std::string& name, float close, int mode = EntryFullPrice) {
+  NewStock s;
+  s.name = name;
+  s.entryMode = mode;
+  s.day = DayEntry{close + 1, close - 1, close, 5000};
+  s.longLength = 12;
+  s.shortLength = 5;
+  s.chordLength = 3;
+  return s;
+}
+
+inline void Add(StockDatabase& db, StockList& list, const NewStock& s, const std::string& date = "03/15/92") {
+  std::string error;
+  ASSERT_EQ(AddStock(db, list, s, date, error), AddOutcome::Added) << error;
+}
+
+}  // namespace stock::testing
