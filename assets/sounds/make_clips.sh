@@ -5,8 +5,8 @@
 # the recordings are made afresh first (needs espeak-ng and sox, which are
 # only needed here, not to build or run the programs).
 set -euo pipefail
+clipbuild=$(realpath "$1")
 cd "$(dirname "$0")"
-clipbuild=$1
 
 if [ "${2:-}" = "--wav" ]; then
   speak() {  # speak NAME TEXT
