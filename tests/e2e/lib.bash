@@ -1,0 +1,40 @@
+# Helpers for the end-to-end runs: a private tmux server, waiting for text.
+# Sourced by the scripts of this folder; the first argument of each script is
+# the folder holding the built programs.
+set -euo pipefail
+BIN="$(cd "$1" && pwd)"
+WORK="$(mktemp -d)"
+SOCKET="e2e-$$"
+T=(tmux -L "$SOCKET")
+cleanup() { "${T[@]}" kill-server 2>/dev/null || true; rm -rf "$WORK"; }
+trap cleanup EXIT
+
+# start NAME COMMAND: runs COMMAND in an 80x25 terminal.
+start() {
+  "${T[@]}" new-session -d -s "$1" -x 80 -y 25 "$2"
+}
+screen_of() { "${T[@]}" capture-pane -p -t "$1"; }
+keys() { local s="$1"; shift; "${T[@]}" send-keys -t "$s" "$@"; }
+# wait_for SESSION TEXT [SECONDS]: until the screen shows TEXT.
+wait_for() {
+  local s="$1" text="$2" limit="${3:-10}"
+  local end=$((SECONDS + limit))
+  while ((SECONDS < end)); do
+    if screen_of "$s" 2>/dev/null | grep -qF -- "$text"; then return 0; fi
+    sleep 0.1
+  done
+  echo "FAILED: \"$text\" did not appear; the screen was:" >&2
+  screen_of "$s" >&2 || true
+  exit 1
+}
+# wait_gone SESSION TEXT: until the screen no longer shows TEXT.
+wait_gone() {
+  local s="$1" text="$2" end=$((SECONDS + 10))
+  while ((SECONDS < end)); do
+    if ! screen_of "$s" 2>/dev/null | grep -qF -- "$text"; then return 0; fi
+    sleep 0.1
+  done
+  echo "FAILED: \"$text\" stayed on the screen:" >&2
+  screen_of "$s" >&2 || true
+  exit 1
+}
