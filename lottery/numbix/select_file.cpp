@@ -1,0 +1,122 @@
+// FILES > LOAD: the list of lottery data files on the data drive, the choice
+// by keyboard or mouse, and the load of the chosen file.
+#include <string>
+#include <vector>
+
+#include "kits/dos/dos.h"
+#include "lottery/common/lottery_data.h"
+#include "lottery/common/notice_box.h"
+#include "lottery/common/screen_routines.h"
+#include "lottery/numbix/auto_select.h"
+#include "lottery/numbix/commands.h"
+
+namespace lottery {
+namespace {
+
+constexpr int kMaxListedFiles = 50;
+// The window record of the notification box, apart from MainWindow.
+constexpr int kNoticeWindow = 5;
+
+const char* const kInstructions[15] = {
+    "",
+    "Select the data file that you wish to",
+    "use from the vertical selection box on",
+    "the left.",
+    "",
+    "If you have a mouse, move it until the",
+    "the mouse cursor is  over the correct",
+    "file name, and press the left button.",
+    "",
+    "If you are using a keyboard,  use the",
+    "arrows keys to position the highlight",
+    "bar.   When you over the correct file",
+    "press the Enter key.",
+    "",
+    "Press Esc to return to the main menu.",
+};
+
+// The names (up to their first ".") of the first 50 entries matching
+// "*.lot" on the drive; directories named like lottery files are listed too.
+std::vector<std::string> ListLotteryFiles(dos::DosServices& dos, const std::string& drive) {
+  std::vector<std::string> names;
+  for (const dos::FoundFile& found : dos.FindFiles(drive + "*.lot", dos::kAttrDirectory)) {
+    if (static_cast<int>(names.size()) >= kMaxListedFiles) break;
+    names.push_back(found.name.substr(0, found.name.find('.')));
+  }
+  return names;
+}
+
+}  // namespace
+
+void SelectLotteryFile(NumbixApp& app, int& cancelled) {
+  kit::WindowKit& kit = app.kit();
+  NumbixState& st = app.state;
+
+  kit.MouseHide();
+  st.pendingNotice = 0;
+  st.analysis.strategyName = std::string(NoneMarker);
+  st.analysis.wheelSizeText = std::string(NoneMarker);
+  app.DrawBackground(0x78, 8, 7);
+
+  const std::vector<std::string> files = ListLotteryFiles(app.services.dos, st.dataDrive);
+
+  app.OpenFramedWindow(30, 3, 75, 23, 53, 0x74, "INSTRUCTIONS", 0x71);
+  for (int row = 1; row <= 15; ++row)
+    if (kInstructions[row - 1][0] != '\0') kit.PrintAt(MainWindow, 2, row, 0x71, kInstructions[row - 1]);
+  kit.ReleaseWindow(MainWindow);
+
+  app.OpenFramedWindow(3, 3, 26, 23, 53, 0x74, "LOTTERIES", 0x47);
+  if (app.mousePresent()) {
+    kit.MouseShow();
+    kit.MouseLimitX(48, 160);
+    kit.MouseLimitY(32, 160);
+  }
+  kit.BeginControls(MainWindow, 1, 1);
+  kit.PickList(1, 2, 1, 12, 15, 0, static_cast<int>(files.size()), files, 0x17, 0x71, 0x17, 1);
+
+  // The chosen entry's number comes back in the key, so 27 means Esc only
+  // while nothing was chosen.
+  kit::PollResult choice;
+  for (;;) {
+    choice = kit.PollEvent();
+    if (choice.flag != 0 || choice.key == kit::keys::Esc) break;
+  }
+  kit.EndControls();
+  kit.ReleaseWindow(MainWindow);
+
+  const bool escaped = choice.flag == 0;
+  if (escaped) {
+    // The data stay in memory but count as not loaded.
+    cancelled = 1;
+    st.lottery.fileName = std::string(NoneMarker);
+  } else {
+    st.lottery.fileName = PadName(files[static_cast<size_t>(choice.key - 1)] + ".LOT");
+    cancelled = 0;
+    kit.MouseHide();
+    app.OpenFramedWindow(39, 20, 65, 22, 50, 0x2F, "", 0x2F);
+    kit.PrintAt(MainWindow, 4, 0, 0x2F, "LOADING DATA FILE");
+    kit.ReleaseWindow(MainWindow);
+
+    // A directory named like a lottery file is listed but cannot be opened
+    // as one.
+    if (app.services.dos.FileProbe(st.dataDrive + TrimmedName(st.lottery.fileName)) == 2)
+      st.pendingNotice = NoticeLoadError;
+    else
+      st.pendingNotice = LoadLotteryFile(st.dataDrive, st.lottery.fileName, st.lottery);
+    if (st.pendingNotice == 0) {
+      st.analysis.strategyName = std::string(NoneMarker);
+      st.analysis.wheelSizeText = std::string(NoneMarker);
+      const AutoSelectResult picked = AutoSelectStrategy(st);
+      if (!picked.message.empty())
+        ShowMessageBox(app, " SYNAPTOR HISTORY ", picked.message.substr(0, 64),
+                       picked.message.size() > 64 ? picked.message.substr(64, 64) : std::string());
+    } else {
+      ShowNotice(app.services, app.soundOn(), app.mousePresent(), st.pendingNotice, kNoticeWindow);
+    }
+  }
+
+  kit.MouseHide();
+  if (escaped) cancelled = 1;
+}
+
+}  // namespace lottery

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "lottery/common/lottery_data.h"
+#include "lottery/numbix/commands.h"
+#include "tests/lottery/numbix_fixture.h"
+
+namespace {
+
+namespace keys = kit::keys;
+using lottery::NoneMarker;
+using testsupport::NumbixFixture;
+
+// List window at 3,3 with a frame: entry n of the pick list (column 2, row 1)
+// is on screen column 6, line 4 + n.
+constexpr int kListColumn = 6;
+int ListLine(int entry) { return 4 + entry; }
+
+void WriteLottery(const NumbixFixture& f, const std::string& name, int ticket = 6, int draw = 6,
+                  bool power = true, int highest = 49) {
+  f.dir.Write(name, lottery::FormatNewLotteryFile(ticket, draw, power, highest));
+}
+
+// Runs the main screen once and leaves it with Esc, so the status window
+// shows what the load left behind.
+void ShowMainScreen(NumbixFixture& f) {
+  f.input().Key(keys::Esc);
+  lottery::NumbixExit exit{};
+  EXPECT_FALSE(lottery::MainScreenPass(f.app, exit));
+}
+
+TEST(SelectLotteryFile, ShowsInstructionsAndTheFilesFoundWithoutTheirExtension) {
+  NumbixFixture f;
+  WriteLottery(f, "PICK6.LOT");
+  WriteLottery(f, "lotto.lot");  // found without regard to case
+  f.dir.Write("NOTES.TXT", "x");
+  int cancelled = 1;
+  f.input().Key(keys::Esc);
+  lottery::SelectLotteryFile(f.app, cancelled);
+
+  EXPECT_EQ(f.TextAt(33, 6, 37), "Select the data file that you wish to");
+  EXPECT_EQ(f.AttrAt(33, 6), 0x71);
+  EXPECT_EQ(f.TextAt(33, 11, 37), "the mouse cursor is  over the correct");
+  EXPECT_EQ(f.TextAt(33, 16, 37), "bar.   When you over the correct file");
+  EXPECT_EQ(f.TextAt(33, 19, 37), "Press Esc to return to the main menu.");
+  EXPECT_NE(f.TextAt(3, 3, 24).find("LOTTERIES"), std::string::npos);
+  EXPECT_EQ(f.TextAt(kListColumn, ListLine(1), 12), "PICK6       ");
+  EXPECT_EQ(f.TextAt(kListColumn, ListLine(2), 12), "lotto       ");
+  EXPECT_EQ(f.TextAt(kListColumn, ListLine(3), 12), "            ");
+  EXPECT_EQ(cancelled, 1);
+}
+
+TEST(SelectLotteryFile, ChoosingAnEntryLoadsItAndTheStatusShowsThePaddedName) {
+  NumbixFixture f;
+  WriteLottery(f, "AAA.LOT", 5, 5, false, 30);
+  WriteLottery(f, "PICK6.LOT", 6, 6, true, 49);
+  int cancelled = 1;
+  f.input().Keys({keys::Down, keys::Enter});
+  lottery::SelectLotteryFile(f.app, cancelled);
+
+  EXPECT_EQ(cancelled, 0);
+  const lottery::LotteryData& data = f.app.state.lottery;
+  EXPECT_EQ(data.fileName, "PICK6.LOT    ");
+  EXPECT_EQ(data.drawSize, 6);
+  EXPECT_EQ(data.hasPowerBall, 1);
+  EXPECT_EQ(data.highestNumber, 49);
+  EXPECT_EQ(f.app.state.pendingNotice, 0);
+  // The automatic choice ran: with no history it is Lowest Hit.
+  EXPECT_NE(f.app.state.analysis.strategyName, NoneMarker);
+  EXPECT_NE(f.Dump().find("LOADING DATA FILE"), std::string::npos);
+
+  ShowMainScreen(f);
+  EXPECT_EQ(f.TextAt(44, 17, 30), "LOTTERY DATAFILE:PICK6.LOT    ");
+}
+
+TEST(SelectLotteryFile, EscForgetsTheLoadedFileStrategyAndWheelSize) {
+  NumbixFixture f;
+  WriteLottery(f, "PICK6.LOT");
+  int cancelled = 1;
+  f.input().Key(keys::Enter);
+  lottery::SelectLotteryFile(f.app, cancelled);
+  ASSERT_EQ(f.app.state.lottery.fileName, "PICK6.LOT    ");
+  f.app.state.analysis.wheelSizeText = lottery::PadName(" 14");
+
+  cancelled = 0;
+  f.input().Key(keys::Esc);
+  lottery::SelectLotteryFile(f.app, cancelled);
+  EXPECT_EQ(cancelled, 1);
+  EXPECT_EQ(f.app.state.lottery.fileName, NoneMarker);
+  EXPECT_EQ(f.app.state.lottery.highestNumber, 49) << "the data stay in memory";
+
+  ShowMainScreen(f);
+  EXPECT_EQ(f.TextAt(44, 17, 30), "LOTTERY DATAFILE:None         ");
+  EXPECT_EQ(f.TextAt(44, 18, 22), "STRATEGY:None         ");
+  EXPECT_EQ(f.TextAt(44, 19, 24), "WHEEL SIZE:None         ");
+}
+
+TEST(SelectLotteryFile, SixtyFilesListFiftyAndTheFiftiethCanBeChosen) {
+  NumbixFixture f;
+  for (int i = 0; i < 60; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "L%02d.LOT", i);
+    WriteLottery(f, name, 5, 5, false, 20 + i);
+  }
+  int cancelled = 1;
+  // End goes to the last listed entry; one more Down cannot pass it.
+  f.input().Keys({keys::End, keys::Down, keys::Enter});
+  lottery::SelectLotteryFile(f.app, cancelled);
+  EXPECT_EQ(cancelled, 0);
+  EXPECT_EQ(f.app.state.lottery.fileName, "L49.LOT      ");
+  EXPECT_EQ(f.app.state.lottery.highestNumber, 69);
+}
+
+TEST(SelectLotteryFile, TheTwentySeventhEntryIsAChoiceNotEsc) {
+  // Entry 27 comes back as key 27, the code of Esc.
+  NumbixFixture f;
+  for (int i = 1; i <= 30; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "F%02d.LOT", i);
+    WriteLottery(f, name);
+  }
+  int cancelled = 1;
+  for (int i = 1; i < 27; ++i) f.input().Key(keys::Down);
+  f.input().Key(keys::Enter);
+  lottery::SelectLotteryFile(f.app, cancelled);
+  EXPECT_EQ(cancelled, 0);
+  EXPECT_EQ(f.app.state.lottery.fileName, "F27.LOT      ");
+}
+
+TEST(SelectLotteryFile, AClickChoosesAnEntryOnlyWithAMouse) {
+  NumbixFixture f;
+  WriteLottery(f, "AAA.LOT");
+  WriteLottery(f, "BBB.LOT", 5, 5, false, 35);
+  int cancelled = 1;
+  f.app.state.handover.mousePresent = -1;
+  f.input().Click(kListColumn + 1, ListLine(2));
+  lottery::SelectLotteryFile(f.app, cancelled);
+  EXPECT_EQ(cancelled, 0);
+  EXPECT_EQ(f.app.state.lottery.fileName, "BBB.LOT      ");
+
+  // Without a mouse the pointer is never shown and the click is passed over.
+  NumbixFixture g;
+  WriteLottery(g, "AAA.LOT");
+  WriteLottery(g, "BBB.LOT");
+  g.input().Click(kListColumn + 1, ListLine(2)).Key(keys::Esc);
+  lottery::SelectLotteryFile(g.app, cancelled);
+  EXPECT_EQ(cancelled, 1);
+  EXPECT_EQ(g.app.state.lottery.fileName, NoneMarker);
+}
+
+TEST(SelectLotteryFile, LoadFailuresShowTheirNotice) {
+  struct Case {
+    const char* what;
+    bool directory;
+    std::string content;
+    int notice;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"a directory named like a lottery file", true, "", 2, "Error in loading data files"},
+      {"a file cut short", false, "\" 6\",\" 6\",\" 49\"\r\n0\r\n0\r\n", 7,
+       "It appears that you have an older data file - Convert it."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NumbixFixture f;
+    if (c.directory)
+      std::filesystem::create_directory(f.dir.Path() / "PICK7.LOT");
+    else
+      f.dir.Write("PICK7.LOT", c.content);
+    int cancelled = 1;
+    f.input().Key(keys::Enter);
+    // The notice waits for its own Enter; stop there to read it.
+    EXPECT_THROW(lottery::SelectLotteryFile(f.app, cancelled), kit::ScriptExhausted);
+    EXPECT_NE(f.Dump().find("NOTIFICATION BOX - PRESS ENTER KEY"), std::string::npos);
+    EXPECT_NE(f.Dump().find(c.message), std::string::npos);
+    EXPECT_EQ(f.app.state.pendingNotice, c.notice);
+
+    // Confirmed, the notice leaves the chosen name and no strategy behind.
+    NumbixFixture g;
+    if (c.directory)
+      std::filesystem::create_directory(g.dir.Path() / "PICK7.LOT");
+    else
+      g.dir.Write("PICK7.LOT", c.content);
+    g.input().Keys({keys::Enter, keys::Enter});
+    lottery::SelectLotteryFile(g.app, cancelled);
+    EXPECT_EQ(cancelled, 0);
+    EXPECT_EQ(g.app.state.pendingNotice, c.notice);
+    EXPECT_EQ(g.app.state.lottery.fileName, "PICK7.LOT    ");
+    EXPECT_EQ(g.app.state.analysis.strategyName, NoneMarker);
+    EXPECT_EQ(g.face.display.beeps, 1);
+  }
+}
+
+TEST(SelectLotteryFile, AnEmptyListIsLeftOnlyByEsc) {
+  NumbixFixture f;
+  int cancelled = 1;
+  f.input().Keys({keys::Enter, keys::Esc});
+  lottery::SelectLotteryFile(f.app, cancelled);
+  EXPECT_EQ(cancelled, 1);
+  EXPECT_EQ(f.app.state.lottery.fileName, NoneMarker);
+}
+
+}  // namespace
