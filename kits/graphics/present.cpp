@@ -221,7 +221,7 @@ IndexedImage Resample(const Framebuffer& frame, int width, int height, std::uint
   return image;
 }
 
-TerminalSize QueryTerminalSize(int inFd, int outFd, int timeoutMs) {
+TerminalSize QueryTerminalSize(int inFd, int outFd, int timeoutMs, std::string* otherInput) {
   TerminalSize size;
   winsize window{};
   if (::ioctl(outFd, TIOCGWINSZ, &window) == 0) {
@@ -234,7 +234,7 @@ TerminalSize QueryTerminalSize(int inFd, int outFd, int timeoutMs) {
     std::string error;
     if (WriteAll(outFd, "\x1b[14t", 5, error)) {
       // The reply is ESC [ 4 ; height ; width t.
-      if (const auto reply = ReadReply(inFd, 't', timeoutMs, nullptr)) {
+      if (const auto reply = ReadReply(inFd, 't', timeoutMs, otherInput)) {
         const std::vector<int> numbers = Parameters(*reply);
         if (numbers.size() == 3 && numbers[0] == 4 && numbers[1] > 0 && numbers[2] > 0) {
           size.pixelHeight = numbers[1];

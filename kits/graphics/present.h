@@ -39,8 +39,9 @@ struct TerminalSize {
 
 // The terminal's size from TIOCGWINSZ on outFd; when that gives no pixel
 // size and timeoutMs > 0, asks the terminal (CSI 14 t) and reads the reply
-// from inFd, which must be in raw mode.
-TerminalSize QueryTerminalSize(int inFd, int outFd, int timeoutMs);
+// from inFd, which must be in raw mode. Other bytes read meanwhile go to
+// `otherInput` when given, as with TerminalSupportsSixel.
+TerminalSize QueryTerminalSize(int inFd, int outFd, int timeoutMs, std::string* otherInput = nullptr);
 
 // Sends the primary device attributes query (ESC [ c) and reads the reply
 // up to its final 'c', at most timeoutMs. True when the reply lists

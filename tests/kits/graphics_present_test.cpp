@@ -423,8 +423,10 @@ TEST(GraphicsPresent, SixelDetectionGivesUpWhenNoReplyComes) {
 
 TEST(GraphicsPresent, TerminalSizeAsksForPixelsWhenTheKernelDoesNotKnow) {
   FakeTerminal terminal;
-  terminal.Answer("\x1b[4;700;1200t");
-  const gfx::TerminalSize size = gfx::QueryTerminalSize(terminal.toProgram[0], terminal.fromProgram[1], 500);
+  terminal.Answer("k\x1b[4;700;1200t");
+  std::string other;
+  const gfx::TerminalSize size = gfx::QueryTerminalSize(terminal.toProgram[0], terminal.fromProgram[1], 500, &other);
+  EXPECT_EQ(other, "k");
   EXPECT_EQ(size.pixelWidth, 1200);
   EXPECT_EQ(size.pixelHeight, 700);
   EXPECT_EQ(terminal.Sent(), "\x1b[14t");
