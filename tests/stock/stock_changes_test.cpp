@@ -1,0 +1,366 @@
+#include "stock/common/stock_changes.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include "stock/common/indicators.h"
+#include "tests/stock/stock_test_util.h"
+#include "tests/support/temp_dir.h"
+
+namespace stock {
+namespace {
+
+using testing::Add;
+using testing::AsString;
+using testing::MakeEmptyDatabase;
+using testing::Stock;
+
+class StockChangesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { MakeEmptyDatabase(db, list); }
+
+  PriceWindow Window(int firstRecord) {
+    PriceWindow w;
+    EXPECT_TRUE(db.ReadWindow(firstRecord, w, error)) << error;
+    return w;
+  }
+  StockHeader Header(int record) {
+    StockHeader h;
+    EXPECT_TRUE(db.ReadHeader(record, h, error)) << error;
+    return h;
+  }
+  std::string Files() { return dir.Read("stock.hdr") + "|" + dir.Read("stock.idx") + "|" + dir.Read("stock.dat"); }
+
+  // Runs `change` in a child process that dies without cleaning up, as a
+  // killed program would.
+  void DieDuring(const std::function<void(StockDatabase&)>& change) {
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      StockDatabase child;
+      std::string ignored;
+      if (!child.Open(ignored)) _exit(2);
+      change(child);
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+
+  testsupport::TempDir dir;
+  StockDatabase db;
+  StockList list;
+  std::string error;
+};
+
+TEST_F(StockChangesTest, AddFillsTheFirstFreeWindow) {
+  Add(db, list, Stock("ACME", 10));
+  ASSERT_EQ(list.count, 1);
+  EXPECT_EQ(dir.Read("stock.idx"), " 1 \r\n");
+  StockHeader h = Header(1);
+  EXPECT_EQ(h.name, "ACME      ");
+  EXPECT_EQ(h.longLength, 12);
+  EXPECT_EQ(h.shortLength, 5);
+  EXPECT_EQ(h.chordLength, 3);
+  EXPECT_EQ(h.lastClose, 10);
+  EXPECT_EQ(h.startSignal, 1);
+  EXPECT_EQ(h.entryMode, EntryFullPrice);
+  EXPECT_EQ(h.firstRecord, 1);
+  PriceWindow w = Window(1);
+  EXPECT_EQ(w[0].signal, SignalBuy);
+  EXPECT_EQ(w[50].date, "        ");
+  EXPECT_EQ(w[50].high, 10);
+  EXPECT_EQ(w[99].date, "03/15/92");
+  EXPECT_EQ(w[99].high, 11);
+  EXPECT_EQ(w[99].low, 9);
+  EXPECT_EQ(w[99].volume, 5000);
+  EXPECT_EQ(w[99].longIndex, 10);
+
+  // Close only: high = low = close and no volume, whatever was typed; the
+  // date is cut to eight characters.
+  Add(db, list, Stock("BETA", 4, EntryCloseOnly), "03/15/1992");
+  ASSERT_EQ(list.count, 2);
+  PriceWindow b = Window(Header(2).firstRecord);
+  EXPECT_EQ(Header(2).firstRecord, 101);
+  EXPECT_EQ(b[99].high, 4);
+  EXPECT_EQ(b[99].low, 4);
+  EXPECT_EQ(b[99].volume, 0);
+  EXPECT_EQ(b[99].date, "03/15/19");
+}
+
+TEST_F(StockChangesTest, FortyFourStocksAndNoMore) {
+  for (int i = 0; i < MaxStocks; ++i) Add(db, list, Stock("S" + std::to_string(100 - i), 10));
+  EXPECT_EQ(list.count, 44);
+  EXPECT_EQ(list.slots[1].name, "S100");  // "S100" < "S57"
+  EXPECT_EQ(list.slots[1].headerRecord, 1);
+  EXPECT_EQ(list.slots[44].name, "S99");
+  std::string before = Files();
+  EXPECT_EQ(AddStock(db, list, Stock("MORE", 1), "03/15/92", error), AddOutcome::NoRoom);
+  EXPECT_EQ(Files(), before);
+  // Six windows are still free.
+  int free = 0;
+  for (int k = 0; k < BlockCount; ++k) {
+    PriceRecord first;
+    ASSERT_TRUE(db.ReadPrice(100 * k + 1, first, error));
+    free += MarksFreeWindow(first);
+  }
+  EXPECT_EQ(free, 6);
+}
+
+TEST_F(StockChangesTest, AddWithoutFreeWindowChangesNothing) {
+  dir.Write("stock.dat", "");
+  ASSERT_TRUE(db.LoadStockList(list, error));
+  EXPECT_EQ(AddStock(db, list, Stock("ACME", 10), "03/15/92", error), AddOutcome::NoFreeWindow);
+  EXPECT_EQ(Files(), "||");
+}
+
+TEST_F(StockChangesTest, DeleteCompactsHeadersAndFreesTheWindow) {
+  Add(db, list, Stock("CCC", 30));  // record 1, window at 1
+  Add(db, list, Stock("AAA", 10));  // record 2, window at 101
+  Add(db, list, Stock("BBB", 20));  // record 3, window at 201
+  EXPECT_EQ(dir.Read("stock.idx"), " 2 \r\n 3 \r\n 1 \r\n");
+  PriceWindow aaa = Window(101);
+
+  ASSERT_EQ(list.slots[1].name, "AAA");
+  ASSERT_TRUE(DeleteStock(db, list, 1, error)) << error;
+  EXPECT_EQ(dir.Read("stock.idx"), " 2 \r\n 1 \r\n");  // BBB moved from record 3 to 2
+  ASSERT_EQ(list.count, 2);
+  EXPECT_EQ(list.slots[1].name, "BBB");
+  EXPECT_EQ(list.slots[1].headerRecord, 2);
+  EXPECT_EQ(Header(1).name, "CCC       ");
+  EXPECT_EQ(Header(2).name, "BBB       ");
+  EXPECT_EQ(Header(2).firstRecord, 201);
+  EXPECT_EQ(db.HeaderRecordCount(), 44);
+  for (int k = 3; k <= 44; ++k) EXPECT_EQ(Header(k), StockHeader::Blank()) << k;
+
+  // Only the date of the window's first record changes.
+  PriceWindow freed = Window(101);
+  EXPECT_EQ(freed[0].date, "EMPTY   ");
+  EXPECT_EQ(freed[0].close, aaa[0].close);
+  EXPECT_EQ(freed[99], aaa[99]);
+
+  // The lowest free window is reused, even with higher ones free.
+  Add(db, list, Stock("DDD", 40));
+  EXPECT_EQ(Header(3).firstRecord, 101);
+  EXPECT_EQ(dir.Read("stock.idx"), " 2 \r\n 1 \r\n 3 \r\n");
+  ASSERT_TRUE(db.LoadStockList(list, error)) << error;
+  EXPECT_EQ(list.count, 3);
+}
+
+TEST_F(StockChangesTest, DeletingTheOnlyStockOrRecord44) {
+  Add(db, list, Stock("ONLY", 10));
+  ASSERT_TRUE(DeleteStock(db, list, 1, error)) << error;
+  EXPECT_EQ(dir.Read("stock.idx"), "");
+  EXPECT_EQ(list.count, 0);
+  EXPECT_EQ(db.HeaderRecordCount(), 44);
+  EXPECT_EQ(Header(44), StockHeader::Blank());
+  EXPECT_EQ(db.FindFreeWindow(), 1);
+
+  EXPECT_FALSE(DeleteStock(db, list, 1, error));  // no such slot
+
+  for (int i = 0; i < MaxStocks; ++i) Add(db, list, Stock("S" + std::to_string(10 + i), 10));
+  int slotOf44 = 0;
+  for (int i = 1; i <= list.count; ++i) {
+    if (list.slots[i].headerRecord == 44) slotOf44 = i;
+  }
+  StockHeader h43 = Header(43);
+  ASSERT_TRUE(DeleteStock(db, list, slotOf44, error)) << error;
+  EXPECT_EQ(Header(43), h43);
+  EXPECT_EQ(Header(44), StockHeader::Blank());
+  EXPECT_EQ(list.count, 43);
+}
+
+TEST_F(StockChangesTest, RenameReordersTheList) {
+  Add(db, list, Stock("BBB", 10));
+  Add(db, list, Stock("CCC", 10));
+  ASSERT_TRUE(RenameStock(db, list, 2, "AAA", error)) << error;
+  EXPECT_EQ(Header(2).name, "AAA       ");
+  EXPECT_EQ(dir.Read("stock.idx"), " 2 \r\n 1 \r\n");
+  ASSERT_TRUE(RenameStock(db, list, 2, "", error)) << error;  // BBB renamed blank: still listed, first
+  EXPECT_EQ(dir.Read("stock.idx"), " 1 \r\n 2 \r\n");
+  ASSERT_TRUE(db.LoadStockList(list, error));
+  EXPECT_EQ(list.slots[1].name, "");
+}
+
+TEST_F(StockChangesTest, PostingShiftsTheWindowAndWritesDay99) {
+  Add(db, list, Stock("ACME", 10));
+  PriceWindow before = Window(1);
+  ASSERT_TRUE(PostDay(db, 1, DayEntry{10.5f, 9.75f, 10.25f, 1200}, "03/16/92", error)) << error;
+  PriceWindow after = Window(1);
+  for (int d = 0; d < 98; ++d) EXPECT_EQ(after[d], before[d + 1]) << d;
+  EXPECT_EQ(after[98].date, "03/15/92");
+  EXPECT_EQ(after[99].date, "03/16/92");
+  EXPECT_EQ(after[99].high, 10.5f);
+  EXPECT_EQ(after[99].low, 9.75f);
+  EXPECT_EQ(after[99].close, 10.25f);
+  EXPECT_EQ(after[99].volume, 1200);
+  // Day 99's indexes come from day 98's: 10 + (0.25 * 2 / 6) and 10 + (0.25 * 2 / 13), to the cent.
+  EXPECT_EQ(after[99].shortIndex, 10.08f);
+  EXPECT_EQ(after[99].longIndex, 10.04f);
+  StockHeader h = Header(1);
+  EXPECT_EQ(h.lastClose, 10.25f);
+  EXPECT_EQ(h.startSignal, SignalBuy);  // day 0's buy dropped out into the header
+  EXPECT_FALSE(dir.Exists("stock.jnl"));
+
+  // After 99 postings the filler days are gone and the day entered when the
+  // stock was added is day 0.
+  for (int i = 0; i < 98; ++i) ASSERT_TRUE(PostDay(db, 1, DayEntry{11, 9, 10, 1}, "04/01/92", error)) << error;
+  EXPECT_EQ(Window(1)[0].date, "03/15/92");
+}
+
+TEST_F(StockChangesTest, EntryModesShapeThePostedDay) {
+  for (int mode : {EntryVolumeClose, EntryCloseOnly}) {
+    PriceRecord day = EnteredDay(DayEntry{20, 1, 10, 300}, mode, "1/2/93");
+    EXPECT_EQ(day.high, 10) << mode;
+    EXPECT_EQ(day.low, 10) << mode;
+    EXPECT_EQ(day.volume, mode == EntryCloseOnly ? 0 : 300);
+    EXPECT_EQ(day.date, "1/2/93  ");
+  }
+}
+
+TEST_F(StockChangesTest, SignalIsNeverCarriedToTheNextStock) {
+  // Both stocks fall by 10%. ACME carries a sell from its window, so it only
+  // looks for a buy; BETA has no signal in its window and starts from its
+  // header's buy, so the fall below every recent close is a sell.
+  Add(db, list, Stock("ACME", 10));
+  Add(db, list, Stock("BETA", 10));
+  PriceRecord sell;
+  ASSERT_TRUE(db.ReadPrice(1 + 60, sell, error));
+  sell.signal = SignalSell;
+  ASSERT_TRUE(db.WritePrice(1 + 60, sell, error));
+  PriceRecord day0;
+  ASSERT_TRUE(db.ReadPrice(101, day0, error));
+  day0.signal = SignalNone;
+  ASSERT_TRUE(db.WritePrice(101, day0, error));
+
+  ASSERT_TRUE(PostDay(db, 1, DayEntry{9, 9, 9, 0}, "03/16/92", error)) << error;
+  ASSERT_TRUE(PostDay(db, 2, DayEntry{9, 9, 9, 0}, "03/16/92", error)) << error;
+  EXPECT_EQ(Window(1)[99].signal, SignalNone);
+  EXPECT_EQ(Window(101)[99].signal, SignalSell);
+  EXPECT_EQ(Header(2).startSignal, SignalBuy);
+}
+
+TEST_F(StockChangesTest, DamagedStockIsRefusedWithoutWriting) {
+  Add(db, list, Stock("ACME", 10));
+  StockHeader h = Header(1);
+  h.firstRecord = 4950;  // its window would run past the end of stock.dat
+  ASSERT_TRUE(db.WriteHeader(1, h, error));
+  std::string before = Files();
+  EXPECT_FALSE(PostDay(db, 1, DayEntry{10, 10, 10, 0}, "03/16/92", error));
+  EXPECT_NE(error.find("stock.dat"), std::string::npos) << error;
+  EXPECT_FALSE(PostDay(db, 7, DayEntry{10, 10, 10, 0}, "03/16/92", error));
+  EXPECT_NE(error.find("stock.hdr"), std::string::npos) << error;
+  EXPECT_EQ(Files(), before);
+}
+
+TEST_F(StockChangesTest, InterruptedPostingIsRolledBackOnOpen) {
+  Add(db, list, Stock("ACME", 10));
+  Add(db, list, Stock("BETA", 20));
+  std::string before = Files();
+  db.Close();
+  // Killed after the journal and half of the shifted window were written.
+  DieDuring([](StockDatabase& child) {
+    std::string e;
+    StockHeader h;
+    PriceWindow w;
+    child.ReadHeader(1, h, e);
+    child.ReadWindow(h.firstRecord, w, e);
+    PriceWindow shifted = w;
+    ApplyNewDay(shifted, h, DayEntry{12, 8, 11, 5}, "03/16/92");
+    child.BeginChange({{StockFile::Prices, 0, 100 * PriceRecordSize}, {StockFile::Header, 0, HeaderRecordSize}}, e);
+    child.WriteWindowDays(h.firstRecord, shifted, 0, 49, e);
+  });
+  EXPECT_TRUE(dir.Exists("stock.jnl"));
+  EXPECT_NE(Files(), before);
+  ASSERT_TRUE(db.LoadStockList(list, error)) << error;
+  EXPECT_EQ(Files(), before);
+  EXPECT_FALSE(dir.Exists("stock.jnl"));
+  // The posting can simply be made again.
+  ASSERT_TRUE(PostDay(db, 1, DayEntry{12, 8, 11, 5}, "03/16/92", error)) << error;
+  EXPECT_EQ(Window(1)[99].close, 11);
+}
+
+TEST_F(StockChangesTest, InterruptedDeleteAndAddAreRolledBack) {
+  Add(db, list, Stock("CCC", 30));
+  Add(db, list, Stock("AAA", 10));
+  Add(db, list, Stock("BBB", 20));
+  std::string before = Files();
+  db.Close();
+  // Killed after stock.idx and part of the header compaction were written.
+  DieDuring([](StockDatabase& child) {
+    std::string e;
+    StockList l;
+    child.LoadStockList(l, e);
+    child.BeginChange({{StockFile::Header, HeaderRecordSize, 43 * HeaderRecordSize}, {StockFile::Index, 0, 0},
+                       {StockFile::Prices, 100 * PriceRecordSize, PriceRecordSize}},
+                      e);
+    child.WritePrice(101, FreeWindowRecord(), e);
+    l.count = 1;
+    child.WriteNameOrder(l, e);
+    StockHeader moved;
+    child.ReadHeader(3, moved, e);
+    child.WriteHeader(2, moved, e);
+  });
+  ASSERT_TRUE(db.LoadStockList(list, error)) << error;
+  EXPECT_EQ(Files(), before);
+
+  // An add into a window past the end of a short stock.dat: the rollback
+  // also cuts the file back to its old length.
+  dir.Write("stock.dat", AsString(EncodePrice(FreeWindowRecord())));
+  dir.Write("stock.idx", "");
+  dir.Write("stock.hdr", "");
+  before = Files();
+  db.Close();
+  DieDuring([](StockDatabase& child) {
+    std::string e;
+    StockList l;
+    child.LoadStockList(l, e);
+    child.BeginChange({{StockFile::Header, 0, HeaderRecordSize}, {StockFile::Prices, 0, 100 * PriceRecordSize},
+                       {StockFile::Index, 0, 0}},
+                      e);
+    child.WriteHeader(1, StockHeader::Blank(), e);
+    child.WriteNameOrder(l, e);
+    PriceWindow w = PrepareNewWindow(PriceRecord{});
+    child.WriteWindowDays(1, w, 0, 99, e);
+  });
+  ASSERT_TRUE(db.LoadStockList(list, error)) << error;
+  EXPECT_EQ(Files(), before);
+}
+
+TEST_F(StockChangesTest, IncompleteJournalIsDropped) {
+  Add(db, list, Stock("ACME", 10));
+  std::string before = Files();
+  std::string journal;
+  db.Close();
+  DieDuring([](StockDatabase& child) {
+    std::string e;
+    child.BeginChange({{StockFile::Prices, 0, 100 * PriceRecordSize}}, e);
+  });
+  journal = dir.Read("stock.jnl");
+  ASSERT_GT(journal.size(), 100u);
+  // A journal cut short was never complete, so nothing was changed after it.
+  dir.Write("stock.jnl", journal.substr(0, journal.size() - 20));
+  ASSERT_TRUE(db.LoadStockList(list, error)) << error;
+  EXPECT_FALSE(dir.Exists("stock.jnl"));
+  EXPECT_EQ(Files(), before);
+}
+
+TEST_F(StockChangesTest, FailedWriteIsUndoneInProcess) {
+  Add(db, list, Stock("ACME", 10));
+  std::string before = Files();
+  ASSERT_TRUE(db.BeginChange({{StockFile::Prices, 0, 100 * PriceRecordSize}, {StockFile::Index, 0, 0}}, error));
+  PriceWindow w = PrepareNewWindow(PriceRecord{});
+  ASSERT_TRUE(db.WriteWindowDays(1, w, 0, 99, error));
+  list.count = 0;
+  ASSERT_TRUE(db.WriteNameOrder(list, error));
+  db.RollBackChange();
+  EXPECT_EQ(Files(), before);
+  EXPECT_FALSE(dir.Exists("stock.jnl"));
+}
+
+}  // namespace
+}  // namespace stock
