@@ -349,13 +349,7 @@ void TerminalFace::Wait(bool block) {
     if (errno == EINTR) return;
     Die(std::string("Waiting for the keyboard failed: ") + std::strerror(errno) + ".");
   }
-  if (fds[1].revents & POLLIN) {
-    char drain[64];
-    while (read(wakeRead_, drain, sizeof drain) > 0) {
-    }
-    ReadSize();
-    Repaint();
-  }
+  // Bytes first: keys typed before a resize belong to the old size.
   if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
     char bytes[4096];
     ssize_t n = read(inputFd_, bytes, sizeof bytes);
@@ -368,6 +362,13 @@ void TerminalFace::Wait(bool block) {
     parser_.Expire(NowMs());  // no more bytes came: a lone Esc is the Esc key
   }
   Collect();
+  if (fds[1].revents & POLLIN) {
+    char drain[64];
+    while (read(wakeRead_, drain, sizeof drain) > 0) {
+    }
+    ReadSize();
+    Repaint();
+  }
 }
 
 kit::InputEvent TerminalFace::Next() {
