@@ -1,0 +1,91 @@
+// PRINT > NUMBER POPULARITY: every number in the order of the strategy in
+// force with its score, on the screen or on the printer.
+#include <string>
+#include <vector>
+
+#include "lottery/common/screen_routines.h"
+#include "lottery/common/two_button_prompt.h"
+#include "lottery/numbix/commands.h"
+#include "lottery/numbix/printouts.h"
+#include "lottery/numbix/screen_helpers.h"
+
+namespace lottery {
+namespace {
+
+// Polls the two buttons until one is chosen; Esc and other keys do nothing.
+int ChosenButton(kit::WindowKit& kit) {
+  for (;;) {
+    kit::PollResult r = kit.PollEvent();
+    if (r.flag != 0 && (r.item == 1 || r.item == 2)) return r.item;
+  }
+}
+
+}  // namespace
+
+void PopularityReport(NumbixApp& app) {
+  kit::WindowKit& kit = app.kit();
+  NumbixState& st = app.state;
+  if (st.lottery.fileName == NoneMarker) {
+    PlayHelpClip(app, "file");
+    int cancelled = 1;
+    SelectLotteryFile(app, cancelled);
+    if (cancelled == 1 || st.lottery.fileName == NoneMarker) return;
+  }
+  if (st.analysis.strategyName == NoneMarker) {
+    PlayHelpClip(app, "strategy");
+    int cancel = 0;
+    StrategyScreen(app, cancel);
+    if (cancel == 1 || st.analysis.strategyName == NoneMarker) return;
+  }
+
+  app.DrawBackground(0x38, 8, 3);
+  kit.MouseLimitX(184, 448);
+  kit.MouseLimitY(88, 88);
+  int kind = 2;
+  if (st.lottery.hasPowerBall == 1) {
+    app.OpenFramedWindow(19, 9, 61, 15, 52, 0x74, "Popularity Selection Screen", 0x11);
+    TwoButtonPrompt(kit, MainWindow, 24, 3, 1, 1, " Power Ball ", " Regular No's ", 0x1E, 0x1C, 2);
+    ShowPointer(app);
+    kind = ChosenButton(kit);
+    kit.MouseHide();
+    kit.EndControls();
+    kit.CloseWindow(MainWindow, app.mainSave);
+  }
+
+  const std::vector<std::string> lines = PopularityLines(st, kind);
+
+  kit.MouseLimitX(208, 456);
+  kit.MouseLimitY(96, 96);
+  app.OpenFramedWindow(25, 10, 58, 16, 50, 0x47, "", 0x47);
+  kit.PrintAt(MainWindow, 6, 0, 0x47, "Select Output Mode");
+  kit.PrintAt(MainWindow, 1, 4, 0x47, "USE ARROW OR MOUSE TO CHANGE");
+  TwoButtonPrompt(kit, MainWindow, 5, 16, 1, 1, "Screen", "Printer", 0x47, 0x47, 1);
+  ShowPointer(app);
+  const int output = ChosenButton(kit);
+  kit.MouseHide();
+  kit.EndControls();
+
+  kit.ReleaseWindow(MainWindow);
+  if (output == 1) {
+    app.OpenFramedWindow(9, 4, 71, 21, 54, 0x74, "LOTTERY NUMBER POPULARITY", 0x71);
+    kit.PrintAt(MainWindow, 2, 6, 0x70, "USE Esc TO RETURN");
+    kit.PrintAt(MainWindow, 2, 7, 0x70, "TO THE MAIN MENU.");
+    kit.MouseLimitX(248, 376);
+    kit.MouseLimitY(40, 136);
+    kit.PrintCentred(MainWindow, 16, 0x71, "USE ARROW KEYS OR MOUSE TO MOVE UP AND DOWN");
+    kit.BeginControls(MainWindow, 1, 1);
+    kit.PickList(1, 21, 1, 15, 12, 0, static_cast<int>(lines.size()), lines, 0x17, 0x17, 0x71, 1);
+    ShowPointer(app);
+    for (;;) {
+      kit::PollResult r = kit.PollEvent();
+      if (r.flag != 0 || r.key == kit::keys::Esc) break;
+    }
+    kit.MouseHide();
+    kit.EndControls();
+    kit.ReleaseWindow(MainWindow);
+  } else {
+    SendToPrinter(app, "Number popularity", PopularityPrintout(lines));
+  }
+}
+
+}  // namespace lottery

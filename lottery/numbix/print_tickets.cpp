@@ -1,0 +1,112 @@
+// TICKET > PRINT TICKETS: the 200 wheeled tickets of the ranking in force,
+// sorted, for the user to mark; the marked ones go to the printer.
+#include <string>
+#include <vector>
+
+#include "lottery/common/screen_routines.h"
+#include "lottery/numbix/commands.h"
+#include "lottery/numbix/screen_helpers.h"
+#include "lottery/numbix/tickets.h"
+
+namespace lottery {
+namespace {
+
+constexpr int kHeadingWindow = 2;
+constexpr int kSortingWindow = 3;
+
+}  // namespace
+
+void PrintTickets(NumbixApp& app) {
+  kit::WindowKit& kit = app.kit();
+  NumbixState& st = app.state;
+  kit.MouseHide();
+  if (st.lottery.fileName == NoneMarker) {
+    PlayHelpClip(app, "file");
+    int cancelled = 1;
+    SelectLotteryFile(app, cancelled);
+    if (cancelled == 1 || st.lottery.fileName == NoneMarker) return;
+  }
+  if (st.analysis.wheelSizeText == NoneMarker) {
+    PlayHelpClip(app, "wheel");
+    int cancel = 0;
+    WheelSizeScreen(app, cancel);
+    if (cancel == 1) return;
+  }
+  if (st.analysis.strategyName == NoneMarker) {
+    PlayHelpClip(app, "strategy");
+    int cancel = 1;
+    StrategyScreen(app, cancel);
+    if (cancel == 1) return;
+  }
+  // The strategy screen can come back without a ranking (its own picks or a
+  // wheel size left with Esc); tickets from no ranking would be nonsense.
+  if (st.analysis.strategyName == NoneMarker || st.analysis.wheelSize == 0) return;
+
+  app.DrawBackground(0x38, 8, 3);
+  app.OpenFramedWindow(16, 8, 65, 16, 0x35, 0x74, "", 0x4E);
+  kit.PrintCentred(MainWindow, 2, 0x4E, "PLEASE WAIT - PROGRAM IS GETTING");
+  kit.PrintCentred(MainWindow, 4, 0x4E, "THE TICKET SELECTION YOU REQUESTED");
+
+  const std::string fault = MakeTickets(st);
+  if (!fault.empty()) {
+    kit.CloseWindow(MainWindow, app.mainSave);
+    ShowMessageBox(app, " NO TICKETS ", fault, "Restore RANDOMNO.DAT to make tickets again.");
+    return;
+  }
+
+  const bool powerBall = st.lottery.hasPowerBall != 0;
+  const std::string numbersText = NumbersSelectedText(st);
+  const std::string powerBallsText = powerBall ? PowerBallsSelectedText(st) : std::string();
+
+  const int wheelSize = st.analysis.wheelSize;
+  kit.MouseLimitX((31 - wheelSize) * 8, wheelSize * 8 + 384);
+  kit.MouseLimitY(72, 144);
+  app.OpenFramedWindow(4, 2, 78, 24, 7, 0x1F, "", 0x17);
+  kit.PrintAt(MainWindow, 5, 18, 0x17,
+              "USE ARROW KEYS OR MOUSE TO MOVE THE TICKET SELECTION UP OR DOWN");
+  kit.PrintCentred(MainWindow, 19, 0x17,
+                   "PRESS ENTER, OR THE LEFT MOUSE BUTTON, TO SELECT FOR PRINTING.");
+  kit.PrintCentred(MainWindow, 20, 0x17, "PRESS F1 TO START PRINTING AND RETURN TO THE MAIN MENU.");
+  kit.PrintCentred(MainWindow, 3, 0x1E, numbersText);
+  if (powerBall) {
+    kit.PrintCentred(MainWindow, 4, 0x1C, powerBallsText);
+    kit.PrintAt(MainWindow, 49, 5, 0xFC, "Pwr Ball");
+  }
+
+  kit::SaveBuffer headingSave;
+  kit.OpenWindow(8, 3, 74, 5, 9, 0x1B, "", headingSave, kHeadingWindow);
+  kit.PrintAt(kHeadingWindow, 16, 0, 0x1E, "LOTTERY TICKET DRAWING PRINTOUT");
+
+  kit::SaveBuffer sortingSave;
+  kit.OpenWindow(16, 8, 65, 16, 0x35, 0x74, "", sortingSave, kSortingWindow);
+  kit.PrintAt(kSortingWindow, 8, 2, 0x4E, "PLEASE WAIT - PROGRAM IS DOING");
+  kit.PrintAt(kSortingWindow, 9, 4, 0x4E, "A SIGNIFICANT BIT OF SORTING");
+  const std::vector<std::string> entries = TicketListEntries(st);
+  kit.CloseWindow(kSortingWindow, sortingSave);
+
+  const int ticketSize = st.lottery.ticketSize;
+  kit.BeginControls(MainWindow, 1, 1);
+  kit.MarkList(1, 27 - 2 * ticketSize, 6, 2 * ticketSize + 28, 10, 0, TicketCount, entries, 0x1E,
+               0x71, 0x1E, 0xFB);
+  ShowPointer(app);
+
+  // Enter or a click flips an entry's mark (the list does that itself);
+  // only F1 leaves.
+  for (;;) {
+    kit::PollResult r = kit.PollEvent();
+    if (r.flag == 0 && r.key == kit::keys::F1) break;
+  }
+
+  kit.MouseHide();
+  kit.ShowWindow(MainWindow);
+  std::vector<std::string> marked;
+  for (int entry = 1; entry <= static_cast<int>(entries.size()); ++entry)
+    if (kit.Marked(entry)) marked.push_back(entries[static_cast<size_t>(entry - 1)]);
+  kit.EndControls();
+  // The heading stays on the screen; the main screen is built over it.
+  kit.ReleaseWindow(kHeadingWindow);
+  if (!marked.empty())
+    SendToPrinter(app, "Lottery tickets", TicketsPrintout(marked, app.services.dos.Now()));
+}
+
+}  // namespace lottery

@@ -1,0 +1,57 @@
+// STRATEGY > WHEEL SIZE: how many of the best ranked numbers are wheeled.
+#include <string>
+#include <vector>
+
+#include "lottery/common/screen_routines.h"
+#include "lottery/numbix/commands.h"
+#include "lottery/numbix/screen_helpers.h"
+
+namespace lottery {
+
+void WheelSizeScreen(NumbixApp& app, int& cancel) {
+  kit::WindowKit& kit = app.kit();
+  kit.MouseHide();
+  app.DrawBackground(0x38, 8, 3);
+  kit.MouseLimitX(248, 360);
+  kit.MouseLimitY(84, 104);
+  app.OpenFramedWindow(10, 6, 70, 20, 0x35, 0x74, "", 0x71);
+  kit.PrintAt(MainWindow, 12, 1, 0x71, "SELECT THE DESIRED SIZE OF THE WHEEL");
+  kit.PrintAt(MainWindow, 4, 10, 0x71, "THIS SELECTION WILL DETERMINE THE AMOUNT OF NUMBERS");
+  kit.PrintAt(MainWindow, 13, 11, 0x71, "THAT ARE WHEELED BY THE COMPUTER.");
+
+  const std::vector<std::string> items = {" A. 12 Numbers", " B. 14 Numbers", " C. 16 Numbers",
+                                          " D. 18 Numbers"};
+  kit.BeginControls(MainWindow, 1, 1);
+  kit.PickList(1, 20, 3, 15, 4, 0, 4, items, 0x71, 0x17, 0x71, 1);
+  ShowPointer(app);
+
+  int choice = 0;
+  while (choice == 0) {
+    kit::PollResult r = kit.PollEvent();
+    if (r.flag == 1 && r.item == 1) {
+      choice = r.key;
+      continue;
+    }
+    int key = UpperKey(r.key);
+    if (key == kit::keys::Esc) {
+      kit.MouseHide();
+      kit.EndControls();
+      kit.CloseWindow(MainWindow, app.mainSave);
+      cancel = 1;
+      return;
+    }
+    if (key >= 'A' && key <= 'D') choice = key - 'A' + 1;
+  }
+
+  kit.MouseHide();
+  kit.EndControls();
+  AnalysisState& analysis = app.state.analysis;
+  analysis.wheelSize = static_cast<std::int16_t>(2 * choice + 10);
+  analysis.wheelSizeText = WheelSizeText(analysis.wheelSize);
+  kit.CloseWindow(MainWindow, app.mainSave);
+  // A new size changes what the size-dependent rankings hold; the user's own
+  // picks stay as they were typed.
+  if (analysis.strategyName != NoneMarker) RecomputeRanking(app);
+}
+
+}  // namespace lottery
