@@ -1,2 +1,0 @@
-# Empty dependencies file for kit_test_face.
-# This may be replaced when dependencies are built.
