@@ -1,0 +1,372 @@
+#include "lottery/numbix/enter_drawing.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "lottery/common/notice_box.h"
+#include "lottery/common/screen_routines.h"
+#include "lottery/common/two_button_prompt.h"
+#include "lottery/numbix/ranking.h"
+
+namespace lottery {
+namespace {
+
+namespace keys = kit::keys;
+
+constexpr std::string_view kDigits = "0123456789";
+// Both kinds of field are two digits wide and end by themselves once full.
+constexpr int kDateFlags = kit::kFieldExitWhenFull;
+constexpr int kNumberFlags = kit::kFieldExitWhenFull;
+constexpr int kNoticeWindow = 3;
+
+constexpr int NoticeDuplicate = 5;
+constexpr int NoticeAboveHighest = 8;
+
+const std::string kBlankField = "  ";
+
+// The number a two-character field holds; blank counts as 0.
+int FieldValue(const std::string& text) {
+  int value = 0;
+  for (char ch : text)
+    if (std::isdigit(static_cast<unsigned char>(ch))) value = value * 10 + (ch - '0');
+  return value;
+}
+
+// A part of a stored date ("MM/DD/YY", blanks kept) right-aligned in its field.
+std::string DatePartField(const std::string& date, size_t at) {
+  std::string part = date.size() >= at + 2 ? date.substr(at, 2) : std::string(kBlankField);
+  size_t last = part.find_last_not_of(' ');
+  if (last == std::string::npos) return kBlankField;
+  size_t first = part.find_first_not_of(' ');
+  std::string core = part.substr(first, last - first + 1);
+  return std::string(2 - core.size(), ' ') + core;
+}
+
+// A stored number as the field shows it: two digits with a leading zero.
+std::string NumberField(int value) {
+  std::string digits = std::to_string(std::max(0, value));
+  if (digits.size() < 2) digits.insert(0, "0");
+  return digits.substr(0, 2);
+}
+
+std::string PositionLabel(int p) {
+  const char* suffix = p == 1 ? "st" : p == 2 ? "nd" : p == 3 ? "rd" : "th";
+  return " " + std::to_string(p) + suffix + " Number:";
+}
+
+struct Form {
+  NumbixApp& app;
+  int mode;
+  int slot;
+  int drawSize;
+  bool powerBall;  // the last position holds the power ball
+  std::array<std::string, 3> date{kBlankField, kBlankField, kBlankField};
+  std::array<std::string, MaxDrawSize + 1> numbers;
+
+  Form(NumbixApp& a, int m, int s)
+      : app(a),
+        mode(m),
+        slot(std::clamp(s, 0, HistorySlots)),
+        drawSize(std::clamp<int>(a.state.lottery.drawSize, 1, MaxDrawSize)),
+        powerBall(a.state.lottery.hasPowerBall == 1 && a.state.lottery.drawSize == 6) {
+    numbers.fill(kBlankField);
+  }
+
+  kit::WindowKit& kit() { return app.kit(); }
+  LotteryData& data() { return app.state.lottery; }
+  bool IsPowerBall(int p) const { return powerBall && p == 6; }
+
+  void DrawScreen() {
+    kit().MouseHide();
+    app.DrawBackground(0x78, 8, 7);
+    app.OpenFramedWindow(23, 4, 57, 23, 53, 0x34, "WINNING TICKET INPUT MODE", 0x3F);
+    kit().BindNavigationKey(1, 0);
+    kit().BindNavigationKey(2, 0);
+    for (int p = 1; p <= drawSize; ++p) {
+      if (IsPowerBall(p))
+        kit().PrintAt(MainWindow, 4, 7, 0x34, "Power Ball:");
+      else
+        kit().PrintAt(MainWindow, 4, p + 1, 0x3F, PositionLabel(p));
+    }
+    kit().PrintAt(MainWindow, 3, 1, 0x3F, "Drawing Date:     /    /");
+    kit().PrintAt(MainWindow, 2, 14, 0x30, "Esc Returns to the Main Menu");
+    kit().PrintCentred(MainWindow, 15, 0x30, "To change fields use \x18 or \x19");
+  }
+
+  void ShowDate() {
+    kit().PrintAt(MainWindow, 18, 1, 0x3F, date[0] + " / " + date[1] + " / " + date[2]);
+  }
+  void ShowNumber(int p) { kit().PrintAt(MainWindow, 17, p + 1, 0x3F, numbers[static_cast<size_t>(p)]); }
+
+  void StartForm() {
+    date.fill(kBlankField);
+    if (mode == StoredDrawingEntry) {
+      const std::string& stored = data().drawDates[static_cast<size_t>(slot)];
+      date = {DatePartField(stored, 0), DatePartField(stored, 3), DatePartField(stored, 6)};
+    }
+    ShowDate();
+    for (int p = 1; p <= drawSize; ++p) {
+      if (mode == StoredDrawingEntry) numbers[static_cast<size_t>(p)] = NumberField(data().drawings[slot][p]);
+      ShowNumber(p);
+    }
+  }
+
+  bool DateValid(int d, const std::string& text) const {
+    return DatePartValid(d, FieldValue(text), FieldValue(date[0]));
+  }
+
+  void StoreDate() { data().drawDates[static_cast<size_t>(slot)] = date[0] + "/" + date[1] + "/" + date[2]; }
+
+  void Notice(int code) {
+    int& pending = app.state.pendingNotice;
+    pending = code;
+    ShowNotice(app.services, app.soundOn(), app.mousePresent(), pending, kNoticeWindow);
+    pending = 0;
+  }
+
+  // Whether the value is already drawn at another regular position.
+  bool Duplicate(int p, int value) {
+    for (int u = 1; u <= drawSize; ++u) {
+      if (u == p || IsPowerBall(u)) continue;
+      if (data().drawings[slot][u] != 0 && data().drawings[slot][u] == value) return true;
+    }
+    return false;
+  }
+};
+
+enum class Step { Screen, Start, Date, Number, Choice, PostAnother, Finish };
+enum class Choice { Accept = 1, Redo = 2, Cancel = 3 };
+
+}  // namespace
+
+bool DatePartValid(int part, int value, int month) {
+  switch (part) {
+    case 1: return value >= 1 && value <= 12;
+    case 2: {
+      int last = 31;
+      if (month == 4 || month == 6 || month == 9 || month == 11) last = 30;
+      else if (month == 2) last = 29;
+      return value >= 1 && value <= last;
+    }
+    case 3: return value >= 88 && value <= 99;
+    default: return false;
+  }
+}
+
+void EnterDrawing(NumbixApp& app, int& entryMode, int& slot, int& cancelled) {
+  kit::WindowKit& kit = app.kit();
+  Form form(app, entryMode == StoredDrawingEntry ? StoredDrawingEntry : NewDrawingEntry, slot);
+  LotteryData& data = app.state.lottery;
+  auto& drawn = data.drawings[static_cast<size_t>(form.slot)];
+
+  app.state.pendingNotice = 0;
+  if (form.mode == NewDrawingEntry)
+    for (int p = 1; p <= form.drawSize; ++p) drawn[p] = 0;
+  // The form is keyboard-only: the pointer is held in the corner.
+  kit.MouseLimitX(1, 1);
+  kit.MouseLimitY(1, 1);
+
+  Step step = Step::Screen;
+  int d = 1;  // current date field
+  int p = 1;  // current number field
+  while (step != Step::Finish) {
+    switch (step) {
+      case Step::Screen:
+        form.DrawScreen();
+        step = Step::Start;
+        break;
+
+      case Step::Start:
+        form.StartForm();
+        d = 1;
+        step = Step::Date;
+        break;
+
+      case Step::Date: {
+        std::string& field = form.date[static_cast<size_t>(d - 1)];
+        kit.LocateCursor(MainWindow, 18 + 5 * (d - 1), 1);
+        const std::string remembered = field;
+        int key = kit.EditField(MainWindow, field, kDateFlags, kDigits);
+        if (key == keys::Esc) {
+          cancelled = 1;
+          step = Step::Finish;
+          break;
+        }
+        if (key == keys::Up || key == keys::Down) {
+          field = remembered;
+          if (key == keys::Up) {
+            d = std::max(1, d - 1);
+          } else if (form.DateValid(d, field)) {
+            if (d == 3) {
+              p = 1;
+              step = Step::Number;
+            } else {
+              ++d;
+            }
+          }
+          form.ShowDate();
+          break;
+        }
+        if (!form.DateValid(d, field)) break;  // the same field again
+        form.StoreDate();
+        form.ShowDate();
+        if (d == 3) {
+          p = 1;
+          step = Step::Number;
+        } else {
+          ++d;
+        }
+        break;
+      }
+
+      case Step::Number: {
+        std::string& field = form.numbers[static_cast<size_t>(p)];
+        kit.LocateCursor(MainWindow, 17, p + 1);
+        const std::string remembered = field;
+        int key = kit.EditField(MainWindow, field, kNumberFlags, kDigits);
+        if (key == keys::Esc) {
+          cancelled = 1;
+          step = Step::Finish;
+          break;
+        }
+        if (key == keys::Up || key == keys::Down) {
+          field = remembered;
+          form.ShowNumber(p);
+          if (key == keys::Up) {
+            if (p == 1) {
+              d = 3;
+              step = Step::Date;
+            } else {
+              --p;
+            }
+            break;
+          }
+          if (p < form.drawSize) {
+            if (FieldValue(form.numbers[static_cast<size_t>(p + 1)]) > 0) ++p;
+            break;
+          }
+          // Down from the last position accepts its (restored) value and
+          // goes through the same checks as Enter.
+        }
+        const int value = FieldValue(field);
+        if (value > data.highestNumber) {
+          form.Notice(NoticeAboveHighest);
+          form.ShowNumber(p);
+          break;
+        }
+        if (value == 0) break;
+        if (!form.IsPowerBall(p) && form.Duplicate(p, value)) {
+          form.Notice(NoticeDuplicate);
+          field = kBlankField;
+          form.ShowNumber(p);
+          break;
+        }
+        // Only a value that passed every check reaches the history slot.
+        drawn[p] = static_cast<std::int16_t>(value);
+        form.ShowNumber(p);
+        if (form.IsPowerBall(p) || p == form.drawSize)
+          step = Step::Choice;
+        else
+          ++p;
+        break;
+      }
+
+      case Step::Choice: {
+        for (int row = 12; row <= 16; ++row) kit.PrintAt(MainWindow, 2, row, 0x34, std::string(30, ' '));
+        kit.PrintAt(MainWindow, 1, 17, 0x3F, "Press ARROW to change selection");
+        kit.BindNavigationKey(1, keys::Right);
+        kit.BindNavigationKey(2, keys::Left);
+        if (app.mousePresent()) {
+          kit.MouseLimitX(200, 424);
+          kit.MouseLimitY(144, 144);
+          kit.MouseShow();
+        }
+        kit.BeginControls(MainWindow, 3, 1);
+        kit.DefineButton(1, 2, 13, 1, 0x17, 0, "Accept", 0x17);
+        kit.DefineButton(2, 13, 13, 1, 0x17, 0, "Redo", 0x17);
+        kit.DefineButton(3, 22, 13, 1, 0x17, 0, "Cancel", 0x17);
+        int chosen = 0;
+        while (chosen == 0) {
+          kit::PollResult r = kit.PollEvent();
+          if (r.flag != 0) {
+            chosen = r.item;
+          } else if (r.key > 0 && r.key < 0x80) {
+            int letter = std::toupper(r.key);
+            if (letter == 'A') chosen = 1;
+            else if (letter == 'R') chosen = 2;
+            else if (letter == 'C') chosen = 3;
+          }
+        }
+        kit.MouseHide();
+        kit.EndControls();
+        if (chosen == static_cast<int>(Choice::Redo))
+          kit.PrintCentred(MainWindow, 17, 0x3F, "  Use \x18 or \x19 to Change Fields  ");
+        else
+          kit.PrintAt(MainWindow, 1, 17, 0x3F, std::string(31, ' '));
+        kit.ClearRegion(MainWindow, 1, 12, 30, 15);
+        if (chosen == static_cast<int>(Choice::Redo)) {
+          step = Step::Start;
+        } else if (chosen == static_cast<int>(Choice::Cancel)) {
+          cancelled = 1;
+          step = Step::Finish;
+        } else if (form.mode == StoredDrawingEntry) {
+          step = Step::Finish;
+        } else {
+          kit.ReleaseWindow(MainWindow);
+          kit.MouseLimitX(200, 424);
+          kit.MouseLimitY(96, 96);
+          step = Step::PostAnother;
+        }
+        break;
+      }
+
+      case Step::PostAnother: {
+        app.OpenFramedWindow(23, 8, 57, 18, 53, 0x75, "", 0x71);
+        kit.PrintAt(MainWindow, 3, 1, 0x71, "DO YOU WISH TO POST ANOTHER?");
+        kit.PrintAt(MainWindow, 3, 7, 0x71, "USE ARROW OR MOUSE TO SELECT");
+        TwoButtonPrompt(kit, MainWindow, 8, 18, 3, 1, "No", "Yes", 0x17, 0x17, 1);
+        if (app.mousePresent()) kit.MouseShow();
+        int chosen = 0;
+        while (chosen == 0) {
+          kit::PollResult r = kit.PollEvent();
+          if (r.flag != 0) {
+            chosen = r.item;
+          } else if (r.key > 0 && r.key < 0x80) {
+            int letter = std::toupper(r.key);
+            if (letter == 'N') chosen = 1;
+            else if (letter == 'Y') chosen = 2;
+          }
+        }
+        kit.EndControls();
+        kit.CloseWindow(MainWindow, app.mainSave);
+        kit.MouseHide();
+        if (chosen != 2) {
+          step = Step::Finish;
+          break;
+        }
+        if (int error = PostDrawing(app.state); error != 0)
+          ShowMessageBox(app, " DRAWING NOT SAVED ",
+                         "The lottery file could not be written: " + std::string(std::strerror(error)),
+                         "The drawing is posted for this run only.");
+        for (int q = 1; q <= form.drawSize; ++q) {
+          form.numbers[static_cast<size_t>(q)] = kBlankField;
+          drawn[q] = 0;
+        }
+        step = Step::Screen;
+        break;
+      }
+
+      case Step::Finish: break;
+    }
+  }
+
+  kit.ReleaseWindow(MainWindow);
+  kit.MouseHide();
+  kit.EndControls();
+}
+
+}  // namespace lottery

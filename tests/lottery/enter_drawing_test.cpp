@@ -1,0 +1,182 @@
+// The drawing form: date limits, number checks, field movement, write-through
+// to the history slot, and posting several drawings in one go.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "lottery/numbix/enter_drawing.h"
+#include "tests/lottery/drawing_script.h"
+#include "tests/lottery/numbix_fixture.h"
+
+namespace {
+
+namespace keys = kit::keys;
+using lottery::EnterDrawing;
+using testsupport::NumbixFixture;
+using testsupport::Play;
+
+struct DrawingFixture : NumbixFixture {
+  explicit DrawingFixture(int drawSize = 6, bool powerBall = false, int highest = 49) {
+    auto& data = app.state.lottery;
+    data.fileName = lottery::PadName("PICK6.LOT");
+    data.ticketSize = 6;
+    data.drawSize = static_cast<std::int16_t>(drawSize);
+    data.hasPowerBall = powerBall ? 1 : 0;
+    data.highestNumber = static_cast<std::int16_t>(highest);
+  }
+  // Runs the form; returns the cancelled flag.
+  int Run(int mode, int slot, int cancelled) {
+    EnterDrawing(app, mode, slot, cancelled);
+    return cancelled;
+  }
+  std::vector<int> Drawn(int slot) const {
+    const auto& d = app.state.lottery.drawings[static_cast<size_t>(slot)];
+    return std::vector<int>(d.begin() + 1, d.begin() + 1 + app.state.lottery.drawSize);
+  }
+};
+
+TEST(EnterDrawing, DateLimitsHaveNoLeapYearRule) {
+  // Each field ends by itself after two digits; a refused part is simply
+  // asked again, so the stored date shows which entries were taken.
+  struct Case {
+    const char* script;
+    const char* date;
+  } cases[] = {
+      {"02 29 95", "02/29/95"},     {"02 29 88", "02/29/88"},    {"02 30 28 96", "02/28/96"},
+      {"04 31 30 95", "04/30/95"},  {"06 31 30 90", "06/30/90"}, {"01 15 87 88", "01/15/88"},
+      {"01 15 99", "01/15/99"},     {"13 00 12 05 95", "12/05/95"}, {"01 20 ^ 15 95", "01/15/95"},
+      {"01 00 32 31 95", "01/31/95"},
+  };
+  for (const auto& c : cases) {
+    DrawingFixture f;
+    Play(f.input(), c.script);
+    f.input().Key(keys::Esc);  // leaves from number field 1
+    EXPECT_EQ(f.Run(1, 0, 0), 1) << c.script;
+    EXPECT_EQ(f.app.state.lottery.drawDates[0], c.date) << c.script;
+  }
+}
+
+TEST(EnterDrawing, FormShowsItsLabelsAndAcceptedDrawingStaysInSlotZero) {
+  DrawingFixture f(6, true, 49);
+  f.app.state.lottery.drawings[1] = {0, 1, 2, 3, 4, 5, 6};
+  // The power ball may repeat a regular number and leads straight to the choice.
+  Play(f.input(), "03 07 95 05 12 23 34 45 12 A N");
+  EXPECT_EQ(f.Run(1, 0, 0), 0);
+  EXPECT_EQ(f.Drawn(0), (std::vector<int>{5, 12, 23, 34, 45, 12}));
+  EXPECT_EQ(f.app.state.lottery.drawDates[0], "03/07/95");
+  EXPECT_EQ(f.app.state.lottery.drawings[1][1], 1) << "nothing was posted";
+  EXPECT_FALSE(f.dir.Exists("PICK6.LOT"));
+  // Window interior from screen column 24, line 5.
+  EXPECT_EQ(f.TextAt(24 + 4, 5 + 2, 12), " 1st Number:");
+  EXPECT_EQ(f.TextAt(24 + 4, 5 + 4, 12), " 3rd Number:");
+  EXPECT_EQ(f.TextAt(24 + 4, 5 + 7, 11), "Power Ball:");
+  EXPECT_EQ(f.AttrAt(24 + 4, 5 + 7), 0x34);
+  EXPECT_EQ(f.TextAt(24 + 3, 5 + 1, 27), "Drawing Date:  03 / 07 / 95");
+}
+
+TEST(EnterDrawing, RefusedNumbersShowTheirNoticeAndAreAskedAgain) {
+  struct Case {
+    const char* before;  // typed up to the refused number
+    const char* notice;
+    int code;
+    const char* after;   // after the notice was dismissed
+    std::vector<int> drawn;
+  } cases[] = {
+      {"01 02 95 50", "Whoops!  You've enter a number higher than the highest number.", 8, "49 02 03 04 05 06",
+       {49, 2, 3, 4, 5, 6}},
+      {"01 02 95 07 08 07", "Duplicate number entry", 5, "09 10 11 12", {7, 8, 9, 10, 11, 12}},
+      {"01 02 95 01 02 03 04 05 02", "Duplicate number entry", 5, "06", {1, 2, 3, 4, 5, 6}},
+  };
+  for (const auto& c : cases) {
+    {
+      // The notice is on the screen while the form waits for Enter.
+      DrawingFixture f;
+      Play(f.input(), c.before);
+      EXPECT_THROW(f.Run(1, 0, 0), kit::ScriptExhausted) << c.before;
+      EXPECT_NE(f.Dump().find(c.notice), std::string::npos) << f.Dump();
+      EXPECT_EQ(f.app.state.pendingNotice, c.code);
+    }
+    DrawingFixture f;
+    Play(f.input(), c.before);
+    f.input().Key(keys::Enter);
+    Play(f.input(), c.after);
+    Play(f.input(), "A N");
+    EXPECT_EQ(f.Run(1, 0, 0), 0) << c.before;
+    EXPECT_EQ(f.Drawn(0), c.drawn) << c.before;
+    EXPECT_EQ(f.app.state.pendingNotice, 0);
+  }
+}
+
+TEST(EnterDrawing, ZeroIsAskedAgainWithoutANotice) {
+  DrawingFixture f(3, false, 20);
+  Play(f.input(), "01 02 95 00 05 06 07 A N");
+  EXPECT_EQ(f.Run(1, 0, 0), 0);
+  EXPECT_EQ(f.Drawn(0), (std::vector<int>{5, 6, 7}));
+}
+
+TEST(EnterDrawing, DownStaysWhileTheNextFieldIsBlankAndUpGoesBack) {
+  DrawingFixture f(3, false, 20);
+  // Down from number 1 (number 2 blank) stays, so 05 lands in number 1; Up
+  // twice reaches the year, Down from a valid year comes back to number 1.
+  Play(f.input(), "01 02 95 v 05 ^ ^ v 04 06 07 A N");
+  EXPECT_EQ(f.Run(1, 0, 0), 0);
+  EXPECT_EQ(f.Drawn(0), (std::vector<int>{4, 6, 7}));
+}
+
+TEST(EnterDrawing, EditingAStoredDrawingWritesThroughEvenWhenLeftWithEsc) {
+  DrawingFixture f;
+  auto& data = f.app.state.lottery;
+  data.drawDates[5] = "03/10/95";
+  data.drawings[5] = {0, 4, 8, 15, 16, 23, 42};
+  Play(f.input(), "07 X");  // new month accepted, then Esc in the day field
+  EXPECT_EQ(f.Run(3, 5, 1), 1);
+  EXPECT_EQ(data.drawDates[5], "07/10/95");
+  EXPECT_EQ(f.Drawn(5), (std::vector<int>{4, 8, 15, 16, 23, 42}));
+
+  // The stored values are in the fields: Down walks through them to the
+  // end, and a changed number is kept once accepted.
+  DrawingFixture g;
+  g.app.state.lottery.drawDates[5] = " 3/ 1/95";
+  g.app.state.lottery.drawings[5] = {0, 4, 8, 15, 16, 23, 42};
+  Play(g.input(), "v v v v 09 v v v v A");
+  EXPECT_EQ(g.Run(3, 5, 1), 1) << "cancelled is never set back to 0";
+  EXPECT_EQ(g.Drawn(5), (std::vector<int>{4, 9, 15, 16, 23, 42}));
+  EXPECT_EQ(g.app.state.lottery.drawDates[5], " 3/ 1/95");
+  EXPECT_EQ(g.TextAt(24 + 18, 5 + 1, 12), " 3 /  1 / 95");
+}
+
+TEST(EnterDrawing, RedoKeepsTheNumbersAndCancelLeavesWhatWasAccepted) {
+  DrawingFixture f(3, false, 20);
+  Play(f.input(), "01 02 95 01 02 03 R 05 06 96 v v v C");
+  EXPECT_EQ(f.Run(1, 0, 0), 1);
+  EXPECT_EQ(f.Drawn(0), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(f.app.state.lottery.drawDates[0], "05/06/96");
+}
+
+TEST(EnterDrawing, PostingThreeAndKeepingTheFourth) {
+  DrawingFixture f(3, false, 30);
+  Play(f.input(), "01 01 95 01 02 03 A Y");
+  Play(f.input(), "01 02 95 04 05 06 A y");
+  Play(f.input(), "01 03 95 07 08 09 A Y");
+  Play(f.input(), "01 04 95 10 11 12 A n");
+  EXPECT_EQ(f.Run(1, 0, 0), 0);
+  const auto& data = f.app.state.lottery;
+  EXPECT_EQ(f.Drawn(0), (std::vector<int>{10, 11, 12}));
+  EXPECT_EQ(f.Drawn(1), (std::vector<int>{7, 8, 9}));
+  EXPECT_EQ(f.Drawn(2), (std::vector<int>{4, 5, 6}));
+  EXPECT_EQ(f.Drawn(3), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(data.drawDates[1], "01/03/95");
+  EXPECT_EQ(data.drawDates[3], "01/01/95");
+  EXPECT_EQ(data.drawDates[0], "01/04/95");
+  // The file holds the three posted drawings, not the fourth.
+  lottery::LotteryData onDisk;
+  onDisk.fileName = data.fileName;
+  ASSERT_EQ(lottery::LoadLotteryFile("", data.fileName, onDisk), 0);
+  EXPECT_EQ(onDisk.drawings[1][1], 7);
+  EXPECT_EQ(onDisk.drawings[3][3], 3);
+  EXPECT_EQ(onDisk.drawings[4][1], 0);
+}
+
+}  // namespace
