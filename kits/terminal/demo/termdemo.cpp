@@ -1,7 +1,8 @@
 // Shows a test screen through the terminal face and reports every event it
 // reads. Keys: F2 cursor on/off, F3 monochrome, F4 bright backgrounds,
 // F5 25/43 lines, b beep, h hand over to a fresh copy of this program,
-// d end through Die, q (or Esc twice) quit.
+// d end through Die, g stand-in for the graphics screen, q (or Esc twice)
+// quit.
 #include <unistd.h>
 
 #include <cstdio>
@@ -127,6 +128,15 @@ int main(int, char** argv) {
       }
       case 'b': face->Beep(); break;
       case 'd': term::Die("termdemo: ended through Die, as asked.");
+      case 'g': {
+        // Stands in for the graphics screen: writes over the terminal itself.
+        face->SuspendForGraphics();
+        const char text[] = "\033[2J\033[5;5HGRAPHICS STAND-IN, any key goes back";
+        [[maybe_unused]] ssize_t n = write(face->OutputFd(), text, sizeof text - 1);
+        face->Next();
+        face->ResumeFromGraphics();
+        break;
+      }
       case 'h':
         face->PrepareHandOver();
         execv("/proc/self/exe", argv);
