@@ -16,6 +16,12 @@ struct AutoSelectResult {
   std::string message;
 };
 
+// The wheel size as the status window shows it: " 12 numbers" (padded to
+// 13) after the wheel size screen, " 12" and ten blanks after the automatic
+// choice.
+std::string WheelSizeScreenText(int wheelSize);
+std::string AutoWheelSizeText(int wheelSize);
+
 // The score of one combination: for each h from 3 the stored count v gives
 // round(sqrt(v)) for h = 3 and v * (h - 2)^h from 4 on, rounded halves to even.
 std::int64_t CombinationScore(const std::int16_t* counts, int ticketSize);

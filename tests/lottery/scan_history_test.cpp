@@ -261,6 +261,12 @@ TEST(AutoSelectStrategy, ChoosesTheBestCombinationOfTheHistoryFile) {
   }
 }
 
+TEST(AutoSelectStrategy, WheelSizeTexts) {
+  EXPECT_EQ(WheelSizeScreenText(12), " 12 numbers  ");
+  EXPECT_EQ(WheelSizeScreenText(18), " 18 numbers  ");
+  EXPECT_EQ(AutoWheelSizeText(14), " 14          ");
+}
+
 TEST(AutoSelectStrategy, DamagedHistoryIsReportedAndNotUsed) {
   testsupport::TempDir dir;
   dir.Write("TEST.HIS", HistoryText(5, {{{4, 2, 3}, 9}}).substr(0, 40));

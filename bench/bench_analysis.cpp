@@ -1,0 +1,130 @@
+// What one winning-ticket scan asks of the analysis code: 28 rankings and
+// 28 ticket builds for a 49-number, 6-pick lottery with a full history, and
+// a whole scan (without printing). A second case replays a real power-ball
+// lottery's last 104 drawings.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "lottery/common/settings_file.h"
+#include "lottery/numbix/scan_engine.h"
+#include "lottery/numbix/tickets.h"
+
+namespace {
+
+using namespace lottery;
+
+// A fixed-seed generator so every run measures the same history.
+std::uint32_t Next(std::uint32_t& x) {
+  x ^= x << 13;
+  x ^= x >> 17;
+  x ^= x << 5;
+  return x;
+}
+
+std::string SettingsFile() {
+  static const std::string path = [] {
+    std::string templ = (std::filesystem::temp_directory_path() / "bench-analysis-XXXXXX").string();
+    const char* dir = mkdtemp(templ.data());
+    const std::string file = std::string(dir ? dir : ".") + "/RANDOMNO.DAT";
+    WriteDefaultSettingsFile(file);
+    return file;
+  }();
+  return path;
+}
+
+NumbixState SixFromFortyNine() {
+  NumbixState state;
+  state.lottery.fileName = PadName("PICK6.LOT");
+  state.lottery.ticketSize = 6;
+  state.lottery.drawSize = 6;
+  state.lottery.highestNumber = 49;
+  std::uint32_t x = 0x1234567u;
+  for (int k = 0; k <= HistorySlots; ++k) {
+    int j = 1;
+    while (j <= 6) {
+      const auto n = static_cast<std::int16_t>(Next(x) % 49 + 1);
+      bool repeated = false;
+      for (int i = 1; i < j; ++i) repeated = repeated || state.lottery.drawings[k][i] == n;
+      if (!repeated) state.lottery.drawings[k][j++] = n;
+    }
+    state.lottery.drawDates[k] = "01/01/24";
+  }
+  for (int r = 1; r <= 49; ++r) state.lottery.positionHits[r] = static_cast<std::int16_t>(Next(x) % 40);
+  DerivePositionOrder(state.lottery);
+  state.settingsPath = SettingsFile();
+  return state;
+}
+
+// The newest 104 drawings of the shared power-ball records (5 of 69 and a
+// ball of 26), newest in slot 1; the newest drawing is the one scanned.
+NumbixState RealPowerBall() {
+  NumbixState state;
+  state.lottery.fileName = PadName("POWER.LOT");
+  state.lottery.ticketSize = 6;
+  state.lottery.drawSize = 6;
+  state.lottery.hasPowerBall = 1;
+  state.lottery.highestNumber = 69;
+  state.settingsPath = SettingsFile();
+  std::ifstream in("/work/shared/data/powerball-draws.csv");
+  std::vector<std::array<int, 6>> rows;
+  std::string line;
+  std::getline(in, line);
+  while (std::getline(in, line)) {
+    std::array<int, 6> row{};
+    std::stringstream fields(line);
+    std::string date, white, red;
+    std::getline(fields, date, ',');
+    std::getline(fields, white, ',');
+    std::getline(fields, red, ',');
+    std::stringstream balls(white);
+    std::string ball;
+    for (int j = 0; j < 5 && std::getline(balls, ball, '|'); ++j) row[j] = std::atoi(ball.c_str());
+    row[5] = std::atoi(red.c_str());
+    rows.push_back(row);
+  }
+  for (int k = 0; k <= HistorySlots && k < static_cast<int>(rows.size()); ++k)
+    for (int j = 1; j <= 6; ++j) state.lottery.drawings[k][j] = static_cast<std::int16_t>(rows[rows.size() - 1 - k][j - 1]);
+  DerivePositionOrder(state.lottery);
+  return state;
+}
+
+void BM_RankingsAndTicketBuildsOfOneScan(benchmark::State& bench) {
+  NumbixState state = SixFromFortyNine();
+  const auto sequence = DefaultIndexSequence();
+  for (auto _ : bench) {
+    for (int s = 1; s <= ScanRows; ++s)
+      for (int w = 1; w <= WheelIndexes; ++w) {
+        ApplyScanCombination(state, s, w);
+        benchmark::DoNotOptimize(MakeTicketsFrom(sequence, state.analysis.wheelSize, 6, state.tickets));
+      }
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_RankingsAndTicketBuildsOfOneScan)->Unit(benchmark::kMicrosecond);
+
+void BM_FullScan(benchmark::State& bench) {
+  NumbixState state = SixFromFortyNine();
+  for (auto _ : bench) {
+    const ScanResult result = RunScan(state, false);
+    benchmark::DoNotOptimize(result.error.data());
+  }
+}
+BENCHMARK(BM_FullScan)->Unit(benchmark::kMicrosecond);
+
+void BM_FullScanRealPowerBall(benchmark::State& bench) {
+  NumbixState state = RealPowerBall();
+  for (auto _ : bench) {
+    const ScanResult result = RunScan(state, true);
+    benchmark::DoNotOptimize(result.winningLines.data());
+  }
+}
+BENCHMARK(BM_FullScanRealPowerBall)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
