@@ -8,6 +8,15 @@ namespace stock {
 
 FixedAmount FixedAmount::FromDouble(double value) {
   if (std::isnan(value)) return FromUnits(0);
+  // Fast path: the double product is off by at most half an ulp, which can
+  // only change the result when it lies that close to a half unit.
+  double product = value * static_cast<double>(kScale);
+  if (std::fabs(product) < 1e15) {
+    double fraction = std::fabs(product - std::trunc(product));
+    if (std::fabs(fraction - 0.5) > std::fabs(product) * 4e-16 + 1e-300) {
+      return FromUnits(static_cast<std::int64_t>(std::round(product)));
+    }
+  }
   // Long double keeps the product of a double and 10000 (nearly) exact, so the
   // rounding decides on the value itself rather than on a rounded product.
   long double scaled = static_cast<long double>(value) * static_cast<long double>(kScale);

@@ -19,6 +19,11 @@ TEST(FixedAmountTest, ConvertsFloatingValuesToTheNearestTenThousandth) {
       {-0.123456, -1235},   {0.12344, 1234},        {27.125, 271250},         {0.00004, 0},
       {static_cast<double>(10.1f), 101000},  // the single 10.1f is 10.099999904...
       {static_cast<double>(0.3f), 3000},
+      // Near a half unit the decision follows the value itself, not its
+      // rounded double product with 10000.
+      {0.00025, 3},         // 2.50000000000000005 units
+      {0.00035, 3},         // 3.49999999999999996 units, product 3.5 in double
+      {-0.00035, -3},       {2.00015, 20002},
   };
   for (const Case& c : cases) EXPECT_EQ(FixedAmount::FromDouble(c.value).Units(), c.units) << c.value;
 }
