@@ -1,0 +1,217 @@
+// The lottery file building mode: the room check, the questions with their
+// help texts and checks, the power ball question, and the new file.
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "lottery/common/lottery_data.h"
+#include "lottery/common/screen_routines.h"
+#include "lottery/numbfile/numbfile_app.h"
+
+namespace lottery {
+namespace {
+
+constexpr int kQuestionWindow = 2;
+constexpr int kHelpWindow = 3;
+
+using HelpText = std::array<const char*, 6>;
+
+constexpr HelpText kNameHelp = {"Please enter your new lottery", "name. This must not be longer",
+                                "than eight letters.          ", "",
+                                "For example:FLORIDA FANTASY 5", "could be entered as FLORIDA5"};
+constexpr HelpText kDrawHelp = {"Your lottery headquarters will", "draw numbers either weekly or ",
+                                "bi-weekly.                    ", "",
+                                "When it does draw the numbers,", "how many numbers are drawn?   "};
+constexpr HelpText kPickHelp = {"When you purchase your lottery", "ticket, how many numbers do   ",
+                                "you select?                   ", "",
+                                "Be sure to include any bonus  ", "numbers if it is applicable.  "};
+constexpr HelpText kHighestHelp = {"What is the highest number the", "lottery uses.  Generally this ",
+                                   "is in the range of 40-50, but ", "depending on the lottery it may",
+                                   "be more or less.              ", ""};
+constexpr HelpText kPowerBallHelp = {"Some six number lotteries use ", "a second machine, duplicating ",
+                                     "all the numbers, that draws a ", "final number. If your lottery ",
+                                     "does this, answer Y otherwise ", "answer with N.                "};
+
+void ShowHelp(kit::WindowKit& kit, const HelpText& help) {
+  for (int row = 1; row <= 6; ++row)
+    if (std::strlen(help[static_cast<size_t>(row - 1)]) > 0)
+      kit.PrintAt(kHelpWindow, 1, row, 0x71, help[static_cast<size_t>(row - 1)]);
+}
+
+// The leading decimal value of a field (blanks skipped, a sign, digits and
+// a fraction), rounded to a whole number; 0 when it starts with no number.
+int LeadingValue(const std::string& text) {
+  size_t i = text.find_first_not_of(' ');
+  if (i == std::string::npos) return 0;
+  double sign = 1;
+  if (text[i] == '-' || text[i] == '+') sign = text[i++] == '-' ? -1 : 1;
+  double value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) value = value * 10 + (text[i] - '0');
+  if (i < text.size() && text[i] == '.') {
+    double scale = 0.1;
+    for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, scale /= 10)
+      value += (text[i] - '0') * scale;
+  }
+  return static_cast<int>(std::nearbyint(sign * value));
+}
+
+// Counts the lottery files (and directories named like them) up to the limit.
+bool SelectionsFull(NumbfileApp& app) {
+  return static_cast<int>(app.services.dos.FindFiles("*.lot", dos::kAttrDirectory).size()) >=
+         MaxLotteryFiles;
+}
+
+// The power ball question of a six-number lottery: true for "Y".
+bool AskPowerBall(NumbfileApp& app) {
+  kit::WindowKit& kit = app.kit();
+  kit.ClearWindow(kHelpWindow);
+  ShowHelp(kit, kPowerBallHelp);
+  app.OpenFramedWindow(20, 5, 60, 11, 181, 0x4E, "TWO MACHINE SPECIAL WINDOW", 0x4B);
+  std::string answer = " ";
+  kit.BeginControls(MainWindow, 1, 1);
+  kit.DefineField(1, 3, 2, "A POWERBALL TYPE LOTTERY(Y/N)?", 0x4E, kit::kFieldUpperCase, "YNyn", &answer);
+  // Esc does nothing here: only an answer or Enter ends the question.
+  for (;;) {
+    kit::PollResult r = kit.PollEvent();
+    if (answer == "Y" || answer == "N" || r.flag != 0) break;
+  }
+  kit.EndControls();
+  kit.CloseWindow(MainWindow, app.mainSave);
+  return answer == "Y";
+}
+
+}  // namespace
+
+void BuildLotteryFile(NumbfileApp& app) {
+  kit::WindowKit& kit = app.kit();
+  kit.MouseHide();
+  kit.CloseAllWindows();
+  kit.ClearScreen(0x07);
+  app.DrawBackground(0x78, 8, 7);
+
+  if (SelectionsFull(app)) {
+    app.OpenFramedWindow(8, 5, 74, 10, 51, 0x1C, "SELECTIONS ARE FULL", 0x1E);
+    kit.PrintAt(MainWindow, 10, 1, 0x1E, "YOU'LL NEED TO DELETE ONE LOTTERY TO MAKE ROOM.");
+    kit.PrintAt(MainWindow, 14, 2, 0x1E, "Press any key to return to main menu");
+    kit.WaitKey();
+    kit.CloseAllWindows();
+    return;
+  }
+
+  kit.MouseHide();
+  app.OpenFramedWindow(16, 5, 65, 9, 54, 0x74, "", 0x71);
+  kit.PrintAt(MainWindow, 10, 1, 0x71, "LOTTERY FILE BUILDING MODE");
+  kit.CloseAllWindows();
+
+  kit::SaveBuffer questionSave, helpSave;
+  kit.OpenWindow(41, 12, 76, 21, 53, 0x34, "", questionSave, kQuestionWindow);
+  kit.SetWindowAttribute(kQuestionWindow, 0x71);
+  kit.ClearWindow(kQuestionWindow);
+  kit.PrintAt(kQuestionWindow, 1, 2, 0x71, "          NEW FILE NAME?:");
+  kit.PrintAt(kQuestionWindow, 1, 3, 0x71, "  DRAW HOW MANY NUMBERS?:");
+  kit.PrintAt(kQuestionWindow, 1, 4, 0x71, "DO YOU PICK, 5, 6, OR 7?:");
+  kit.PrintAt(kQuestionWindow, 1, 5, 0x71, " HIGHEST LOTTERY NUMBER?:");
+  kit.PrintCentred(kQuestionWindow, 7, 0x71, "Press Esc for Main Menu");
+
+  kit.OpenWindow(4, 12, 38, 21, 53, 0x34, "", helpSave, kHelpWindow);
+  kit.SetWindowAttribute(kHelpWindow, 0x71);
+  kit.ClearWindow(kHelpWindow);
+  ShowHelp(kit, kNameHelp);
+
+  kit.PrintCentred(kQuestionWindow, 1, 0x71, std::string(19, ' '));
+  kit.SetWindowAttribute(kQuestionWindow, 0x70);
+
+  // Edits one answer from blanks; false when the user pressed Esc.
+  auto ask = [&](int column, int row, int width, const char* allowed, std::string& value) {
+    value.assign(static_cast<size_t>(width), ' ');
+    for (;;) {
+      kit.LocateCursor(kQuestionWindow, column, row);
+      int key = kit.EditField(kQuestionWindow, value, kit::kFieldUpperCase, allowed);
+      if (key == kit::keys::Esc) return false;
+      if (key == kit::keys::Enter) return true;
+      // Other keys that end an edit (Tab, arrows, F-keys) keep the same field.
+    }
+  };
+  auto refuse = [&] { kit.Beep(); };
+
+  std::string fileName;
+  int drawSize = 0, ticketSize = 0, highestNumber = 0;
+  bool hasPowerBall = false;
+  std::string value;
+  for (bool confirmed = false; !confirmed;) {
+    for (;;) {
+      if (!ask(26, 2, 8, "", value)) return kit.CloseAllWindows();
+      std::string name = value.substr(0, value.find(' '));
+      if (!UsableLotteryName(name)) {
+        refuse();
+        continue;
+      }
+      fileName = name + ".LOT";
+      if (app.services.dos.FileProbe(fileName) != 0) {
+        kit.PrintCentred(kQuestionWindow, 1, 0x74, "FILE ALREADY EXISTS");
+        refuse();
+        continue;
+      }
+      break;
+    }
+
+    kit.ClearWindow(kHelpWindow);
+    ShowHelp(kit, kDrawHelp);
+    for (;;) {
+      if (!ask(26, 3, 2, "", value)) return kit.CloseAllWindows();
+      drawSize = LeadingValue(value);
+      if (drawSize < 5 || drawSize > MaxDrawSize) {
+        refuse();
+        continue;
+      }
+      hasPowerBall = drawSize == 6 && AskPowerBall(app);
+      break;
+    }
+
+    kit.ClearWindow(kHelpWindow);
+    ShowHelp(kit, kPickHelp);
+    for (;;) {
+      if (!ask(26, 4, 1, "567", value)) return kit.CloseAllWindows();
+      ticketSize = LeadingValue(value);
+      if (ticketSize < 5 || ticketSize > drawSize) {
+        refuse();
+        continue;
+      }
+      break;
+    }
+
+    kit.ClearWindow(kHelpWindow);
+    ShowHelp(kit, kHighestHelp);
+    for (;;) {
+      if (!ask(26, 5, 2, "", value)) return kit.CloseAllWindows();
+      highestNumber = LeadingValue(value);
+      // A negative number, or fewer numbers than one drawing takes from the
+      // main machine, cannot make a lottery.
+      if (highestNumber < 1 || highestNumber < drawSize - (hasPowerBall ? 1 : 0)) {
+        refuse();
+        continue;
+      }
+      break;
+    }
+
+    kit.PrintAt(kQuestionWindow, 5, 7, 0x71, "ARE ALL CORRECT (Y/N)?:");
+    for (;;) {
+      if (!ask(29, 7, 1, "YNyn", value)) return kit.CloseAllWindows();
+      if (value == "Y") confirmed = true;
+      else if (value != "N") {
+        refuse();
+        continue;
+      }
+      break;
+    }
+  }
+
+  int error = WriteNewLotteryFile(fileName, ticketSize, drawSize, hasPowerBall, highestNumber);
+  if (error != 0)
+    ShowNumbfileMessage(app, " FILE NOT WRITTEN ", "The new lottery file " + fileName + " could not be written:",
+                        std::strerror(error));
+  kit.CloseAllWindows();
+}
+
+}  // namespace lottery

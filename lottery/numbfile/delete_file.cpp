@@ -1,0 +1,129 @@
+// The lottery file deletion mode: the list, the last warning, and the
+// deletion of the chosen lottery file and its scan history file.
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "lottery/common/notice_box.h"
+#include "lottery/common/screen_routines.h"
+#include "lottery/common/two_button_prompt.h"
+#include "lottery/numbfile/numbfile_app.h"
+
+namespace lottery {
+namespace {
+
+constexpr int kNoticeWindow = 5;
+constexpr int kFileMissingNotice = 4;  // "File does not exist "
+
+void ShowLines(kit::WindowKit& kit, const std::vector<std::pair<int, const char*>>& lines) {
+  for (const auto& [row, text] : lines) kit.PrintAt(MainWindow, 2, row, 0x71, text);
+}
+
+// The name the file has on disk: names match without regard to case, so
+// "pick6.lot" is the file the user knows as PICK6.LOT.
+std::string NameOnDisk(dos::DosServices& dos, const std::string& name) {
+  for (const dos::FoundFile& found : dos.FindFiles(name, dos::kAttrDirectory))
+    if (found.name.size() == name.size()) return found.name;
+  return name;
+}
+
+// Removes a plain file; a directory is never removed.
+bool RemoveFile(dos::DosServices& dos, const std::string& name) {
+  if (dos.FileProbe(name) != 1) return false;
+  return ::unlink(NameOnDisk(dos, name).c_str()) == 0;
+}
+
+}  // namespace
+
+void DeleteLotteryFile(NumbfileApp& app) {
+  kit::WindowKit& kit = app.kit();
+  kit.MouseHide();
+  kit.ClearScreen(0x07);
+  app.DrawBackground(0x78, 8, 7);
+
+  std::vector<std::string> entries;
+  for (const dos::FoundFile& found : app.services.dos.FindFiles("*.lot", dos::kAttrDirectory)) {
+    if (static_cast<int>(entries.size()) >= MaxLotteryFiles) break;
+    entries.push_back("  " + found.name.substr(0, found.name.find('.')));
+  }
+
+  app.OpenFramedWindow(30, 3, 75, 23, 53, 0x74, "INSTRUCTIONS", 0x71);
+  ShowLines(kit, {{2, "Select the data file that you wish to"},
+                  {3, "use from the vertical selection box on"},
+                  {4, "the left."},
+                  {6, "If you have a mouse, move it until the"},
+                  {7, "the mouse cursor is  over the correct"},
+                  {8, "file name, and press the left button."},
+                  {10, "If you are using a keyboard,  use the"},
+                  {11, "arrows keys to position the highlight"},
+                  {12, "bar.   When you over the correct file"},
+                  {13, "press the Enter key."},
+                  {15, "Press Esc to return to the main menu."}});
+  kit.CloseAllWindows();
+
+  if (app.mousePresent()) {
+    kit.MouseShow();
+    kit.MouseLimitX(48, 160);
+    kit.MouseLimitY(32, 160);
+  }
+  app.OpenFramedWindow(3, 3, 26, 23, 53, 0x74, "FILES", 0x47);
+  kit.BeginControls(MainWindow, 1, 1);
+  kit.PickList(1, 2, 1, 16, 15, 0, static_cast<int>(entries.size()), entries, 0x17, 0x71, 0x17, 1);
+
+  // The chosen entry's number comes back in the key: 27 is Esc only while
+  // nothing was chosen.
+  kit::PollResult choice;
+  for (;;) {
+    choice = kit.PollEvent();
+    if (choice.flag != 0 || choice.key == kit::keys::Esc) break;
+  }
+  if (choice.flag != 0) {
+    kit.CloseAllWindows();
+    const std::string base = entries[static_cast<size_t>(choice.key - 1)].substr(2);
+    const std::string lotteryFile = base + ".LOT";
+    const std::string historyFile = base + ".HIS";
+
+    app.OpenFramedWindow(30, 3, 75, 23, 53, 0x74, "INSTRUCTIONS", 0x71);
+    ShowLines(kit, {{1, "This is your last chance to change your "},
+                    {2, "mind......................"},
+                    {4, "If you wish to cancel the file deletion "},
+                    {5, "process then press the Enter key or move "},
+                    {6, "the mouse cursor to CANCEL and press the"},
+                    {7, "left button."},
+                    {9, "If you are using a keyboard,  use the"},
+                    {10, "arrows keys select the desired action"},
+                    {11, "and press the Enter key."},
+                    {13, "Press Esc to return to the main menu."}});
+    kit.MouseLimitX(328, 496);
+    kit.MouseLimitY(168, 168);
+    kit.MouseMoveTo(400, 168);
+    kit.ReleaseWindow(MainWindow);
+
+    app.OpenFramedWindow(38, 19, 66, 24, 53, 0x74, "FILE DELETE WARNING", 0x47);
+    TwoButtonPrompt(kit, MainWindow, 2, 15, 1, 2, " Ok ", " Cancel ", 0x47, 0x47, 2);
+
+    for (;;) {
+      kit::PollResult r = kit.PollEvent();
+      int key = r.key;
+      if (key > 'Z' && key < 0x80) key -= 32;  // letters typed in lower case
+      bool cancel = (r.flag == 0 && (key == kit::keys::Esc || key == 'C')) || (r.flag != 0 && r.item == 2);
+      bool remove = (r.flag == 0 && key == 'O') || (r.flag != 0 && r.item == 1);
+      if (cancel) break;
+      if (!remove) continue;
+
+      kit.CloseAllWindows();
+      int notice = kFileMissingNotice;
+      dos::DosServices& dos = app.services.dos;
+      bool removed = RemoveFile(dos, lotteryFile);
+      if (removed && dos.FileProbe(historyFile) == 1) removed = RemoveFile(dos, historyFile);
+      if (!removed) ShowNotice(app.services, false, app.mousePresent(), notice, kNoticeWindow);
+      break;
+    }
+  }
+
+  kit.MouseHide();
+  kit.CloseAllWindows();
+}
+
+}  // namespace lottery

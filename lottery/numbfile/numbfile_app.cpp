@@ -1,0 +1,72 @@
+// The builder's start-up, its dispatch on the command word and the start of
+// the analyser afterwards.
+#include "lottery/numbfile/numbfile_app.h"
+
+#include "lottery/common/screen_routines.h"
+
+namespace lottery {
+
+void NumbfileApp::OpenFramedWindow(int left, int top, int right, int bottom, int frameCode,
+                                   int attr, std::string_view title, int titleAttr) {
+  lottery::OpenFramedWindow(kit(), mainSave, left, top, right, bottom, frameCode,
+                            static_cast<std::uint8_t>(attr), title,
+                            static_cast<std::uint8_t>(titleAttr));
+}
+
+void NumbfileApp::DrawBackground(int attribute, int foreground, int background) {
+  lottery::DrawBackground(kit(), monochrome(), attribute, foreground, background);
+}
+
+bool UsableLotteryName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  for (char ch : name) {
+    auto code = static_cast<unsigned char>(ch);
+    if (code < 0x20 || code == 0x7F) return false;
+    if (std::string_view("/\\:*?\"<>|").find(ch) != std::string_view::npos) return false;
+  }
+  return true;
+}
+
+void ShowNumbfileMessage(NumbfileApp& app, std::string_view title, std::string_view line1,
+                         std::string_view line2) {
+  kit::WindowKit& kit = app.kit();
+  kit::SaveBuffer save;
+  constexpr int kMessageWindow = 7;
+  kit.OpenWindow(6, 9, 75, 15, 53, 0x4E, title, save, kMessageWindow);
+  kit.PrintCentred(kMessageWindow, 1, 0x4F, line1);
+  kit.PrintCentred(kMessageWindow, 2, 0x4F, line2);
+  kit.PrintCentred(kMessageWindow, 4, 0x4E, "Press Enter to continue");
+  kit.Beep();
+  for (;;) {
+    int key = kit.WaitKey();
+    if (key == kit::keys::Enter || key == kit::keys::Esc) break;
+  }
+  kit.CloseWindow(kMessageWindow, save);
+}
+
+NumbfileExit RunNumbfile(NumbfileApp& app) {
+  kit::WindowKit& kit = app.kit();
+  kit.KitStart(5);
+  kit.SetKitOption(2, 1);
+  kit.SetBrightBackgrounds(true);
+  kit.SetMonochromeMapping(app.monochrome());
+  kit.BindNavigationKey(2, kit::keys::Right);
+  kit.BindNavigationKey(1, kit::keys::Left);
+
+  // The block goes back to the analyser as it came, whatever the screens do.
+  const HandoverBlock block = app.handover;
+  if (block.commandWord == 1)
+    BuildLotteryFile(app);
+  else if (block.commandWord == 2)
+    DeleteLotteryFile(app);
+  else
+    return NumbfileExit::NothingToDo;
+
+  std::string error = app.services.dos.StartProgram("numbix", SerializeHandover(block));
+  if (error.empty()) return NumbfileExit::StartedNumbix;
+  ShowNumbfileMessage(app, " PROGRAM NOT AVAILABLE ", error.substr(0, 64),
+                      error.size() > 64 ? error.substr(64, 64) : std::string());
+  return NumbfileExit::StartFailed;
+}
+
+}  // namespace lottery
