@@ -3,7 +3,12 @@
 // The programs own a full-screen terminal, so nothing here may ever reach
 // stdout or stderr: ALSA's messages go to a handler that drops them, and
 // stderr points at /dev/null while a sound library is at work.
+//
+// Both libraries are loaded only when the first clip plays: the sound client
+// brings a long chain of libraries with it, and loading them at start-up
+// would slow every program down for a sound most runs never make.
 #include <alsa/asoundlib.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <pulse/error.h>
 #include <pulse/simple.h>
@@ -14,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <type_traits>
 
 #include "kits/sound_clip/audio_output.h"
 #include "kits/sound_clip/pcm.h"
@@ -21,6 +27,47 @@
 namespace sound {
 
 namespace {
+
+// The entry points taken from the libraries at run time.
+struct PulseApi {
+  decltype(&pa_simple_new) simpleNew = nullptr;
+  decltype(&pa_simple_write) write = nullptr;
+  decltype(&pa_simple_drain) drain = nullptr;
+  decltype(&pa_simple_free) free = nullptr;
+  bool Load() {
+    void* lib = dlopen("libpulse-simple.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!lib) return false;
+    simpleNew = reinterpret_cast<decltype(simpleNew)>(dlsym(lib, "pa_simple_new"));
+    write = reinterpret_cast<decltype(write)>(dlsym(lib, "pa_simple_write"));
+    drain = reinterpret_cast<decltype(drain)>(dlsym(lib, "pa_simple_drain"));
+    free = reinterpret_cast<decltype(free)>(dlsym(lib, "pa_simple_free"));
+    return simpleNew && write && drain && free;
+  }
+};
+
+struct AlsaApi {
+  decltype(&snd_lib_error_set_handler) setErrorHandler = nullptr;
+  decltype(&snd_card_next) cardNext = nullptr;
+  decltype(&snd_pcm_open) open = nullptr;
+  decltype(&snd_pcm_nonblock) nonblock = nullptr;
+  decltype(&snd_pcm_set_params) setParams = nullptr;
+  decltype(&snd_pcm_writei) writei = nullptr;
+  decltype(&snd_pcm_recover) recover = nullptr;
+  decltype(&snd_pcm_drain) drain = nullptr;
+  decltype(&snd_pcm_close) close = nullptr;
+  bool Load() {
+    void* lib = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!lib) return false;
+    auto get = [lib](auto& fn, const char* name) {
+      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+      return fn != nullptr;
+    };
+    return get(setErrorHandler, "snd_lib_error_set_handler") && get(cardNext, "snd_card_next") &&
+           get(open, "snd_pcm_open") && get(nonblock, "snd_pcm_nonblock") &&
+           get(setParams, "snd_pcm_set_params") && get(writei, "snd_pcm_writei") &&
+           get(recover, "snd_pcm_recover") && get(drain, "snd_pcm_drain") && get(close, "snd_pcm_close");
+  }
+};
 
 // Points stderr at /dev/null for as long as it lives.
 class QuietStderr {
@@ -67,43 +114,43 @@ bool PulseServerPresent() {
   return IsSocket("/run/pulse/native") || IsSocket("/var/run/pulse/native");
 }
 
-bool AlsaCardPresent() {
+bool AlsaCardPresent(const AlsaApi& alsa) {
   int card = -1;
-  return snd_card_next(&card) == 0 && card >= 0;
+  return alsa.cardNext(&card) == 0 && card >= 0;
 }
 
-bool PlayPulse(const std::vector<std::int16_t>& pcm) {
+bool PlayPulse(const PulseApi& api, const std::vector<std::int16_t>& pcm) {
   const pa_sample_spec spec{PA_SAMPLE_S16LE, static_cast<std::uint32_t>(kPcmRate), 1};
   int error = 0;
   pa_simple* stream =
-      pa_simple_new(nullptr, "text suite", PA_STREAM_PLAYBACK, nullptr, "sound clip", &spec, nullptr, nullptr, &error);
+      api.simpleNew(nullptr, "text suite", PA_STREAM_PLAYBACK, nullptr, "sound clip", &spec, nullptr, nullptr, &error);
   if (!stream) return false;
-  const bool ok = pa_simple_write(stream, pcm.data(), pcm.size() * sizeof(std::int16_t), &error) == 0 &&
-                  pa_simple_drain(stream, &error) == 0;
-  pa_simple_free(stream);
+  const bool ok = api.write(stream, pcm.data(), pcm.size() * sizeof(std::int16_t), &error) == 0 &&
+                  api.drain(stream, &error) == 0;
+  api.free(stream);
   return ok;
 }
 
-bool PlayAlsa(const std::vector<std::int16_t>& pcm) {
+bool PlayAlsa(const AlsaApi& api, const std::vector<std::int16_t>& pcm) {
   snd_pcm_t* handle = nullptr;
   // Opened without waiting, so a device held by someone else fails at once;
   // writes then block until the device has room (no polling).
-  if (snd_pcm_open(&handle, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) return false;
-  bool ok = snd_pcm_nonblock(handle, 0) == 0 &&
-            snd_pcm_set_params(handle, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 1,
+  if (api.open(&handle, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) return false;
+  bool ok = api.nonblock(handle, 0) == 0 &&
+            api.setParams(handle, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 1,
                                static_cast<unsigned>(kPcmRate), 1, 100000) == 0;
   std::size_t done = 0;
   while (ok && done < pcm.size()) {
-    snd_pcm_sframes_t n = snd_pcm_writei(handle, pcm.data() + done, pcm.size() - done);
-    if (n < 0) n = snd_pcm_recover(handle, static_cast<int>(n), 1);
+    snd_pcm_sframes_t n = api.writei(handle, pcm.data() + done, pcm.size() - done);
+    if (n < 0) n = api.recover(handle, static_cast<int>(n), 1);
     if (n < 0) {
       ok = false;
     } else {
       done += static_cast<std::size_t>(n);
     }
   }
-  if (ok) snd_pcm_drain(handle);
-  snd_pcm_close(handle);
+  if (ok) api.drain(handle);
+  api.close(handle);
   return ok;
 }
 
@@ -111,22 +158,36 @@ class SystemOutput : public AudioOutput {
  public:
   void Play1Bit(const std::uint8_t* data, std::size_t bytes) override {
     if (bytes == 0) return;
-    const bool pulse = PulseServerPresent();
-    const bool alsa = AlsaCardPresent();
-    if (!pulse && !alsa) return;
+    Prepare();
+    if (!pulseReady_ && !alsaReady_) return;
     const std::vector<std::int16_t> pcm = OneBitToPcm(data, bytes);
     QuietStderr quiet;
-    if (pulse && PlayPulse(pcm)) return;
-    if (alsa) PlayAlsa(pcm);
+    if (pulseReady_ && PlayPulse(pulse_, pcm)) return;
+    if (alsaReady_) PlayAlsa(alsa_, pcm);
   }
+
+ private:
+  // Finds out once which output there is, loading only what it needs.
+  void Prepare() {
+    if (prepared_) return;
+    prepared_ = true;
+    QuietStderr quiet;
+    if (alsa_.Load()) {
+      alsa_.setErrorHandler(DropAlsaMessage);
+      alsaReady_ = AlsaCardPresent(alsa_);
+    }
+    pulseReady_ = PulseServerPresent() && pulse_.Load();
+  }
+
+  bool prepared_ = false;
+  bool pulseReady_ = false;
+  bool alsaReady_ = false;
+  PulseApi pulse_;
+  AlsaApi alsa_;
 };
 
 }  // namespace
 
-std::unique_ptr<AudioOutput> OpenSystemAudio() {
-  snd_lib_error_set_handler(DropAlsaMessage);
-  if (!PulseServerPresent() && !AlsaCardPresent()) return std::make_unique<SilentOutput>();
-  return std::make_unique<SystemOutput>();
-}
+std::unique_ptr<AudioOutput> OpenSystemAudio() { return std::make_unique<SystemOutput>(); }
 
 }  // namespace sound
