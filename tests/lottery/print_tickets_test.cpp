@@ -2,9 +2,11 @@
 // what reaches the printer.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "kits/window_kit/keys.h"
+#include "lottery/common/play_sound_clip.h"
 #include "lottery/common/settings_file.h"
 #include "lottery/numbix/commands.h"
 #include "lottery/numbix/ranking.h"
@@ -146,6 +148,32 @@ TEST(PrintTickets, AnUnusableIndexSequenceIsReportedAndMakesNoList) {
   EXPECT_TRUE(f.printer.jobs.empty());
   EXPECT_EQ(f.Dump().find("TICKET #1"), std::string::npos);
   EXPECT_GT(f.face.display.beeps, 0);
+}
+
+TEST(PrintTickets, EachMissingChoicePlaysItsHelpClipWhenSoundIsOn) {
+  struct Case {
+    bool wheelMissing;
+    const char* clip;
+  };
+  for (const Case& c : {Case{true, "wheel"}, Case{false, "strategy"}}) {
+    for (int soundOn : {0, 1}) {
+      NumbixFixture f;
+      Prepare(f);
+      std::filesystem::copy_file(std::string(SUITE_SOURCE_DIR) + "/assets/sounds/help.slb", "help.slb");
+      f.app.state.settings.soundOn = static_cast<std::int16_t>(soundOn);
+      if (c.wheelMissing) f.app.state.analysis.wheelSizeText = std::string(NoneMarker);
+      else f.app.state.analysis.strategyName = std::string(NoneMarker);
+      f.input().Key(keys::Esc);  // leaves the wheel size or strategy screen
+      PrintTickets(f.app);
+      EXPECT_TRUE(f.printer.jobs.empty());
+      sound::RecordingOutput expected;
+      if (soundOn == 1) PlaySoundClip(expected, 4864, 4449, "help.slb", c.clip);
+      EXPECT_EQ(f.audio.played, expected.played) << c.clip << " sound " << soundOn;
+      if (soundOn == 1) {
+        EXPECT_FALSE(f.audio.played.empty());
+      }
+    }
+  }
 }
 
 TEST(PrintTickets, NoFileAndTheFileListCancelledEndsAtOnce) {
