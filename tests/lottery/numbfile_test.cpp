@@ -171,6 +171,8 @@ TEST(BuildLotteryFile, WritesTheNewFileByteForByte) {
        NewFileBytes(" 6", " 6", " 49", 49, 6), 1},
       {"highest 0 and a blank confirmation refused", {"H", "5", "5", "0", "36", "", "Y"}, "H.LOT",
        NewFileBytes(" 5", " 5", " 36", 36, 5), 2},
+      {"a negative highest number and one below the draw count refused", {"N7", "7", "6", "-3", "6", "7", "Y"},
+       "N7.LOT", NewFileBytes(" 6", " 7", " 7", 7, 7), 2},
       {"leading value of a number field", {"V", "5x", "5", " 3.6", "9", "Y"}, "V.LOT",
        NewFileBytes(" 5", " 5", " 9", 9, 5), 1},
       {"power ball Y, then N and draw 7", {"X", "6", "~Y", "5", "49", "N", "X2", "7", "6", "47", "Y"}, "X2.LOT",
