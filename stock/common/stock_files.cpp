@@ -692,7 +692,9 @@ bool StockDatabase::RemoveJournal(std::string& error) {
 }
 
 bool StockDatabase::RecoverJournal(std::string& error) {
+  // Temporary files of whole-file writes that never reached their rename.
   ::unlink(PathOf(std::string(kJournalFile) + ".tmp").c_str());
+  ::unlink(PathOf(std::string(kIndexFile) + ".tmp").c_str());
   std::string bytes;
   int readError = 0;
   if (!ReadFileText(PathOf(kJournalFile), bytes, readError)) {

@@ -220,6 +220,13 @@ TEST_F(StockChangesTest, EntryModesShapeThePostedDay) {
     EXPECT_EQ(day.volume, mode == EntryCloseOnly ? 0 : 300);
     EXPECT_EQ(day.date, "1/2/93  ");
   }
+  Add(db, list, Stock("CLOSE", 10, EntryCloseOnly));
+  ASSERT_TRUE(PostDay(db, 1, DayEntry{99, 1, 10.25f, 500}, "03/16/92", error)) << error;
+  PriceRecord posted = Window(1)[99];
+  EXPECT_EQ(posted.high, 10.25f);
+  EXPECT_EQ(posted.low, 10.25f);
+  EXPECT_EQ(posted.close, 10.25f);
+  EXPECT_EQ(posted.volume, 0);
 }
 
 TEST_F(StockChangesTest, SignalIsNeverCarriedToTheNextStock) {
