@@ -191,8 +191,28 @@ std::string ProgramDirectory() {
   return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
+std::string ExistingSpelling(const std::string& path) {
+  std::string p = StripDrive(path);
+  struct stat st {};
+  if (::stat(p.c_str(), &st) == 0) return p;
+  std::string folder, name;
+  SplitPattern(p, folder, name);
+  if (name.find_first_of("*?") != std::string::npos) return p;
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return p;
+  std::string found = p;
+  while (dirent* entry = ::readdir(dir)) {
+    if (SameFolderName(entry->d_name, name)) {
+      found = folder == "." ? std::string(entry->d_name) : folder + "/" + entry->d_name;
+      break;
+    }
+  }
+  ::closedir(dir);
+  return found;
+}
+
 int WriteFileAtomically(const std::string& path, const std::string& content) {
-  std::string target = StripDrive(path);
+  std::string target = ExistingSpelling(path);
   std::string folder = ".";
   size_t slash = target.rfind('/');
   if (slash != std::string::npos) folder = target.substr(0, slash == 0 ? 1 : slash);
@@ -240,7 +260,10 @@ int WriteFileAtomically(const std::string& path, const std::string& content) {
 }
 
 bool ReadWholeFile(const std::string& path, std::string& content) {
-  std::ifstream in(StripDrive(path), std::ios::binary);
+  std::string p = ExistingSpelling(path);
+  struct stat st {};
+  if (::stat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  std::ifstream in(p, std::ios::binary);
   if (!in) return false;
   std::ostringstream s;
   s << in.rdbuf();

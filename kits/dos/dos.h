@@ -60,10 +60,16 @@ std::string ProgramDirectory();
 // Case-insensitive DOS wildcard match of one name ('*' and '?').
 bool WildcardMatch(const std::string& pattern, const std::string& name);
 
+// The name under which `path` exists when it exists under another mix of
+// upper and lower case (DOS names ignore case); otherwise `path` itself.
+std::string ExistingSpelling(const std::string& path);
+
 // Writes a whole file so that it is replaced only once the new content is
-// complete (temporary file in the same folder, flush, rename). 0 or errno.
+// complete (temporary file in the same folder, flush, rename). A file that
+// exists under another case keeps its spelling. 0 or errno.
 int WriteFileAtomically(const std::string& path, const std::string& content);
-// Reads a whole file; false when it cannot be opened or read.
+// Reads a whole regular file (found without regard to case); false when it
+// is not there, is a folder, or cannot be read.
 bool ReadWholeFile(const std::string& path, std::string& content);
 
 // "hh:mm:ss" and "mm-dd-yyyy".

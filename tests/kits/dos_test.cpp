@@ -61,6 +61,19 @@ TEST(DosFiles, AtomicWriteReplacesWholeFilesAndLeavesNoTemporaries) {
   EXPECT_NE(dos::WriteFileAtomically("nofolder/A.LOT", "x"), 0);
 }
 
+TEST(DosFiles, ReadingAndReplacingFindTheFileWithoutRegardToCase) {
+  testsupport::TempDir dir;
+  dir.Write("lotto.lot", "small");
+  std::string content;
+  ASSERT_TRUE(dos::ReadWholeFile("LOTTO.LOT", content));
+  EXPECT_EQ(content, "small");
+  ASSERT_EQ(dos::WriteFileAtomically("LOTTO.LOT", "bigger"), 0);
+  EXPECT_EQ(dir.Read("lotto.lot"), "bigger") << "replaced under its own spelling";
+  EXPECT_FALSE(dir.Exists("LOTTO.LOT"));
+  std::filesystem::create_directory(dir.Path() / "FAKE.LOT");
+  EXPECT_FALSE(dos::ReadWholeFile("FAKE.LOT", content)) << "a folder is no file";
+}
+
 TEST(DosPrinter, JobsBecomeUtf8FilesUnderPrintouts) {
   testsupport::TempDir dir;
   dos::SpoolPrinter printer(dir.Path().string());
