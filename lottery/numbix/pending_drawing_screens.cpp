@@ -4,7 +4,5 @@
 namespace lottery {
 
 void EditHistory(NumbixApp&, int&) {}
-void WinningTicketScan(NumbixApp&) {}
-void PrintScanHistory(NumbixApp&) {}
 
 }  // namespace lottery

@@ -1,0 +1,118 @@
+#include "lottery/numbix/scan_table_screen.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "lottery/common/screen_routines.h"
+#include "lottery/common/two_button_prompt.h"
+#include "lottery/numbix/commands.h"
+#include "lottery/numbix/scan_engine.h"
+#include "lottery/numbix/scan_history.h"
+#include "lottery/numbix/screen_helpers.h"
+
+namespace lottery {
+namespace {
+
+const std::string V = "\xB3";
+
+// The last winning count with a column: 5 at least, the ticket size at most 7.
+int LastColumn(int ticketSize) { return std::clamp(ticketSize, 5, MaxTicketSize); }
+int ColumnWidth(int h) { return h <= 4 ? 15 : 11; }
+
+std::string Rule(const char* left, const char* junction, const char* right, int lastHit) {
+  std::string line = left + std::string(8, '\xC4');
+  for (int h = 3; h <= lastHit; ++h) line += junction + std::string(static_cast<size_t>(ColumnWidth(h)), '\xC4');
+  return line + right;
+}
+
+// A row of the label column and one text per winning-count column.
+std::string Row(const std::string& label, const std::string& wide, const std::string& narrow, int lastHit) {
+  std::string line = V + label;
+  for (int h = 3; h <= lastHit; ++h) line += V + (h <= 4 ? wide : narrow);
+  return line + V;
+}
+
+}  // namespace
+
+int ScanTableOffset(int ticketSize) { return ticketSize <= 5 ? 12 : ticketSize == 6 ? 6 : 0; }
+
+std::vector<std::string> ScanTableScreenLines(int ticketSize) {
+  const int lastHit = LastColumn(ticketSize);
+  std::vector<std::string> lines;
+  std::string titles = std::string(9, ' ') + V + " 3 WINNING #'S " + V + " 4 WINNING #'S " + V;
+  for (int h = 5; h <= lastHit; ++h) titles += std::to_string(h) + " WINNING #" + V;
+  lines.push_back(titles);
+  lines.push_back(Rule("\xDA", "\xC5", "\xB4", lastHit));
+  lines.push_back(Row("WHL.SIZE", " 12  14  16  18", "12 14 16 18", lastHit));
+  const std::string separator = Rule("\xC3", "\xC5", "\xB4", lastHit);
+  lines.push_back(separator);
+  lines.push_back(Row("STRATEGY", "  \x19   \x19   \x19   \x19", " \x19  \x19  \x19  \x19", lastHit));
+  for (int s = 1; s <= ScanRows; ++s) {
+    lines.push_back(separator);
+    lines.push_back(Row(ScanRowLabel(s), std::string(15, ' '), std::string(11, ' '), lastHit));
+  }
+  lines.push_back(Rule("\xC0", "\xC1", "\xD9", lastHit));
+  return lines;
+}
+
+void DrawScanTable(NumbixApp& app, std::uint8_t attr) {
+  const int ticketSize = app.state.lottery.ticketSize;
+  const auto lines = ScanTableScreenLines(ticketSize);
+  for (size_t row = 0; row < lines.size(); ++row)
+    app.kit().PrintAt(MainWindow, ScanTableOffset(ticketSize), static_cast<int>(row), attr, lines[row]);
+}
+
+void ShowScanCell(NumbixApp& app, int s, int w, int h, std::uint8_t attr, bool blankZero) {
+  const int ticketSize = app.state.lottery.ticketSize;
+  const int count = app.state.scanTable.at(s, w, h);
+  std::string text = ScanCellText(count, h);
+  if (blankZero && count == 0) text.assign(text.size(), ' ');
+  app.kit().PrintAt(MainWindow, ScanCellColumn(ticketSize, w, h), ScanCellRow(s), attr, text);
+}
+
+bool AskYesNo(NumbixApp& app, int window, const std::string& title) {
+  kit::WindowKit& kit = app.kit();
+  kit::SaveBuffer save;
+  kit.OpenWindow(22, 10, 59, 14, 0x34, 0x1E, title, save, window);
+  kit.ShowWindow(window);
+  kit.MouseLimitX(176, 456);
+  kit.MouseLimitY(88, 88);
+  TwoButtonPrompt(kit, window, 9, 20, 0, 1, " Yes ", " No ", 0x17, 0x17, 2);
+  ShowPointer(app);
+  int answer = 0;
+  while (answer == 0) {
+    kit::PollResult r = kit.PollEvent();
+    if (r.flag != 0) answer = r.item;
+    else if (UpperKey(r.key) == 'Y') answer = 1;
+    else if (UpperKey(r.key) == 'N') answer = 2;
+  }
+  kit.MouseHide();
+  kit.EndControls();
+  kit.CloseWindow(window, save);
+  return answer == 1;
+}
+
+void ShowScanTable(NumbixApp& app, int mode) {
+  constexpr int kDialogWindow = 3;
+  if (mode == 0 && !AskYesNo(app, kDialogWindow, "Do You Want to Print the Screen")) return;
+  SendToPrinter(app, "Synaptor history", ScanTablePrintout(app.state.scanTable, app.state.lottery.ticketSize));
+}
+
+void PrintScanHistory(NumbixApp& app) {
+  NumbixState& st = app.state;
+  const std::string path = HistoryFileName(st.dataDrive, st.lottery.fileName);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return;
+  const ScanTable before = st.scanTable;
+  st.scanTable.Clear();
+  const HistoryResult merged = ScanHistoryIO(st, 0);
+  if (!merged.ok()) {
+    // A history that cannot be read is not printed; the table stays as it was.
+    st.scanTable = before;
+    ShowMessageBox(app, " SYNAPTOR HISTORY NOT PRINTED ", merged.message, path);
+    return;
+  }
+  ShowScanTable(app, 1);
+}
+
+}  // namespace lottery

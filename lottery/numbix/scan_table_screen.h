@@ -1,0 +1,30 @@
+#pragma once
+// The winning-ticket table on the screen and on the printer, and the
+// PRINT > SYNAPTOR HISTORY command (declared in commands.h).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "lottery/numbix/numbix_app.h"
+
+namespace lottery {
+
+// Window rows 0..19 of the empty table for a ticket size (5, 6 or 7), each
+// line starting at the table's column offset (12, 6 or 0).
+std::vector<std::string> ScanTableScreenLines(int ticketSize);
+int ScanTableOffset(int ticketSize);
+
+// Draws the empty table into MainWindow.
+void DrawScanTable(NumbixApp& app, std::uint8_t attr);
+// Writes one cell of the table; `blankZero` shows a count of 0 as blanks.
+void ShowScanCell(NumbixApp& app, int s, int w, int h, std::uint8_t attr, bool blankZero);
+
+// A Yes / No question in a small box: Y, N or a button answers. " No " is
+// the first choice offered.
+bool AskYesNo(NumbixApp& app, int window, const std::string& title);
+
+// mode 0 asks "Do You Want to Print the Screen" and prints on yes; mode 1
+// prints without asking. The printout ends with a form feed.
+void ShowScanTable(NumbixApp& app, int mode);
+
+}  // namespace lottery

@@ -1,0 +1,250 @@
+// TICKET > ENTER DRAWING: the new drawing is replayed against the tickets of
+// every strategy row and wheel size, the winners are counted into the table
+// on the screen, optionally printed, and on request the counts go into the
+// scan history file and the drawing into the lottery file.
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "lottery/common/screen_routines.h"
+#include "lottery/common/two_button_prompt.h"
+#include "lottery/numbix/auto_select.h"
+#include "lottery/numbix/commands.h"
+#include "lottery/numbix/enter_drawing.h"
+#include "lottery/numbix/ranking.h"
+#include "lottery/numbix/scan_engine.h"
+#include "lottery/numbix/scan_history.h"
+#include "lottery/numbix/scan_table_screen.h"
+#include "lottery/numbix/screen_helpers.h"
+
+namespace lottery {
+namespace {
+
+namespace keys = kit::keys;
+
+constexpr int kStatusWindow = 2;
+constexpr int kDialogWindow = 3;
+
+// The scan's status line across the bottom of the screen.
+class StatusLine {
+ public:
+  explicit StatusLine(kit::WindowKit& kit) : kit_(kit) {}
+  void Open() {
+    kit_.OpenWindow(14, 22, 70, 24, 7, 0x4E, "", save_, kStatusWindow);
+    kit_.ShowWindow(kStatusWindow);
+  }
+  void Close() {
+    if (kit_.WindowOpen(kStatusWindow)) kit_.CloseWindow(kStatusWindow, save_);
+  }
+  StatusLine(const StatusLine&) = delete;
+  StatusLine& operator=(const StatusLine&) = delete;
+
+  void Show(const std::string& text) {
+    kit_.ClearWindow(kStatusWindow);
+    kit_.PrintCentred(kStatusWindow, 0, 0x4E, text);
+    kit_.Refresh();
+  }
+
+ private:
+  kit::WindowKit& kit_;
+  kit::SaveBuffer save_;
+};
+
+// A red box with two lines of text while something is written.
+class WaitBox {
+ public:
+  WaitBox(kit::WindowKit& kit, const char* line1, const char* line2) : kit_(kit) {
+    kit_.OpenWindow(18, 10, 61, 15, 0x36, 0x4C, "", save_, kDialogWindow);
+    kit_.ShowWindow(kDialogWindow);
+    kit_.PrintAt(kDialogWindow, 1, 1, 0x4E, line1);
+    kit_.PrintAt(kDialogWindow, 1, 2, 0x4E, line2);
+    kit_.Refresh();
+  }
+  ~WaitBox() { kit_.CloseWindow(kDialogWindow, save_); }
+  WaitBox(const WaitBox&) = delete;
+  WaitBox& operator=(const WaitBox&) = delete;
+
+ private:
+  kit::WindowKit& kit_;
+  kit::SaveBuffer save_;
+};
+
+void ShowFault(NumbixApp& app, const char* title, const std::string& line1, const std::string& line2 = {}) {
+  ShowMessageBox(app, title, line1.substr(0, 64), line2.substr(0, 64));
+}
+
+// "Save Entry" or "Do Not Save Entry"; true for the first.
+bool AskSave(NumbixApp& app) {
+  kit::WindowKit& kit = app.kit();
+  kit::SaveBuffer save;
+  kit.OpenWindow(10, 5, 70, 20, 0x35, 0x24, "", save, kDialogWindow);
+  kit.ShowWindow(kDialogWindow);
+  static constexpr const char* kText[] = {
+      "Do you wish to save this entry?  Saving the entry will",
+      "permanently change the database for this lottery file.",
+      "",
+      "Generally this is preferable, but if you wish to return",
+      "and examine individual ticket selections in the print",
+      "tickets mode, you won't want to save the entry you just",
+      "made. Saving this entry will change the database, and",
+      "it will also change the ticket printout.",
+  };
+  for (int row = 1; row <= 8; ++row) kit.PrintAt(kDialogWindow, 1, row, 0x2F, kText[row - 1]);
+  // The pointer may reach the button row only.
+  kit.MouseLimitX(192, 456);
+  kit.MouseLimitY(128, 128);
+  TwoButtonPrompt(kit, kDialogWindow, 13, 29, 10, 2, "Save Entry", "Do Not Save Entry", 0x47, 0x47, 1);
+  ShowPointer(app);
+  int answer = 0;
+  while (answer == 0) {
+    kit::PollResult r = kit.PollEvent();
+    if (r.flag != 0) answer = r.item;
+    else if (r.key == keys::Esc || UpperKey(r.key) == 'D') answer = 2;
+    else if (UpperKey(r.key) == 'S') answer = 1;
+  }
+  kit.MouseHide();
+  kit.EndControls();
+  kit.CloseWindow(kDialogWindow, save);
+  return answer == 1;
+}
+
+// Merges the history file into the table and writes it back, then posts the
+// drawing. A history file that cannot be read is left as it is.
+void SaveEntry(NumbixApp& app) {
+  NumbixState& st = app.state;
+  std::string historyFault;
+  int postError = 0;
+  {
+    WaitBox wait(app.kit(), "PLEASE WAIT WHILE I SAVE THE SYNAPTOR", "AND LOTTERY DATA HISTORY FILES..........");
+    const std::string path = HistoryFileName(st.dataDrive, st.lottery.fileName);
+    std::error_code ec;
+    HistoryResult merged;
+    if (std::filesystem::exists(path, ec)) merged = ScanHistoryIO(st, 0);
+    if (merged.ok()) {
+      HistoryResult written = ScanHistoryIO(st, 1);
+      if (!written.ok()) historyFault = written.message;
+    } else {
+      historyFault = merged.message + " It was left unchanged.";
+    }
+    postError = PostDrawing(st);
+  }
+  if (!historyFault.empty()) ShowFault(app, " SYNAPTOR HISTORY NOT SAVED ", historyFault);
+  if (postError != 0)
+    ShowFault(app, " DRAWING NOT SAVED ", "The lottery file could not be written:", std::strerror(postError));
+}
+
+// Shows the stored history row by row, with each row's ranking set up as
+// the scan does it.
+void ReviewHistory(NumbixApp& app, StatusLine& status) {
+  NumbixState& st = app.state;
+  kit::WindowKit& kit = app.kit();
+  const int ticketSize = st.lottery.ticketSize;
+  std::vector<std::int16_t> values;
+  const HistoryResult read =
+      ReadHistoryValues(HistoryFileName(st.dataDrive, st.lottery.fileName), ticketSize, values);
+  if (!read.ok()) {
+    ShowFault(app, " SYNAPTOR HISTORY ", read.message);
+    return;
+  }
+  kit.SetTitleText(MainWindow, 0x8F, "SYNAPTOR WINNING TICKET MEMORY SCAN");
+  size_t next = 0;
+  for (int s = 1; s <= ScanRows; ++s)
+    for (int w = 1; w <= WheelIndexes; ++w) {
+      ApplyScanCombination(st, s, w);
+      status.Show("SCANNING - " + ScanTitle(s, st.analysis.wheelSize));
+      for (int h = 3; h <= ticketSize; ++h) {
+        st.scanTable.at(s, w, h) = values[next++];
+        ShowScanCell(app, s, w, h, 0x8F, true);
+      }
+      kit.Refresh();
+    }
+  status.Show("PRESS ANY KEY TO CONTINUE");
+  kit.WaitKey();
+  ShowScanTable(app, 0);
+}
+
+void Scan(NumbixApp& app, StatusLine& status);
+
+// The scan between the drawing entry and the automatic choice, with its
+// status line open for the whole run.
+void ScanWithStatus(NumbixApp& app) {
+  StatusLine status(app.kit());
+  Scan(app, status);
+  status.Close();
+}
+
+void Scan(NumbixApp& app, StatusLine& status) {
+  NumbixState& st = app.state;
+  kit::WindowKit& kit = app.kit();
+  const auto tableAttr = static_cast<std::uint8_t>(app.monochrome() ? 0x07 : 0x8F);
+
+  app.OpenFramedWindow(1, 1, 80, 25, 4, 0x71, "SYNAPTOR - WINNING TICKET SCAN MODE - " + st.lottery.fileName,
+                       tableAttr);
+  DrawScanTable(app, tableAttr);
+
+  const bool printing = AskYesNo(app, kDialogWindow, "Print Winning Tickets");
+  if (printing) {
+    if (int error = WriteTicketWorkFiles(st.dataDrive, ScanResult{}); error != 0)
+      ShowFault(app, " TICKET FILES ", "The ticket work files could not be written:", std::strerror(error));
+  }
+
+  status.Open();
+  ScanCallbacks callbacks;
+  callbacks.onCombination = [&](int, int, const std::string& title) { status.Show("SCANNING - " + title); };
+  callbacks.onCell = [&](int s, int w, int h, int) {
+    ShowScanCell(app, s, w, h, tableAttr, false);
+    kit.Refresh();
+  };
+  const ScanResult result = RunScan(st, printing, callbacks);
+  if (!result.error.empty()) {
+    // Without tickets there is nothing to count: nothing is printed or saved.
+    ShowFault(app, " SCAN STOPPED ", result.error);
+    return;
+  }
+
+  if (printing) {
+    if (int error = WriteTicketWorkFiles(st.dataDrive, result); error != 0)
+      ShowFault(app, " TICKET FILES ", "The ticket work files could not be written:", std::strerror(error));
+    const std::string job = WinningTicketsPrintout(result);
+    if (!job.empty()) {
+      WaitBox wait(kit, "PLEASE WAIT ............................", "PRINTING WINNING TICKETS TO THE PRINTER.");
+      SendToPrinter(app, "Winning tickets", job);
+    }
+  }
+
+  ShowScanTable(app, 0);
+  if (!AskSave(app)) return;
+  SaveEntry(app);
+  if (AskYesNo(app, kDialogWindow, "Do You Want to Review History")) ReviewHistory(app, status);
+}
+
+void ChooseStrategy(NumbixApp& app) {
+  const AutoSelectResult chosen = AutoSelectStrategy(app.state);
+  if (!chosen.message.empty()) ShowFault(app, " SYNAPTOR HISTORY ", chosen.message);
+}
+
+}  // namespace
+
+void WinningTicketScan(NumbixApp& app) {
+  NumbixState& st = app.state;
+  st.scanTable.Clear();
+  if (st.lottery.fileName == NoneMarker) {
+    PlayHelpClip(app, "file");
+    int cancelled = 1;
+    SelectLotteryFile(app, cancelled);
+    if (cancelled == 1 || st.lottery.fileName == NoneMarker) return;
+  }
+
+  int mode = NewDrawingEntry, slot = 0, cancelled = 0;
+  EnterDrawing(app, mode, slot, cancelled);
+  if (cancelled == 1) {
+    ChooseStrategy(app);
+    return;
+  }
+
+  ScanWithStatus(app);
+  ChooseStrategy(app);
+  if (app.kit().WindowOpen(MainWindow)) app.kit().CloseWindow(MainWindow, app.mainSave);
+}
+
+}  // namespace lottery
