@@ -1,5 +1,5 @@
 // Lays out a data directory: DIR/lotto with the settings and index sequence
-// file and the clip libraries, DIR/stock with an empty stock database and an
+// file, the clip libraries and two sample lotteries with real drawings, DIR/stock with an empty stock database and an
 // empty portfolio. Never overwrites a file that exists.
 #include <sys/stat.h>
 
@@ -10,6 +10,7 @@
 
 #include "kits/dos/dos.h"
 #include "kits/sound_clip/bundled_libraries.h"
+#include "lottery/common/sample_lotteries.h"
 #include "lottery/common/settings_file.h"
 #include "stock/common/stock_files.h"
 
@@ -49,7 +50,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "mkdata: cannot write %s\n", settings.c_str());
     return 1;
   }
-  for (const auto& [name, bytes] : sound::BundledLibraries()) {
+  std::vector<std::pair<std::string, std::string>> files = sound::BundledLibraries();
+  for (auto& sample : lottery::SampleLotteries()) files.push_back(sample);
+  for (const auto& [name, bytes] : files) {
     std::string path = lotto + "/" + name;
     if (Exists(path)) continue;
     if (int error = dos::WriteFileAtomically(path, bytes)) {
