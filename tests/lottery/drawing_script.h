@@ -1,7 +1,7 @@
 #pragma once
 // A compact way to script the drawing form and the screens around it:
 // blank-separated tokens, "^" Up, "v" Down, "X" Esc, "E" Enter, "<" Left,
-// ">" Right, "PD"/"PU" PgDn/PgUp, a single letter as its key, anything
+// ">" Right, "PD"/"PU" PgDn/PgUp, "TAB" Tab, a single letter as its key, anything
 // else typed as text.
 #include <sstream>
 #include <string>
@@ -23,6 +23,7 @@ inline void Play(kit::ScriptedInput& input, const std::string& script) {
     else if (t == ">") input.Key(keys::Right);
     else if (t == "PD") input.Key(keys::PgDn);
     else if (t == "PU") input.Key(keys::PgUp);
+    else if (t == "TAB") input.Key(keys::Tab);
     else input.Type(t);
   }
 }
