@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# FILES > ADD hands over to the builder, which hands back to a fresh analyser
+# in the same terminal; LOAD then lists and loads the new lottery; DELETE
+# removes it again.
+source "$(dirname "$0")/lib.bash"
+"$BIN/mkdata" "$WORK/data"
+cd "$WORK/data"
+
+start a "$BIN/numbix; echo EXITED-\$?; sleep 60"
+wait_for a "Ballvane"
+keys a M-f Down Enter                       # FILES > ADD
+wait_for a "LOTTERY FILE BUILDING MODE"
+keys a pick7 Enter
+wait_for a "DRAW HOW MANY NUMBERS?"
+keys a 7 Enter 6 Enter 47 Enter
+wait_for a "ARE ALL CORRECT (Y/N)?"
+keys a y Enter
+wait_for a "Alt + First Menu Letter"        # the analyser again
+test -f lotto/PICK7.LOT
+head -c 26 lotto/PICK7.LOT | grep -q '" 6"," 7"," 47"'
+
+keys a M-f Enter                            # FILES > LOAD
+wait_for a "LOTTERIES"
+wait_for a "PICK7"
+keys a End Enter
+wait_for a "LOTTERY DATAFILE:PICK7.LOT"
+
+keys a M-f Down Down Enter                  # FILES > DELETE
+wait_for a "FILE"
+keys a End Enter
+wait_for a "FILE DELETE WARNING"
+keys a o
+wait_for a "Alt + First Menu Letter"
+test ! -e lotto/PICK7.LOT
+keys a Escape
+wait_for a "EXITED-0"
+echo "numbix and numbfile round trip: passed"
