@@ -1,0 +1,81 @@
+// Add: a purchase of one of the stocks the tracker lists, typed into the
+// STOCK DATA window and inserted into folio.dat in name order.
+#include <algorithm>
+
+#include "stock/common/number_text.h"
+#include "stock/folio/folio_app.h"
+
+namespace stock {
+namespace {
+
+constexpr std::uint8_t kDataAttr = 113;  // blue on grey
+constexpr std::uint8_t kNameAttr = 116;  // red on grey
+constexpr std::uint8_t kBarAttr = 23;    // white on blue
+
+// The LISTED STOCKS pick list: the slot (from 1) of the chosen stock, or 0
+// for Esc.
+int PickListedStock(FolioApp& app) {
+  kit::WindowKit& kit = app.kit();
+  const StockHandover& h = app.handover;
+  kit.OpenWindow(1, 4, 19, 19, 22, kDataAttr, "LISTED STOCKS", app.listedStocksSave, kListedStocksWindow);
+  int count = std::clamp<int>(h.count, 0, MaxStocks);
+  std::vector<std::string> items;
+  for (int slot = 1; slot <= count; ++slot) items.push_back("  " + h.names[static_cast<std::size_t>(slot)]);
+  // The list's rows lie at screen lines 5 to 18, columns 2 to 17.
+  kit.MouseLimitX(2 * 8, 17 * 8);
+  kit.MouseLimitY(5 * 8, 18 * 8);
+  kit.BeginControls(kListedStocksWindow, 1, 1);
+  kit.PickList(1, 0, 0, 15, 14, 1, count, items, kDataAttr, kBarAttr, kDataAttr, 0);
+  int chosen = 0;
+  for (;;) {
+    kit::PollResult r = kit.PollEvent();
+    if (r.flag != 0 && r.key >= 1 && r.key <= count) {
+      chosen = r.key;
+      break;
+    }
+    if (r.flag == 0 && r.key == kit::keys::Esc) break;
+  }
+  kit.EndControls();
+  return chosen;
+}
+
+}  // namespace
+
+void AddHolding(FolioApp& app) {
+  kit::WindowKit& kit = app.kit();
+  int slot = PickListedStock(app);
+  if (slot == 0) {
+    kit.CloseWindow(kListedStocksWindow, app.listedStocksSave);
+    return;
+  }
+  const std::string name = app.handover.names[static_cast<std::size_t>(slot)];
+  const FixedAmount lastClose = app.handover.lastCloses[static_cast<std::size_t>(slot)];
+
+  kit.OpenWindow(1, 4, 35, 21, 22, kDataAttr, "STOCK DATA", app.stockDataSave, kStockDataWindow);
+  kit.PrintCentred(kStockDataWindow, 2, kNameAttr, name);
+  std::vector<FormField> fields = {
+      {"DATE PURCHASED:", 6, 5, "1234567890/-", std::string(8, ' ')},
+      {"SHARES PURCHASED:", 4, 8, "1234567890", std::string(8, ' ')},
+      {"     GROSS PRICE:$", 4, 11, "1234567890.", std::string(8, ' ')},
+      {"BROKER'S COMMISION:$", 2, 14, "1234567890.", std::string(8, ' ')},
+  };
+  kit.MouseLimitX(2 * 8, 34 * 8);
+  kit.MouseLimitY(5 * 8, 20 * 8);
+  bool completed = RunForm(app, kStockDataWindow, kDataAttr, fields);
+  bool accepted = completed && AcceptOrCancel(app);
+  kit.CloseWindow(kStockDataWindow, app.stockDataSave);
+  kit.CloseWindow(kListedStocksWindow, app.listedStocksSave);
+  if (!accepted) return;
+
+  NewHolding added;
+  added.stockName = name;
+  added.purchaseDate = TrimBlanks(fields[0].value);
+  added.shares = ValueOfText(fields[1].value);
+  added.grossPrice = ValueOfText(fields[2].value);
+  added.commission = ValueOfText(fields[3].value);
+  added.lastPrice = lastClose;
+  std::string error;
+  if (InsertHolding(app.holdings, added, error) < 0) ShowMessageBox(app, "ADD", "The holding was not added:", error);
+}
+
+}  // namespace stock

@@ -1,0 +1,23 @@
+// Calc: every holding whose stock the tracker lists takes that stock's last
+// close as its last price.
+#include "stock/folio/folio_app.h"
+
+namespace stock {
+
+void CalcLastPrices(FolioApp& app) {
+  if (app.holdings.empty() || !app.portfolioReadable) return;
+  const StockHandover& h = app.handover;
+  int count = h.count < 0 ? 0 : h.count > MaxStocks ? MaxStocks : h.count;
+  for (Holding& holding : app.holdings) {
+    std::string name = TrimBlanks(holding.stockName);
+    // With several stocks of one name the last one counts.
+    for (int slot = 1; slot <= count; ++slot) {
+      if (TrimBlanks(h.names[static_cast<std::size_t>(slot)]) == name)
+        holding.lastPrice = h.lastCloses[static_cast<std::size_t>(slot)];
+    }
+  }
+  std::string error;
+  if (!SavePortfolio(app.holdings, error)) ShowMessageBox(app, "CALC", "The last prices were not saved:", error);
+}
+
+}  // namespace stock

@@ -1,0 +1,12 @@
+// Del: removes one holding without further question.
+#include "stock/folio/folio_app.h"
+
+namespace stock {
+
+void DeleteHoldingAt(FolioApp& app, std::size_t index) {
+  if (index >= app.holdings.size() || !app.portfolioReadable) return;
+  std::string error;
+  if (!DeleteHolding(app.holdings, index, error)) ShowMessageBox(app, "DEL", "The holding was not deleted:", error);
+}
+
+}  // namespace stock

@@ -1,0 +1,67 @@
+// +Div: a dividend received on one holding, added to what it has received
+// so far or replacing it.
+#include "stock/common/number_text.h"
+#include "stock/folio/folio_app.h"
+
+namespace stock {
+namespace {
+
+constexpr std::uint8_t kFrameAttr = 49;
+constexpr std::uint8_t kEntryAttr = 113;  // blue on grey
+
+enum class DividendChoice { AddTo, Replace, Cancel };
+
+DividendChoice ChooseDividendAction(FolioApp& app) {
+  kit::WindowKit& kit = app.kit();
+  kit.BindNavigationKey(1, kit::keys::Left);
+  kit.BindNavigationKey(2, kit::keys::Right);
+  // The buttons lie on screen line 12, columns 25 to 55.
+  kit.MouseLimitX(25 * 8, 55 * 8);
+  kit.MouseLimitY(12 * 8, 12 * 8);
+  kit.BeginControls(kDividendWindow, 3, 1);
+  kit.DefineButton(1, 1, 3, 0, kEntryAttr, 0, "\xFF" "Add To" "\xFF", kEntryAttr);
+  kit.DefineButton(2, 11, 3, 0, kEntryAttr, 0, "\xFF" "Replace" "\xFF", kEntryAttr);
+  kit.DefineButton(3, 22, 3, 0, kEntryAttr, 0, "\xFF" "Cancel" "\xFF", kEntryAttr);
+  DividendChoice choice = DividendChoice::Cancel;
+  for (;;) {
+    kit::PollResult r = kit.PollEvent();
+    if (r.flag != 0 && r.item >= 1 && r.item <= 3) {
+      choice = r.item == 1 ? DividendChoice::AddTo : r.item == 2 ? DividendChoice::Replace : DividendChoice::Cancel;
+      break;
+    }
+    int key = r.key;
+    if (key > 'Z' && key < 0x100) key -= 32;
+    if (key == 'A') { choice = DividendChoice::AddTo; break; }
+    if (key == 'R') { choice = DividendChoice::Replace; break; }
+    if (key == 'C' || key == kit::keys::Esc) break;
+  }
+  kit.EndControls();
+  kit.BindNavigationKey(1, 0);
+  kit.BindNavigationKey(2, 0);
+  return choice;
+}
+
+}  // namespace
+
+void EnterDividend(FolioApp& app, std::size_t index) {
+  if (index >= app.holdings.size() || !app.portfolioReadable) return;
+  kit::WindowKit& kit = app.kit();
+  kit.OpenWindow(23, 8, 57, 15, 149, kFrameAttr, "DIVIDEND ENTRY", app.dividendSave, kDividendWindow);
+  kit.SetWindowAttribute(kDividendWindow, kEntryAttr);
+  kit.ClearWindow(kDividendWindow);
+  std::vector<FormField> fields = {{"DIVIDEND RECEIVED:$", 2, 1, "1234567890.", std::string(8, ' ')}};
+  kit.MouseLimitX(24 * 8, 56 * 8);
+  kit.MouseLimitY(10 * 8, 10 * 8);
+  bool completed = RunForm(app, kDividendWindow, kEntryAttr, fields);
+  DividendChoice choice = completed ? ChooseDividendAction(app) : DividendChoice::Cancel;
+  kit.CloseWindow(kDividendWindow, app.dividendSave);
+  if (choice == DividendChoice::Cancel) return;
+
+  FixedAmount amount = FixedAmount::FromDouble(ValueOfText(fields[0].value));
+  Holding& h = app.holdings[index];
+  h.dividends = choice == DividendChoice::AddTo ? h.dividends + amount : amount;
+  std::string error;
+  if (!SavePortfolio(app.holdings, error)) ShowMessageBox(app, "+DIV", "The dividend was not saved:", error);
+}
+
+}  // namespace stock

@@ -1,0 +1,49 @@
+// Edit: every field of one holding in the STOCK EDIT window, prefilled with
+// what it holds now.
+#include <algorithm>
+
+#include "stock/common/number_text.h"
+#include "stock/folio/folio_app.h"
+
+namespace stock {
+namespace {
+
+constexpr std::uint8_t kEditAttr = 113;  // blue on grey
+constexpr std::uint8_t kNameAttr = 116;  // red on grey
+
+// A value right-aligned in a field of 8. A longer text widens its field, so
+// editing never cuts digits off a value the user did not touch.
+std::string Prefilled(std::string_view text) { return RightAligned(text, std::max<std::size_t>(8, text.size())); }
+
+}  // namespace
+
+void EditHolding(FolioApp& app, std::size_t index) {
+  if (index >= app.holdings.size() || !app.portfolioReadable) return;
+  kit::WindowKit& kit = app.kit();
+  Holding& h = app.holdings[index];
+  kit.OpenWindow(1, 4, 35, 24, 22, kEditAttr, "STOCK EDIT", app.stockDataSave, kStockDataWindow);
+  kit.PrintCentred(kStockDataWindow, 2, kNameAttr, h.stockName);
+  std::vector<FormField> fields = {
+      {"DATE PURCHASED:", 6, 5, "1234567890/-", Prefilled(h.purchaseDate)},
+      {"SHARES PURCHASED:", 4, 8, "1234567890", Prefilled(SingleText(h.shares))},
+      {"     GROSS PRICE:$", 4, 11, "1234567890.", Prefilled(h.grossPrice.Text())},
+      {"BROKER'S COMMISION:$", 2, 14, "1234567890.", Prefilled(h.commission.Text())},
+      {"DIVIDEND:$", 7, 17, "1234567890.", Prefilled(h.dividends.Text())},
+  };
+  kit.MouseLimitX(2 * 8, 34 * 8);
+  kit.MouseLimitY(5 * 8, 23 * 8);
+  bool completed = RunForm(app, kStockDataWindow, kEditAttr, fields);
+  bool accepted = completed && AcceptOrCancel(app);
+  kit.CloseWindow(kStockDataWindow, app.stockDataSave);
+  if (!accepted) return;
+
+  h.purchaseDate = TrimBlanks(fields[0].value);
+  h.shares = static_cast<float>(ValueOfText(fields[1].value));
+  h.grossPrice = FixedAmount::FromDouble(ValueOfText(fields[2].value));
+  h.commission = FixedAmount::FromDouble(ValueOfText(fields[3].value));
+  h.dividends = FixedAmount::FromDouble(ValueOfText(fields[4].value));
+  std::string error;
+  if (!SavePortfolio(app.holdings, error)) ShowMessageBox(app, "EDIT", "The change was not saved:", error);
+}
+
+}  // namespace stock

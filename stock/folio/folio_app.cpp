@@ -1,0 +1,97 @@
+// Pieces the portfolio manager's commands share: the message box, the
+// Accept / Cancel box and the field form of the holding windows.
+#include "stock/folio/folio_app.h"
+
+#include "stock/common/number_text.h"
+
+namespace stock {
+namespace {
+
+constexpr std::uint8_t kMessageAttr = 0x4F;  // bright white on red
+constexpr std::uint8_t kChoiceBoxAttr = 132;
+
+}  // namespace
+
+std::string TrimBlanks(std::string_view text) {
+  std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return TrimRight(text.substr(first));
+}
+
+void ShowMessageBox(FolioApp& app, std::string_view title, std::string_view line1, std::string_view line2) {
+  kit::WindowKit& kit = app.kit();
+  kit.OpenWindow(6, 9, 75, 15, 4, kMessageAttr, title, app.messageSave, kMessageWindow);
+  kit.PrintCentred(kMessageWindow, 1, kMessageAttr, line1);
+  if (!line2.empty()) kit.PrintCentred(kMessageWindow, 2, kMessageAttr, line2);
+  kit.PrintCentred(kMessageWindow, 4, kMessageAttr, "Press Enter to go on.");
+  kit.Beep();
+  for (;;) {
+    int key = kit.WaitKey();
+    if (key == kit::keys::Enter || key == kit::keys::Esc) break;
+  }
+  kit.CloseWindow(kMessageWindow, app.messageSave);
+}
+
+bool AcceptOrCancel(FolioApp& app) {
+  kit::WindowKit& kit = app.kit();
+  kit.OpenWindow(6, 11, 26, 15, 150, kChoiceBoxAttr, "", app.choiceBoxSave, kChoiceBoxWindow);
+  kit.BindNavigationKey(1, kit::keys::Left);
+  kit.BindNavigationKey(2, kit::keys::Right);
+  // Box interior starts at screen column 7, line 12; the buttons sit on row 1.
+  kit.MouseLimitX(8 * 8, 24 * 8);
+  kit.MouseLimitY(13 * 8, 13 * 8);
+  kit.BeginControls(kChoiceBoxWindow, 2, 1);
+  kit.DefineButton(1, 1, 1, 0, kChoiceBoxAttr, 0, "Accept", kChoiceBoxAttr);
+  kit.DefineButton(2, 10, 1, 0, kChoiceBoxAttr, 0, "Cancel", kChoiceBoxAttr);
+  bool accepted = false;
+  for (;;) {
+    kit::PollResult r = kit.PollEvent();
+    if (r.flag != 0 && (r.item == 1 || r.item == 2)) {
+      accepted = r.item == 1;
+      break;
+    }
+    int key = r.key;
+    if (key > 'Z' && key < 0x100) key -= 32;
+    if (key == 'A') {
+      accepted = true;
+      break;
+    }
+    if (key == 'C' || key == kit::keys::Esc) break;
+  }
+  kit.EndControls();
+  kit.BindNavigationKey(1, 0);
+  kit.BindNavigationKey(2, 0);
+  kit.CloseWindow(kChoiceBoxWindow, app.choiceBoxSave);
+  return accepted;
+}
+
+bool RunForm(FolioApp& app, int window, std::uint8_t attr, std::vector<FormField>& fields) {
+  kit::WindowKit& kit = app.kit();
+  int count = static_cast<int>(fields.size());
+  kit.BeginControls(window, count, 1);
+  for (int i = 0; i < count; ++i) {
+    FormField& f = fields[static_cast<std::size_t>(i)];
+    kit.DefineField(i + 1, f.column, f.row, f.label, attr, 0, f.allowed, &f.value);
+  }
+  kit.FocusField(1);
+  bool completed = false;
+  for (;;) {
+    kit::PollResult r = kit.PollEvent();
+    int current = kit.CurrentControl();
+    if (r.flag != 0) {
+      if (current >= count) {
+        completed = true;
+        break;
+      }
+      kit.FocusField(current + 1);
+      continue;
+    }
+    if (r.key == kit::keys::Esc) break;
+    if (r.key == kit::keys::Down && current < count) kit.FocusField(current + 1);
+    if (r.key == kit::keys::Up && current > 1) kit.FocusField(current - 1);
+  }
+  kit.EndControls();
+  return completed;
+}
+
+}  // namespace stock

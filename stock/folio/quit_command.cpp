@@ -1,0 +1,18 @@
+// Quit: hands the block back to the tracker, which starts in its place.
+#include "stock/folio/folio_app.h"
+
+namespace stock {
+
+bool QuitToTracker(FolioApp& app) {
+  app.kit().CloseAllWindows();
+  // This program always runs inside the data folder, so the tracker must
+  // not look for "stock" below it.
+  StockHandover block = app.handover;
+  block.inDataDirectory = 1;
+  std::string error = app.services.dos.StartProgram("tickex", SerializeHandover(block));
+  if (error.empty()) return true;
+  ShowMessageBox(app, "QUIT", "The stock tracker cannot be started:", error);
+  return false;
+}
+
+}  // namespace stock
