@@ -136,8 +136,9 @@ int WindowKit::MarkedCount() const {
 void WindowKit::PaintControl(const Control& c, bool current) {
   switch (c.kind) {
     case Control::Kind::Button:
-      PrintAt(groupWindow_, c.column, c.row, current ? CurrentLook(c.attr, c.highlight) : c.attr,
-              c.text);
+      // A lone button needs no mark of being current: it keeps its colours.
+      PrintAt(groupWindow_, c.column, c.row,
+              current && groupSize_ > 1 ? CurrentLook(c.attr, c.highlight) : c.attr, c.text);
       break;
     case Control::Kind::Field: PaintField(c, current); break;
     case Control::Kind::List: PaintList(c, current); break;
