@@ -1,0 +1,38 @@
+#pragma once
+// The two small dialogs every stock module shares: the pick list of the
+// stocks and the Accept / Cancel / Retry box.
+#include <cstdint>
+
+#include "kits/window_kit/window_kit.h"
+#include "stock/common/stock_files.h"
+
+namespace stock {
+
+inline constexpr int ChoiceAccept = 1;
+inline constexpr int ChoiceCancel = 2;
+inline constexpr int ChoiceRetry = 3;
+
+// Three push buttons on `row` of `window`: "Accept" at `column`, "Cancel" 8
+// columns right, "Retry" 16 columns right; Left and Right move between them.
+// Esc or "C" chooses Cancel, "A" Accept, "R" Retry (either case), Enter the
+// highlighted button, a click the button under it. The area from the
+// buttons' column and row to 22 columns right and 2 rows down is blanked
+// before the choice is returned.
+int ConfirmChoice(kit::WindowKit& kit, int window, int column, int row, std::uint8_t buttonColour,
+                  std::uint8_t letterColour);
+
+struct StockPick {
+  int eventKind = 0;  // 0 a key (only Esc ends the list that way), otherwise a choice
+  int item = 0;       // the chosen slot of the stock list
+  bool cancelled = false;
+};
+
+// The stocks of `list` ("  " + name, slot order) as a pick list at column 2,
+// row 1 of `window`, 15 wide and 15 high, starting on `initialItem` (0: the
+// first). Enter or a click on an entry chooses it, and `initialItem` becomes
+// the chosen slot so a retry opens there again. Esc closes all windows and
+// reports cancelled.
+StockPick PickStock(kit::WindowKit& kit, int window, const StockList& list, int& initialItem,
+                    std::uint8_t normal, std::uint8_t highlight, std::uint8_t frame);
+
+}  // namespace stock

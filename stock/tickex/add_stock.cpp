@@ -1,0 +1,98 @@
+// Adding a stock: its name, entry mode, first day's prices and index
+// lengths; nothing is written before the last answer is in.
+#include "stock/common/number_text.h"
+#include "stock/common/stock_changes.h"
+#include "stock/common/stock_dialogs.h"
+#include "stock/tickex/price_form.h"
+#include "stock/tickex/tickex_app.h"
+
+namespace stock {
+namespace keys = kit::keys;
+namespace win = tickex_windows;
+
+namespace {
+
+enum class Step { Done, Again };
+
+Step AddOnce(TickexApp& app) {
+  kit::WindowKit& kit = app.kit();
+  const std::uint8_t text = app.Colour(1, 7);
+  app.ClearAll();
+  app.Open(win::Module, 9, 2, 72, 24, 9, app.Colour(12, 1), "STOCK LISTING ADD MODULE");
+  kit.PrintAt(win::Module, 11, 2, text, "This module allows you to add new stocks");
+  kit.PrintAt(win::Module, 11, 3, text, "into the database.    Note: You will see");
+  kit.PrintAt(win::Module, 11, 4, text, "100 lines of data that are  identical to");
+  kit.PrintAt(win::Module, 11, 5, text, "your first entry. This is normal and will");
+  kit.PrintAt(win::Module, 11, 6, text, "change as newer entries are made.");
+
+  if (app.stocks.count >= MaxStocks) {
+    kit.PrintAt(win::Module, 13, 9, app.Colour(4, 7), "No more space for additional stocks");
+    kit.PrintAt(win::Module, 13, 10, text, "         Press any key.......");
+    kit.WaitKey();
+    return Step::Done;
+  }
+
+  std::string name(NameWidth, ' ');
+  kit.BeginControls(win::Module, 1, 1);
+  kit.DefineField(1, 2, 9, "New Stock Name:", text, 0, "", &name);
+  for (;;) {
+    kit::PollResult r = kit.PollEvent();
+    if (r.flag != 0) break;
+    if (r.key == keys::Esc) {
+      kit.EndControls();
+      return Step::Done;
+    }
+  }
+  kit.EndControls();
+
+  static const std::vector<std::string> kModes{"  Full Price Entry", "  Volume & Close", "  Close Only"};
+  FreeMouse(app);
+  kit.BeginControls(win::Module, 1, 1);
+  kit.PickList(1, 5, 13, 20, 3, 1, 3, kModes, app.Colour(14, 1), app.Colour(14, 1), app.Colour(14, 1), 0);
+  int entryMode = 0;
+  while (entryMode == 0) {
+    kit::PollResult r = kit.PollEvent();
+    if (r.flag != 0) entryMode = r.key >= 1 && r.key <= 3 ? r.key : EntryFullPrice;
+  }
+  kit.EndControls();
+  kit.ClearRegion(win::Module, 5, 13, 26, 18);
+
+  PriceTexts texts;
+  RunPriceForm(app, win::Module, entryMode, AddFormLayout(), texts, std::nullopt);
+
+  int choice = ConfirmChoice(kit, win::Module, 4, 16, app.Colour(7, 1), app.Colour(7, 1));
+  if (choice == ChoiceCancel) return Step::Done;
+  if (choice == ChoiceRetry) return Step::Again;
+
+  kit.ClearRegion(win::Module, 25, 9, 55, 20);
+  IndexSettings lengths = IndexSettingDialog(app, 39, 11);
+  if (lengths.status != 1) return Step::Done;
+
+  NewStock stock;
+  stock.name = name;
+  stock.entryMode = entryMode;
+  stock.day = texts.Values();
+  stock.longLength = lengths.longLength;
+  stock.shortLength = lengths.shortLength;
+  stock.chordLength = lengths.chordLength;
+  std::string error;
+  switch (stock::AddStock(app.db, app.stocks, stock, app.tradingDate(), error)) {
+    case AddOutcome::Added: break;
+    case AddOutcome::NoRoom: ShowFault(app, "No more space for additional stocks"); break;
+    case AddOutcome::NoFreeWindow:
+      ShowFault(app, "stock.dat has no free window for another stock;", "nothing was added.");
+      break;
+    case AddOutcome::Failed: ShowFault(app, "The stock could not be added:", error); break;
+  }
+  return Step::Done;
+}
+
+}  // namespace
+
+void AddStock(TickexApp& app) {
+  while (AddOnce(app) == Step::Again) {
+  }
+  app.ClearAll();
+}
+
+}  // namespace stock

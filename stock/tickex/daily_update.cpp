@@ -1,0 +1,149 @@
+// The daily price update: the loading method, then for one stock after
+// another the pick list, the posting date, the price form and the posting.
+#include "stock/common/number_text.h"
+#include "stock/common/stock_changes.h"
+#include "stock/common/stock_dialogs.h"
+#include "stock/tickex/price_form.h"
+#include "stock/tickex/tickex_app.h"
+
+namespace stock {
+namespace keys = kit::keys;
+namespace win = tickex_windows;
+
+namespace {
+
+int UpperCase(int key) { return key >= 'a' && key <= 'z' ? key - 32 : key; }
+
+// 1 manual entry, 2 import.
+int ChooseLoadingMethod(TickexApp& app) {
+  kit::WindowKit& kit = app.kit();
+  app.Open(win::Box, 18, 8, 63, 16, 182, 241, "DATA LOADING METHOD");
+  kit.PrintAt(win::Box, 1, 1, 63, "Select the method of loading stock updates.");
+  kit.BindNavigationKey(1, keys::Left);
+  kit.BindNavigationKey(2, keys::Right);
+  FreeMouse(app);
+  kit.BeginControls(win::Box, 2, 1);
+  kit.DefineButton(1, 5, 3, 0, 23, 0, "Manual Entry", 7);
+  kit.DefineButton(2, 21, 3, 0, 23, 0, "Import ASCII File", 7);
+  int method = 0;
+  while (method == 0) {
+    kit::PollResult r = kit.PollEvent();
+    if (r.flag != 0) method = r.item == 2 ? 2 : 1;
+    else if (UpperCase(r.key) == 'I') method = 2;
+    else if (UpperCase(r.key) == 'M') method = 1;
+  }
+  kit.EndControls();
+  app.Close(win::Box);
+  return method;
+}
+
+void OpenUpdateWindow(TickexApp& app) {
+  kit::WindowKit& kit = app.kit();
+  app.ClearAll();
+  app.Open(win::Module, 5, 3, 76, 23, 179, 63, "Stock Update Module");
+  static constexpr const char* kHelp[] = {"You are in the stock update module of", "this program!  Select the stock you",
+                                          "wish to edit with either the mouse or", "the arrow keys.  Once selected, you",
+                                          "will be given the option to Accept,", "Retry, or Cancel. "};
+  for (int i = 0; i < 6; ++i) kit.PrintAt(win::Module, 27, 2 + i, 0, kHelp[i]);
+  kit.PrintAt(win::Module, 27, 10, 0, "To return to the main menu press Esc");
+}
+
+// The date box: 1 keep, 2 change, 0 Esc.
+int AskAboutDate(TickexApp& app) {
+  kit::WindowKit& kit = app.kit();
+  app.Open(win::Box, 25, 7, 55, 18, 181, app.Colour(4, 7));
+  kit.PrintAt(win::Box, 4, 1, 0, "THE CURRENT DATE IS");
+  kit.PrintAt(win::Box, 10, 3, app.Colour(0, 3), app.tradingDate());
+  kit.BindNavigationKey(1, keys::Left);
+  kit.BindNavigationKey(2, keys::Right);
+  kit.BeginControls(win::Box, 2, 1);
+  kit.DefineButton(1, 3, 6, 0, app.Colour(7, 4), 0, "Keep It", app.Colour(7, 4));
+  kit.DefineButton(2, 17, 6, 0, app.Colour(7, 4), 0, "Change It", app.Colour(7, 4));
+  int answer = -1;
+  while (answer < 0) {
+    kit::PollResult r = kit.PollEvent();
+    int key = UpperCase(r.key);
+    if (r.flag != 0) answer = r.item == 2 ? 2 : 1;
+    else if (key == 'K') answer = 1;
+    else if (key == 'C') answer = 2;
+    else if (key == keys::Esc) answer = 0;
+  }
+  kit.EndControls();
+  return answer;
+}
+
+enum class Posting { NextStock, LeaveModule };
+
+// Steps from the date box to the posting for one picked stock.
+Posting PostOneStock(TickexApp& app, const StockSlot& slot) {
+  kit::WindowKit& kit = app.kit();
+  std::string error;
+  StockHeader header;
+  PriceRecord newest;
+  if (!app.db.ReadHeader(slot.headerRecord, header, error) ||
+      !app.db.ReadPrice(header.firstRecord + WindowDays - 1, newest, error)) {
+    ShowFault(app, "The stock's records cannot be read:", error);
+    return Posting::LeaveModule;
+  }
+  int answer = AskAboutDate(app);
+  kit.CloseAllWindows();
+  kit.ClearScreen(0x17);
+  if (answer == 0) return Posting::LeaveModule;
+  if (answer == 2) {
+    std::string unused, typed;
+    SetTradingDate(app, unused, typed, 1);
+    if (!typed.empty()) app.tradingDate() = typed;
+  }
+  const std::string postingDate = app.tradingDate();
+  const std::uint8_t text = app.Colour(1, 7);
+  PriceTexts texts;
+  for (;;) {  // Retry comes back here with blank texts
+    app.ClearAll();
+    app.Open(win::Module, 9, 2, 72, 24, 9, app.Colour(12, 1), "Posting " + TrimRight(header.name) + " stock");
+    kit.PrintAt(win::Module, 8, 2, text, "This module allows you to add daily individual stock");
+    kit.PrintAt(win::Module, 8, 3, text, "entries that are already in the database. ");
+    kit.PrintAt(win::Module, 21, 5, text, "Posting Date: " + postingDate);
+    texts.Clear();
+    if (RunPriceForm(app, win::Module, header.entryMode, UpdateFormLayout(), texts, newest) == FormEnd::Left)
+      return Posting::LeaveModule;
+    int choice = ConfirmChoice(kit, win::Module, 20, 16, app.Colour(7, 4), app.Colour(7, 4));
+    if (choice == ChoiceRetry) continue;
+    if (choice == ChoiceCancel) {
+      kit.ClearScreen(0x17);
+      return Posting::NextStock;
+    }
+    kit.CloseAllWindows();
+    if (!PostDay(app.db, slot.headerRecord, texts.Values(), postingDate, error)) {
+      ShowFault(app, "The day could not be posted:", error);
+      return Posting::LeaveModule;
+    }
+    return Posting::NextStock;
+  }
+}
+
+}  // namespace
+
+bool DailyUpdate(TickexApp& app) {
+  kit::WindowKit& kit = app.kit();
+  if (ChooseLoadingMethod(app) == 2) {
+    app.db.Close();
+    kit.CloseAllWindows();
+    kit.ClearScreen(0x17);
+    return StartStockProgram(app, "quotefeed");
+  }
+  int lastChosen = 0;
+  for (;;) {
+    OpenUpdateWindow(app);
+    FreeMouse(app);
+    StockPick pick = PickStock(kit, win::Module, app.stocks, lastChosen, 63, 63, 7);
+    if (pick.cancelled) return false;
+    int choice = ConfirmChoice(kit, win::Module, 35, 14, app.Colour(7, 4), app.Colour(7, 4));
+    if (choice == ChoiceCancel) return false;
+    if (choice == ChoiceRetry) continue;
+    kit.CloseAllWindows();
+    StockSlot slot = app.stocks.slots[static_cast<size_t>(pick.item)];
+    if (PostOneStock(app, slot) == Posting::LeaveModule) return false;
+  }
+}
+
+}  // namespace stock

@@ -1,0 +1,97 @@
+#pragma once
+// The stock tracker as a whole: its services, its program-wide state (the
+// hand-over block with the trading date, the stock list, the open stock
+// files) and the save buffers of its windows. Every screen routine takes it
+// by reference.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "kits/window_kit/window_kit.h"
+#include "stock/common/stock_files.h"
+#include "stock/common/stock_handover.h"
+#include "stock/common/stock_services.h"
+
+namespace stock {
+
+// Window numbers of the tracker's screens.
+namespace tickex_windows {
+inline constexpr int Title = 1;
+inline constexpr int Grid = 2;
+inline constexpr int Menu = 3;
+inline constexpr int Module = 4;   // the big window of each module
+inline constexpr int Box = 5;      // a box over it (date box, loading method, adjust, settings)
+inline constexpr int Counter = 6;  // the recalculation's entry counter; current settings
+inline constexpr int Message = 7;  // refusal / warning / fault boxes
+inline constexpr int Count = 8;
+}  // namespace tickex_windows
+
+struct TickexApp {
+  explicit TickexApp(StockServices s) : services(s) {}
+
+  StockServices services;
+  StockHandover handover;  // colours, the stock list handed on, TradingDate
+  StockList stocks;        // reloaded from the files each time the main screen is built
+  StockDatabase db;        // the stock files of the working directory
+  std::array<kit::SaveBuffer, tickex_windows::Count> saves;
+
+  kit::WindowKit& kit() { return services.kit; }
+  std::string& tradingDate() { return handover.tradingDate; }
+  // The palette colour Fi + Bj.
+  std::uint8_t Colour(int foreground, int background) const {
+    return static_cast<std::uint8_t>(handover.Colour(foreground, background) & 0xFF);
+  }
+
+  void Open(int window, int left, int top, int right, int bottom, int frameCode, int attr,
+            std::string_view title = {});
+  void Close(int window);
+  // Close all windows and clear the screen white on blue.
+  void ClearAll();
+};
+
+// How the tracker ended.
+enum class TickexExit {
+  Quit,            // (Q)uit or Esc: the screen was cleared white on black
+  StartedProgram,  // a sibling or outside program took over (only seen by tests)
+  DataError,       // the stock files could not be read; the user was told
+};
+
+// Start-up (kit options, the trading date) and the main menu loop. Expects
+// the working directory to be the data directory already.
+TickexExit TrackerMenu(TickexApp& app);
+
+// The main screen: loads the stock list, draws the title, the grid and the
+// menu. False (after a message box) when the stock files cannot be read.
+bool BuildMainScreen(TickexApp& app);
+
+// Hands the stock list and trading date on and starts `name`. True when the
+// other program took over; false, after a message box, when it could not be
+// started (the caller goes back to the main menu).
+bool StartStockProgram(TickexApp& app, const std::string& name);
+
+// A box with one or two lines that waits for a key (for faults).
+void ShowFault(TickexApp& app, std::string_view line1, std::string_view line2 = {});
+
+// Clicks count anywhere on the screen while the pointer is shown.
+void FreeMouse(TickexApp& app);
+
+// The modules of the main menu.
+void SetTradingDate(TickexApp& app, std::string& dateMode0, std::string& dateMode1, int mode);
+// True when "Import ASCII File" handed over to the outside importer.
+bool DailyUpdate(TickexApp& app);
+void AddStock(TickexApp& app);
+void DeleteStock(TickexApp& app);
+void RenameStock(TickexApp& app);
+// The interactive recalculation of one stock's days 1 to 99.
+void RecalculateIndexes(TickexApp& app);
+struct IndexSettings {
+  int status = 2;  // 1 accepted, 2 cancelled
+  int longLength = 0;
+  int shortLength = 0;
+  int chordLength = 0;
+};
+IndexSettings IndexSettingDialog(TickexApp& app, int left, int top);
+void ChangeIndicators(TickexApp& app);
+
+}  // namespace stock

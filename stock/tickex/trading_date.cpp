@@ -1,0 +1,99 @@
+// The trading date setting: month, day and year fields, the day checked
+// against the month, then Accept / Cancel / Retry.
+#include "stock/common/number_text.h"
+#include "stock/common/stock_dialogs.h"
+#include "stock/tickex/tickex_app.h"
+
+namespace stock {
+namespace keys = kit::keys;
+namespace win = tickex_windows;
+
+namespace {
+
+int LongestDay(int month) {
+  switch (month) {
+    case 4: case 6: case 9: case 11: return 30;
+    case 2: return 29;  // the year is not known to be a leap year or not
+    default: return 31;
+  }
+}
+
+}  // namespace
+
+void SetTradingDate(TickexApp& app, std::string& dateMode0, std::string& dateMode1, int mode) {
+  kit::WindowKit& kit = app.kit();
+  const std::uint8_t text = app.Colour(14, 1);
+  for (;;) {  // a Retry comes back here with all fields blank
+    app.ClearAll();
+    app.Open(win::Module, 11, 3, 69, 23, 4, app.Colour(1, 3), "MARKETEER DATE SETTING");
+    kit.PrintAt(win::Module, 3, 2, text, "This module will change the date that will be used");
+    if (mode == 0) {
+      kit.PrintAt(win::Module, 3, 3, text, "when posting new stock prices to the data file. Be");
+      kit.PrintAt(win::Module, 3, 4, text, "certain that the date that is posted is correct.");
+    } else {
+      kit.PrintAt(win::Module, 3, 3, text, "when editing existing stock prices to the data file.");
+      kit.PrintAt(win::Module, 3, 4, text, "Be certain that the date that is posted is correct.");
+    }
+    std::string month(2, ' '), day(2, ' '), year(2, ' ');
+    auto define = [&](int current) {
+      kit.BeginControls(win::Module, 3, current);
+      kit.DefineField(1, 22, 6, "MONTH:", text, 0, "0123456789", &month);
+      kit.DefineField(2, 24, 8, "DAY:", text, 0, "0123456789", &day);
+      kit.DefineField(3, 23, 10, "YEAR:", text, 0, "0123456789", &year);
+    };
+    define(1);
+    bool complete = false;
+    while (!complete) {
+      kit::PollResult r = kit.PollEvent();
+      int field = kit.CurrentControl();
+      if (r.flag == 0) {
+        if (r.key == keys::Esc) {
+          kit.EndControls();
+          kit.CloseAllWindows();
+          return;
+        }
+        if (r.key == keys::Up && field > 1) kit.FocusField(field - 1);
+        if (r.key == keys::Down && field < 3) kit.FocusField(field + 1);
+        continue;
+      }
+      if (r.item == 1) {
+        int m = static_cast<int>(ValueOfText(month));
+        if (m < 1 || m > 12) {
+          kit.Beep();
+          month = day = year = "  ";
+          define(1);
+          continue;
+        }
+        kit.FocusField(2);
+      } else if (r.item == 2) {
+        int m = static_cast<int>(ValueOfText(month));
+        if (ValueOfText(day) > LongestDay(m)) {
+          kit.Beep();
+          day = year = "  ";
+          define(2);
+          continue;
+        }
+        kit.FocusField(3);
+      } else {
+        // Down and Up pass fields without completing them, so the month
+        // and day are checked once more before the date is taken.
+        int m = static_cast<int>(ValueOfText(month));
+        if (m < 1 || m > 12 || ValueOfText(day) > LongestDay(m)) {
+          kit.Beep();
+          month = day = year = "  ";
+          define(1);
+          continue;
+        }
+        complete = true;
+      }
+    }
+    kit.EndControls();
+    int choice = ConfirmChoice(kit, win::Module, 15, 14, app.Colour(7, 1), app.Colour(7, 1));
+    if (choice == ChoiceRetry) continue;
+    kit.CloseAllWindows();
+    if (choice == ChoiceAccept) (mode == 0 ? dateMode0 : dateMode1) = month + "/" + day + "/" + year;
+    return;
+  }
+}
+
+}  // namespace stock
