@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The portfolio manager in a real terminal: the table of a holding and its
+# totals, a dividend written through the screen, the refusal of a missing
+# tracker; and, once the tracker is built, the trip tracker -> (B)egin ->
+# folio -> Quit -> tracker with the trading date kept.
+source "$(dirname "$0")/lib.bash"
+"$BIN/mkdata" "$WORK/data"
+cd "$WORK/data"
+printf '1\r\n"ACME","01/15/92",10,7,100,12,5\r\n' > stock/folio.dat
+
+# On its own: folio enters "stock" itself and lists no stocks to add.
+start a "$BIN/folio; echo EXITED-\$?; sleep 60"
+wait_for a "STOCK PORTFOLIO"
+wait_for a "ACME        01/15/92      10     7.00   100.00    5.00   12.00    25.00"
+wait_for a '$25.00    25.00%'
+keys a a
+wait_for a "LISTED STOCKS"
+keys a Escape
+wait_gone a "LISTED STOCKS"
+keys a + Enter
+wait_for a "DIVIDEND RECEIVED:"
+keys a 1.5 Enter
+wait_for a "Add To"
+keys a a
+wait_for a "ACME        01/15/92      10     7.00   100.00    6.50   12.00    26.50"
+grep -q '"ACME","01/15/92",10,7,100,12,6.5' stock/folio.dat
+
+if [[ ! -x "$BIN/tickex" ]]; then
+  # Without the tracker beside it, Quit says so and the screen stays.
+  keys a q
+  wait_for a "The stock tracker cannot be started"
+  keys a Enter
+  wait_for a "STOCK PORTFOLIO"
+  echo "folio end-to-end: passed (tracker not built: round trip skipped)"
+  exit 0
+fi
+
+start b "$BIN/tickex; echo EXITED-\$?; sleep 60"
+wait_for b "THE MARKETEER"
+wait_for b "TRADING DATE BEING USED -"
+date_line="$(screen_of b | grep -o 'TRADING DATE BEING USED - *[0-9/]*')"
+keys b b
+wait_for b "STOCK PORTFOLIO"
+wait_for b "ACME        01/15/92"
+keys b q
+wait_for b "THE MARKETEER"
+wait_for b "$date_line"
+echo "folio end-to-end: passed"
