@@ -1,0 +1,37 @@
+#include "kits/terminal/program_host.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace term {
+
+bool ProgramHost::Start(const std::string& program, const std::string& dataFolder, bool alreadyInside) {
+  char buffer[4096];
+  std::string here = ::getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string(".");
+  if (alreadyInside) {
+    size_t slash = here.rfind('/');
+    dataRoot_ = slash == std::string::npos || slash == 0 ? here : here.substr(0, slash);
+  } else {
+    dataRoot_ = here;
+    if (int error = dos_.ChangeDirectory(dataFolder)) {
+      std::fprintf(stderr, "%s: cannot enter the data directory \"%s\" in %s: %s. Create it with: mkdata %s\n",
+                   program.c_str(), dataFolder.c_str(), here.c_str(), std::strerror(error), here.c_str());
+      return false;
+    }
+  }
+  std::string error;
+  face_ = TerminalFace::Open(error);
+  if (!face_) {
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
+    return false;
+  }
+  dos_.beforeStart = [this] { face_->PrepareHandOver(); };
+  dos_.afterFailedStart = [this] { face_->ResumeAfterFailedHandOver(); };
+  kit_ = std::make_unique<kit::WindowKit>(*face_, *face_);
+  kit_->KitStart(5);
+  return true;
+}
+
+}  // namespace term
