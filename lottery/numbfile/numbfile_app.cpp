@@ -2,6 +2,8 @@
 // the analyser afterwards.
 #include "lottery/numbfile/numbfile_app.h"
 
+#include "kits/window_kit/message_box.h"
+
 #include "lottery/common/screen_routines.h"
 
 namespace lottery {
@@ -29,19 +31,7 @@ bool UsableLotteryName(std::string_view name) {
 
 void ShowNumbfileMessage(NumbfileApp& app, std::string_view title, std::string_view line1,
                          std::string_view line2) {
-  kit::WindowKit& kit = app.kit();
-  kit::SaveBuffer save;
-  constexpr int kMessageWindow = 7;
-  kit.OpenWindow(6, 9, 75, 15, 53, 0x4E, title, save, kMessageWindow);
-  kit.PrintCentred(kMessageWindow, 1, 0x4F, line1);
-  kit.PrintCentred(kMessageWindow, 2, 0x4F, line2);
-  kit.PrintCentred(kMessageWindow, 4, 0x4E, "Press Enter to continue");
-  kit.Beep();
-  for (;;) {
-    int key = kit.WaitKey();
-    if (key == kit::keys::Enter || key == kit::keys::Esc) break;
-  }
-  kit.CloseWindow(kMessageWindow, save);
+  kit::ShowMessageBox(app.kit(), title, line1, line2);
 }
 
 NumbfileExit RunNumbfile(NumbfileApp& app) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "kits/window_kit/message_box.h"
 #include "lottery/common/screen_routines.h"
 #include "lottery/common/settings_file.h"
 #include "lottery/common/startup.h"
@@ -100,19 +101,7 @@ void NumbixApp::DrawBackground(int attribute, int foreground, int background) {
 
 void ShowMessageBox(NumbixApp& app, std::string_view title, std::string_view line1,
                     std::string_view line2) {
-  kit::WindowKit& kit = app.kit();
-  kit::SaveBuffer save;
-  constexpr int kMessageWindow = 7;
-  kit.OpenWindow(6, 9, 75, 15, 53, 0x4E, title, save, kMessageWindow);
-  kit.PrintCentred(kMessageWindow, 1, 0x4F, line1);
-  kit.PrintCentred(kMessageWindow, 2, 0x4F, line2);
-  kit.PrintCentred(kMessageWindow, 4, 0x4E, "Press Enter to continue");
-  kit.Beep();
-  for (;;) {
-    int key = kit.WaitKey();
-    if (key == keys::Enter || key == keys::Esc) break;
-  }
-  kit.CloseWindow(kMessageWindow, save);
+  kit::ShowMessageBox(app.kit(), title, line1, line2);
 }
 
 void RecomputeRanking(NumbixApp& app) {
