@@ -35,14 +35,38 @@ if [[ ! -x "$BIN/tickex" ]]; then
   exit 0
 fi
 
+# The tracker: a trading date of its own, one stock, then (B)egin.
 start b "$BIN/tickex; echo EXITED-\$?; sleep 60"
 wait_for b "THE MARKETEER"
-wait_for b "TRADING DATE BEING USED -"
-date_line="$(screen_of b | grep -o 'TRADING DATE BEING USED - *[0-9/]*')"
+keys b c
+wait_for b "MARKETEER DATE SETTING"
+keys b 03 Enter 04 Enter 95 Enter a
+wait_for b "TRADING DATE BEING USED - 03/04/95"
+keys b a
+wait_for b "New Stock Name:"
+keys b ACME Enter
+wait_for b "Full Price Entry"
+keys b Enter
+wait_for b "Todays High:"
+keys b 12 Enter 10 Enter 11.5 Enter 5000 Enter a
+wait_for b "INDEX SETTING"
+keys b 12 Enter 5 Enter 3 Enter a
+wait_for b "ACME      11.5"
 keys b b
 wait_for b "STOCK PORTFOLIO"
 wait_for b "ACME        01/15/92"
+# Add a purchase of the listed stock: it takes the tracker's last close.
+keys b a
+wait_for b "LISTED STOCKS"
+keys b Enter
+wait_for b "STOCK DATA"
+keys b 02/02/95 Enter 4 Enter 46 Enter 1 Enter
+wait_for b "Accept"
+keys b a
+wait_for b "ACME        02/02/95       4     1.00    46.00    0.00   11.50"
+grep -q '"ACME","02/02/95",4,1,46,11.5,0' stock/folio.dat
 keys b q
 wait_for b "THE MARKETEER"
-wait_for b "$date_line"
+wait_for b "TRADING DATE BEING USED - 03/04/95"
+wait_for b "ACME      11.5"
 echo "folio end-to-end: passed"
