@@ -11,9 +11,13 @@ namespace {
 constexpr std::uint8_t kEditAttr = 113;  // blue on grey
 constexpr std::uint8_t kNameAttr = 116;  // red on grey
 
-// A value right-aligned in a field of 8. A longer text widens its field, so
-// editing never cuts digits off a value the user did not touch.
-std::string Prefilled(std::string_view text) { return RightAligned(text, std::max<std::size_t>(8, text.size())); }
+// A value right-aligned in a field of 8. A longer text first gives up its
+// sign blank and then widens its field, so accepting the window never cuts
+// digits off a value the user did not touch.
+std::string Prefilled(std::string_view text) {
+  if (text.size() > 8 && text[0] == ' ') text.remove_prefix(1);
+  return RightAligned(text, std::max<std::size_t>(8, text.size()));
+}
 
 }  // namespace
 

@@ -229,6 +229,18 @@ TEST(FolioEdit, FieldsArePrefilledAndAcceptRewrites) {
   EXPECT_EQ(edit.File(), std::string("2\r\n") + kTop + "\"MID\",\"02/01/92\",20,3,100,12,.5\r\n");
 }
 
+TEST(FolioEdit, AcceptingUntouchedLongValuesKeepsThem) {
+  FolioFixture t;
+  const std::string text = "1\r\n\"MID\",\"02/01/92\",123456789,7.25,123456.75,12,1234567.25\r\n";
+  t.Portfolio(text);
+  t.input().Key('e').Key(keys::Enter);
+  for (int i = 0; i < 5; ++i) t.input().Key(keys::Enter);
+  t.input().Key('a').Key('q');
+  t.RunToQuit();
+  // The shares come back in single precision, as every rewrite has them.
+  EXPECT_EQ(t.File(), "1\r\n\"MID\",\"02/01/92\",123456800,7.25,123456.75,12,1234567.25\r\n");
+}
+
 TEST(FolioCalc, CopiesLastClosesOfListedStocks) {
   FolioFixture t;
   t.app.handover.names[2] = "ACME";  // a second ACME: the last one counts
@@ -265,6 +277,21 @@ TEST(FolioMenu, ArrowsMoveAlongTheBarAndEnterRuns) {
   t.input().Key(keys::Left).Key(keys::Enter);
   t.RunToQuit();
   EXPECT_EQ(t.f.dos.starts[0].name, "tickex");
+}
+
+TEST(FolioMenu, MouseChoosesMenuItemsAndRows) {
+  // Del by a click on its caption, then a click on the second row.
+  FolioFixture del;
+  del.Portfolio(std::string("2\r\n") + kTop + kMid);
+  del.input().Click(21, 20).Click(10, 4).Click(47, 20);
+  del.RunToQuit();
+  EXPECT_EQ(del.File(), std::string("1\r\n") + kTop);
+  // Clicks outside the bar and the rows do nothing.
+  FolioFixture none;
+  none.Portfolio(std::string("2\r\n") + kTop + kMid);
+  none.input().Click(60, 10).Click(10, 4).Key('q');
+  none.RunToQuit();
+  EXPECT_EQ(none.File(), std::string("2\r\n") + kTop + kMid);
 }
 
 TEST(FolioQuit, HandsTheBlockBackToTheTracker) {
