@@ -1,0 +1,220 @@
+// The daily update screens: the loading method, the checks with their
+// boxes, Accept / Redo after a warning, and what a posting writes.
+#include <gtest/gtest.h>
+
+#include "stock/common/number_text.h"
+#include "tests/stock/tickex_fixture.h"
+
+namespace stock::testing {
+namespace {
+namespace keys = kit::keys;
+
+// A stock entered in full whose newest day has high 10, low 9.5, close 10.
+struct UpdateFixture : TickexFixture {
+  explicit UpdateFixture(int entryMode = EntryFullPrice) {
+    Put("ACME", {10, 9.5f, 10, 100}, entryMode);
+    app.tradingDate() = "04/01/93";
+  }
+  // Manual entry, the first stock, Accept, Keep It.
+  kit::ScriptedInput& ToForm() { return input().Key('m').Key(keys::Enter).Key('a').Key('k'); }
+  UpdateFixture& Field(const std::string& text) {
+    input().Type(text).Key(keys::Enter);
+    return *this;
+  }
+  const PriceRecord Day99() { return Window(1)[99]; }
+};
+
+// Message box interior: column 26, line 8 on.
+std::string BoxLine(const TickexFixture& f, int row) { return f.TextAt(26, 8 + row, 29); }
+
+struct NoticeCase {
+  const char* name;
+  std::vector<std::string> fields;
+  const char* message;
+  const char* firstLabel;
+  const char* firstValue;
+  const char* secondLabel;
+  const char* secondValue;
+  const char* footer;
+};
+
+TEST(TickexUpdate, EachCheckShowsItsBoxWithCentredLines) {
+  const NoticeCase cases[] = {
+      {"high 5% up", {"10.5"}, "CHANGE GREATER THAN 5%", "Previous High", " 10", "Current Entry", " 10.5", "Accept"},
+      {"low above high", {"10.2", "10.3"}, "LOW GREATER THEN HIGH", "Current High Entry", " 10.2",
+       "Currrent Low Entry", " 10.3", "PRESS ANY KEY TO CONTINUE"},
+      {"close above high", {"10.2", "9.8", "10.3"}, "CLOSE GREATER THAN HIGH", "Current High Entry", " 10.2",
+       "Current Close Entry", " 10.3", "PRESS ANY KEY TO CONTINUE"},
+      {"close below low", {"10.2", "9.8", "9.7"}, "CLOSE LESS THAN LOW", "Current Low Entry", " 9.8",
+       "Current Close Entry", " 9.7", "PRESS ANY KEY TO CONTINUE"},
+      {"zero close", {"10.2", "0", "0"}, "", "NO ZERO VALUES", "", "ARE ALLOWED.", "", "PRESS ANY KEY TO CONTINUE"},
+      {"close 5% down", {"10", "9", "9.4"}, "CHANGE GREATER THAN 5%", "Previous Close", " 10", "Current Entry",
+       " 9.4", "Accept"},
+  };
+  for (const NoticeCase& c : cases) {
+    UpdateFixture f;
+    f.ToForm();
+    for (const std::string& text : c.fields) f.Field(text);
+    const std::string before = f.Files();
+    ASSERT_TRUE(f.RunsDry([&] { DailyUpdate(f.app); })) << c.name;
+    auto centred = [&](int row, const std::string& text) {
+      std::string line = BoxLine(f, row);
+      if (text.empty()) {
+        EXPECT_EQ(line.find_first_not_of(' '), std::string::npos) << c.name << " row " << row;
+        return;
+      }
+      size_t column = static_cast<size_t>(CentredColumn(text));
+      EXPECT_EQ(line.substr(column, text.size()), text) << c.name << " row " << row << ": " << line;
+    };
+    EXPECT_EQ(BoxLine(f, 1).substr(3, std::string(c.message).size()), c.message) << c.name;
+    centred(2, c.firstLabel);
+    centred(3, c.firstValue);
+    centred(5, c.secondLabel);
+    centred(6, c.secondValue);
+    EXPECT_NE(BoxLine(f, 8).find(c.footer), std::string::npos) << c.name << "\n" << f.Dump();
+    EXPECT_EQ(f.face.display.beeps, 1) << c.name;
+    EXPECT_EQ(f.Files(), before) << c.name << ": nothing is written before the final Accept";
+  }
+}
+
+TEST(TickexUpdate, AHighJustInsideFivePercentGivesNoWarning) {
+  UpdateFixture f;
+  f.ToForm();
+  f.Field("9.5").Field("9").Field("9.5").Field("250");
+  f.input().Key('a').Key(keys::Esc);
+  EXPECT_FALSE(DailyUpdate(f.app));
+  EXPECT_EQ(f.face.display.beeps, 0);
+  PriceRecord d = f.Day99();
+  EXPECT_EQ(d.date, "04/01/93");
+  EXPECT_FLOAT_EQ(d.high, 9.5f);
+  EXPECT_FLOAT_EQ(d.low, 9);
+  EXPECT_FLOAT_EQ(d.close, 9.5f);
+  EXPECT_FLOAT_EQ(d.volume, 250);
+  EXPECT_FLOAT_EQ(f.Window(1)[98].close, 10) << "the old newest day moved one older";
+  EXPECT_FLOAT_EQ(f.Header(1).lastClose, 9.5f);
+  f.Load();
+  EXPECT_EQ(f.app.stocks.slots[1].lastClose.Text(), " 9.5");
+}
+
+TEST(TickexUpdate, AfterARefusalTheFormStartsBlankAtTheFirstField) {
+  UpdateFixture f;
+  f.ToForm();
+  f.Field("10.2").Field("10.3");  // low above high
+  f.input().Key(' ');
+  f.Field("10.1").Field("9.9").Field("10").Field("7");
+  f.input().Key('a').Key(keys::Esc);
+  DailyUpdate(f.app);
+  PriceRecord d = f.Day99();
+  EXPECT_FLOAT_EQ(d.high, 10.1f);
+  EXPECT_FLOAT_EQ(d.low, 9.9f);
+  EXPECT_FLOAT_EQ(d.volume, 7);
+}
+
+TEST(TickexUpdate, AcceptKeepsTheTypedHighAndRedoStartsAgain) {
+  {
+    UpdateFixture f;
+    f.ToForm();
+    f.Field("10.5");
+    f.input().Key(keys::Enter);  // Accept the warning
+    f.Field("10").Field("10.2").Field("5");
+    f.input().Key('a').Key(keys::Esc);
+    DailyUpdate(f.app);
+    EXPECT_FLOAT_EQ(f.Day99().high, 10.5f);
+    EXPECT_FLOAT_EQ(f.Day99().close, 10.2f);
+  }
+  UpdateFixture f;
+  f.ToForm();
+  f.Field("10.5");
+  f.input().Key(keys::Right).Key(keys::Enter);  // Redo
+  f.Field("10.1").Field("9.9").Field("10").Field("7");
+  f.input().Key('a').Key(keys::Esc);
+  DailyUpdate(f.app);
+  EXPECT_FLOAT_EQ(f.Day99().high, 10.1f);
+}
+
+TEST(TickexUpdate, EscInAWarningOrOnTheFormAndCancelWriteNothing) {
+  const std::vector<std::function<void(UpdateFixture&)>> scripts{
+      [](UpdateFixture& f) { f.Field("10.5"); f.input().Key(keys::Esc); },
+      [](UpdateFixture& f) { f.Field("10.1"); f.input().Key(keys::Esc); },
+      [](UpdateFixture& f) { f.Field("10.1").Field("9.9").Field("10").Field("7"); f.input().Key('c').Key(keys::Esc); },
+  };
+  for (const auto& script : scripts) {
+    UpdateFixture f;
+    const std::string before = f.Files();
+    f.ToForm();
+    script(f);
+    EXPECT_FALSE(DailyUpdate(f.app));
+    EXPECT_EQ(f.Files(), before);
+    EXPECT_EQ(f.input().Remaining(), 0u);
+  }
+}
+
+TEST(TickexUpdate, CloseOnlyPostsHighLowAndCloseAlikeWithNoVolume) {
+  UpdateFixture f(EntryCloseOnly);
+  f.ToForm();
+  f.Field("10.2");
+  f.input().Key('a').Key(keys::Esc);
+  DailyUpdate(f.app);
+  PriceRecord d = f.Day99();
+  EXPECT_FLOAT_EQ(d.high, 10.2f);
+  EXPECT_FLOAT_EQ(d.low, 10.2f);
+  EXPECT_FLOAT_EQ(d.close, 10.2f);
+  EXPECT_FLOAT_EQ(d.volume, 0);
+}
+
+TEST(TickexUpdate, AZeroCloseIsRefusedBeforeTheFivePercentWarning) {
+  UpdateFixture f(EntryVolumeClose);
+  f.ToForm();
+  f.Field("0");
+  ASSERT_TRUE(f.RunsDry([&] { DailyUpdate(f.app); }));
+  EXPECT_NE(BoxLine(f, 2).find("NO ZERO VALUES"), std::string::npos) << f.Dump();
+}
+
+TEST(TickexUpdate, AnAcceptedCloseWarningInCloseOnlyCompletesTheForm) {
+  UpdateFixture f(EntryCloseOnly);
+  f.ToForm();
+  f.Field("12");
+  f.input().Key(keys::Enter).Key('a').Key(keys::Esc);
+  DailyUpdate(f.app);
+  EXPECT_FLOAT_EQ(f.Day99().close, 12);
+}
+
+TEST(TickexUpdate, ChangeItPostsUnderTheNewDateAndKeepsIt) {
+  UpdateFixture f(EntryCloseOnly);
+  f.input().Key('m').Key(keys::Enter).Key('a').Key('c');
+  f.Field("05").Field("06").Field("94");
+  f.input().Key('a');
+  f.Field("10.1");
+  f.input().Key('a').Key(keys::Esc);
+  DailyUpdate(f.app);
+  EXPECT_EQ(f.Day99().date, "05/06/94");
+  EXPECT_EQ(f.app.tradingDate(), "05/06/94");
+
+  UpdateFixture g(EntryCloseOnly);
+  g.input().Key('m').Key(keys::Enter).Key('a').Key('c').Key(keys::Esc);  // leave the date module
+  g.Field("10.1");
+  g.input().Key('a').Key(keys::Esc);
+  DailyUpdate(g.app);
+  EXPECT_EQ(g.Day99().date, "04/01/93");
+}
+
+TEST(TickexUpdate, ImportHandsOverToTheImporter) {
+  UpdateFixture f;
+  f.input().Key('i');
+  EXPECT_TRUE(DailyUpdate(f.app));
+  ASSERT_EQ(f.dos.starts.size(), 1u);
+  EXPECT_EQ(f.dos.starts[0].name, "quotefeed");
+}
+
+TEST(TickexUpdate, AFieldPassedWithDownIsCheckedWhenTheFormEnds) {
+  UpdateFixture f;
+  f.ToForm();
+  // High typed and passed with Down, low above it, then close and volume.
+  f.input().Type("10.2").Key(keys::Down).Type("10.3").Key(keys::Down).Type("10").Key(keys::Down);
+  f.Field("5");
+  ASSERT_TRUE(f.RunsDry([&] { DailyUpdate(f.app); }));
+  EXPECT_NE(BoxLine(f, 1).find("LOW GREATER THEN HIGH"), std::string::npos) << f.Dump();
+}
+
+}  // namespace
+}  // namespace stock::testing
