@@ -114,7 +114,6 @@ enum class Pass { Again, Quit, Started, DataError };
 Pass RunCommand(TickexApp& app, int item) {
   kit::WindowKit& kit = app.kit();
   kit.EndControls();
-  kit.MouseHide();
   auto start = [&](const char* name) { return StartStockProgram(app, name) ? Pass::Started : Pass::Again; };
   switch (item) {
     case 1: app.ClearAll(); AddStock(app); break;

@@ -155,6 +155,13 @@ TEST(TickexDelete, TheAcceptedStockGoesAndTheOthersStayInOrder) {
   EXPECT_EQ(f.Header(44), StockHeader::Blank());
 }
 
+TEST(TickexDelete, TheMouseChoosesTheStockAndTheButton) {
+  ThreeStocks f;
+  f.input().Click(10, 6).Click(41, 18);  // the second entry (BBB), then Accept
+  DeleteStock(f.app);
+  EXPECT_EQ(f.dir.Read("stock.idx"), " 2 \r\n 1 \r\n");
+}
+
 TEST(TickexDelete, RetryThenAnotherStockDeletesOnlyThatOne) {
   ThreeStocks f;
   f.input().Key(keys::Enter).Key('r').Key(keys::Down).Key(keys::Down).Key(keys::Enter).Key(keys::Enter);

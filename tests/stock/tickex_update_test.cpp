@@ -198,6 +198,16 @@ TEST(TickexUpdate, ChangeItPostsUnderTheNewDateAndKeepsIt) {
   EXPECT_EQ(g.Day99().date, "04/01/93");
 }
 
+TEST(TickexUpdate, AShortPriceFileGivesAMessageNotACrash) {
+  UpdateFixture f;
+  f.dir.Write("stock.dat", f.dir.Read("stock.dat").substr(0, 50 * PriceRecordSize));
+  const std::string before = f.Files();
+  f.input().Key('m').Key(keys::Enter).Key('a');
+  ASSERT_TRUE(f.RunsDry([&] { DailyUpdate(f.app); }));
+  EXPECT_NE(f.Dump().find("cannot be read"), std::string::npos) << f.Dump();
+  EXPECT_EQ(f.Files(), before);
+}
+
 TEST(TickexUpdate, ImportHandsOverToTheImporter) {
   UpdateFixture f;
   f.input().Key('i');
