@@ -1,0 +1,73 @@
+// stockchart DATADIR NAME OUT.png: draws the chart of one stock, as the
+// tracker's graph screen shows it, and saves it as a PNG picture. DATADIR is
+// the folder holding the stock files, or the data directory with a "stock"
+// folder in it; folio.dat next to the stock files gives the purchase price.
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "kits/graphics/png_writer.h"
+#include "stock/common/stock_files.h"
+#include "stock/tickex/stock_chart.h"
+
+namespace {
+
+bool IsFile(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string Trim(std::string_view s) {
+  const auto first = s.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: stockchart DATADIR NAME OUT.png\n");
+    return 2;
+  }
+  std::string folder = argv[1];
+  if (!IsFile(folder + "/stock.idx") && IsFile(folder + "/stock/stock.idx")) folder += "/stock";
+  const std::string wanted = Trim(argv[2]);
+
+  stock::StockDatabase db(folder);
+  stock::StockList list;
+  std::string error;
+  if (!db.LoadStockList(list, error)) {
+    std::fprintf(stderr, "stockchart: %s\n", error.c_str());
+    return 1;
+  }
+  int slot = 0;
+  for (int i = 1; i <= list.count && slot == 0; ++i)
+    if (list.slots[static_cast<size_t>(i)].name == wanted) slot = i;
+  if (slot == 0) {
+    std::fprintf(stderr, "stockchart: no stock named \"%s\" in %s\n", wanted.c_str(), folder.c_str());
+    return 1;
+  }
+  const stock::StockSlot& s = list.slots[static_cast<size_t>(slot)];
+  stock::StockHeader header;
+  stock::PriceWindow days;
+  if (!db.ReadHeader(s.headerRecord, header, error) || !db.ReadWindow(header.firstRecord, days, error)) {
+    std::fprintf(stderr, "stockchart: %s\n", error.c_str());
+    return 1;
+  }
+  db.Close();
+
+  std::vector<stock::PurchasePrice> purchases;
+  if (!stock::ReadPurchasePrices(purchases, error, folder + "/" + stock::PortfolioFileName))
+    std::fprintf(stderr, "stockchart: portfolio left out: %s\n", error.c_str());
+
+  gfx::Framebuffer frame;
+  stock::DrawStockChart(frame, header.name, days, purchases, stock::ChartColours{});
+  if (!gfx::WritePng(frame, argv[3], error)) {
+    std::fprintf(stderr, "stockchart: %s\n", error.c_str());
+    return 1;
+  }
+  return 0;
+}
