@@ -15,6 +15,8 @@
 
 namespace stock {
 
+class GraphicsScreen;
+
 // Window numbers of the tracker's screens.
 namespace tickex_windows {
 inline constexpr int Title = 1;
@@ -35,6 +37,7 @@ struct TickexApp {
   StockList stocks;        // reloaded from the files each time the main screen is built
   StockDatabase db;        // the stock files of the working directory
   std::array<kit::SaveBuffer, tickex_windows::Count> saves;
+  GraphicsScreen* graphics = nullptr;  // where charts are shown; none, and they cannot be
 
   kit::WindowKit& kit() { return services.kit; }
   std::string& tradingDate() { return handover.tradingDate; }
