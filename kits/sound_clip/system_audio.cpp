@@ -120,10 +120,10 @@ bool AlsaCardPresent(const AlsaApi& alsa) {
 }
 
 bool PlayPulse(const PulseApi& api, const std::vector<std::int16_t>& pcm) {
-  const pa_sample_spec spec{PA_SAMPLE_S16LE, static_cast<std::uint32_t>(kPcmRate), 1};
+  const pa_sample_spec format{PA_SAMPLE_S16LE, static_cast<std::uint32_t>(kPcmRate), 1};
   int error = 0;
   pa_simple* stream =
-      api.simpleNew(nullptr, "text suite", PA_STREAM_PLAYBACK, nullptr, "sound clip", &spec, nullptr, nullptr, &error);
+      api.simpleNew(nullptr, "text suite", PA_STREAM_PLAYBACK, nullptr, "sound clip", &format, nullptr, nullptr, &error);
   if (!stream) return false;
   const bool ok = api.write(stream, pcm.data(), pcm.size() * sizeof(std::int16_t), &error) == 0 &&
                   api.drain(stream, &error) == 0;

@@ -34,4 +34,17 @@ inline void SendToPrinter(NumbixApp& app, const std::string& title, const std::s
 // An upper-cased letter key, or the key unchanged.
 inline int UpperKey(int key) { return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key; }
 
+// Waits on the current group's pick list (id 1) whose `count` items are
+// lettered A, B, ...: the item chosen with Enter, a click or its letter (from
+// 1), or 0 when Esc was pressed while no item was chosen.
+inline int PollLetteredList(kit::WindowKit& kit, int count) {
+  for (;;) {
+    kit::PollResult r = kit.PollEvent();
+    if (r.flag == 1 && r.item == 1) return r.key;
+    int key = UpperKey(r.key);
+    if (key == kit::keys::Esc) return 0;
+    if (key >= 'A' && key < 'A' + count) return key - 'A' + 1;
+  }
+}
+
 }  // namespace lottery

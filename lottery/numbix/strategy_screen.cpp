@@ -57,22 +57,13 @@ void StrategyScreen(NumbixApp& app, int& cancel) {
   kit.PickList(1, 14, 0, 39, 5, 0, 5, kItems, 0x71, 0x17, 0x71, 1);
   ShowPointer(app);
 
-  int choice = 0;
-  while (choice == 0) {
-    kit::PollResult r = kit.PollEvent();
-    if (r.flag == 1 && r.item == 1) {
-      choice = r.key;
-      continue;
-    }
-    int key = UpperKey(r.key);
-    if (key == kit::keys::Esc) {
-      kit.MouseHide();
-      kit.EndControls();
-      kit.CloseWindow(MainWindow, app.mainSave);
-      cancel = 1;
-      return;
-    }
-    if (key >= 'A' && key <= 'E') choice = key - 'A' + 1;
+  const int choice = PollLetteredList(kit, 5);
+  if (choice == 0) {
+    kit.MouseHide();
+    kit.EndControls();
+    kit.CloseWindow(MainWindow, app.mainSave);
+    cancel = 1;
+    return;
   }
 
   kit.MouseHide();

@@ -25,22 +25,13 @@ void WheelSizeScreen(NumbixApp& app, int& cancel) {
   kit.PickList(1, 20, 3, 15, 4, 0, 4, items, 0x71, 0x17, 0x71, 1);
   ShowPointer(app);
 
-  int choice = 0;
-  while (choice == 0) {
-    kit::PollResult r = kit.PollEvent();
-    if (r.flag == 1 && r.item == 1) {
-      choice = r.key;
-      continue;
-    }
-    int key = UpperKey(r.key);
-    if (key == kit::keys::Esc) {
-      kit.MouseHide();
-      kit.EndControls();
-      kit.CloseWindow(MainWindow, app.mainSave);
-      cancel = 1;
-      return;
-    }
-    if (key >= 'A' && key <= 'D') choice = key - 'A' + 1;
+  const int choice = PollLetteredList(kit, 4);
+  if (choice == 0) {
+    kit.MouseHide();
+    kit.EndControls();
+    kit.CloseWindow(MainWindow, app.mainSave);
+    cancel = 1;
+    return;
   }
 
   kit.MouseHide();
