@@ -1,7 +1,6 @@
 // The stock chart: scale, grid, bars, markers, volume, purchase price line,
 // panning, and the PNG the stockchart tool writes.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,6 +11,7 @@
 #include "stock/common/portfolio.h"
 #include "stock/common/stock_changes.h"
 #include "stock/tickex/stock_chart.h"
+#include "tests/stock/stock_chart_png.h"
 #include "tests/stock/stock_test_util.h"
 #include "tests/support/temp_dir.h"
 
@@ -367,30 +367,6 @@ TEST(StockChartAbsurd, HugePricesFinishAndStayOnTheScreen) {
   EXPECT_LE(d.result.gridValues.size(), 4096u);
 }
 
-// A PNG read back into palette colours.
-struct DecodedPng {
-  int width = 0;
-  int height = 0;
-  std::vector<unsigned char> rgb;
-  gfx::Rgb At(int x, int y) const {
-    const std::size_t i = 3 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x);
-    return {rgb[i], rgb[i + 1], rgb[i + 2]};
-  }
-};
-
-bool ReadPng(const std::string& path, DecodedPng& out) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-  image.format = PNG_FORMAT_RGB;
-  out.width = static_cast<int>(image.width);
-  out.height = static_cast<int>(image.height);
-  out.rgb.resize(PNG_IMAGE_SIZE(image));
-  const bool ok = png_image_finish_read(&image, nullptr, out.rgb.data(), 0, nullptr) != 0;
-  png_image_free(&image);
-  return ok;
-}
-
 TEST(StockChartTool, WritesTheChartOfTheNamedStockAsPng) {
   testsupport::TempDir dir;
   std::filesystem::create_directory("stock");
@@ -408,8 +384,8 @@ TEST(StockChartTool, WritesTheChartOfTheNamedStockAsPng) {
 
   const std::string tool = std::string(SUITE_BIN_DIR) + "/stockchart";
   ASSERT_EQ(std::system((tool + " . ACME out.png").c_str()), 0);
-  DecodedPng png;
-  ASSERT_TRUE(ReadPng("out.png", png));
+  testing::DecodedPng png;
+  ASSERT_TRUE(testing::ReadPng("out.png", png));
   ASSERT_EQ(png.width, 640);
   ASSERT_EQ(png.height, 350);
 
@@ -430,8 +406,7 @@ TEST(StockChartTool, WritesTheChartOfTheNamedStockAsPng) {
   EXPECT_EQ(png.At(577, ChartY(r.scale, Amount(13))), palette[SignalColour(days[99].signal) & 0x0F]);  // day 99's close tick
   EXPECT_EQ(png.At(575, 310), palette[gfx::kRed]);
   EXPECT_EQ(png.At(1, 1), palette[gfx::kBlack]);
-  for (int y = 0; y < 350; ++y)
-    for (int x = 0; x < 640; ++x) ASSERT_EQ(png.At(x, y), palette[frame.Pixel(x, y)]) << x << "," << y;
+  EXPECT_TRUE(png.Shows(frame));
 
   // The data directory itself (with a "stock" folder) works too; an unknown
   // name fails and writes nothing.

@@ -8,6 +8,7 @@
 #include "stock/tickex/graphics_screen.h"
 #include "stock/tickex/stock_chart.h"
 #include "stock/tickex/stock_graph.h"
+#include "tests/stock/stock_chart_png.h"
 #include "tests/stock/tickex_fixture.h"
 
 namespace stock {
@@ -139,7 +140,10 @@ TEST(StockGraph, FunctionKeysPanAndSSavesThePicture) {
   // The clock stands still in the test, so the second picture is numbered.
   const std::string first = "chart-ACME-20261220-090507.png";
   const std::string second = "chart-ACME-20261220-090507-2.png";
-  EXPECT_TRUE(f.dir.Exists(first));
+  // The picture is the chart as panned, without the key help.
+  testing::DecodedPng png;
+  ASSERT_TRUE(testing::ReadPng(first, png));
+  EXPECT_TRUE(png.Shows(f.Expected(1, 21)));
   EXPECT_TRUE(f.dir.Exists(second));
   EXPECT_TRUE(BottomLineShows(shown[4], " Saved as " + first + " "));
   EXPECT_TRUE(BottomLineShows(shown[5], " Saved as " + second + " "));
