@@ -7,11 +7,17 @@
 namespace kit {
 namespace {
 
-// The current button shows in its highlight attribute; when the caller gave
-// the same attribute for both, it shows with foreground and background swapped.
+// The current button or entry shows in its highlight attribute; when the
+// caller gave the same attribute for both, it shows with foreground and
+// background swapped. The swap never sets bit 7 (it would blink where bright
+// backgrounds are off), and a light colour on light grey becomes black so
+// the text stays readable.
 std::uint8_t CurrentLook(std::uint8_t attr, std::uint8_t highlight) {
   if (highlight != attr) return highlight;
-  return static_cast<std::uint8_t>(((attr & 0x0F) << 4) | ((attr >> 4) & 0x0F));
+  int foreground = (attr >> 4) & 0x07;
+  int background = attr & 0x07;
+  if (background == 7 && (foreground == 3 || foreground == 7)) foreground = 0;
+  return static_cast<std::uint8_t>((background << 4) | foreground);
 }
 
 int FieldValueColumn(int column, const std::string& label) {

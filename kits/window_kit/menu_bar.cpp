@@ -10,7 +10,7 @@ namespace kit {
 namespace {
 
 std::uint8_t Swapped(std::uint8_t attr) {
-  return static_cast<std::uint8_t>(((attr & 0x0F) << 4) | ((attr >> 4) & 0x0F));
+  return static_cast<std::uint8_t>(((attr & 0x07) << 4) | ((attr >> 4) & 0x0F));
 }
 
 char FirstLetter(const std::string& text) {
