@@ -69,4 +69,31 @@ keys b q
 wait_for b "THE MARKETEER"
 wait_for b "TRADING DATE BEING USED - 03/04/95"
 wait_for b "ACME      11.5"
+# A new close posted in the tracker reaches folio through the hand-over:
+# Calc copies it into both holdings of the stock.
+keys b u
+wait_for b "DATA LOADING METHOD"
+keys b m
+wait_for b "Stock Update Module"
+keys b Enter
+wait_for b "Accept  Cancel  Retry"
+keys b a
+wait_for b "THE CURRENT DATE IS"
+keys b k
+wait_for b "Posting ACME stock"
+keys b 12.2 Enter 11 Enter 11.9 Enter 700 Enter
+wait_for b "Accept  Cancel  Retry"
+keys b a
+wait_for b "Stock Update Module"
+keys b Escape
+wait_for b "ACME      11.9"
+keys b b
+wait_for b "STOCK PORTFOLIO"
+keys b c
+wait_for b "ACME        02/02/95       4     1.00    46.00    0.00   11.90"
+wait_for b "ACME        01/15/92      10     7.00   100.00    6.50   11.90"
+grep -q '"ACME","01/15/92",10,7,100,11.9,6.5' stock/folio.dat
+grep -q '"ACME","02/02/95",4,1,46,11.9,0' stock/folio.dat
+keys b q
+wait_for b "TRADING DATE BEING USED - 03/04/95"
 echo "folio end-to-end: passed"
