@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "kits/window_kit/field_editor.h"
 #include "kits/window_kit/window_kit.h"
 
 namespace kit {
@@ -41,8 +42,7 @@ void WindowKit::BeginControls(int window, int count, int current) {
   groupWindow_ = window;
   groupSize_ = count;
   current_ = std::max(1, current);
-  fieldCursor_ = 0;
-  fieldFresh_ = true;
+  field_.Restart();
 }
 
 void WindowKit::EndControls() {
@@ -119,8 +119,7 @@ void WindowKit::FocusField(int n) {
   if (n < 1 || n > static_cast<int>(controls_.size())) return;
   int old = current_;
   current_ = n;
-  fieldCursor_ = 0;
-  fieldFresh_ = true;
+  field_.Restart();
   if (old >= 1 && old <= static_cast<int>(controls_.size())) PaintControl(controls_[old - 1], false);
   PaintControl(controls_[n - 1], true);
 }
@@ -151,18 +150,13 @@ void WindowKit::PaintControl(const Control& c, bool current) {
   }
 }
 
-void WindowKit::PaintControls() {
-  for (size_t i = 0; i < controls_.size(); ++i)
-    PaintControl(controls_[i], static_cast<int>(i) + 1 == current_);
-}
-
 void WindowKit::PaintField(const Control& c, bool current) {
   if (!c.text.empty()) PrintAt(groupWindow_, c.column, c.row, c.attr, c.text);
   int valueColumn = FieldValueColumn(c.column, c.text);
   if (c.value) PrintAt(groupWindow_, valueColumn, c.row, c.attr, *c.value);
   if (current) {
     int column = editColumn_, line = editLine_;
-    LocateCursor(groupWindow_, valueColumn + fieldCursor_, c.row);
+    LocateCursor(groupWindow_, valueColumn + field_.ShownCursor(*c.value), c.row);
     editColumn_ = column;
     editLine_ = line;
     screen_.cursorVisible = true;
@@ -241,60 +235,23 @@ PollResult WindowKit::HandleListKey(Control& c, int key) {
   return r;
 }
 
-bool WindowKit::TakeCharacter(int key, int flags, std::string_view allowed, char& out) const {
-  if (key < 0x20 || key > 0x7E) return false;
-  char ch = static_cast<char>(key);
-  if (flags & kFieldUpperCase) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  if (!allowed.empty() && allowed.find(ch) == std::string_view::npos) return false;
-  out = ch;
-  return true;
-}
-
 PollResult WindowKit::FieldKey(Control& c, int key) {
   PollResult r{c.id, 0, key};
   if (!c.value) return r;
-  std::string& v = *c.value;
-  int width = static_cast<int>(v.size());
-  char ch;
   if (key == keys::Enter) {
     r.flag = 1;
-    fieldFresh_ = true;
-    fieldCursor_ = 0;
-  } else if (TakeCharacter(key, c.flags, c.allowed, ch)) {
-    if (fieldFresh_ && fieldCursor_ == 0) v.assign(static_cast<size_t>(width), ' ');
-    fieldFresh_ = false;
-    if (fieldCursor_ < width) v[static_cast<size_t>(fieldCursor_++)] = ch;
-    if ((c.flags & kFieldExitWhenFull) && fieldCursor_ >= width) {
-      r.flag = 1;
-      r.key = keys::Enter;
-      fieldFresh_ = true;
-      fieldCursor_ = 0;
+    field_.Restart();
+  } else {
+    switch (field_.Apply(*c.value, key, c.flags, c.allowed)) {
+      case FieldEditor::Outcome::Full:
+        r.flag = 1;
+        r.key = keys::Enter;
+        field_.Restart();
+        break;
+      case FieldEditor::Outcome::Refused: Beep(); break;
+      case FieldEditor::Outcome::Edited:
+      case FieldEditor::Outcome::NotMine: break;
     }
-  } else if (key >= 0x20 && key <= 0x7E) {
-    Beep();
-  } else if (key == keys::Backspace) {
-    fieldFresh_ = false;
-    if (fieldCursor_ > 0) {
-      v.erase(static_cast<size_t>(--fieldCursor_), 1);
-      v.push_back(' ');
-    }
-  } else if (key == keys::Delete) {
-    fieldFresh_ = false;
-    if (fieldCursor_ < width) {
-      v.erase(static_cast<size_t>(fieldCursor_), 1);
-      v.push_back(' ');
-    }
-  } else if (key == keys::Left) {
-    fieldFresh_ = false;
-    fieldCursor_ = std::max(0, fieldCursor_ - 1);
-  } else if (key == keys::Right) {
-    fieldFresh_ = false;
-    fieldCursor_ = std::min(width > 0 ? width - 1 : 0, fieldCursor_ + 1);
-  } else if (key == keys::Home) {
-    fieldCursor_ = 0;
-  } else if (key == keys::End) {
-    size_t last = v.find_last_not_of(' ');
-    fieldCursor_ = last == std::string::npos ? 0 : std::min(width - 1, static_cast<int>(last) + 1);
   }
   PaintField(c, true);
   return r;
@@ -392,17 +349,15 @@ PollResult WindowKit::PollEvent() {
 int WindowKit::EditField(int window, std::string& value, int flags, std::string_view allowed) {
   const WindowState* w = Find(window);
   std::uint8_t attr = w ? w->attr : 0x07;
-  return EditFieldAt(editColumn_, editLine_, value, flags, allowed, attr, false, std::nullopt);
+  return EditFieldAt(editColumn_, editLine_, value, flags, allowed, attr);
 }
 
 int WindowKit::EditFieldAt(int column, int line, std::string& value, int flags,
-                           std::string_view allowed, std::uint8_t attr, bool, std::optional<int>) {
-  int width = static_cast<int>(value.size());
-  int cursor = 0;
-  bool fresh = true;
+                           std::string_view allowed, std::uint8_t attr) {
+  FieldEditor editor;
   auto paint = [&] {
     screen_.Write(column, line, value, attr);
-    screen_.cursorColumn = column + std::min(cursor, std::max(0, width - 1));
+    screen_.cursorColumn = column + editor.ShownCursor(value);
     screen_.cursorLine = line;
     screen_.cursorVisible = true;
   };
@@ -410,48 +365,17 @@ int WindowKit::EditFieldAt(int column, int line, std::string& value, int flags,
   for (;;) {
     InputEvent e = NextEvent();
     if (e.kind != InputEvent::Kind::Key) continue;
-    int key = e.key;
-    char ch;
-    if (EndsEdit(key)) {
+    if (EndsEdit(e.key)) {
       screen_.cursorVisible = false;
-      return key;
+      return e.key;
     }
-    if (TakeCharacter(key, flags, allowed, ch)) {
-      if (fresh && cursor == 0) value.assign(static_cast<size_t>(width), ' ');
-      fresh = false;
-      if (cursor < width) value[static_cast<size_t>(cursor++)] = ch;
-      if ((flags & kFieldExitWhenFull) && cursor >= width) {
-        paint();
-        screen_.cursorVisible = false;
-        return keys::Enter;
-      }
-    } else if (key >= 0x20 && key <= 0x7E) {
-      Beep();
-    } else if (key == keys::Backspace) {
-      fresh = false;
-      if (cursor > 0) {
-        value.erase(static_cast<size_t>(--cursor), 1);
-        value.push_back(' ');
-      }
-    } else if (key == keys::Delete) {
-      fresh = false;
-      if (cursor < width) {
-        value.erase(static_cast<size_t>(cursor), 1);
-        value.push_back(' ');
-      }
-    } else if (key == keys::Left) {
-      fresh = false;
-      cursor = std::max(0, cursor - 1);
-    } else if (key == keys::Right) {
-      fresh = false;
-      cursor = std::min(width, cursor + 1);
-    } else if (key == keys::Home) {
-      cursor = 0;
-    } else if (key == keys::End) {
-      size_t last = value.find_last_not_of(' ');
-      cursor = last == std::string::npos ? 0 : std::min(width, static_cast<int>(last) + 1);
-    }
+    FieldEditor::Outcome outcome = editor.Apply(value, e.key, flags, allowed);
+    if (outcome == FieldEditor::Outcome::Refused) Beep();
     paint();
+    if (outcome == FieldEditor::Outcome::Full) {
+      screen_.cursorVisible = false;
+      return keys::Enter;
+    }
   }
 }
 

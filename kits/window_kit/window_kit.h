@@ -15,6 +15,7 @@
 
 #include "kits/window_kit/backends.h"
 #include "kits/window_kit/cell_screen.h"
+#include "kits/window_kit/field_editor.h"
 #include "kits/window_kit/keys.h"
 
 namespace kit {
@@ -207,7 +208,6 @@ class WindowKit {
 
   InputEvent NextEvent();
   void PaintControl(const Control& c, bool current);
-  void PaintControls();
   void PaintList(const Control& c, bool current);
   void PaintField(const Control& c, bool current);
   int NextControl(int from, int step) const;
@@ -217,8 +217,7 @@ class WindowKit {
   PollResult FieldKey(Control& c, int key);
 
   int EditFieldAt(int column, int line, std::string& value, int flags, std::string_view allowed,
-                  std::uint8_t attr, bool fromGroup, std::optional<int> firstKey);
-  bool TakeCharacter(int key, int flags, std::string_view allowed, char& out) const;
+                  std::uint8_t attr);
 
   void PaintMenuBar();
   void OpenPullDown(int menu);
@@ -244,8 +243,7 @@ class WindowKit {
   int current_ = 1;  // from 1
   std::vector<Control> controls_;
   int editColumn_ = 1, editLine_ = 1;  // where EditField edits (set by LocateCursor)
-  int fieldCursor_ = 0;     // where in the current field the next character goes
-  bool fieldFresh_ = true;  // the first typed character replaces the field's text
+  FieldEditor field_;  // the editing state of the current field
 
   std::vector<Menu> menus_;
   std::vector<std::uint8_t> barAttrs_;

@@ -1,0 +1,70 @@
+#include "kits/window_kit/field_editor.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "kits/window_kit/keys.h"
+#include "kits/window_kit/window_kit.h"
+
+namespace kit {
+
+bool FieldTakes(int key, int flags, std::string_view allowed, char& out) {
+  if (key < 0x20 || key > 0x7E) return false;
+  char ch = static_cast<char>(key);
+  if (flags & kFieldUpperCase) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  if (!allowed.empty() && allowed.find(ch) == std::string_view::npos) return false;
+  out = ch;
+  return true;
+}
+
+FieldEditor::Outcome FieldEditor::Apply(std::string& value, int key, int flags, std::string_view allowed) {
+  const int width = static_cast<int>(value.size());
+  char ch;
+  if (FieldTakes(key, flags, allowed, ch)) {
+    if (fresh && cursor == 0) value.assign(value.size(), ' ');
+    fresh = false;
+    if (cursor < width) value[static_cast<size_t>(cursor++)] = ch;
+    return (flags & kFieldExitWhenFull) && cursor >= width ? Outcome::Full : Outcome::Edited;
+  }
+  if (key >= 0x20 && key <= 0x7E) return Outcome::Refused;
+  switch (key) {
+    case keys::Backspace:
+      fresh = false;
+      if (cursor > 0) {
+        value.erase(static_cast<size_t>(--cursor), 1);
+        value.push_back(' ');
+      }
+      return Outcome::Edited;
+    case keys::Delete:
+      fresh = false;
+      if (cursor < width) {
+        value.erase(static_cast<size_t>(cursor), 1);
+        value.push_back(' ');
+      }
+      return Outcome::Edited;
+    case keys::Left:
+      fresh = false;
+      cursor = std::max(0, cursor - 1);
+      return Outcome::Edited;
+    case keys::Right:
+      fresh = false;
+      cursor = std::min(width, cursor + 1);
+      return Outcome::Edited;
+    case keys::Home:
+      cursor = 0;
+      return Outcome::Edited;
+    case keys::End: {
+      size_t last = value.find_last_not_of(' ');
+      cursor = last == std::string::npos ? 0 : std::min(width, static_cast<int>(last) + 1);
+      return Outcome::Edited;
+    }
+    default: break;
+  }
+  return Outcome::NotMine;
+}
+
+int FieldEditor::ShownCursor(const std::string& value) const {
+  return std::min(cursor, std::max(0, static_cast<int>(value.size()) - 1));
+}
+
+}  // namespace kit
