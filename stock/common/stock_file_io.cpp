@@ -19,7 +19,6 @@ const char* FileLabel(StockFile file) {
   return kPriceFile;
 }
 
-
 std::string ErrnoText(int error) { return std::strerror(error); }
 
 bool PreadAll(int fd, void* buffer, std::size_t size, std::int64_t offset, std::size_t& got) {
