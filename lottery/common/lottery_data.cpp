@@ -116,6 +116,15 @@ std::string EightCharacters(std::string date) {
   return date;
 }
 
+// A date as the writer quotes it. An unquoted date item may hold a double
+// quote, which would end the quoted item early when the file is read again;
+// it is written as an apostrophe.
+std::string QuotedDate(const std::string& date) {
+  std::string text = EightCharacters(date);
+  std::replace(text.begin(), text.end(), '"', '\'');
+  return "\"" + text + "\"";
+}
+
 }  // namespace
 
 std::string PadName(std::string_view name) {
@@ -190,7 +199,7 @@ std::string FormatLotteryFile(const LotteryData& data) {
   for (int i = 1; i <= n; ++i) out += std::to_string(data.positionHits[i]) + "\r\n";
   const int drawSize = std::clamp<int>(data.drawSize, 0, MaxDrawSize);
   for (int k = 1; k <= HistorySlots; ++k) {
-    out += "\"" + EightCharacters(data.drawDates[k]) + "\",";
+    out += QuotedDate(data.drawDates[k]) + ",";
     for (int j = 1; j <= drawSize; ++j) {
       if (j > 1) out += ',';
       out += SignedText(data.drawings[k][j]) + " ";

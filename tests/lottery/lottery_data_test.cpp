@@ -186,6 +186,21 @@ TEST(LotteryFileReading, DatesAreEightCharactersAndTrailingItemsAreIgnored) {
   EXPECT_EQ(FormatLotteryFile(data).substr(22, 11), "\"        \",");
 }
 
+TEST(LotteryFileWriting, QuoteInAnUnquotedDateIsWrittenAsAnApostrophe) {
+  // Read as it stands, the quote would end the written date early and the
+  // saved file would no longer load.
+  const std::string text = "\" 5\",\" 5\",\" 2\"\r\n0\r\n0\r\n1\"2,1,2,3,4,5\r\n" +
+                           Repeat("\" \",0,0,0,0,0\r\n", 103);
+  LotteryData data;
+  ASSERT_EQ(ParseLotteryFile(text, data), 0);
+  EXPECT_EQ(data.drawDates[1], "1\"2     ");
+  LotteryData again;
+  ASSERT_EQ(ParseLotteryFile(FormatLotteryFile(data), again), 0);
+  EXPECT_EQ(again.drawDates[1], "1'2     ");
+  EXPECT_EQ(again.drawings[1], data.drawings[1]);
+  EXPECT_EQ(again.drawDates[2], data.drawDates[2]);
+}
+
 TEST(LotteryFileReading, LoadLeavesSlotZeroAloneAndReportsMissingFiles) {
   testsupport::TempDir dir;
   std::filesystem::create_directory("drive");
