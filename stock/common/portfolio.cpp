@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 
 #include "kits/dos/dos.h"
 #include "stock/common/number_text.h"
@@ -202,8 +203,10 @@ bool ParsePortfolio(const std::string& text, std::vector<Holding>& holdings, std
       bool number = false;
       if (f == 2) {
         double shares = 0;
-        number = ParseDouble(values[f], shares);
-        h.shares = static_cast<float>(shares);
+        // Shares are kept as a single: a value beyond its range would turn
+        // into infinity and be written back as 0.
+        number = ParseDouble(values[f], shares) && std::fabs(shares) <= std::numeric_limits<float>::max();
+        h.shares = number ? static_cast<float>(shares) : 0.0f;
       } else {
         FixedAmount amount;
         number = FixedAmount::FromText(values[f], amount);

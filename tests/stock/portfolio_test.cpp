@@ -89,6 +89,7 @@ TEST(PortfolioTest, BadFilesGiveErrorsAndKeepTheList) {
   } cases[] = {
       {"3\r\n" + line + line, "ends after 2 of 3"},
       {"1\r\n\"A\",\"1/1/92\",4x,1,2,3,0\r\n", "shares"},
+      {"1\r\n\"A\",\"1/1/92\",1e63,1,2,3,0\r\n", "shares"},  // beyond a single's range
       {"1\r\n\"A\",\"1/1/92\",4,1,two,3,0\r\n", "gross price"},
       {"1\r\n\"A\",\"1/1/92\",4,1,2,3,\r\n", "ends after 0 of 1"},
       {"x\r\n", "line 1"},
