@@ -1,10 +1,12 @@
 # The two everyday commands: `make run` and `make test`.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 30
 DATA       ?= $(CURDIR)/data
 JOBS       ?= $(shell nproc)
 
-.PHONY: all deps build build-asan data run run-stock test test-fast test-asan bench clean
+.PHONY: all deps build build-asan data run run-stock test test-fast test-asan test-fuzz fuzz bench clean
 
 all: build
 
@@ -39,10 +41,18 @@ test-fast: build
 test-asan: build-asan
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS) -E '^e2e\.'
 
-test: test-fast test-asan
+# A short run of every fuzz target over its seeds (skipped without clang).
+test-fuzz: deps
+	@fuzz/run-fuzzers.sh $(FUZZ_BUILD) smoke
+
+test: test-fast test-asan test-fuzz
+
+# Every fuzz target for FUZZ_SECONDS, new inputs kept in $(FUZZ_BUILD)/corpus.
+fuzz: deps
+	@fuzz/run-fuzzers.sh $(FUZZ_BUILD) long $(FUZZ_SECONDS)
 
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
