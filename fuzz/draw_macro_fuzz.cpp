@@ -1,7 +1,8 @@
 // The draw macro on a framebuffer, from a pen placed anywhere on or near the
-// screen. Inputs are cut to a few hundred bytes: every command's cost is
-// bounded (a move by the largest number, a fill of the whole screen), so the
-// cut bounds a run's time. A refused macro must say why.
+// screen. Every command's cost is bounded (the pen stays within the largest
+// number, a fill covers at most the screen), so cutting inputs to a few
+// hundred bytes bounds a run's time. A refused macro must say why, and the
+// pen never leaves the drawing range.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -22,5 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string error;
   if (!gfx::RunDrawMacro(frame, pen, commands, error) && error.empty()) std::abort();
   if (pen.colour > 15) std::abort();
+  if (pen.x < -100000 || pen.x > 100000 || pen.y < -100000 || pen.y > 100000) std::abort();
   return 0;
 }

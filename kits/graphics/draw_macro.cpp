@@ -146,12 +146,17 @@ bool RunDrawMacro(Framebuffer& frame, Pen& pen, std::string_view commands, std::
       default:
         return Fail(error, std::string("unknown command '") + commands[at] + "'", at);
     }
-    const int toX = pen.x + dx;
-    const int toY = pen.y + dy;
-    if (!blind) frame.Line(pen.x, pen.y, toX, toY, pen.colour);
+    // The pen stays within the largest number of the screen: many long
+    // moves one way would otherwise run its position past the int range,
+    // and each line from so far off would take longer to draw.
+    const long toX = static_cast<long>(pen.x) + dx;
+    const long toY = static_cast<long>(pen.y) + dy;
+    if (toX < -kLargestNumber || toX > kLargestNumber || toY < -kLargestNumber || toY > kLargestNumber)
+      return Fail(error, "move leaves the drawing range", at);
+    if (!blind) frame.Line(pen.x, pen.y, static_cast<int>(toX), static_cast<int>(toY), pen.colour);
     if (!returning) {
-      pen.x = toX;
-      pen.y = toY;
+      pen.x = static_cast<int>(toX);
+      pen.y = static_cast<int>(toY);
     }
     blind = false;
     returning = false;

@@ -165,4 +165,23 @@ TEST(GraphicsMacro, MalformedCommandsStopWithAnErrorAfterTheGoodOnes) {
   }
 }
 
+TEST(GraphicsMacro, PenNeverLeavesTheDrawingRange) {
+  // Thousands of the longest moves one way would run the position past the
+  // int range; the move that leaves the range is refused instead.
+  std::string far;
+  for (int i = 0; i < 30000; ++i) far += "BR100000;";
+  Framebuffer fb;
+  Pen pen{0, 10, gfx::kWhite};
+  std::string error;
+  EXPECT_FALSE(gfx::RunDrawMacro(fb, pen, far, error));
+  EXPECT_NE(error.find("position 11"), std::string::npos) << error;  // the second move
+  EXPECT_EQ(pen.x, 100000);
+
+  Pen absolute{99990, -5, gfx::kWhite};
+  EXPECT_FALSE(gfx::RunDrawMacro(fb, absolute, "M+20,0", error));
+  EXPECT_EQ(absolute.x, 99990);
+  EXPECT_TRUE(Draw(fb, absolute, "M-100000,0 M+10,0"));
+  EXPECT_EQ(absolute.x, 0);
+}
+
 }  // namespace
