@@ -39,7 +39,7 @@ test-fast: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-asan: build-asan
-	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -E '^e2e\.'
+	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # A short run of every fuzz target over its seeds (skipped without clang).
 test-fuzz: deps
