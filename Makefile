@@ -45,7 +45,8 @@ test-asan: build-asan
 test-fuzz: deps
 	@fuzz/run-fuzzers.sh $(FUZZ_BUILD) smoke
 
-test: test-fast test-asan test-fuzz
+# The fuzz smoke first, so the test runs close the output.
+test: test-fuzz test-fast test-asan
 
 # Every fuzz target for FUZZ_SECONDS, new inputs kept in $(FUZZ_BUILD)/corpus.
 fuzz: deps

@@ -67,16 +67,19 @@ for t in $targets; do
 done
 
 failed=0
+passed=0
 for entry in "${pids[@]}"; do
   pid=${entry%%:*}
   t=${entry#*:}
   if wait "$pid"; then
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/logs/$t.log")
     echo "fuzz $t: ok (${runs:-?} inputs)"
+    passed=$((passed + 1))
   else
-    failed=1
+    failed=$((failed + 1))
     echo "fuzz $t: FAILED, see $build/logs/$t.log"
     grep -E 'ERROR|runtime error|Test unit written' "$build/logs/$t.log" | head -5
   fi
 done
-exit $failed
+echo "fuzz: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
