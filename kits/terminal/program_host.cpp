@@ -16,8 +16,9 @@ bool ProgramHost::Start(const std::string& program, const std::string& dataFolde
   } else {
     dataRoot_ = here;
     if (int error = dos_.ChangeDirectory(dataFolder)) {
-      std::fprintf(stderr, "%s: cannot enter the data directory \"%s\" in %s: %s. Create it with: mkdata %s\n",
-                   program.c_str(), dataFolder.c_str(), here.c_str(), std::strerror(error), here.c_str());
+      std::fprintf(stderr, "%s: cannot enter the data directory \"%s\" in %s: %s. Create it with: %s/mkdata %s\n",
+                   program.c_str(), dataFolder.c_str(), here.c_str(), std::strerror(error),
+                   dos::ProgramDirectory().c_str(), here.c_str());
       return false;
     }
   }
