@@ -1,37 +1,17 @@
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "kits/graphics/png_writer.h"
+#include "tests/support/png_reader.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-struct DecodedPng {
-  int width = 0;
-  int height = 0;
-  std::vector<unsigned char> rgb;
-  gfx::Rgb At(int x, int y) const {
-    const std::size_t i = 3 * (static_cast<std::size_t>(y) * width + x);
-    return {rgb[i], rgb[i + 1], rgb[i + 2]};
-  }
-};
-
-bool ReadPngForTest(const std::string& path, DecodedPng& out) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-  image.format = PNG_FORMAT_RGB;
-  out.width = static_cast<int>(image.width);
-  out.height = static_cast<int>(image.height);
-  out.rgb.resize(PNG_IMAGE_SIZE(image));
-  const bool ok = png_image_finish_read(&image, nullptr, out.rgb.data(), 0, nullptr) != 0;
-  png_image_free(&image);
-  return ok;
-}
+using testsupport::DecodedPng;
+using testsupport::ReadPng;
 
 TEST(GraphicsPng, WrittenPictureReadsBackWithItsSizeAndColours) {
   testsupport::TempDir dir;
@@ -43,7 +23,7 @@ TEST(GraphicsPng, WrittenPictureReadsBackWithItsSizeAndColours) {
   std::string error;
   ASSERT_TRUE(gfx::WritePng(fb, "chart.png", error)) << error;
   DecodedPng png;
-  ASSERT_TRUE(ReadPngForTest("chart.png", png));
+  ASSERT_TRUE(ReadPng("chart.png", png));
   EXPECT_EQ(png.width, 640);
   EXPECT_EQ(png.height, 350);
   for (int c = 0; c < 15; ++c) EXPECT_EQ(png.At(c * 40 + 5, 5), gfx::Palette()[c]) << c;
@@ -64,7 +44,7 @@ TEST(GraphicsPng, ReplacesAnOldFileAndLeavesNoTemporaryBehind) {
   std::string error;
   ASSERT_TRUE(gfx::WritePng(fb, "chart.png", error)) << error;
   DecodedPng png;
-  ASSERT_TRUE(ReadPngForTest("chart.png", png));
+  ASSERT_TRUE(ReadPng("chart.png", png));
   EXPECT_EQ(png.At(100, 100), gfx::Palette()[gfx::kBlue]);
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) files += entry.is_regular_file();

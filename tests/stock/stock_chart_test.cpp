@@ -11,7 +11,7 @@
 #include "stock/common/portfolio.h"
 #include "stock/common/stock_changes.h"
 #include "stock/tickex/stock_chart.h"
-#include "tests/stock/stock_chart_png.h"
+#include "tests/support/png_reader.h"
 #include "tests/stock/stock_test_util.h"
 #include "tests/support/temp_dir.h"
 
@@ -384,8 +384,8 @@ TEST(StockChartTool, WritesTheChartOfTheNamedStockAsPng) {
 
   const std::string tool = std::string(SUITE_BIN_DIR) + "/stockchart";
   ASSERT_EQ(std::system((tool + " . ACME out.png").c_str()), 0);
-  testing::DecodedPng png;
-  ASSERT_TRUE(testing::ReadPng("out.png", png));
+  testsupport::DecodedPng png;
+  ASSERT_TRUE(testsupport::ReadPng("out.png", png));
   ASSERT_EQ(png.width, 640);
   ASSERT_EQ(png.height, 350);
 

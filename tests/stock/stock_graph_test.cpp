@@ -8,7 +8,7 @@
 #include "stock/tickex/graphics_screen.h"
 #include "stock/tickex/stock_chart.h"
 #include "stock/tickex/stock_graph.h"
-#include "tests/stock/stock_chart_png.h"
+#include "tests/support/png_reader.h"
 #include "tests/stock/tickex_fixture.h"
 
 namespace stock {
@@ -141,8 +141,8 @@ TEST(StockGraph, FunctionKeysPanAndSSavesThePicture) {
   const std::string first = "chart-ACME-20261220-090507.png";
   const std::string second = "chart-ACME-20261220-090507-2.png";
   // The picture is the chart as panned, without the key help.
-  testing::DecodedPng png;
-  ASSERT_TRUE(testing::ReadPng(first, png));
+  testsupport::DecodedPng png;
+  ASSERT_TRUE(testsupport::ReadPng(first, png));
   EXPECT_TRUE(png.Shows(f.Expected(1, 21)));
   EXPECT_TRUE(f.dir.Exists(second));
   EXPECT_TRUE(BottomLineShows(shown[4], " Saved as " + first + " "));

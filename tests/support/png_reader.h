@@ -1,5 +1,5 @@
 #pragma once
-// Reading a chart picture back for the tests: the PNG decoded to RGB.
+// Reading a picture back for the tests: the PNG decoded to RGB.
 #include <png.h>
 
 #include <string>
@@ -7,7 +7,7 @@
 
 #include "kits/graphics/framebuffer.h"
 
-namespace stock::testing {
+namespace testsupport {
 
 struct DecodedPng {
   int width = 0;
@@ -40,4 +40,4 @@ inline bool ReadPng(const std::string& path, DecodedPng& out) {
   return ok;
 }
 
-}  // namespace stock::testing
+}  // namespace testsupport
