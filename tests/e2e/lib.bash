@@ -38,3 +38,17 @@ wait_gone() {
   screen_of "$s" >&2 || true
   exit 1
 }
+
+# add_lottery SESSION NAME DRAWN PICKED HIGHEST: FILES > ADD in a running
+# analyser builds a lottery without a power ball and hands back.
+add_lottery() {
+  local s="$1"
+  keys "$s" M-f Down Enter
+  wait_for "$s" "LOTTERY FILE BUILDING MODE"
+  keys "$s" "$2" Enter
+  wait_for "$s" "DRAW HOW MANY NUMBERS?"
+  keys "$s" "$3" Enter "$4" Enter "$5" Enter
+  wait_for "$s" "ARE ALL CORRECT (Y/N)?"
+  keys "$s" y Enter
+  wait_for "$s" "Alt + First Menu Letter"
+}

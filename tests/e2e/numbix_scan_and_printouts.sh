@@ -8,14 +8,7 @@ cd "$WORK/data"
 
 start a "$BIN/numbix; echo EXITED-\$?; sleep 60"
 wait_for a "Ballvane"
-keys a M-f Down Enter                       # FILES > ADD
-wait_for a "LOTTERY FILE BUILDING MODE"
-keys a scan7 Enter
-wait_for a "DRAW HOW MANY NUMBERS?"
-keys a 7 Enter 6 Enter 47 Enter
-wait_for a "ARE ALL CORRECT (Y/N)?"
-keys a y Enter
-wait_for a "Alt + First Menu Letter"
+add_lottery a scan7 7 6 47                 # FILES > ADD, through the builder
 keys a M-f Enter                            # FILES > LOAD
 wait_for a "SCAN7"
 keys a End Enter
