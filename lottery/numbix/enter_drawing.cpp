@@ -173,6 +173,15 @@ void EnterDrawing(NumbixApp& app, int& entryMode, int& slot, int& cancelled) {
   Step step = Step::Screen;
   int d = 1;  // current date field
   int p = 1;  // current number field
+  // After the year comes the first number.
+  auto nextDateField = [&] {
+    if (d == 3) {
+      p = 1;
+      step = Step::Number;
+    } else {
+      ++d;
+    }
+  };
   while (step != Step::Finish) {
     switch (step) {
       case Step::Screen:
@@ -201,12 +210,7 @@ void EnterDrawing(NumbixApp& app, int& entryMode, int& slot, int& cancelled) {
           if (key == keys::Up) {
             d = std::max(1, d - 1);
           } else if (form.DateValid(d, field)) {
-            if (d == 3) {
-              p = 1;
-              step = Step::Number;
-            } else {
-              ++d;
-            }
+            nextDateField();
           }
           form.ShowDate();
           break;
@@ -214,12 +218,7 @@ void EnterDrawing(NumbixApp& app, int& entryMode, int& slot, int& cancelled) {
         if (!form.DateValid(d, field)) break;  // the same field again
         form.StoreDate();
         form.ShowDate();
-        if (d == 3) {
-          p = 1;
-          step = Step::Number;
-        } else {
-          ++d;
-        }
+        nextDateField();
         break;
       }
 

@@ -2,6 +2,7 @@
 // Small pieces the analysis screens share: the mouse pointer shown only when
 // a mouse exists, the help clips, the padded wheel size text.
 #include <string>
+#include <vector>
 
 #include "lottery/common/play_sound_clip.h"
 #include "lottery/numbix/numbix_app.h"
@@ -34,17 +35,29 @@ inline void SendToPrinter(NumbixApp& app, const std::string& title, const std::s
 // An upper-cased letter key, or the key unchanged.
 inline int UpperKey(int key) { return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key; }
 
-// Waits on the current group's pick list (id 1) whose `count` items are
-// lettered A, B, ...: the item chosen with Enter, a click or its letter (from
-// 1), or 0 when Esc was pressed while no item was chosen.
-inline int PollLetteredList(kit::WindowKit& kit, int count) {
-  for (;;) {
+// Shows `items` (lettered A, B, ...) as a pick list in MainWindow, waits for
+// the choice by Enter, a click or the item's letter, then takes the list and
+// the window down again. The item chosen (from 1), or 0 when Esc was pressed
+// while no item was chosen.
+inline int ChooseLetteredItem(NumbixApp& app, int column, int row, int width,
+                              const std::vector<std::string>& items) {
+  kit::WindowKit& kit = app.kit();
+  const int count = static_cast<int>(items.size());
+  kit.BeginControls(MainWindow, 1, 1);
+  kit.PickList(1, column, row, width, count, 0, count, items, 0x71, 0x17, 0x71, 1);
+  ShowPointer(app);
+  int choice = -1;
+  while (choice < 0) {
     kit::PollResult r = kit.PollEvent();
-    if (r.flag == 1 && r.item == 1) return r.key;
     int key = UpperKey(r.key);
-    if (key == kit::keys::Esc) return 0;
-    if (key >= 'A' && key < 'A' + count) return key - 'A' + 1;
+    if (r.flag == 1 && r.item == 1) choice = r.key;
+    else if (key == kit::keys::Esc) choice = 0;
+    else if (key >= 'A' && key < 'A' + count) choice = key - 'A' + 1;
   }
+  kit.MouseHide();
+  kit.EndControls();
+  kit.CloseWindow(MainWindow, app.mainSave);
+  return choice;
 }
 
 }  // namespace lottery

@@ -53,22 +53,11 @@ void StrategyScreen(NumbixApp& app, int& cancel) {
   for (const auto& [row, text] : kExplanation) kit.PrintAt(MainWindow, 2, row, 0x71, text);
 
   cancel = 0;
-  kit.BeginControls(MainWindow, 1, 1);
-  kit.PickList(1, 14, 0, 39, 5, 0, 5, kItems, 0x71, 0x17, 0x71, 1);
-  ShowPointer(app);
-
-  const int choice = PollLetteredList(kit, 5);
+  const int choice = ChooseLetteredItem(app, 14, 0, 39, kItems);
   if (choice == 0) {
-    kit.MouseHide();
-    kit.EndControls();
-    kit.CloseWindow(MainWindow, app.mainSave);
     cancel = 1;
     return;
   }
-
-  kit.MouseHide();
-  kit.EndControls();
-  kit.CloseWindow(MainWindow, app.mainSave);
   switch (choice) {
     case 1: RankNumbers(app.state, RankMode::LowestHit); break;
     case 2: RankNumbers(app.state, RankMode::HighestHit); break;

@@ -21,25 +21,14 @@ void WheelSizeScreen(NumbixApp& app, int& cancel) {
 
   const std::vector<std::string> items = {" A. 12 Numbers", " B. 14 Numbers", " C. 16 Numbers",
                                           " D. 18 Numbers"};
-  kit.BeginControls(MainWindow, 1, 1);
-  kit.PickList(1, 20, 3, 15, 4, 0, 4, items, 0x71, 0x17, 0x71, 1);
-  ShowPointer(app);
-
-  const int choice = PollLetteredList(kit, 4);
+  const int choice = ChooseLetteredItem(app, 20, 3, 15, items);
   if (choice == 0) {
-    kit.MouseHide();
-    kit.EndControls();
-    kit.CloseWindow(MainWindow, app.mainSave);
     cancel = 1;
     return;
   }
-
-  kit.MouseHide();
-  kit.EndControls();
   AnalysisState& analysis = app.state.analysis;
   analysis.wheelSize = static_cast<std::int16_t>(2 * choice + 10);
   analysis.wheelSizeText = WheelSizeText(analysis.wheelSize);
-  kit.CloseWindow(MainWindow, app.mainSave);
   // A new size changes what the size-dependent rankings hold; the user's own
   // picks stay as they were typed.
   if (analysis.strategyName != NoneMarker) RecomputeRanking(app);
