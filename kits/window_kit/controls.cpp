@@ -1,6 +1,7 @@
 // Push buttons, input fields, pick and mark lists, and the event poll.
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "kits/window_kit/field_editor.h"
 #include "kits/window_kit/window_kit.h"
@@ -50,6 +51,12 @@ void WindowKit::EndControls() {
   screen_.cursorVisible = false;
 }
 
+// Joins the group and shows itself, marked when it is the current control.
+void WindowKit::AddControl(Control c) {
+  controls_.push_back(std::move(c));
+  PaintControl(controls_.back(), static_cast<int>(controls_.size()) == current_);
+}
+
 void WindowKit::DefineButton(int id, int column, int row, int style, std::uint8_t attr, int,
                              std::string_view caption, std::uint8_t highlightAttr) {
   Control c;
@@ -61,8 +68,7 @@ void WindowKit::DefineButton(int id, int column, int row, int style, std::uint8_
   c.attr = attr;
   c.highlight = highlightAttr;
   c.text = std::string(caption);
-  controls_.push_back(c);
-  PaintControl(controls_.back(), static_cast<int>(controls_.size()) == current_);
+  AddControl(std::move(c));
 }
 
 void WindowKit::DefineField(int id, int column, int row, std::string_view label,
@@ -78,8 +84,7 @@ void WindowKit::DefineField(int id, int column, int row, std::string_view label,
   c.flags = flags;
   c.allowed = std::string(allowed);
   c.value = value;
-  controls_.push_back(c);
-  PaintControl(controls_.back(), static_cast<int>(controls_.size()) == current_);
+  AddControl(std::move(c));
 }
 
 void WindowKit::PickList(int id, int column, int row, int width, int visibleLines, int first,
@@ -102,8 +107,7 @@ void WindowKit::PickList(int id, int column, int row, int width, int visibleLine
   c.top = std::clamp(c.selected - c.visible / 2, 0, std::max(0, c.count - c.visible));
   if (c.selected < c.visible) c.top = 0;
   c.marks.assign(static_cast<size_t>(c.count), false);
-  controls_.push_back(c);
-  PaintControl(controls_.back(), static_cast<int>(controls_.size()) == current_);
+  AddControl(std::move(c));
 }
 
 void WindowKit::MarkList(int id, int column, int row, int width, int visibleLines, int first,

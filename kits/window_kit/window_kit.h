@@ -207,6 +207,7 @@ class WindowKit {
   static void Restore(CellScreen& screen, SaveBuffer& save);
 
   InputEvent NextEvent();
+  void AddControl(Control c);
   void PaintControl(const Control& c, bool current);
   void PaintList(const Control& c, bool current);
   void PaintField(const Control& c, bool current);
