@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "kits/dos/dos.h"
 #include "stock/common/number_text.h"
 #include "stock/common/stock_file_io.h"
 
@@ -197,29 +198,6 @@ PriceWindow PrepareNewWindow(const PriceRecord& day99) {
   last.signal = SignalNone;
   window[WindowDays - 1] = last;
   return window;
-}
-
-int ReplaceFileDurably(const std::string& path, const std::string& content) {
-  std::string temp = path + ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return errno;
-  if (!PwriteAll(fd, content.data(), content.size(), 0) || ::fsync(fd) != 0) {
-    int rc = errno;
-    ::close(fd);
-    ::unlink(temp.c_str());
-    return rc;
-  }
-  if (::close(fd) != 0) {
-    int rc = errno;
-    ::unlink(temp.c_str());
-    return rc;
-  }
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    int rc = errno;
-    ::unlink(temp.c_str());
-    return rc;
-  }
-  return SyncFolderOf(path);
 }
 
 StockDatabase::StockDatabase(std::string folder) : folder_(std::move(folder)) {}
@@ -441,7 +419,7 @@ bool StockDatabase::RebuildNameOrder(StockList& list, std::string& error) {
 bool StockDatabase::WriteNameOrder(const StockList& list, std::string& error) {
   std::vector<int> records;
   for (int i = 1; i <= list.count && i <= MaxStocks; ++i) records.push_back(list.slots[i].headerRecord);
-  int rc = ReplaceFileDurably(PathOf(kIndexFile), IndexFileText(records));
+  int rc = dos::WriteFileAtomically(PathOf(kIndexFile), IndexFileText(records));
   if (rc != 0) {
     error = std::string(kIndexFile) + " cannot be written: " + ErrnoText(rc);
     return false;
@@ -474,7 +452,7 @@ bool CreateEmptyStockDatabase(const std::string& folder, std::string& error) {
   for (const auto& [name, content] : files) {
     fs::path path = fs::path(folder) / name;
     if (fs::exists(fs::symlink_status(path, ec))) continue;
-    int rc = ReplaceFileDurably(path.string(), content);
+    int rc = dos::WriteFileAtomically(path.string(), content);
     if (rc != 0) {
       error = path.string() + " cannot be written: " + ErrnoText(rc);
       return false;

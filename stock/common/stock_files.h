@@ -230,8 +230,4 @@ class StockDatabase {
 // that already exists is left as it is.
 bool CreateEmptyStockDatabase(const std::string& folder, std::string& error);
 
-// Replaces a whole file durably: temporary file in the same folder, written,
-// flushed to disk, renamed over the old one, folder flushed. 0 or errno.
-int ReplaceFileDurably(const std::string& path, const std::string& content);
-
 }  // namespace stock

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <string>
 
+#include "kits/dos/dos.h"
 #include "stock/common/stock_file_io.h"
 #include "stock/common/stock_files.h"
 
@@ -99,7 +100,7 @@ bool StockDatabase::BeginChange(const std::vector<ChangeRegion>& regions, std::s
   }
   PutU64(bytes, Fnv1a(bytes));
   bytes.append(kJournalEnd, 8);
-  int rc = ReplaceFileDurably(PathOf(kJournalFile), bytes);
+  int rc = dos::WriteFileAtomically(PathOf(kJournalFile), bytes);
   if (rc != 0) {
     error = std::string(kJournalFile) + " cannot be written: " + ErrnoText(rc) + "; nothing was changed";
     ::unlink(PathOf(kJournalFile).c_str());
@@ -151,7 +152,7 @@ bool StockDatabase::ApplyJournal(const Journal& journal, std::string& error) {
     return false;
   }
   if (journal.indexExisted) {
-    int rc = ReplaceFileDurably(PathOf(kIndexFile), journal.indexContent);
+    int rc = dos::WriteFileAtomically(PathOf(kIndexFile), journal.indexContent);
     if (rc != 0) {
       error = std::string(kIndexFile) + " cannot be restored: " + ErrnoText(rc);
       return false;
@@ -174,8 +175,12 @@ bool StockDatabase::RemoveJournal(std::string& error) {
 
 bool StockDatabase::RecoverJournal(std::string& error) {
   // Temporary files of whole-file writes that never reached their rename.
-  ::unlink(PathOf(std::string(kJournalFile) + ".tmp").c_str());
-  ::unlink(PathOf(std::string(kIndexFile) + ".tmp").c_str());
+  for (const char* name : {kJournalFile, kIndexFile}) {
+    const std::string pattern = PathOf(std::string(name) + ".tmp-*");
+    const std::string folder = pattern.substr(0, pattern.size() - (std::string(name) + ".tmp-*").size());
+    for (const dos::FoundFile& stale : dos::DosServices().FindFiles(pattern, 0))
+      ::unlink((folder + stale.name).c_str());
+  }
   std::string bytes;
   int readError = 0;
   if (!ReadFileText(PathOf(kJournalFile), bytes, readError)) {

@@ -264,6 +264,19 @@ TEST_F(StockChangesTest, DamagedStockIsRefusedWithoutWriting) {
   EXPECT_EQ(Files(), before);
 }
 
+TEST_F(StockChangesTest, TemporariesOfAnInterruptedWholeFileWriteGoOnOpen) {
+  Add(db, list, Stock("ACME", 10));
+  const std::string index = dir.Read("stock.idx");
+  db.Close();
+  dir.Write("stock.idx.tmp-a1B2c3", " 7 \r\n");  // left by a write killed before its rename
+  dir.Write("stock.jnl.tmp-Zz9Yy8", "STKJ");
+  ASSERT_TRUE(db.LoadStockList(list, error)) << error;
+  EXPECT_FALSE(dir.Exists("stock.idx.tmp-a1B2c3"));
+  EXPECT_FALSE(dir.Exists("stock.jnl.tmp-Zz9Yy8"));
+  EXPECT_EQ(dir.Read("stock.idx"), index);
+  EXPECT_EQ(list.count, 1);
+}
+
 TEST_F(StockChangesTest, InterruptedPostingIsRolledBackOnOpen) {
   Add(db, list, Stock("ACME", 10));
   Add(db, list, Stock("BETA", 20));
