@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "stock/tickex/stock_chart.h"
+#include "stock/chart/stock_chart.h"
 
 namespace {
 

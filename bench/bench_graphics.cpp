@@ -7,7 +7,10 @@
 
 #include <string>
 
-#include "kits/graphics/graphics.h"
+#include "kits/graphics/draw_macro.h"
+#include "kits/graphics/framebuffer.h"
+#include "kits/graphics/png_writer.h"
+#include "kits/graphics/terminal/present.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "kits/graphics/png_writer.h"
 #include "stock/common/stock_files.h"
-#include "stock/tickex/stock_chart.h"
+#include "stock/chart/stock_chart.h"
 
 namespace {
 

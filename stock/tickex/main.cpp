@@ -5,7 +5,7 @@
 #include "kits/dos/printer.h"
 #include "kits/terminal/program_host.h"
 #include "stock/common/stock_handover.h"
-#include "stock/tickex/terminal_graphics_screen.h"
+#include "kits/graphics/terminal/terminal_graphics_screen.h"
 #include "stock/tickex/tickex_app.h"
 
 int main() {
@@ -19,7 +19,7 @@ int main() {
   dos::SpoolPrinter printer(host.DataRoot());
   stock::TickexApp app(stock::StockServices{host.Kit(), host.Dos(), printer});
   app.handover = handover;
-  stock::TerminalGraphicsScreen graphics(host.Face());
+  gfx::TerminalGraphicsScreen graphics(host.Face());
   app.graphics = &graphics;
   stock::TickexExit exit = stock::TrackerMenu(app);
   return exit == stock::TickexExit::DataError ? 1 : 0;

@@ -12,8 +12,8 @@
 
 #include "kits/graphics/png_writer.h"
 #include "stock/common/stock_dialogs.h"
-#include "stock/tickex/graphics_screen.h"
-#include "stock/tickex/stock_chart.h"
+#include "kits/graphics/graphics_screen.h"
+#include "stock/chart/stock_chart.h"
 #include "stock/tickex/tickex_app.h"
 
 namespace stock {
@@ -61,7 +61,7 @@ gfx::Framebuffer WithBottomLine(const gfx::Framebuffer& chart, const std::string
   return shown;
 }
 
-void ShowChart(TickexApp& app, GraphicsScreen& screen, const StockSlot& slot,
+void ShowChart(TickexApp& app, gfx::GraphicsScreen& screen, const StockSlot& slot,
                const std::vector<PurchasePrice>& purchases) {
   std::string error;
   StockHeader header;

@@ -13,9 +13,11 @@
 #include "stock/common/stock_handover.h"
 #include "stock/common/stock_services.h"
 
-namespace stock {
-
+namespace gfx {
 class GraphicsScreen;
+}
+
+namespace stock {
 
 // Window numbers of the tracker's screens.
 namespace tickex_windows {
@@ -37,7 +39,7 @@ struct TickexApp {
   StockList stocks;        // reloaded from the files each time the main screen is built
   StockDatabase db;        // the stock files of the working directory
   std::array<kit::SaveBuffer, tickex_windows::Count> saves;
-  GraphicsScreen* graphics = nullptr;  // where charts are shown; none, and they cannot be
+  gfx::GraphicsScreen* graphics = nullptr;  // where charts are shown; none, and they cannot be
 
   kit::WindowKit& kit() { return services.kit; }
   std::string& tradingDate() { return handover.tradingDate; }

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "kits/graphics/present.h"
+#include "kits/graphics/terminal/present.h"
 
 namespace {
 

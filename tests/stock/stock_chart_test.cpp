@@ -10,7 +10,7 @@
 
 #include "stock/common/portfolio.h"
 #include "stock/common/stock_changes.h"
-#include "stock/tickex/stock_chart.h"
+#include "stock/chart/stock_chart.h"
 #include "tests/support/png_reader.h"
 #include "tests/stock/stock_test_util.h"
 #include "tests/support/temp_dir.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "kits/window_kit/keys.h"
-#include "stock/tickex/graphics_screen.h"
-#include "stock/tickex/stock_chart.h"
+#include "kits/graphics/graphics_screen.h"
+#include "stock/chart/stock_chart.h"
 #include "stock/tickex/stock_graph.h"
 #include "tests/support/png_reader.h"
 #include "tests/stock/tickex_fixture.h"
@@ -18,7 +18,7 @@ using testing::TickexFixture;
 
 // Keeps every picture it is shown; keys come from the same script as the
 // text screen's.
-class RecordingGraphics : public GraphicsScreen {
+class RecordingGraphics : public gfx::GraphicsScreen {
  public:
   explicit RecordingGraphics(kit::InputSource& input) : input_(input) {}
   void Show(const gfx::Framebuffer& frame) override {

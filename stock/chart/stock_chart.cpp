@@ -1,5 +1,5 @@
 // The stock chart renderer.
-#include "stock/tickex/stock_chart.h"
+#include "stock/chart/stock_chart.h"
 
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-#include "kits/graphics/present.h"
+#include "kits/graphics/terminal/present.h"
 
 #include <poll.h>
 #include <sixel.h>
