@@ -11,8 +11,8 @@
 #include <string>
 
 #include "lottery/common/settings_file.h"
-#include "lottery/numbix/scan_engine.h"
-#include "lottery/numbix/tickets.h"
+#include "lottery/analysis/scan_engine.h"
+#include "lottery/analysis/tickets.h"
 
 namespace {
 
@@ -37,8 +37,8 @@ std::string SettingsFile() {
   return path;
 }
 
-NumbixState SixFromFortyNine() {
-  NumbixState state;
+AnalysisContext SixFromFortyNine() {
+  AnalysisContext state;
   state.lottery.fileName = PadName("PICK6.LOT");
   state.lottery.ticketSize = 6;
   state.lottery.drawSize = 6;
@@ -62,8 +62,8 @@ NumbixState SixFromFortyNine() {
 
 // The newest 104 drawings of the shared power-ball records (5 of 69 and a
 // ball of 26), newest in slot 1; the newest drawing is the one scanned.
-NumbixState RealPowerBall() {
-  NumbixState state;
+AnalysisContext RealPowerBall() {
+  AnalysisContext state;
   state.lottery.fileName = PadName("POWER.LOT");
   state.lottery.ticketSize = 6;
   state.lottery.drawSize = 6;
@@ -94,7 +94,7 @@ NumbixState RealPowerBall() {
 }
 
 void BM_RankingsAndTicketBuildsOfOneScan(benchmark::State& bench) {
-  NumbixState state = SixFromFortyNine();
+  AnalysisContext state = SixFromFortyNine();
   const auto sequence = DefaultIndexSequence();
   for (auto _ : bench) {
     for (int s = 1; s <= ScanRows; ++s)
@@ -108,7 +108,7 @@ void BM_RankingsAndTicketBuildsOfOneScan(benchmark::State& bench) {
 BENCHMARK(BM_RankingsAndTicketBuildsOfOneScan)->Unit(benchmark::kMicrosecond);
 
 void BM_FullScan(benchmark::State& bench) {
-  NumbixState state = SixFromFortyNine();
+  AnalysisContext state = SixFromFortyNine();
   for (auto _ : bench) {
     const ScanResult result = RunScan(state, false);
     benchmark::DoNotOptimize(result.error.data());
@@ -117,7 +117,7 @@ void BM_FullScan(benchmark::State& bench) {
 BENCHMARK(BM_FullScan)->Unit(benchmark::kMicrosecond);
 
 void BM_FullScanRealPowerBall(benchmark::State& bench) {
-  NumbixState state = RealPowerBall();
+  AnalysisContext state = RealPowerBall();
   for (auto _ : bench) {
     const ScanResult result = RunScan(state, true);
     benchmark::DoNotOptimize(result.winningLines.data());

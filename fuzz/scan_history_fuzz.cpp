@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "fuzz/fuzz_input.h"
-#include "lottery/numbix/numbix_state.h"
-#include "lottery/numbix/scan_history.h"
+#include "lottery/analysis/analysis_types.h"
+#include "lottery/analysis/scan_history.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const fuzz::ScratchFile file("FZ.HIS");
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::abort();
   }
 
-  lottery::NumbixState state;
+  lottery::AnalysisContext state;
   state.dataDrive = file.Folder();
   state.lottery.fileName = lottery::PadName("FZ.LOT");
   state.lottery.ticketSize = static_cast<std::int16_t>(ticketSize);

@@ -13,8 +13,7 @@
 #include <vector>
 
 #include "kits/dos/dos.h"
-#include "lottery/numbix/numbix_state.h"
-#include "lottery/numbix/ranking.h"
+#include "lottery/common/post_drawing.h"
 
 namespace {
 
@@ -65,8 +64,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::string out = argv[2];
-  lottery::NumbixState state;
-  lottery::LotteryData& data = state.lottery;
+  lottery::LotteryData data;
+  lottery::NumberRanking ranking;
+  const lottery::BiasWeights weights = lottery::BuildBiasWeights();
   data.fileName = lottery::PadName(out.substr(out.rfind('/') + 1));
   data.drawSize = static_cast<std::int16_t>(drawings[0].numbers.size());
   data.ticketSize = static_cast<std::int16_t>(std::stoi(argv[3]));
@@ -77,12 +77,12 @@ int main(int argc, char** argv) {
   data.highestNumber = static_cast<std::int16_t>(highest);
   // Posting writes the file each time; post into the output's folder.
   size_t slash = out.rfind('/');
-  state.dataDrive = slash == std::string::npos ? "" : out.substr(0, slash + 1);
+  const std::string folder = slash == std::string::npos ? "" : out.substr(0, slash + 1);
   for (const Drawing& d : drawings) {
     if (static_cast<int>(d.numbers.size()) != data.drawSize) continue;
     data.drawDates[0] = d.date;
     for (int p = 1; p <= data.drawSize; ++p) data.drawings[0][p] = static_cast<std::int16_t>(d.numbers[p - 1]);
-    if (int error = lottery::PostDrawing(state)) {
+    if (int error = lottery::PostDrawing(data, ranking, 0, weights, folder)) {
       std::fprintf(stderr, "drawings2lot: cannot write %s (error %d)\n", out.c_str(), error);
       return 1;
     }

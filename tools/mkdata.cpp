@@ -9,7 +9,7 @@
 #include <string>
 
 #include "kits/dos/dos.h"
-#include "kits/sound_clip/bundled_libraries.h"
+#include "lottery/common/clip_libraries.h"
 #include "lottery/common/sample_lotteries.h"
 #include "lottery/common/settings_file.h"
 #include "stock/common/stock_files.h"
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "mkdata: cannot write %s\n", settings.c_str());
     return 1;
   }
-  std::vector<std::pair<std::string, std::string>> files = sound::BundledLibraries();
+  std::vector<std::pair<std::string, std::string>> files = lottery::ClipLibraries();
   for (auto& sample : lottery::SampleLotteries()) files.push_back(sample);
   for (const auto& [name, bytes] : files) {
     std::string path = lotto + "/" + name;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "lottery/common/lottery_data.h"
-#include "lottery/common/screen_routines.h"
+#include "lottery/screens/screen_routines.h"
 #include "lottery/numbfile/numbfile_app.h"
 
 namespace lottery {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "lottery/common/notice_box.h"
-#include "lottery/common/screen_routines.h"
-#include "lottery/common/two_button_prompt.h"
+#include "lottery/screens/notice_box.h"
+#include "lottery/screens/screen_routines.h"
+#include "lottery/screens/two_button_prompt.h"
 #include "lottery/numbfile/numbfile_app.h"
 
 namespace lottery {

@@ -4,7 +4,7 @@
 
 #include "kits/window_kit/message_box.h"
 
-#include "lottery/common/screen_routines.h"
+#include "lottery/screens/screen_routines.h"
 
 namespace lottery {
 

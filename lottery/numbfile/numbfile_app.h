@@ -7,7 +7,7 @@
 
 #include "kits/window_kit/window_kit.h"
 #include "lottery/common/handover.h"
-#include "lottery/common/lottery_services.h"
+#include "lottery/screens/lottery_services.h"
 
 namespace lottery {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "lottery/common/screen_routines.h"
+#include "lottery/screens/screen_routines.h"
 #include "lottery/numbix/commands.h"
 #include "lottery/numbix/enter_drawing.h"
 #include "lottery/numbix/screen_helpers.h"

@@ -7,10 +7,10 @@
 #include <cstring>
 #include <string>
 
-#include "lottery/common/notice_box.h"
-#include "lottery/common/screen_routines.h"
-#include "lottery/common/two_button_prompt.h"
-#include "lottery/numbix/ranking.h"
+#include "lottery/screens/notice_box.h"
+#include "lottery/screens/screen_routines.h"
+#include "lottery/screens/two_button_prompt.h"
+#include "lottery/analysis/ranking.h"
 
 namespace lottery {
 namespace {

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "kits/window_kit/message_box.h"
-#include "lottery/common/screen_routines.h"
+#include "lottery/screens/screen_routines.h"
 #include "lottery/common/settings_file.h"
 #include "lottery/common/startup.h"
 #include "lottery/numbix/commands.h"
 #include "lottery/numbix/numbix_app.h"
-#include "lottery/numbix/ranking.h"
+#include "lottery/analysis/ranking.h"
 
 namespace lottery {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "kits/window_kit/window_kit.h"
-#include "lottery/common/lottery_services.h"
+#include "lottery/screens/lottery_services.h"
 #include "lottery/numbix/numbix_state.h"
 
 namespace lottery {

@@ -1,66 +1,16 @@
 #pragma once
 // Everything the analyser keeps for the whole run, in one object that the
 // routines take by reference. `NumbixState state;` is a fresh start-up state
-// (no file, no strategy, no wheel size, weights built).
-#include <array>
-#include <cstdint>
-#include <string>
-
+// (no file, no strategy, no wheel size, weights built). The analysis routines
+// take the AnalysisContext part; the screens take the whole.
+#include "lottery/analysis/analysis_types.h"
 #include "lottery/common/handover.h"
-#include "lottery/common/lottery_data.h"
-#include "lottery/common/settings_file.h"
-#include "lottery/common/startup.h"
 
 namespace lottery {
 
-inline constexpr int TicketCount = 200;
-inline constexpr int ScanRows = 7;     // strategy and bias rows of the scan
-inline constexpr int WheelIndexes = 4; // wheel sizes 12, 14, 16, 18
-
-// The current ranking. The bias flag is not kept here: it is
-// Settings::biasOn, which the automatic choice and the scan change in memory.
-struct AnalysisState {
-  std::array<std::int16_t, MaxNumbers + 1> rankedNumbers{};  // position i -> number
-  std::array<double, MaxNumbers + 1> numberScores{};
-  std::array<std::int16_t, MaxNumbers + 1> rankedPowerBalls{};
-  std::array<double, MaxNumbers + 1> powerBallScores{};
-  std::string strategyName{NoneMarker};
-  std::int16_t wheelSize = 0;  // 12, 14, 16 or 18; 0 = none chosen
-  std::string wheelSizeText{NoneMarker};
-};
-
-// Winning-ticket counts by strategy row s 1..7, wheel index w 1..4 (wheel
-// size 2w + 10) and winning count h 0..11.
-struct ScanTable {
-  std::array<std::array<std::array<std::int16_t, 12>, WheelIndexes + 1>, ScanRows + 1> cells{};
-
-  std::int16_t& at(int s, int w, int h) { return cells[s][w][h]; }
-  std::int16_t at(int s, int w, int h) const { return cells[s][w][h]; }
-  void Clear() { cells = {}; }
-  bool operator==(const ScanTable&) const = default;
-};
-
-// 200 tickets of ranking positions 1..wheelSize, slots 1..ticketSize. With a
-// power ball the last slot indexes rankedPowerBalls.
-struct TicketTable {
-  std::array<std::array<std::int16_t, MaxTicketSize + 1>, TicketCount + 1> entries{};
-
-  std::int16_t& at(int t, int j) { return entries[t][j]; }
-  std::int16_t at(int t, int j) const { return entries[t][j]; }
-  bool operator==(const TicketTable&) const = default;
-};
-
-struct NumbixState {
-  LotteryData lottery;
-  Settings settings;
-  AnalysisState analysis;
-  BiasWeights biasWeights = BuildBiasWeights();
-  ScanTable scanTable;
-  TicketTable tickets;
+struct NumbixState : AnalysisContext {
   int pendingNotice = 0;
   HandoverBlock handover;
-  std::string dataDrive;  // "", "a:" or "b:"
-  std::string settingsPath = SettingsFileName;  // RANDOMNO.DAT in the working directory
 };
 
 }  // namespace lottery

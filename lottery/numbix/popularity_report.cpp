@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "lottery/common/screen_routines.h"
-#include "lottery/common/two_button_prompt.h"
+#include "lottery/screens/screen_routines.h"
+#include "lottery/screens/two_button_prompt.h"
 #include "lottery/numbix/commands.h"
 #include "lottery/numbix/printouts.h"
 #include "lottery/numbix/screen_helpers.h"

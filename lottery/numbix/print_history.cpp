@@ -1,5 +1,5 @@
 // PRINT > DRAWING HISTORY: the stored drawings on the printer, newest first.
-#include "lottery/common/screen_routines.h"
+#include "lottery/screens/screen_routines.h"
 #include "lottery/numbix/commands.h"
 #include "lottery/numbix/printouts.h"
 #include "lottery/numbix/screen_helpers.h"

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "lottery/common/screen_routines.h"
+#include "lottery/screens/screen_routines.h"
 #include "lottery/numbix/commands.h"
 #include "lottery/numbix/screen_helpers.h"
-#include "lottery/numbix/tickets.h"
+#include "lottery/analysis/tickets.h"
 
 namespace lottery {
 namespace {

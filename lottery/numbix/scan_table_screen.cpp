@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "lottery/common/screen_routines.h"
-#include "lottery/common/two_button_prompt.h"
+#include "lottery/screens/screen_routines.h"
+#include "lottery/screens/two_button_prompt.h"
 #include "lottery/numbix/commands.h"
-#include "lottery/numbix/scan_engine.h"
-#include "lottery/numbix/scan_history.h"
+#include "lottery/analysis/scan_engine.h"
+#include "lottery/analysis/scan_history.h"
 #include "lottery/numbix/screen_helpers.h"
 
 namespace lottery {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "lottery/common/play_sound_clip.h"
+#include "lottery/screens/play_sound_clip.h"
 #include "lottery/numbix/numbix_app.h"
 
 namespace lottery {

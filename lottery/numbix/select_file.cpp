@@ -5,9 +5,9 @@
 
 #include "kits/dos/dos.h"
 #include "lottery/common/lottery_data.h"
-#include "lottery/common/notice_box.h"
-#include "lottery/common/screen_routines.h"
-#include "lottery/numbix/auto_select.h"
+#include "lottery/screens/notice_box.h"
+#include "lottery/screens/screen_routines.h"
+#include "lottery/analysis/auto_select.h"
 #include "lottery/numbix/commands.h"
 
 namespace lottery {

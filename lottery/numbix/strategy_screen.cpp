@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "lottery/common/screen_routines.h"
+#include "lottery/screens/screen_routines.h"
 #include "lottery/numbix/commands.h"
 #include "lottery/numbix/pick_your_own.h"
-#include "lottery/numbix/ranking.h"
+#include "lottery/analysis/ranking.h"
 #include "lottery/numbix/screen_helpers.h"
 
 namespace lottery {

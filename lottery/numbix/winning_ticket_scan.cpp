@@ -6,14 +6,14 @@
 #include <filesystem>
 #include <string>
 
-#include "lottery/common/screen_routines.h"
-#include "lottery/common/two_button_prompt.h"
-#include "lottery/numbix/auto_select.h"
+#include "lottery/screens/screen_routines.h"
+#include "lottery/screens/two_button_prompt.h"
+#include "lottery/analysis/auto_select.h"
 #include "lottery/numbix/commands.h"
 #include "lottery/numbix/enter_drawing.h"
-#include "lottery/numbix/ranking.h"
-#include "lottery/numbix/scan_engine.h"
-#include "lottery/numbix/scan_history.h"
+#include "lottery/analysis/ranking.h"
+#include "lottery/analysis/scan_engine.h"
+#include "lottery/analysis/scan_history.h"
 #include "lottery/numbix/scan_table_screen.h"
 #include "lottery/numbix/screen_helpers.h"
 

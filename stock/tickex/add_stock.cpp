@@ -2,7 +2,7 @@
 // lengths; nothing is written before the last answer is in.
 #include "stock/common/number_text.h"
 #include "stock/common/stock_changes.h"
-#include "stock/common/stock_dialogs.h"
+#include "stock/screens/stock_dialogs.h"
 #include "stock/tickex/price_form.h"
 #include "stock/tickex/tickex_app.h"
 

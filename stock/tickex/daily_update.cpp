@@ -2,7 +2,7 @@
 // another the pick list, the posting date, the price form and the posting.
 #include "stock/common/number_text.h"
 #include "stock/common/stock_changes.h"
-#include "stock/common/stock_dialogs.h"
+#include "stock/screens/stock_dialogs.h"
 #include "stock/tickex/price_form.h"
 #include "stock/tickex/tickex_app.h"
 

@@ -1,7 +1,7 @@
 // Deleting a stock and giving a stock a new name.
 #include "stock/common/number_text.h"
 #include "stock/common/stock_changes.h"
-#include "stock/common/stock_dialogs.h"
+#include "stock/screens/stock_dialogs.h"
 #include "stock/tickex/tickex_app.h"
 
 namespace stock {

@@ -2,7 +2,7 @@
 // change command.
 #include "stock/common/indicators.h"
 #include "stock/common/number_text.h"
-#include "stock/common/stock_dialogs.h"
+#include "stock/screens/stock_dialogs.h"
 #include "stock/tickex/tickex_app.h"
 
 namespace stock {

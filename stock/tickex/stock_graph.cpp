@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "kits/graphics/png_writer.h"
-#include "stock/common/stock_dialogs.h"
 #include "kits/graphics/graphics_screen.h"
 #include "stock/chart/stock_chart.h"
+#include "stock/screens/stock_dialogs.h"
 #include "stock/tickex/tickex_app.h"
 
 namespace stock {

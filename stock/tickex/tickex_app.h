@@ -11,7 +11,7 @@
 #include "kits/window_kit/window_kit.h"
 #include "stock/common/stock_files.h"
 #include "stock/common/stock_handover.h"
-#include "stock/common/stock_services.h"
+#include "stock/screens/stock_services.h"
 
 namespace gfx {
 class GraphicsScreen;

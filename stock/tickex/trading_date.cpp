@@ -1,7 +1,7 @@
 // The trading date setting: month, day and year fields, the day checked
 // against the month, then Accept / Cancel / Retry.
 #include "stock/common/number_text.h"
-#include "stock/common/stock_dialogs.h"
+#include "stock/screens/stock_dialogs.h"
 #include "stock/tickex/tickex_app.h"
 
 namespace stock {

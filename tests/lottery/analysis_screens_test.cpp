@@ -9,7 +9,7 @@
 #include "lottery/numbix/commands.h"
 #include "lottery/numbix/pick_your_own.h"
 #include "lottery/numbix/printouts.h"
-#include "lottery/numbix/ranking.h"
+#include "lottery/analysis/ranking.h"
 #include "tests/lottery/analysis_fixture.h"
 #include "tests/lottery/numbix_fixture.h"
 

@@ -2,7 +2,7 @@
 
 #include "lottery/common/settings_file.h"
 #include "lottery/numbix/commands.h"
-#include "lottery/numbix/ranking.h"
+#include "lottery/analysis/ranking.h"
 #include "tests/lottery/numbix_fixture.h"
 
 namespace {

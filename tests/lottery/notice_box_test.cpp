@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "kits/sound_clip/bundled_libraries.h"
-#include "lottery/common/notice_box.h"
+#include "lottery/common/clip_libraries.h"
+#include "lottery/screens/notice_box.h"
 #include "tests/lottery/numbix_fixture.h"
 
 namespace {
@@ -71,7 +71,7 @@ TEST(NoticeBox, AClickOnTheMessageConfirmsAClickBesideItDoesNot) {
 
 TEST(NoticeBox, WithSoundOnTheErrorClipPlaysInsteadOfTheBeep) {
   NumbixFixture f;
-  for (const auto& [name, bytes] : sound::BundledLibraries()) f.dir.Write(name, bytes);
+  for (const auto& [name, bytes] : lottery::ClipLibraries()) f.dir.Write(name, bytes);
   int code = 2;
   f.input().Key(keys::Enter);
   lottery::ShowNotice(f.app.services, true, false, code, 5);

@@ -6,11 +6,11 @@
 #include <set>
 
 #include "kits/window_kit/keys.h"
-#include "lottery/common/play_sound_clip.h"
+#include "lottery/screens/play_sound_clip.h"
 #include "lottery/common/settings_file.h"
 #include "lottery/numbix/commands.h"
-#include "lottery/numbix/ranking.h"
-#include "lottery/numbix/tickets.h"
+#include "lottery/analysis/ranking.h"
+#include "lottery/analysis/tickets.h"
 #include "tests/lottery/analysis_fixture.h"
 #include "tests/lottery/numbix_fixture.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "lottery/numbix/printouts.h"
-#include "lottery/numbix/ranking.h"
+#include "lottery/analysis/ranking.h"
 #include "tests/lottery/analysis_fixture.h"
 
 namespace lottery {

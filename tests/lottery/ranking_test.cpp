@@ -1,7 +1,7 @@
 // Rankings, posting a drawing and the user's own picks.
 #include <gtest/gtest.h>
 
-#include "lottery/numbix/ranking.h"
+#include "lottery/analysis/ranking.h"
 #include "tests/lottery/analysis_fixture.h"
 #include "tests/support/temp_dir.h"
 

@@ -5,8 +5,8 @@
 #include <map>
 #include <tuple>
 
-#include "lottery/numbix/auto_select.h"
-#include "lottery/numbix/scan_history.h"
+#include "lottery/analysis/auto_select.h"
+#include "lottery/analysis/scan_history.h"
 #include "tests/lottery/analysis_fixture.h"
 #include "tests/support/temp_dir.h"
 

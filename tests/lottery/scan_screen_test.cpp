@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "lottery/numbix/commands.h"
-#include "lottery/numbix/scan_history.h"
+#include "lottery/analysis/scan_history.h"
 #include "lottery/numbix/scan_table_screen.h"
 #include "tests/lottery/drawing_script.h"
 #include "tests/lottery/numbix_fixture.h"

@@ -7,7 +7,7 @@
 
 #include "kits/sound_clip/audio_output.h"
 #include "kits/sound_clip/clip_format.h"
-#include "lottery/common/play_sound_clip.h"
+#include "lottery/screens/play_sound_clip.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

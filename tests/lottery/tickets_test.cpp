@@ -5,7 +5,7 @@
 #include <set>
 
 #include "lottery/common/settings_file.h"
-#include "lottery/numbix/tickets.h"
+#include "lottery/analysis/tickets.h"
 #include "tests/lottery/analysis_fixture.h"
 #include "tests/support/temp_dir.h"
 

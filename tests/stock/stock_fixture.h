@@ -6,7 +6,7 @@
 #include "kits/dos/printer.h"
 #include "kits/test_face/test_face.h"
 #include "stock/common/stock_files.h"
-#include "stock/common/stock_services.h"
+#include "stock/screens/stock_services.h"
 #include "tests/support/fake_dos.h"
 #include "tests/support/temp_dir.h"
 

@@ -1,4 +1,4 @@
-#include "lottery/common/two_button_prompt.h"
+#include "lottery/screens/two_button_prompt.h"
 
 namespace lottery {
 

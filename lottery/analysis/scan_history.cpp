@@ -1,4 +1,4 @@
-#include "lottery/numbix/scan_history.h"
+#include "lottery/analysis/scan_history.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,7 +92,7 @@ HistoryResult ReadHistoryValues(const std::string& path, int ticketSize, std::ve
   return {};
 }
 
-HistoryResult ScanHistoryIO(NumbixState& state, int mode) {
+HistoryResult ScanHistoryIO(AnalysisContext& state, int mode) {
   const std::string path = HistoryFileName(state.dataDrive, state.lottery.fileName);
   const int lastHit = LastHit(state.lottery.ticketSize);
   if (mode == 1) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "kits/sound_clip/bundled_libraries.h"
+#include "lottery/common/clip_libraries.h"
 #include "kits/sound_clip/sound_kit.h"
 #include "tests/support/temp_dir.h"
 
@@ -19,8 +19,8 @@ struct Caller {
   int storedWords;
 };
 
-TEST(SoundBundled, EveryClipFitsItsCallersBuffers) {
-  const auto libraries = sound::BundledLibraries();
+TEST(ClipLibraries, EveryClipFitsItsCallersBuffers) {
+  const auto libraries = lottery::ClipLibraries();
   ASSERT_EQ(libraries.size(), 2u);
   testsupport::TempDir dir;
   for (const auto& [name, bytes] : libraries) dir.Write(name, bytes);

@@ -1,5 +1,5 @@
 // The stock pick list and the Accept / Cancel / Retry box.
-#include "stock/common/stock_dialogs.h"
+#include "stock/screens/stock_dialogs.h"
 
 namespace stock {
 namespace keys = kit::keys;

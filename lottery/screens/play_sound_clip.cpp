@@ -1,4 +1,4 @@
-#include "lottery/common/play_sound_clip.h"
+#include "lottery/screens/play_sound_clip.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "kits/dos/dos.h"
-#include "lottery/numbix/numbix_state.h"
+#include "lottery/analysis/analysis_types.h"
 
 namespace lottery {
 
@@ -21,20 +21,20 @@ std::string MakeTicketsFrom(std::span<const std::int16_t> sequence, int wheelSiz
 
 // Reads the index sequence from state.settingsPath and builds
 // state.tickets for the current wheel size and ticket size.
-std::string MakeTickets(NumbixState& state);
+std::string MakeTickets(AnalysisContext& state);
 
 // One ticket as the list shows it: a 4-character cell per number (blank,
 // two digits, blank), the regular numbers ascending, then the power ball.
-std::string TicketLine(const NumbixState& state, int ticket);
+std::string TicketLine(const AnalysisContext& state, int ticket);
 
 // The 200 ticket lines sorted as text, each behind its label
 // "  TICKET #n" (padded to 14) and one blank.
-std::vector<std::string> TicketListEntries(const NumbixState& state);
+std::vector<std::string> TicketListEntries(const AnalysisContext& state);
 
 // "No's Selected:" and, with a power ball, "Power Ball   :" followed by the
 // first wheelSize ranked numbers in ascending order.
-std::string NumbersSelectedText(const NumbixState& state);
-std::string PowerBallsSelectedText(const NumbixState& state);
+std::string NumbersSelectedText(const AnalysisContext& state);
+std::string PowerBallsSelectedText(const AnalysisContext& state);
 
 // The printout of the marked list entries (in list order).
 std::string TicketsPrintout(const std::vector<std::string>& markedEntries, const dos::DateTime& now);

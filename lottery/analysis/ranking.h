@@ -1,17 +1,16 @@
 #pragma once
 // The rankings of the loaded lottery's numbers (Lowest Hit, Highest Hit,
 // Hot Numbers, High Scatter, the user's own picks) and the posting of a new
-// drawing into the history.
+// drawing into the history, named as the status window shows them.
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
 
-#include "lottery/numbix/numbix_state.h"
+#include "lottery/analysis/analysis_types.h"
+#include "lottery/common/post_drawing.h"
 
 namespace lottery {
-
-enum class RankMode { LowestHit = 1, HighestHit = 2, HotNumbers = 3 };
 
 // Strategy names, 13 characters each.
 inline constexpr const char* LowestHitName = "Lowest Hit   ";
@@ -23,25 +22,26 @@ inline constexpr const char* PickYourOwnName = "Pick Your Own";
 // Recomputes rankedNumbers / rankedPowerBalls with their scores from the
 // stored history (slots 1..104) and sets strategyName. Numbers outside
 // 1..highestNumber in the history count for nothing.
-void RankNumbers(NumbixState& state, RankMode mode);
+void RankNumbers(AnalysisContext& state, RankMode mode);
 
 // High Scatter. With no wheel size yet, `askWheelSize` runs first (the wheel
 // size screen); when it returns false (Esc) nothing changes and the result is
 // false.
-bool RankHighScatter(NumbixState& state, const std::function<bool()>& askWheelSize);
+bool RankHighScatter(AnalysisContext& state, const std::function<bool()>& askWheelSize);
 
 // kind 0: exchanges positions j and j+1 of rankedNumbers and numberScores;
 // kind 1: the same for rankedPowerBalls and powerBallScores.
 void SwapAdjacentRanks(AnalysisState& analysis, int kind, int j);
 
-// Folds the drawing in slot 0 into positionHits, moves the history one slot
-// older and saves the lottery file. Returns 0 or the save's errno value.
-int PostDrawing(NumbixState& state);
+// Posts the drawing in slot 0 (lottery/common/post_drawing.h) with the
+// context's bias and weights, and names the Highest Hit ranking it leaves.
+// Returns 0 or the save's errno value.
+int PostDrawing(AnalysisContext& state);
 
 // Applies one pass of the user's own picks: pass 1 ranks the regular
 // numbers, pass 2 the power-ball candidates. The picked numbers come first in
 // ascending order, then the rest in ascending order. Sets "Pick Your Own".
-void ApplyPickedNumbers(NumbixState& state, int pass, std::span<const std::int16_t> picks);
+void ApplyPickedNumbers(AnalysisContext& state, int pass, std::span<const std::int16_t> picks);
 
 // "1st Number:", "2nd Number:", ..., "13th number:", "14th number:", ...
 std::string PickFieldLabel(int n);

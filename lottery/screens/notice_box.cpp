@@ -1,6 +1,6 @@
-#include "lottery/common/notice_box.h"
+#include "lottery/screens/notice_box.h"
 
-#include "lottery/common/play_sound_clip.h"
+#include "lottery/screens/play_sound_clip.h"
 
 namespace lottery {
 namespace {

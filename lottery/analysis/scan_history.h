@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "lottery/numbix/numbix_state.h"
+#include "lottery/analysis/analysis_types.h"
 
 namespace lottery {
 
@@ -33,7 +33,7 @@ HistoryResult ReadHistoryValues(const std::string& path, int ticketSize, std::ve
 // ScanTable stays as it was.
 // mode 1: writes ScanTable to the file (" 12 " per line), replacing it only
 // once the new file is complete.
-HistoryResult ScanHistoryIO(NumbixState& state, int mode);
+HistoryResult ScanHistoryIO(AnalysisContext& state, int mode);
 
 // The history table as the printer gets it (code page 437 box characters,
 // CR LF line ends), followed by a form feed.

@@ -1,4 +1,4 @@
-#include "lottery/numbix/tickets.h"
+#include "lottery/analysis/tickets.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -21,7 +21,7 @@ std::string SelectedText(const char* label, const std::array<std::int16_t, MaxNu
   return text;
 }
 
-int WheelCount(const NumbixState& state) { return std::clamp<int>(state.analysis.wheelSize, 0, MaxNumbers); }
+int WheelCount(const AnalysisContext& state) { return std::clamp<int>(state.analysis.wheelSize, 0, MaxNumbers); }
 
 }  // namespace
 
@@ -63,12 +63,12 @@ std::string MakeTicketsFrom(std::span<const std::int16_t> sequence, int wheelSiz
   return "";
 }
 
-std::string MakeTickets(NumbixState& state) {
+std::string MakeTickets(AnalysisContext& state) {
   const auto sequence = ReadIndexSequence(state.settingsPath);
   return MakeTicketsFrom(sequence, state.analysis.wheelSize, state.lottery.ticketSize, state.tickets);
 }
 
-std::string TicketLine(const NumbixState& state, int ticket) {
+std::string TicketLine(const AnalysisContext& state, int ticket) {
   const int ticketSize = std::clamp<int>(state.lottery.ticketSize, 0, MaxTicketSize);
   const bool powerBall = state.lottery.hasPowerBall != 0 && ticketSize > 0;
   const int regular = powerBall ? ticketSize - 1 : ticketSize;
@@ -85,7 +85,7 @@ std::string TicketLine(const NumbixState& state, int ticket) {
   return line;
 }
 
-std::vector<std::string> TicketListEntries(const NumbixState& state) {
+std::vector<std::string> TicketListEntries(const AnalysisContext& state) {
   std::vector<std::string> lines;
   for (int t = 1; t <= TicketCount; ++t) lines.push_back(TicketLine(state, t));
   std::sort(lines.begin(), lines.end());
@@ -98,11 +98,11 @@ std::vector<std::string> TicketListEntries(const NumbixState& state) {
   return entries;
 }
 
-std::string NumbersSelectedText(const NumbixState& state) {
+std::string NumbersSelectedText(const AnalysisContext& state) {
   return SelectedText("No's Selected:", state.analysis.rankedNumbers, WheelCount(state));
 }
 
-std::string PowerBallsSelectedText(const NumbixState& state) {
+std::string PowerBallsSelectedText(const AnalysisContext& state) {
   return SelectedText("Power Ball   :", state.analysis.rankedPowerBalls, WheelCount(state));
 }
 

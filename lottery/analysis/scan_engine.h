@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "lottery/numbix/numbix_state.h"
+#include "lottery/analysis/analysis_types.h"
 
 namespace lottery {
 
@@ -18,15 +18,15 @@ bool ScanRowBias(int s);
 std::string ScanTitle(int s, int wheelSize);
 
 // Sets the wheel size 2w + 10 and the bias of row s, and runs its ranking.
-void ApplyScanCombination(NumbixState& state, int s, int w);
+void ApplyScanCombination(AnalysisContext& state, int s, int w);
 
 // Winning numbers of ticket t against the drawing in slot 0 (each ticket
 // number counts once; with a power ball a matching power ball adds 1).
-int WinningCount(const NumbixState& state, int t);
+int WinningCount(const AnalysisContext& state, int t);
 
 // " 3 5 12 ..." after the title: the regular numbers ascending, then the
 // power ball.
-std::string WinningTicketLine(const NumbixState& state, const std::string& title, int t);
+std::string WinningTicketLine(const AnalysisContext& state, const std::string& title, int t);
 
 // Where the screen table shows cell (s, w, h): window row and column, and
 // the count's text in its 3 (h = 3, 4) or 2 character width, cut to its
@@ -49,7 +49,7 @@ struct ScanResult {
 // Clears ScanTable and scans all 28 combinations. A combination is passed
 // over when none of its tickets can reach three winning numbers. Leaves the
 // wheel size, bias and ranking of the last combination in place.
-ScanResult RunScan(NumbixState& state, bool keepWinningLines, const ScanCallbacks& callbacks = {});
+ScanResult RunScan(AnalysisContext& state, bool keepWinningLines, const ScanCallbacks& callbacks = {});
 
 // Writes "ticket3" .. "ticket7" (dataDrive prefixed), one line per winning
 // ticket; files without winners are written empty. 0 or an errno value.

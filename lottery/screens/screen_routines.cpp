@@ -1,4 +1,4 @@
-#include "lottery/common/screen_routines.h"
+#include "lottery/screens/screen_routines.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "lottery/numbix/numbix_state.h"
+#include "lottery/analysis/analysis_types.h"
 
 namespace lottery {
 
@@ -29,6 +29,6 @@ std::int64_t CombinationScore(const std::int16_t* counts, int ticketSize);
 // Sets biasOn (in memory only), wheelSize and wheelSizeText (" 14" and ten
 // blanks) from the best combination and runs its ranking: rows 0..2 Lowest
 // Hit, 3..4 Highest Hit, 5 Hot Numbers, 6..7 High Scatter.
-AutoSelectResult AutoSelectStrategy(NumbixState& state);
+AutoSelectResult AutoSelectStrategy(AnalysisContext& state);
 
 }  // namespace lottery

@@ -1,10 +1,10 @@
-#include "lottery/numbix/auto_select.h"
+#include "lottery/analysis/auto_select.h"
 
 #include <cmath>
 #include <vector>
 
-#include "lottery/numbix/ranking.h"
-#include "lottery/numbix/scan_history.h"
+#include "lottery/analysis/ranking.h"
+#include "lottery/analysis/scan_history.h"
 
 namespace lottery {
 
@@ -29,7 +29,7 @@ std::int64_t CombinationScore(const std::int16_t* counts, int ticketSize) {
   return score;
 }
 
-AutoSelectResult AutoSelectStrategy(NumbixState& state) {
+AutoSelectResult AutoSelectStrategy(AnalysisContext& state) {
   AutoSelectResult result;
   state.settings.biasOn = 1;
   const int ticketSize = state.lottery.ticketSize;

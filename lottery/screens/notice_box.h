@@ -2,7 +2,7 @@
 // The one-line error and status box of the lottery programs.
 #include <string_view>
 
-#include "lottery/common/lottery_services.h"
+#include "lottery/screens/lottery_services.h"
 
 namespace lottery {
 

@@ -1,11 +1,11 @@
-#include "lottery/numbix/scan_engine.h"
+#include "lottery/analysis/scan_engine.h"
 
 #include <algorithm>
 
 #include "kits/dos/dos.h"
 #include "lottery/common/settings_file.h"
-#include "lottery/numbix/ranking.h"
-#include "lottery/numbix/tickets.h"
+#include "lottery/analysis/ranking.h"
+#include "lottery/analysis/tickets.h"
 
 namespace lottery {
 
@@ -37,7 +37,7 @@ bool IsDrawnRegular(const LotteryData& data, const Shape& shape, int number) {
 // The most winning numbers any ticket of the current wheel can have: regular
 // hits among the wheel's numbers (at most the ticket's regular slots) plus
 // the power ball when it is among the wheel's candidates.
-int BestPossible(const NumbixState& state, const Shape& shape) {
+int BestPossible(const AnalysisContext& state, const Shape& shape) {
   const int wheel = std::clamp<int>(state.analysis.wheelSize, 0, MaxNumbers);
   int regular = 0;
   for (int i = 1; i <= wheel; ++i) regular += IsDrawnRegular(state.lottery, shape, state.analysis.rankedNumbers[i]);
@@ -73,7 +73,7 @@ std::string ScanTitle(int s, int wheelSize) {
          std::to_string(wheelSize);
 }
 
-void ApplyScanCombination(NumbixState& state, int s, int w) {
+void ApplyScanCombination(AnalysisContext& state, int s, int w) {
   state.analysis.wheelSize = static_cast<std::int16_t>(2 * w + 10);
   state.settings.biasOn = ScanRowBias(s) ? 1 : 0;
   switch (s) {
@@ -86,7 +86,7 @@ void ApplyScanCombination(NumbixState& state, int s, int w) {
   }
 }
 
-int WinningCount(const NumbixState& state, int t) {
+int WinningCount(const AnalysisContext& state, int t) {
   const Shape shape = ShapeOf(state.lottery);
   int count = 0;
   for (int j = 1; j <= shape.regularSlots; ++j)
@@ -97,7 +97,7 @@ int WinningCount(const NumbixState& state, int t) {
   return count;
 }
 
-std::string WinningTicketLine(const NumbixState& state, const std::string& title, int t) {
+std::string WinningTicketLine(const AnalysisContext& state, const std::string& title, int t) {
   const Shape shape = ShapeOf(state.lottery);
   std::vector<int> numbers;
   for (int j = 1; j <= shape.regularSlots; ++j) numbers.push_back(state.analysis.rankedNumbers[state.tickets.at(t, j)]);
@@ -123,7 +123,7 @@ std::string ScanCellText(int count, int h) {
   return std::string(width - digits.size(), ' ') + digits;
 }
 
-ScanResult RunScan(NumbixState& state, bool keepWinningLines, const ScanCallbacks& callbacks) {
+ScanResult RunScan(AnalysisContext& state, bool keepWinningLines, const ScanCallbacks& callbacks) {
   ScanResult result;
   state.scanTable.Clear();
   // The sequence does not change during a scan: read it once for all 28 builds.

@@ -1,0 +1,66 @@
+# How the folders become targets. One folder is one library; a program folder
+# is a library of its routines plus the executable made of its main.cpp.
+#
+#   suite_library(NAME DEPENDENCIES...)   a library of every .cpp in the folder
+#   suite_program(NAME DEPENDENCIES... [MAIN LIBRARIES...])
+#                                         library NAME_app (the folder without
+#                                         main.cpp) and the program NAME; MAIN
+#                                         names what main.cpp alone links (the
+#                                         real backends beside the terminal)
+#   suite_subdirectories()                every child folder with a CMakeLists.txt
+#
+# Dependencies are the libraries of the layers below (see CONTRIBUTING.md).
+
+function(suite_library name)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX ".*/main\\.cpp$")
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARGN})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARGN})
+  endif()
+endfunction()
+
+# A program: its routines as NAME_app (tests drive them through the test
+# backends), and NAME from main.cpp, which wires in the terminal.
+function(suite_program name)
+  cmake_parse_arguments(PARSE_ARGV 1 program "" "" "MAIN")
+  suite_library(${name}_app ${program_UNPARSED_ARGUMENTS})
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+    add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+    target_link_libraries(${name} PRIVATE ${name}_app kit_terminal ${program_MAIN})
+  endif()
+endfunction()
+
+# Adds every child folder that has a CMakeLists.txt, so a new program folder
+# needs no line in its parent.
+function(suite_subdirectories)
+  file(GLOB children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+# Compiles the bytes of data files into a library: FUNCTION() in NAMESPACE,
+# declared in HEADER, returns {file name, bytes} for each of the files.
+function(suite_embed_files target header namespace function origin)
+  set(files ${ARGN})
+  list(JOIN files "|" file_list)
+  set(output ${CMAKE_CURRENT_BINARY_DIR}/${function}_data.cpp)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} "-DINPUTS=${file_list}" -DOUTPUT=${output} -DHEADER=${header}
+            -DNAMESPACE=${namespace} -DFUNCTION=${function} -DORIGIN=${origin}
+            -P ${PROJECT_SOURCE_DIR}/cmake/embed_files.cmake
+    DEPENDS ${files} ${PROJECT_SOURCE_DIR}/cmake/embed_files.cmake
+    COMMENT "Embedding ${origin}"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${output})
+endfunction()

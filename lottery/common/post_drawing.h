@@ -1,0 +1,20 @@
+#pragma once
+// Posting a drawing: what the analyser does with a drawing the user keeps,
+// and what an import does with each drawing it reads.
+#include <string>
+
+#include "lottery/common/lottery_data.h"
+#include "lottery/common/number_ranking.h"
+#include "lottery/common/startup.h"
+
+namespace lottery {
+
+// Ranks the stored history by Highest Hit into `ranking`, folds the drawing
+// in slot 0 into positionHits by where its numbers stand in that ranking,
+// moves the history one slot older and saves the lottery file (dataDrive
+// prefixed). `ranking` keeps the Highest Hit order of before the shift.
+// Returns 0 or the save's errno value.
+int PostDrawing(LotteryData& data, NumberRanking& ranking, int biasOn, const BiasWeights& weights,
+                const std::string& dataDrive);
+
+}  // namespace lottery
