@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "kits/window_kit/keys.h"
-#include "kits/window_kit/window_kit.h"
+#include "kits/window_kit/field_flags.h"
 
 namespace kit {
 

@@ -1,10 +1,10 @@
-// The pull-down menu bar: Alt + a title's first letter (or F10) opens a menu,
-// Up/Down move within it, the navigation keys and Left/Right move between
-// menus, Enter or a click chooses, Esc closes the pull-down.
+#include "kits/window_kit/menu_bar.h"
+
 #include <algorithm>
 #include <cctype>
 
-#include "kits/window_kit/window_kit.h"
+#include "kits/window_kit/frame.h"
+#include "kits/window_kit/keys.h"
 
 namespace kit {
 namespace {
@@ -25,29 +25,22 @@ std::uint8_t AttrOr(const std::vector<std::uint8_t>& attrs, size_t i, std::uint8
 
 }  // namespace
 
-// The bar sits two lines above the window it is created for, across that
-// window's columns; with no such window, across the top line.
-struct BarPlace {
-  int line, left, right;
-};
-
-static BarPlace PlaceOf(const CellScreen& screen, bool found, int top, int left, int right) {
-  if (!found) return {1, 1, screen.Columns()};
-  return {std::max(1, top - 2), left, right};
-}
-
-void WindowKit::MenuBarCreate(int window, int count, const std::vector<std::uint8_t>& attrs,
-                              const std::vector<std::string>& titles) {
+void MenuBar::Create(int window, int count, const std::vector<std::uint8_t>& attrs,
+                     const std::vector<std::string>& titles) {
   menus_.clear();
   barAttrs_ = attrs;
   openMenu_ = 0;
-  const WindowState* w = Find(window);
-  BarPlace p = PlaceOf(screen_, w != nullptr, w ? w->top : 0, w ? w->left : 0, w ? w->right : 0);
   barSave_ = SaveBuffer{};
-  barSave_.top = p.line;
-  barSave_.left = p.left;
-  barSave_.right = p.right;
-  int column = p.left + 1;
+  if (const WindowState* w = windows_.Find(window)) {
+    barSave_.top = std::max(1, w->top - 2);
+    barSave_.left = w->left;
+    barSave_.right = w->right;
+  } else {
+    barSave_.top = 1;
+    barSave_.left = 1;
+    barSave_.right = screen_.Columns();
+  }
+  int column = barSave_.left + 1;
   for (int i = 0; i < count && i < static_cast<int>(titles.size()); ++i) {
     Menu m;
     m.title = titles[static_cast<size_t>(i)];
@@ -57,17 +50,18 @@ void WindowKit::MenuBarCreate(int window, int count, const std::vector<std::uint
   }
 }
 
-void WindowKit::MenuDefine(int menu, int itemCount, int, const std::vector<std::uint8_t>& attrs,
-                           const std::vector<std::string>& items) {
+void MenuBar::Define(int menu, int itemCount, const std::vector<std::uint8_t>& attrs,
+                     const std::vector<std::string>& items) {
   if (menu < 1 || menu > static_cast<int>(menus_.size())) return;
   Menu& m = menus_[static_cast<size_t>(menu - 1)];
-  m.items.assign(items.begin(), items.begin() + std::min<size_t>(items.size(), static_cast<size_t>(std::max(0, itemCount))));
+  size_t n = std::min(items.size(), static_cast<size_t>(std::max(0, itemCount)));
+  m.items.assign(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(n));
   m.attrs = attrs;
   m.width = 0;
   for (const std::string& item : m.items) m.width = std::max(m.width, static_cast<int>(item.size()) + 1);
 }
 
-void WindowKit::PaintMenuBar() {
+void MenuBar::PaintBar() {
   int line = barSave_.top;
   std::uint8_t normal = AttrOr(barAttrs_, 0, 0x17);
   std::uint8_t letter = AttrOr(barAttrs_, 1, 0x1F);
@@ -84,55 +78,54 @@ void WindowKit::PaintMenuBar() {
   }
 }
 
-void WindowKit::MenuActivate() {
-  if (barActive_) return;
-  Save(screen_, barSave_.left, barSave_.top, barSave_.right, barSave_.top, barSave_);
-  barActive_ = true;
+void MenuBar::Activate() {
+  if (active_) return;
+  SaveCells(screen_, barSave_.left, barSave_.top, barSave_.right, barSave_.top, barSave_);
+  active_ = true;
   openMenu_ = 0;
-  PaintMenuBar();
+  PaintBar();
 }
 
-void WindowKit::PaintPullDown() {
+MenuBar::Box MenuBar::PullDownBox(const Menu& m) const {
+  int left = m.titleColumn - 1;
+  int top = barSave_.top + 1;
+  return {left, top, left + m.width + 1, top + static_cast<int>(m.items.size()) + 1};
+}
+
+void MenuBar::PaintPullDown() {
   if (openMenu_ == 0) return;
   const Menu& m = menus_[static_cast<size_t>(openMenu_ - 1)];
   std::uint8_t normal = AttrOr(m.attrs, 0, 0x70);
   std::uint8_t frame = AttrOr(m.attrs, 3, normal);
-  int left = m.titleColumn - 1;
-  int top = barSave_.top + 1;
-  int right = left + m.width + 1;
-  int bottom = top + static_cast<int>(m.items.size()) + 1;
-  PaintFrame(left, top, right, bottom, 52, frame, "", frame);
+  Box box = PullDownBox(m);
+  PaintFrame(screen_, box.left, box.top, box.right, box.bottom, 52, frame, "", frame);
   for (size_t i = 0; i < m.items.size(); ++i) {
     std::string text = m.items[i];
     text.resize(static_cast<size_t>(m.width), ' ');
     bool current = static_cast<int>(i) + 1 == menuItem_;
-    screen_.Write(left + 1, top + 1 + static_cast<int>(i), text, current ? Swapped(normal) : normal);
+    screen_.Write(box.left + 1, box.top + 1 + static_cast<int>(i), text, current ? Swapped(normal) : normal);
   }
 }
 
-void WindowKit::OpenPullDown(int menu) {
+void MenuBar::OpenPullDown(int menu) {
   ClosePullDown();
   if (menu < 1 || menu > static_cast<int>(menus_.size())) return;
-  const Menu& m = menus_[static_cast<size_t>(menu - 1)];
-  int left = m.titleColumn - 1;
-  int top = barSave_.top + 1;
-  int right = left + m.width + 1;
-  int bottom = top + static_cast<int>(m.items.size()) + 1;
-  Save(screen_, left, top, right + 2, bottom + 1, pullSave_);
+  Box box = PullDownBox(menus_[static_cast<size_t>(menu - 1)]);
+  SaveCells(screen_, box.left, box.top, box.right + 2, box.bottom + 1, pullSave_);
   openMenu_ = menu;
   menuItem_ = 1;
-  PaintMenuBar();
+  PaintBar();
   PaintPullDown();
 }
 
-void WindowKit::ClosePullDown() {
+void MenuBar::ClosePullDown() {
   if (openMenu_ == 0) return;
-  Restore(screen_, pullSave_);
+  RestoreCells(screen_, pullSave_);
   openMenu_ = 0;
-  PaintMenuBar();
+  PaintBar();
 }
 
-int WindowKit::MenuAtColumn(int column) const {
+int MenuBar::MenuAtColumn(int column) const {
   for (size_t i = 0; i < menus_.size(); ++i) {
     const Menu& m = menus_[i];
     if (column >= m.titleColumn - 1 && column < m.titleColumn + static_cast<int>(m.title.size()))
@@ -141,103 +134,101 @@ int WindowKit::MenuAtColumn(int column) const {
   return 0;
 }
 
-MenuPollResult WindowKit::MenuPoll() {
+MenuPollResult MenuBar::Showing() const { return MenuPollResult{openMenu_, openMenu_ ? menuItem_ : 0, 0, 0}; }
+
+std::optional<MenuPollResult> MenuBar::HandleClick(const InputEvent& e) {
+  if (e.button != 1 || !mouse_.ClickAllowed(e.column, e.line)) return std::nullopt;
+  if (e.line == barSave_.top) {
+    int menu = MenuAtColumn(e.column);
+    if (menu != 0 && menu != openMenu_) OpenPullDown(menu);
+    else if (menu == 0) ClosePullDown();
+    return Showing();
+  }
+  if (openMenu_ == 0) return std::nullopt;
+  const Menu& m = menus_[static_cast<size_t>(openMenu_ - 1)];
+  int index = e.line - (barSave_.top + 2) + 1;
+  if (e.column >= m.titleColumn && e.column < m.titleColumn + m.width && index >= 1 &&
+      index <= static_cast<int>(m.items.size())) {
+    int menu = openMenu_;
+    ClosePullDown();
+    return MenuPollResult{menu, index, 1, keys::Enter};
+  }
+  ClosePullDown();
+  return MenuPollResult{0, 0, 0, 0};
+}
+
+MenuPollResult MenuBar::HandleKey(int key) {
   int count = static_cast<int>(menus_.size());
-  for (;;) {
-    InputEvent e = NextEvent();
-    MenuPollResult r{openMenu_, openMenu_ ? menuItem_ : 0, 0, 0};
-    if (e.kind == InputEvent::Kind::MouseDown) {
-      if (e.button != 1 || !ClickAllowed(e.column, e.line)) continue;
-      if (e.line == barSave_.top) {
-        int menu = MenuAtColumn(e.column);
-        if (menu != 0 && menu != openMenu_) OpenPullDown(menu);
-        else if (menu == 0) ClosePullDown();
-        return MenuPollResult{openMenu_, openMenu_ ? menuItem_ : 0, 0, 0};
+  if (char letter = keys::AltLetter(key)) {
+    for (int i = 0; i < count; ++i)
+      if (FirstLetter(menus_[static_cast<size_t>(i)].title) == letter) {
+        OpenPullDown(i + 1);
+        break;
       }
-      if (openMenu_ != 0) {
-        const Menu& m = menus_[static_cast<size_t>(openMenu_ - 1)];
-        int left = m.titleColumn;
-        int first = barSave_.top + 2;
-        int index = e.line - first + 1;
-        if (e.column >= left && e.column < left + m.width && index >= 1 &&
-            index <= static_cast<int>(m.items.size())) {
-          int menu = openMenu_;
-          ClosePullDown();
-          return MenuPollResult{menu, index, 1, keys::Enter};
-        }
-        ClosePullDown();
-        return MenuPollResult{0, 0, 0, 0};
-      }
-      continue;
-    }
-    if (e.kind != InputEvent::Kind::Key) continue;
-    int key = e.key;
-    r.key = key;
-    if (char letter = keys::AltLetter(key)) {
-      for (int i = 0; i < count; ++i)
-        if (FirstLetter(menus_[static_cast<size_t>(i)].title) == letter) {
-          OpenPullDown(i + 1);
-          break;
-        }
-      return MenuPollResult{openMenu_, openMenu_ ? menuItem_ : 0, 0, key};
-    }
-    if (openMenu_ == 0) {
-      if (key == keys::F10 && count > 0) {
-        OpenPullDown(1);
-        return MenuPollResult{openMenu_, menuItem_, 0, key};
-      }
-      return r;
-    }
-    const Menu& m = menus_[static_cast<size_t>(openMenu_ - 1)];
-    int items = static_cast<int>(m.items.size());
-    if (key == keys::Esc) {
-      ClosePullDown();
-      return MenuPollResult{0, 0, 0, 0};
-    }
-    if (key == keys::Enter) {
-      int menu = openMenu_;
-      int item = menuItem_;
-      ClosePullDown();
-      return MenuPollResult{menu, item, 1, key};
-    }
-    if (key == keys::Up || key == keys::Down) {
-      if (items > 0) {
-        menuItem_ = key == keys::Up ? (menuItem_ == 1 ? items : menuItem_ - 1)
-                                    : (menuItem_ == items ? 1 : menuItem_ + 1);
-        PaintPullDown();
-      }
+    return MenuPollResult{openMenu_, openMenu_ ? menuItem_ : 0, 0, key};
+  }
+  if (openMenu_ == 0) {
+    if (key == keys::F10 && count > 0) {
+      OpenPullDown(1);
       return MenuPollResult{openMenu_, menuItem_, 0, key};
     }
-    bool next = key == keys::Right || (navNext_ != 0 && key == navNext_);
-    bool prev = key == keys::Left || (navPrev_ != 0 && key == navPrev_);
-    if ((next || prev) && count > 0) {
-      int menu = openMenu_ + (next ? 1 : -1);
-      if (menu < 1) menu = count;
-      if (menu > count) menu = 1;
-      OpenPullDown(menu);
-      return MenuPollResult{openMenu_, menuItem_, 0, key};
-    }
-    if (key > 0x20 && key < 0x7F) {
-      char letter = static_cast<char>(std::toupper(key));
-      for (int i = 0; i < items; ++i)
-        if (FirstLetter(m.items[static_cast<size_t>(i)]) == letter) {
-          int menu = openMenu_;
-          ClosePullDown();
-          return MenuPollResult{menu, i + 1, 1, key};
-        }
+    return MenuPollResult{0, 0, 0, key};
+  }
+  const Menu& m = menus_[static_cast<size_t>(openMenu_ - 1)];
+  int items = static_cast<int>(m.items.size());
+  if (key == keys::Esc) {
+    ClosePullDown();
+    return MenuPollResult{0, 0, 0, 0};
+  }
+  if (key == keys::Enter) {
+    int menu = openMenu_;
+    int item = menuItem_;
+    ClosePullDown();
+    return MenuPollResult{menu, item, 1, key};
+  }
+  if (key == keys::Up || key == keys::Down) {
+    if (items > 0) {
+      menuItem_ = key == keys::Up ? (menuItem_ == 1 ? items : menuItem_ - 1)
+                                  : (menuItem_ == items ? 1 : menuItem_ + 1);
+      PaintPullDown();
     }
     return MenuPollResult{openMenu_, menuItem_, 0, key};
   }
+  bool next = key == keys::Right || navigation_.IsNext(key);
+  bool prev = key == keys::Left || navigation_.IsPrevious(key);
+  if ((next || prev) && count > 0) {
+    int menu = openMenu_ + (next ? 1 : -1);
+    if (menu < 1) menu = count;
+    if (menu > count) menu = 1;
+    OpenPullDown(menu);
+    return MenuPollResult{openMenu_, menuItem_, 0, key};
+  }
+  if (key > 0x20 && key < 0x7F) {
+    char letter = static_cast<char>(std::toupper(key));
+    for (int i = 0; i < items; ++i)
+      if (FirstLetter(m.items[static_cast<size_t>(i)]) == letter) {
+        int menu = openMenu_;
+        ClosePullDown();
+        return MenuPollResult{menu, i + 1, 1, key};
+      }
+  }
+  return MenuPollResult{openMenu_, menuItem_, 0, key};
 }
 
-void WindowKit::MenuRemove() {
+std::optional<MenuPollResult> MenuBar::Handle(const InputEvent& e) {
+  if (e.kind == InputEvent::Kind::MouseDown) return HandleClick(e);
+  if (e.kind != InputEvent::Kind::Key) return std::nullopt;
+  return HandleKey(e.key);
+}
+
+void MenuBar::Remove() {
   ClosePullDown();
-  if (barActive_) Restore(screen_, barSave_);
-  barActive_ = false;
+  if (active_) RestoreCells(screen_, barSave_);
+  active_ = false;
 }
 
-void WindowKit::MenuFree() {
-  MenuRemove();
+void MenuBar::Free() {
+  Remove();
   menus_.clear();
 }
 

@@ -6,56 +6,32 @@
 // row counted from 0 inside the frame. Nothing here talks to a terminal: the
 // kit shows its screen through a Display and reads events from an
 // InputSource (kits/window_kit/backends.h).
+//
+// WindowKit is the one object the programs call; it hands each call to the
+// part that owns the job (window_stack.h, control_group.h and the controls,
+// menu_bar.h, mouse_limits.h), which this header keeps out of sight so a
+// change inside a part rebuilds the kit alone.
 #include <cstdint>
-#include <map>
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "kits/window_kit/backends.h"
 #include "kits/window_kit/cell_screen.h"
-#include "kits/window_kit/field_editor.h"
+#include "kits/window_kit/field_flags.h"
 #include "kits/window_kit/keys.h"
+#include "kits/window_kit/poll_results.h"
+#include "kits/window_kit/save_buffer.h"
 
 namespace kit {
-
-// Caller-owned memory for the screen under a window.
-struct SaveBuffer {
-  int left = 0, top = 0, right = -1, bottom = -1;
-  std::vector<Cell> cells;
-  bool holding = false;
-};
-
-// Field flags of DefineField / EditField.
-inline constexpr int kFieldUpperCase = 0x0001;  // typed letters become upper case
-inline constexpr int kFieldExitWhenFull = 0x0002;  // the edit ends (as Enter) once the field is full
-
-// What a frame code looks like; see FrameLookOf.
-struct FrameLook {
-  enum class Lines { None, Single, Double, SingleTopDouble, Thick };
-  Lines lines = Lines::None;
-  bool shadow = false;
-};
-// Maps the programs' frame codes onto the kit's few frame and shadow looks.
-FrameLook FrameLookOf(int frameCode);
-
-struct PollResult {
-  int item = 0;  // the chosen control, or the current one while flag is 0
-  int flag = 0;  // non-zero once the user confirmed a control
-  int key = 0;   // the last key; for a chosen list entry its number from 1
-};
-
-struct MenuPollResult {
-  int menu = 0;
-  int item = 0;
-  int flag = 0;  // 1 when an item was chosen
-  int key = 0;
-};
 
 class WindowKit {
  public:
   WindowKit(Display& display, InputSource& input);
+  ~WindowKit();
+  WindowKit(const WindowKit&) = delete;
+  WindowKit& operator=(const WindowKit&) = delete;
 
   // --- start-up and options ------------------------------------------
   void KitStart(int mode);
@@ -83,10 +59,10 @@ class WindowKit {
 
   // --- mouse, in pixels of 8 per column and line -------------------------
   int MouseReset();  // -1 present, 0 absent
-  void SetMousePresent(bool present) { mousePresent_ = present; }
+  void SetMousePresent(bool present);
   void MouseShow();
   void MouseHide();
-  bool MouseShown() const { return mouseShown_; }
+  bool MouseShown() const;
   void MouseMoveTo(int x, int y);
   void MouseLimitX(int min, int max);
   void MouseLimitY(int min, int max);
@@ -135,7 +111,7 @@ class WindowKit {
                 std::uint8_t frame, std::uint8_t markChar);
   // Makes control n (from 1, in definition order) the current one.
   void FocusField(int n);
-  int CurrentControl() const { return current_; }
+  int CurrentControl() const;
   // Marks of the mark list (entries from 1).
   bool Marked(int entry) const;
   int MarkedCount() const;
@@ -157,102 +133,19 @@ class WindowKit {
   MenuPollResult MenuPoll();
   void MenuRemove();
   void MenuFree();
-  int OpenMenu() const { return openMenu_; }
+  int OpenMenu() const;
 
  private:
-  struct WindowState {
-    int left, top, right, bottom;
-    int frameCode;
-    std::uint8_t attr;
-    std::uint8_t titleAttr;
-    std::string title;
-  };
-  struct Control {
-    enum class Kind { Button, Field, List } kind;
-    int id = 0;
-    int column = 0, row = 0;
-    int style = 0;
-    std::uint8_t attr = 0, highlight = 0, frame = 0;
-    std::string text;  // caption or label
-    // fields
-    int flags = 0;
-    std::string allowed;
-    std::string* value = nullptr;
-    // lists
-    int width = 0, visible = 0, count = 0, top = 0, selected = 0;
-    std::vector<std::string> items;
-    bool marking = false;
-    std::uint8_t markChar = 0;
-    std::vector<bool> marks;
-  };
-  struct Menu {
-    std::string title;
-    int titleColumn = 0;
-    int width = 0;
-    std::vector<std::string> items;
-    std::vector<std::uint8_t> attrs;
-  };
-
-  WindowState* Find(int window);
-  const WindowState* Find(int window) const;
-  void PaintFrame(int left, int top, int right, int bottom, int frameCode, std::uint8_t attr,
-                  std::string_view title, std::uint8_t titleAttr);
-  void PaintTitle(const WindowState& w);
-  int ScreenColumn(const WindowState& w, int column) const;
-  int ScreenLine(const WindowState& w, int row) const;
-  int InteriorRight(const WindowState& w) const;
-  int InteriorBottom(const WindowState& w) const;
-  static void Save(const CellScreen& screen, int left, int top, int right, int bottom,
-                   SaveBuffer& save);
-  static void Restore(CellScreen& screen, SaveBuffer& save);
+  struct Parts;  // the window stack, mouse limits, navigation keys, control group, menu bar
 
   InputEvent NextEvent();
-  void AddControl(Control c);
-  void PaintControl(const Control& c, bool current);
-  void PaintList(const Control& c, bool current);
-  void PaintField(const Control& c, bool current);
-  int NextControl(int from, int step) const;
-  void MoveList(Control& c, int toEntry);
-  PollResult HandleListKey(Control& c, int key);
-  std::optional<PollResult> HandleClick(const InputEvent& e);
-  PollResult FieldKey(Control& c, int key);
-
-  int EditFieldAt(int column, int line, std::string& value, int flags, std::string_view allowed,
-                  std::uint8_t attr);
-
-  void PaintMenuBar();
-  void OpenPullDown(int menu);
-  void ClosePullDown();
-  void PaintPullDown();
-  int MenuAtColumn(int column) const;
 
   Display& display_;
   InputSource& input_;
   CellScreen screen_;
   DisplayOptions options_;
-
-  std::map<int, WindowState> windows_;
-  int navPrev_ = 0, navNext_ = 0;
-
-  bool mousePresent_ = true;
-  bool mouseShown_ = false;
-  int mouseX_ = 0, mouseY_ = 0;
-  int limitXMin_ = 0, limitXMax_ = 639, limitYMin_ = 0, limitYMax_ = 199;
-
-  int groupWindow_ = 0;
-  int groupSize_ = 0;
-  int current_ = 1;  // from 1
-  std::vector<Control> controls_;
+  std::unique_ptr<Parts> parts_;
   int editColumn_ = 1, editLine_ = 1;  // where EditField edits (set by LocateCursor)
-  FieldEditor field_;  // the editing state of the current field
-
-  std::vector<Menu> menus_;
-  std::vector<std::uint8_t> barAttrs_;
-  bool barActive_ = false;
-  int openMenu_ = 0;  // 0 = no pull-down open
-  int menuItem_ = 1;
-  SaveBuffer barSave_;
-  SaveBuffer pullSave_;
 };
 
 }  // namespace kit

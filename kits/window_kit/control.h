@@ -1,0 +1,70 @@
+#pragma once
+// One control of a group and what every kind of control (button, field, pick
+// list, mark list) answers to, with the canvas they all draw on: the group's
+// window, positions counted from 0 inside its frame.
+#include <cstdint>
+#include <string_view>
+
+#include "kits/window_kit/poll_results.h"
+
+namespace kit {
+
+class Display;
+class WindowStack;
+
+class ControlCanvas {
+ public:
+  ControlCanvas(WindowStack& windows, Display& display, int window, int groupSize)
+      : windows_(windows), display_(display), window_(window), groupSize_(groupSize) {}
+
+  void Print(int column, int row, std::uint8_t attr, std::string_view text);
+  // Shows the text cursor at a window position.
+  void ShowCursor(int column, int row);
+  void Beep();
+  // The group was begun for one control: a lone button needs no mark of being current.
+  bool Lone() const { return groupSize_ <= 1; }
+
+ private:
+  WindowStack& windows_;
+  Display& display_;
+  int window_;
+  int groupSize_;
+};
+
+// How the current button or list entry shows: in its highlight attribute, or
+// with foreground and background swapped when the caller gave the same
+// attribute for both.
+std::uint8_t CurrentLook(std::uint8_t attr, std::uint8_t highlight);
+
+class Control {
+ public:
+  Control(int id, int column, int row) : id_(id), column_(column), row_(row) {}
+  virtual ~Control() = default;
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  int Id() const { return id_; }
+
+  virtual void Paint(ControlCanvas& canvas, bool current) const = 0;
+  // Called when the control becomes the current one.
+  virtual void Focus() {}
+  // A field types the bound navigation keys instead of moving on (Tab still moves).
+  virtual bool KeepsNavigationKeys() const { return false; }
+  // A key while this control is current.
+  virtual PollResult Key(ControlCanvas& canvas, int key) = 0;
+
+  enum class Hit {
+    Miss,   // the click is not on this control
+    Inert,  // on it, but there is nothing there to take (an empty list line)
+    Take,   // on it: the control becomes current and takes the click
+  };
+  // Where a click lands, at a window position.
+  virtual Hit HitAt(int column, int row) const = 0;
+  virtual PollResult Click(ControlCanvas& canvas, int column, int row) = 0;
+
+ protected:
+  int id_;
+  int column_, row_;
+};
+
+}  // namespace kit

@@ -1,0 +1,102 @@
+#include "kits/window_kit/control_group.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "kits/window_kit/keys.h"
+#include "kits/window_kit/list_control.h"
+
+namespace kit {
+
+ControlCanvas ControlGroup::Canvas() { return ControlCanvas(windows_, display_, window_, size_); }
+
+void ControlGroup::Begin(int window, int count, int current) {
+  controls_.clear();
+  window_ = window;
+  size_ = count;
+  current_ = std::max(1, current);
+}
+
+void ControlGroup::Add(std::unique_ptr<Control> control) {
+  controls_.push_back(std::move(control));
+  ControlCanvas canvas = Canvas();
+  controls_.back()->Paint(canvas, static_cast<int>(controls_.size()) == current_);
+}
+
+void ControlGroup::Focus(int n) {
+  if (n < 1 || n > static_cast<int>(controls_.size())) return;
+  int old = current_;
+  current_ = n;
+  ControlCanvas canvas = Canvas();
+  controls_[static_cast<size_t>(n - 1)]->Focus();
+  if (old >= 1 && old <= static_cast<int>(controls_.size()))
+    controls_[static_cast<size_t>(old - 1)]->Paint(canvas, false);
+  controls_[static_cast<size_t>(n - 1)]->Paint(canvas, true);
+}
+
+const MarkListControl* ControlGroup::FirstMarkList() const {
+  for (const auto& c : controls_)
+    if (auto* list = dynamic_cast<const MarkListControl*>(c.get())) return list;
+  return nullptr;
+}
+
+bool ControlGroup::Marked(int entry) const {
+  const MarkListControl* list = FirstMarkList();
+  return list && list->Marked(entry);
+}
+
+int ControlGroup::MarkedCount() const {
+  const MarkListControl* list = FirstMarkList();
+  return list ? list->MarkedCount() : 0;
+}
+
+std::optional<PollResult> ControlGroup::HandleClick(const InputEvent& e) {
+  if (e.button != 1 || !mouse_.ClickAllowed(e.column, e.line)) return std::nullopt;
+  ScreenPoint origin = windows_.ToScreen(window_, 0, 0);
+  int column = e.column - origin.column;
+  int row = e.line - origin.line;
+  for (size_t i = 0; i < controls_.size(); ++i) {
+    Control& c = *controls_[i];
+    switch (c.HitAt(column, row)) {
+      case Control::Hit::Miss: break;
+      case Control::Hit::Inert: return PollResult{c.Id(), 0, 0};
+      case Control::Hit::Take: {
+        Focus(static_cast<int>(i) + 1);
+        ControlCanvas canvas = Canvas();
+        return c.Click(canvas, column, row);
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+PollResult ControlGroup::HandleKey(int key) {
+  Control& c = *controls_[static_cast<size_t>(current_ - 1)];
+  bool keeps = c.KeepsNavigationKeys();
+  bool toNext = key == keys::Tab || (navigation_.IsNext(key) && !keeps);
+  bool toPrev = key == keys::ShiftTab || (navigation_.IsPrevious(key) && !keeps);
+  int n = static_cast<int>(controls_.size());
+  if ((toNext || toPrev) && n > 1) {
+    int next = current_ + (toNext ? 1 : -1);
+    if (next < 1) next = n;
+    if (next > n) next = 1;
+    Focus(next);
+    return PollResult{controls_[static_cast<size_t>(current_ - 1)]->Id(), 0, key};
+  }
+  ControlCanvas canvas = Canvas();
+  return c.Key(canvas, key);
+}
+
+std::optional<PollResult> ControlGroup::Handle(const InputEvent& e) {
+  if (controls_.empty()) {
+    // No controls: report keys only.
+    if (e.kind == InputEvent::Kind::Key) return PollResult{0, 0, e.key};
+    return std::nullopt;
+  }
+  current_ = std::clamp(current_, 1, static_cast<int>(controls_.size()));
+  if (e.kind == InputEvent::Kind::MouseDown) return HandleClick(e);
+  if (e.kind != InputEvent::Kind::Key) return std::nullopt;
+  return HandleKey(e.key);
+}
+
+}  // namespace kit

@@ -1,0 +1,28 @@
+#pragma once
+// The mouse pointer as the programs drive it, in pixels of 8 per column and
+// line: whether there is a mouse, whether the pointer shows, and the limits
+// each dialog sets to keep the pointer over its own controls.
+namespace kit {
+
+class MouseLimits {
+ public:
+  // Limits back to the whole screen, pointer hidden: -1 with a mouse, 0 without.
+  int Reset(int columns, int lines);
+  void SetPresent(bool present) { present_ = present; }
+  void Show() { shown_ = true; }
+  void Hide() { shown_ = false; }
+  bool Shown() const { return shown_; }
+  void MoveTo(int x, int y);
+  void LimitX(int min, int max);
+  void LimitY(int min, int max);
+  // True when a click on this cell lies inside the limits and the pointer is shown.
+  bool ClickAllowed(int column, int line) const;
+
+ private:
+  bool present_ = true;
+  bool shown_ = false;
+  int x_ = 0, y_ = 0;
+  int xMin_ = 0, xMax_ = 639, yMin_ = 0, yMax_ = 199;
+};
+
+}  // namespace kit

@@ -1,0 +1,276 @@
+// The facade: each routine hands over to the part that owns its job.
+#include "kits/window_kit/window_kit.h"
+
+#include <utility>
+
+#include "kits/window_kit/button_control.h"
+#include "kits/window_kit/control_group.h"
+#include "kits/window_kit/field_control.h"
+#include "kits/window_kit/field_editor.h"
+#include "kits/window_kit/frame.h"
+#include "kits/window_kit/list_control.h"
+#include "kits/window_kit/menu_bar.h"
+#include "kits/window_kit/mouse_limits.h"
+#include "kits/window_kit/navigation_keys.h"
+#include "kits/window_kit/window_stack.h"
+
+namespace kit {
+
+struct WindowKit::Parts {
+  Parts(CellScreen& screen, Display& display)
+      : windows(screen), controls(windows, display, mouse, navigation),
+        menu(screen, windows, mouse, navigation) {}
+  WindowStack windows;
+  MouseLimits mouse;
+  NavigationKeys navigation;
+  ControlGroup controls;
+  MenuBar menu;
+};
+
+WindowKit::WindowKit(Display& display, InputSource& input)
+    : display_(display), input_(input), parts_(std::make_unique<Parts>(screen_, display)) {}
+
+WindowKit::~WindowKit() = default;
+
+// --- start-up and options ------------------------------------------------
+
+void WindowKit::KitStart(int) {
+  parts_->windows.ForgetAll();
+  parts_->controls.Forget();
+  parts_->menu.Free();
+  screen_.Clear(0x07);
+}
+
+void WindowKit::SetKitOption(int, int) {}
+void WindowKit::BindNavigationKey(int slot, int key) { parts_->navigation.Bind(slot, key); }
+void WindowKit::SetMonochromeMapping(bool on) { options_.monochrome = on; }
+void WindowKit::SetBrightBackgrounds(bool on) { options_.brightBackgrounds = on; }
+
+// --- the whole screen ------------------------------------------------------
+
+void WindowKit::SetScreenLines(int lines) {
+  screen_.SetLines(lines);
+  parts_->windows.ForgetAll();
+}
+
+void WindowKit::ClearScreen(std::uint8_t attr) {
+  screen_.Clear(attr);
+  screen_.cursorVisible = false;
+}
+
+void WindowKit::PrintScreen(int column, int line, std::uint8_t attr, std::string_view text) {
+  screen_.Write(column, line, text, attr);
+}
+
+void WindowKit::Refresh() { display_.Show(screen_, options_); }
+void WindowKit::Beep() { display_.Beep(); }
+
+InputEvent WindowKit::NextEvent() {
+  Refresh();
+  return input_.Next();
+}
+
+int WindowKit::WaitKey() {
+  for (;;) {
+    InputEvent e = NextEvent();
+    if (e.kind == InputEvent::Kind::Key) return e.key;
+  }
+}
+
+int WindowKit::WaitKeyOrClick() {
+  for (;;) {
+    InputEvent e = NextEvent();
+    if (e.kind == InputEvent::Kind::Key) return e.key;
+    if (e.kind == InputEvent::Kind::MouseDown && e.button == 1 && ClickAllowed(e.column, e.line))
+      return 0;
+  }
+}
+
+// --- mouse -----------------------------------------------------------------
+
+int WindowKit::MouseReset() { return parts_->mouse.Reset(screen_.Columns(), screen_.Lines()); }
+void WindowKit::SetMousePresent(bool present) { parts_->mouse.SetPresent(present); }
+void WindowKit::MouseShow() { parts_->mouse.Show(); }
+void WindowKit::MouseHide() { parts_->mouse.Hide(); }
+bool WindowKit::MouseShown() const { return parts_->mouse.Shown(); }
+void WindowKit::MouseMoveTo(int x, int y) { parts_->mouse.MoveTo(x, y); }
+void WindowKit::MouseLimitX(int min, int max) { parts_->mouse.LimitX(min, max); }
+void WindowKit::MouseLimitY(int min, int max) { parts_->mouse.LimitY(min, max); }
+bool WindowKit::ClickAllowed(int column, int line) const {
+  return parts_->mouse.ClickAllowed(column, line);
+}
+
+// --- windows -----------------------------------------------------------------
+
+void WindowKit::OpenWindow(int left, int top, int right, int bottom, int frameCode,
+                           std::uint8_t attr, std::string_view title, SaveBuffer& save, int window) {
+  parts_->windows.Open(left, top, right, bottom, frameCode, attr, title, save, window);
+}
+
+void WindowKit::CloseWindow(int window, SaveBuffer& save) { parts_->windows.Close(window, save); }
+void WindowKit::ReleaseWindow(int window) { parts_->windows.Release(window); }
+
+void WindowKit::CloseAllWindows() {
+  parts_->windows.ForgetAll();
+  parts_->controls.Forget();
+  screen_.cursorVisible = false;
+}
+
+bool WindowKit::WindowOpen(int window) const { return parts_->windows.IsOpen(window); }
+void WindowKit::SetTitleAttribute(int window, std::uint8_t attr) {
+  parts_->windows.SetTitleAttribute(window, attr);
+}
+void WindowKit::ShowWindow(int window) { parts_->windows.Repaint(window); }
+void WindowKit::SetWindowAttribute(int window, std::uint8_t attr) {
+  parts_->windows.SetAttribute(window, attr);
+}
+void WindowKit::ClearWindow(int window) { parts_->windows.ClearInterior(window); }
+
+void WindowKit::PrintAt(int window, int column, int row, std::uint8_t attr, std::string_view text) {
+  parts_->windows.PrintAt(window, column, row, attr, text);
+}
+void WindowKit::PrintCentred(int window, int row, std::uint8_t attr, std::string_view text) {
+  parts_->windows.PrintCentred(window, row, attr, text);
+}
+void WindowKit::PrintOnRow(int window, int row, std::uint8_t attr, std::string_view text) {
+  parts_->windows.PrintOnRow(window, row, attr, text);
+}
+void WindowKit::SetTitleText(int window, std::uint8_t attr, std::string_view text) {
+  parts_->windows.SetTitleText(window, attr, text);
+}
+void WindowKit::ClearRegion(int window, int left, int top, int right, int bottom) {
+  parts_->windows.ClearRegion(window, left, top, right, bottom);
+}
+void WindowKit::DrawFrame(int left, int top, int right, int bottom, int frameCode,
+                          std::uint8_t attr, std::string_view title) {
+  PaintFrame(screen_, left, top, right, bottom, frameCode, attr, title, attr);
+}
+
+void WindowKit::LocateCursor(int window, int column, int row) {
+  ScreenPoint at = parts_->windows.ToScreen(window, column, row);
+  editColumn_ = at.column;
+  editLine_ = at.line;
+  screen_.cursorColumn = editColumn_;
+  screen_.cursorLine = editLine_;
+}
+
+int WindowKit::InteriorWidth(int window) const { return parts_->windows.InteriorWidth(window); }
+int WindowKit::InteriorHeight(int window) const { return parts_->windows.InteriorHeight(window); }
+
+// --- controls ------------------------------------------------------------------
+
+void WindowKit::BeginControls(int window, int count, int current) {
+  parts_->controls.Begin(window, count, current);
+}
+
+void WindowKit::DefineButton(int id, int column, int row, int, std::uint8_t attr, int,
+                             std::string_view caption, std::uint8_t highlightAttr) {
+  parts_->controls.Add(
+      std::make_unique<ButtonControl>(id, column, row, attr, std::string(caption), highlightAttr));
+}
+
+void WindowKit::DefineField(int id, int column, int row, std::string_view label,
+                            std::uint8_t attr, int flags, std::string_view allowed,
+                            std::string* value) {
+  parts_->controls.Add(std::make_unique<FieldControl>(id, column, row, std::string(label), attr,
+                                                      flags, std::string(allowed), value));
+}
+
+void WindowKit::PickList(int id, int column, int row, int width, int visibleLines, int first,
+                         int count, const std::vector<std::string>& items, std::uint8_t normal,
+                         std::uint8_t highlight, std::uint8_t frame, int) {
+  ListLook look{width, visibleLines, normal, highlight, frame};
+  parts_->controls.Add(std::make_unique<PickListControl>(id, column, row, look, first, count, items));
+}
+
+void WindowKit::MarkList(int id, int column, int row, int width, int visibleLines, int first,
+                         int count, const std::vector<std::string>& items, std::uint8_t normal,
+                         std::uint8_t highlight, std::uint8_t frame, std::uint8_t markChar) {
+  ListLook look{width, visibleLines, normal, highlight, frame};
+  parts_->controls.Add(
+      std::make_unique<MarkListControl>(id, column, row, look, first, count, items, markChar));
+}
+
+void WindowKit::FocusField(int n) { parts_->controls.Focus(n); }
+int WindowKit::CurrentControl() const { return parts_->controls.Current(); }
+bool WindowKit::Marked(int entry) const { return parts_->controls.Marked(entry); }
+int WindowKit::MarkedCount() const { return parts_->controls.MarkedCount(); }
+
+void WindowKit::EndControls() {
+  parts_->controls.Forget();
+  screen_.cursorVisible = false;
+}
+
+PollResult WindowKit::PollEvent() {
+  for (;;)
+    if (auto r = parts_->controls.Handle(NextEvent())) return *r;
+}
+
+// --- a field edited on its own -------------------------------------------------
+
+namespace {
+
+bool EndsEdit(int key) {
+  switch (key) {
+    case keys::Enter: case keys::Esc: case keys::Tab: case keys::ShiftTab:
+    case keys::Up: case keys::Down: case keys::PgUp: case keys::PgDn:
+      return true;
+    default: break;
+  }
+  return key >= keys::F1 && key <= keys::F10 && (key & 0xFF) == 0;
+}
+
+}  // namespace
+
+int WindowKit::EditField(int window, std::string& value, int flags, std::string_view allowed) {
+  const std::uint8_t attr = parts_->windows.AttrOf(window);
+  const int column = editColumn_, line = editLine_;
+  FieldEditor editor;
+  auto paint = [&] {
+    screen_.Write(column, line, value, attr);
+    screen_.cursorColumn = column + editor.ShownCursor(value);
+    screen_.cursorLine = line;
+    screen_.cursorVisible = true;
+  };
+  paint();
+  for (;;) {
+    InputEvent e = NextEvent();
+    if (e.kind != InputEvent::Kind::Key) continue;
+    if (EndsEdit(e.key)) {
+      screen_.cursorVisible = false;
+      return e.key;
+    }
+    FieldEditor::Outcome outcome = editor.Apply(value, e.key, flags, allowed);
+    if (outcome == FieldEditor::Outcome::Refused) Beep();
+    paint();
+    if (outcome == FieldEditor::Outcome::Full) {
+      screen_.cursorVisible = false;
+      return keys::Enter;
+    }
+  }
+}
+
+// --- the menu bar ----------------------------------------------------------------
+
+void WindowKit::MenuBarCreate(int window, int count, const std::vector<std::uint8_t>& attrs,
+                              const std::vector<std::string>& titles) {
+  parts_->menu.Create(window, count, attrs, titles);
+}
+
+void WindowKit::MenuDefine(int menu, int itemCount, int, const std::vector<std::uint8_t>& attrs,
+                           const std::vector<std::string>& items) {
+  parts_->menu.Define(menu, itemCount, attrs, items);
+}
+
+void WindowKit::MenuActivate() { parts_->menu.Activate(); }
+
+MenuPollResult WindowKit::MenuPoll() {
+  for (;;)
+    if (auto r = parts_->menu.Handle(NextEvent())) return *r;
+}
+
+void WindowKit::MenuRemove() { parts_->menu.Remove(); }
+void WindowKit::MenuFree() { parts_->menu.Free(); }
+int WindowKit::OpenMenu() const { return parts_->menu.OpenMenu(); }
+
+}  // namespace kit
