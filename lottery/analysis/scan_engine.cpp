@@ -136,15 +136,17 @@ ScanResult RunScan(AnalysisContext& state, bool keepWinningLines, const ScanCall
       if (callbacks.onCombination) callbacks.onCombination(s, w, title);
       result.error = MakeTicketsFrom(sequence, state.analysis.wheelSize, shape.ticketSize, state.tickets);
       if (!result.error.empty()) return result;
-      if (BestPossible(state, shape) < 3) continue;
-      for (int t = 1; t <= TicketCount; ++t) {
-        const int h = WinningCount(state, t);
-        if (h < 3) continue;
-        if (keepWinningLines) result.winningLines[h].push_back(WinningTicketLine(state, title, t));
-        auto& cell = state.scanTable.at(s, w, h);
-        if (cell < 32767) ++cell;
-        if (callbacks.onCell) callbacks.onCell(s, w, h, cell);
+      if (BestPossible(state, shape) >= 3) {
+        for (int t = 1; t <= TicketCount; ++t) {
+          const int h = WinningCount(state, t);
+          if (h < 3) continue;
+          if (keepWinningLines) result.winningLines[h].push_back(WinningTicketLine(state, title, t));
+          auto& cell = state.scanTable.at(s, w, h);
+          if (cell < 32767) ++cell;
+          if (callbacks.onCell) callbacks.onCell(s, w, h, cell);
+        }
       }
+      if (callbacks.onCombinationDone) callbacks.onCombinationDone(s, w);
     }
   }
   return result;

@@ -38,6 +38,7 @@ std::string ScanCellText(int count, int h);
 struct ScanCallbacks {
   std::function<void(int s, int w, const std::string& title)> onCombination;  // before each ranking's tickets
   std::function<void(int s, int w, int h, int count)> onCell;                 // after each count rises
+  std::function<void(int s, int w)> onCombinationDone;                         // once its tickets are counted
 };
 
 struct ScanResult {

@@ -40,9 +40,14 @@ class StatusLine {
   StatusLine& operator=(const StatusLine&) = delete;
 
   void Show(const std::string& text) {
+    Write(text);
+    kit_.Refresh();
+  }
+  // The text without a refresh, for the scan, which refreshes once per
+  // strategy and wheel size.
+  void Write(const std::string& text) {
     kit_.ClearWindow(kStatusWindow);
     kit_.PrintCentred(kStatusWindow, 0, 0x4E, text);
-    kit_.Refresh();
   }
 
  private:
@@ -189,12 +194,13 @@ void Scan(NumbixApp& app, StatusLine& status) {
   }
 
   status.Open();
+  // The status line and the cells a combination fills reach the terminal
+  // together, in one refresh once its tickets are counted: a refresh per
+  // winning ticket sent up to 200 small updates for each combination.
   ScanCallbacks callbacks;
-  callbacks.onCombination = [&](int, int, const std::string& title) { status.Show("SCANNING - " + title); };
-  callbacks.onCell = [&](int s, int w, int h, int) {
-    ShowScanCell(app, s, w, h, tableAttr, false);
-    kit.Refresh();
-  };
+  callbacks.onCombination = [&](int, int, const std::string& title) { status.Write("SCANNING - " + title); };
+  callbacks.onCell = [&](int s, int w, int h, int) { ShowScanCell(app, s, w, h, tableAttr, false); };
+  callbacks.onCombinationDone = [&](int, int) { kit.Refresh(); };
   const ScanResult result = RunScan(st, printing, callbacks);
   if (!result.error.empty()) {
     // Without tickets there is nothing to count: nothing is printed or saved.

@@ -54,8 +54,10 @@ TEST(RunScan, CountsEveryTicketOfEveryCombination) {
     state.scanTable.at(1, 1, 3) = 55;  // a previous scan's count
     std::vector<std::string> titles;
     int cellUpdates = 0;
+    std::vector<int> done;  // s * 10 + w of each finished combination
     const ScanResult result = RunScan(state, true, {[&](int, int, const std::string& title) { titles.push_back(title); },
-                                                    [&](int, int, int, int) { ++cellUpdates; }});
+                                                    [&](int, int, int, int) { ++cellUpdates; },
+                                                    [&](int s, int w) { done.push_back(s * 10 + w); }});
     ASSERT_EQ(result.error, "");
     ScanTable expected;
     if (c.hits)
@@ -64,6 +66,10 @@ TEST(RunScan, CountsEveryTicketOfEveryCombination) {
     EXPECT_EQ(state.scanTable, expected) << c.hits;
     EXPECT_EQ(cellUpdates, c.hits ? 28 * 200 : 0);
     ASSERT_EQ(titles.size(), 28u);
+    // Every combination reports its end, also one passed over without winners.
+    ASSERT_EQ(done.size(), 28u);
+    EXPECT_EQ(done.front(), 11);
+    EXPECT_EQ(done.back(), 74);
     EXPECT_EQ(titles[0], "Low Hitters with Bias - Wheel Size 12");
     EXPECT_EQ(titles[27], "High Scatter No Bias - Wheel Size 18");
     for (int h = 3; h <= 7; ++h)

@@ -23,24 +23,26 @@ namespace keys = kit::keys;
 using testsupport::NumbixFixture;
 using testsupport::Play;
 
-struct ScanFixture : NumbixFixture {
-  ScanFixture() {
-    auto& data = app.state.lottery;
-    data.fileName = lottery::PadName("PICK5.LOT");
-    data.ticketSize = 5;
-    data.drawSize = 5;
-    data.highestNumber = 30;
-    data.drawDates[1] = "12/30/94";
-    data.drawings[1] = {0, 1, 2, 3, 4, 5};
-    lottery::DerivePositionOrder(data);
-    std::string bytes;
-    for (int record = 1; record <= 5009; ++record) {
-      const int v = record <= 5000 ? (record - 1) % 5 + 1 : 0;
-      bytes += static_cast<char>(v & 0xFF);
-      bytes += static_cast<char>(v >> 8);
-    }
-    dir.Write("RANDOMNO.DAT", bytes);
+// The handmade lottery loaded, and its RANDOMNO.DAT in the folder.
+void SetUpPick5(lottery::LotteryData& data, const testsupport::TempDir& dir) {
+  data.fileName = lottery::PadName("PICK5.LOT");
+  data.ticketSize = 5;
+  data.drawSize = 5;
+  data.highestNumber = 30;
+  data.drawDates[1] = "12/30/94";
+  data.drawings[1] = {0, 1, 2, 3, 4, 5};
+  lottery::DerivePositionOrder(data);
+  std::string bytes;
+  for (int record = 1; record <= 5009; ++record) {
+    const int v = record <= 5000 ? (record - 1) % 5 + 1 : 0;
+    bytes += static_cast<char>(v & 0xFF);
+    bytes += static_cast<char>(v >> 8);
   }
+  dir.Write("RANDOMNO.DAT", bytes);
+}
+
+struct ScanFixture : NumbixFixture {
+  ScanFixture() { SetUpPick5(app.state.lottery, dir); }
   // Screen position of a table cell: the main window's interior starts at
   // column 2, line 2, and the five-number table 12 columns in.
   std::string Cell(int s, int w, int h) const {
@@ -93,6 +95,47 @@ TEST(WinningTicketScan, TableFillsAsCombinationsAreScanned) {
     EXPECT_NE(f.TextAt(14, 23, 57).find("SCANNING - High Scatter No Bias - Wheel Size 18"), std::string::npos)
         << f.Dump();
   }
+}
+
+// Keeps a copy of the screen at every refresh.
+class SnapshotDisplay : public kit::Display {
+ public:
+  void Show(const kit::CellScreen& screen, const kit::DisplayOptions&) override { shown.push_back(screen); }
+  void Beep() override {}
+  std::vector<kit::CellScreen> shown;
+};
+
+TEST(WinningTicketScan, RefreshesOncePerCombinationWithItsCellsShown) {
+  testsupport::TempDir dir;
+  SnapshotDisplay display;
+  kit::ScriptedInput input;
+  kit::WindowKit kit(display, input);
+  testsupport::FakeDos dos;
+  ::dos::MemoryPrinter printer;
+  sound::RecordingOutput audio;
+  lottery::NumbixApp app{{kit, dos, printer, audio}, {}, {}};
+  SetUpPick5(app.state.lottery, dir);
+  // 1 2 3 6 7: every ticket of rows 3 to 7 wins three, 4000 winners in all.
+  Play(input, std::string(kEntry) + " N");
+  EXPECT_THROW(lottery::WinningTicketScan(app), kit::ScriptExhausted);
+
+  std::vector<std::string> titles;
+  for (const kit::CellScreen& screen : display.shown) {
+    if (screen.Dump().find("Do You Want to Print the Screen") != std::string::npos) break;  // the scan is over
+    const std::string status = screen.TextAt(15, 23, 55);  // inside the status window
+    const size_t at = status.find("SCANNING - ");
+    if (at == std::string::npos) continue;
+    const std::string title = status.substr(at + 11, status.find_last_not_of(' ') - at - 10);
+    titles.push_back(title);
+    // The combination named on the status line shows its counts already.
+    const int s = static_cast<int>(titles.size() - 1) / 4 + 1;
+    const int w = static_cast<int>(titles.size() - 1) % 4 + 1;
+    const int column = 2 + 12 + 10 + 4 * (w - 1);
+    EXPECT_EQ(screen.TextAt(column, 2 + 2 * s + 4, 3), s >= 3 ? "200" : "   ") << title << "\n" << screen.Dump();
+  }
+  ASSERT_EQ(titles.size(), 28u) << "one refresh per strategy row and wheel size";
+  EXPECT_EQ(titles.front(), "Low Hitters with Bias - Wheel Size 12");
+  EXPECT_EQ(titles.back(), "High Scatter No Bias - Wheel Size 18");
 }
 
 TEST(WinningTicketScan, FiveNumberTableLayout) {
