@@ -189,7 +189,7 @@ bool MainScreenPass(NumbixApp& app, NumbixExit& exit) {
     case 14: {
       if (st.lottery.fileName == NoneMarker) {
         SelectLotteryFile(app, cancelled);
-        if (cancelled == 1) break;
+        if (cancelled == 1 || st.lottery.fileName == NoneMarker) break;
       }
       kit.ClearScreen(app.monochrome() ? 0x07 : 0x17);
       int firstLine = 0;

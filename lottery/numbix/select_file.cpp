@@ -98,12 +98,15 @@ void SelectLotteryFile(NumbixApp& app, int& cancelled) {
     kit.ReleaseWindow(MainWindow);
 
     // A directory named like a lottery file is listed but cannot be opened
-    // as one.
+    // as one. The file is read into a copy: a file that fails to load must
+    // not leave its half-read header mixed with the drawings in memory.
+    LotteryData loaded = st.lottery;
     if (app.services.dos.FileProbe(st.dataDrive + TrimmedName(st.lottery.fileName)) == 2)
       st.pendingNotice = NoticeLoadError;
     else
-      st.pendingNotice = LoadLotteryFile(st.dataDrive, st.lottery.fileName, st.lottery);
+      st.pendingNotice = LoadLotteryFile(st.dataDrive, st.lottery.fileName, loaded);
     if (st.pendingNotice == 0) {
+      st.lottery = loaded;
       st.analysis.strategyName = std::string(NoneMarker);
       st.analysis.wheelSizeText = std::string(NoneMarker);
       const AutoSelectResult picked = AutoSelectStrategy(st);
@@ -111,6 +114,9 @@ void SelectLotteryFile(NumbixApp& app, int& cancelled) {
         ShowMessageBox(app, " SYNAPTOR HISTORY ", picked.message.substr(0, 64),
                        picked.message.size() > 64 ? picked.message.substr(64, 64) : std::string());
     } else {
+      // A file that failed to load is not loaded: every command that needs a
+      // file asks for one again, and nothing is ever saved over the broken file.
+      st.lottery.fileName = std::string(NoneMarker);
       ShowNotice(app.services, app.soundOn(), app.mousePresent(), st.pendingNotice, kNoticeWindow);
     }
   }

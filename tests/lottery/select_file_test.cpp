@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "lottery/common/lottery_data.h"
 #include "lottery/numbix/commands.h"
@@ -179,7 +180,7 @@ TEST(SelectLotteryFile, LoadFailuresShowTheirNotice) {
     EXPECT_NE(f.Dump().find(c.message), std::string::npos);
     EXPECT_EQ(f.app.state.pendingNotice, c.notice);
 
-    // Confirmed, the notice leaves the chosen name and no strategy behind.
+    // Confirmed, the notice leaves no file loaded and no strategy behind.
     NumbixFixture g;
     if (c.directory)
       std::filesystem::create_directory(g.dir.Path() / "PICK7.LOT");
@@ -189,9 +190,57 @@ TEST(SelectLotteryFile, LoadFailuresShowTheirNotice) {
     lottery::SelectLotteryFile(g.app, cancelled);
     EXPECT_EQ(cancelled, 0);
     EXPECT_EQ(g.app.state.pendingNotice, c.notice);
-    EXPECT_EQ(g.app.state.lottery.fileName, "PICK7.LOT    ");
+    EXPECT_EQ(g.app.state.lottery.fileName, NoneMarker);
     EXPECT_EQ(g.app.state.analysis.strategyName, NoneMarker);
     EXPECT_EQ(g.face.display.beeps, 1);
+  }
+}
+
+TEST(SelectLotteryFile, AFileThatFailedToLoadIsNotLoadedAndNeverWrittenOver) {
+  // An earlier lottery is loaded, then a broken one is chosen. Every command
+  // that needs a file must offer the list again instead of saving the broken
+  // file or wheeling the earlier lottery's leftovers.
+  const std::string cutShort = "\" 6\",\" 6\",\" 49\"\r\n0\r\n0\r\n";
+  struct Command {
+    const char* what;
+    std::vector<int> keys;  // from the menu bar
+  } commands[] = {
+      {"FILES > EDIT", {kit::keys::Alt('f'), keys::Down, keys::Down, keys::Down, keys::Enter}},
+      {"TICKET > ENTER DRAWING", {kit::keys::Alt('t'), keys::Enter}},
+      {"TICKET > PRINT TICKETS", {kit::keys::Alt('t'), keys::Down, keys::Enter}},
+  };
+  for (const bool directory : {true, false}) {
+    for (const Command& c : commands) {
+      SCOPED_TRACE(std::string(c.what) + (directory ? ", a directory" : ", a file cut short"));
+      NumbixFixture f;
+      WriteLottery(f, "AAA.LOT", 5, 5, false, 30);
+      if (directory)
+        std::filesystem::create_directory(f.dir.Path() / "PICK7.LOT");
+      else
+        f.dir.Write("PICK7.LOT", cutShort);
+      int cancelled = 1;
+      f.input().Key(keys::Enter);
+      lottery::SelectLotteryFile(f.app, cancelled);
+      ASSERT_EQ(f.app.state.lottery.highestNumber, 30);
+      // The broken file: its notice, then the status says None.
+      f.input().Keys({keys::Down, keys::Enter, keys::Enter});
+      lottery::SelectLotteryFile(f.app, cancelled);
+      EXPECT_EQ(f.app.state.lottery.fileName, NoneMarker);
+      EXPECT_EQ(f.app.state.lottery.highestNumber, 30) << "nothing of the broken header is kept";
+
+      // The command asks for a file; Esc there leaves it.
+      for (int key : c.keys) f.input().Key(key);
+      f.input().Key(keys::Esc);
+      lottery::NumbixExit exit{};
+      EXPECT_TRUE(lottery::MainScreenPass(f.app, exit));
+      EXPECT_EQ(f.input().Remaining(), 0u);
+      EXPECT_EQ(f.app.state.lottery.fileName, NoneMarker);
+      if (!directory) {
+        EXPECT_EQ(f.dir.Read("PICK7.LOT"), cutShort);
+      }
+      ShowMainScreen(f);
+      EXPECT_EQ(f.TextAt(44, 17, 30), "LOTTERY DATAFILE:None         ");
+    }
   }
 }
 
