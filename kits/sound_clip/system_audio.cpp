@@ -165,6 +165,10 @@ class SystemOutput : public AudioOutput {
     if (pulseReady_ && PlayPulse(pulse_, pcm)) return;
     if (alsaReady_) PlayAlsa(alsa_, pcm);
   }
+  bool HasDevice() override {
+    Prepare();
+    return pulseReady_ || alsaReady_;
+  }
 
  private:
   // Finds out once which output there is, loading only what it needs.

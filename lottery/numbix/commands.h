@@ -19,7 +19,7 @@ void PrintTickets(NumbixApp& app);
 void PrintHistory(NumbixApp& app);
 // PRINT > NUMBER POPULARITY.
 void PopularityReport(NumbixApp& app);
-// PRINT > SYNAPTOR HISTORY: prints the scan history when its file exists.
+// PRINT > SYNAPTOR HISTORY: prints the scan history, or says there is none yet.
 void PrintScanHistory(NumbixApp& app);
 // STRATEGY > WHEEL SIZE; `cancel` becomes 1 on Esc.
 void WheelSizeScreen(NumbixApp& app, int& cancel);

@@ -1,7 +1,6 @@
 #include "lottery/numbix/scan_table_screen.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "lottery/screens/screen_routines.h"
 #include "lottery/screens/two_button_prompt.h"
@@ -101,8 +100,12 @@ void ShowScanTable(NumbixApp& app, int mode) {
 void PrintScanHistory(NumbixApp& app) {
   NumbixState& st = app.state;
   const std::string path = HistoryFileName(st.dataDrive, st.lottery.fileName);
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return;
+  // Looked for without regard to case, as the file is read.
+  if (app.services.dos.FileProbe(path) == 0) {
+    ShowMessageBox(app, " SYNAPTOR HISTORY ", "There is no Synaptor history for " + TrimmedName(st.lottery.fileName) + " yet.",
+                   "Save a scanned drawing (TICKET > ENTER DRAWING) to start one.");
+    return;
+  }
   const ScanTable before = st.scanTable;
   st.scanTable.Clear();
   const HistoryResult merged = ScanHistoryIO(st, 0);

@@ -3,7 +3,6 @@
 // on the screen, optionally printed, and on request the counts go into the
 // scan history file and the drawing into the lottery file.
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 #include "lottery/screens/screen_routines.h"
@@ -121,10 +120,11 @@ void SaveEntry(NumbixApp& app) {
   int postError = 0;
   {
     WaitBox wait(app.kit(), "PLEASE WAIT WHILE I SAVE THE SYNAPTOR", "AND LOTTERY DATA HISTORY FILES..........");
+    // The file is looked for as it is read and written: without regard to
+    // case, so a history spelled pick5.his is merged, never written over.
     const std::string path = HistoryFileName(st.dataDrive, st.lottery.fileName);
-    std::error_code ec;
     HistoryResult merged;
-    if (std::filesystem::exists(path, ec)) merged = ScanHistoryIO(st, 0);
+    if (app.services.dos.FileProbe(path) != 0) merged = ScanHistoryIO(st, 0);
     if (merged.ok()) {
       HistoryResult written = ScanHistoryIO(st, 1);
       if (!written.ok()) historyFault = written.message;

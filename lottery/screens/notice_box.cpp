@@ -37,10 +37,8 @@ void ShowNotice(LotteryServices& services, bool soundOn, bool mousePresent, int&
     kit.MouseLimitX(216, 420);
     kit.MouseLimitY(152, 168);
   }
-  if (soundOn)
-    PlaySoundClip(services.audio, 9000, 9000, "lottery.slb", "error");
-  else
-    kit.Beep();
+  // With no audio to hear the clip on (or no clip), the bell says it instead.
+  if (!soundOn || !PlaySoundClip(services.audio, 9000, 9000, "lottery.slb", "error")) kit.Beep();
   kit::SaveBuffer save;
   kit.OpenWindow(3, 19, 77, 23, 182, 0x4E, "NOTIFICATION BOX - PRESS ENTER KEY", save, window);
   kit.SetTitleAttribute(window, 0x4E);

@@ -8,7 +8,7 @@
 
 namespace lottery {
 
-void PlaySoundClip(sound::AudioOutput& audio, int playbackWords, int storedWords, const std::string& libraryFile,
+bool PlaySoundClip(sound::AudioOutput& audio, int playbackWords, int storedWords, const std::string& libraryFile,
                    const std::string& clipName) {
   // Buffers indexed 0..P and 0..S: P+1 and S+1 words of two bytes.
   std::vector<std::uint8_t> playback(2 * static_cast<std::size_t>(std::max(playbackWords + 1, 0)));
@@ -19,6 +19,7 @@ void PlaySoundClip(sound::AudioOutput& audio, int playbackWords, int storedWords
   kit.LoadClip(clipName, stored, playback, length);
   kit.Play(audio, playback, length);
   kit.CloseLibrary();
+  return length > 0 && audio.HasDevice();
 }
 
 }  // namespace lottery

@@ -1,12 +1,11 @@
 // The stock chart renderer.
 #include "stock/chart/stock_chart.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string_view>
 
+#include "kits/dos/dos.h"
 #include "kits/graphics/draw_macro.h"
 
 namespace stock {
@@ -133,8 +132,9 @@ std::vector<PurchasePrice> PurchasePrices(const std::vector<Holding>& holdings) 
 
 bool ReadPurchasePrices(std::vector<PurchasePrice>& prices, std::string& error, const std::string& path) {
   prices.clear();
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return true;
+  // No portfolio (looked for without regard to case, as it is read) means no
+  // purchase lines.
+  if (dos::DosServices().FileProbe(path) != 1) return true;
   std::vector<Holding> holdings;
   if (!ReadPortfolio(holdings, error, path)) return false;
   prices = PurchasePrices(holdings);

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <limits>
 
 #include "kits/dos/dos.h"
@@ -228,8 +227,8 @@ bool ParsePortfolio(const std::string& text, std::vector<Holding>& holdings, std
 
 bool ReadPortfolio(std::vector<Holding>& holdings, std::string& error, const std::string& path) {
   std::string text;
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) {
+  // Looked for as it is read: without regard to case.
+  if (dos::DosServices().FileProbe(path) == 0) {
     error = path + " not found";
     return false;
   }

@@ -80,4 +80,22 @@ TEST(NoticeBox, WithSoundOnTheErrorClipPlaysInsteadOfTheBeep) {
   EXPECT_EQ(f.face.display.beeps, 0);
 }
 
+TEST(NoticeBox, WithSoundOnButNothingToHearTheBellRings) {
+  struct Case {
+    const char* what;
+    bool device;
+    bool library;
+  } cases[] = {{"no audio output", false, true}, {"no clip library", true, false}};
+  for (const Case& c : cases) {
+    NumbixFixture f;
+    if (c.library)
+      for (const auto& [name, bytes] : lottery::ClipLibraries()) f.dir.Write(name, bytes);
+    f.audio.device = c.device;
+    int code = 2;
+    f.input().Key(keys::Enter);
+    lottery::ShowNotice(f.app.services, true, false, code, 5);
+    EXPECT_EQ(f.face.display.beeps, 1) << c.what;
+  }
+}
+
 }  // namespace

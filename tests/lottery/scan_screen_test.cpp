@@ -251,7 +251,11 @@ TEST(WinningTicketScan, LeavingTheEntryRunsTheAutomaticChoiceOnly) {
 
 TEST(PrintScanHistory, PrintsTheFileAndRefusesADamagedOne) {
   ScanFixture f;
-  lottery::PrintScanHistory(f.app);  // no history file: nothing at all
+  // No history file yet: a box says so, nothing is printed.
+  EXPECT_THROW(lottery::PrintScanHistory(f.app), kit::ScriptExhausted);
+  EXPECT_NE(f.Dump().find("There is no Synaptor history for PICK5.LOT yet."), std::string::npos) << f.Dump();
+  f.input().Key(keys::Enter);
+  lottery::PrintScanHistory(f.app);
   EXPECT_TRUE(f.printer.jobs.empty());
 
   std::string good;
@@ -274,6 +278,27 @@ TEST(PrintScanHistory, PrintsTheFileAndRefusesADamagedOne) {
   EXPECT_EQ(f.printer.jobs.size(), 2u);
   EXPECT_EQ(f.app.state.scanTable.at(1, 1, 3), 3);
   EXPECT_EQ(f.dir.Read("PICK5.HIS"), shortFile);
+}
+
+TEST(WinningTicketScan, AHistorySpelledInOtherCaseIsMergedAndPrinted) {
+  // pick5.his belongs to PICK5.LOT: the save adds to its counts instead of
+  // replacing them, and the printout finds it.
+  ScanFixture f;
+  std::string earlier;
+  // HIGH +B, wheel 12, three winners: line 25.
+  for (int i = 1; i <= 84; ++i) earlier += i == 25 ? " 78 \r\n" : " 0 \r\n";
+  f.dir.Write("pick5.his", earlier);
+  Play(f.input(), std::string(kEntry) + " N N S N");
+  lottery::WinningTicketScan(f.app);
+  EXPECT_FALSE(f.dir.Exists("PICK5.HIS"));
+  const auto history = f.Lines("pick5.his");
+  ASSERT_EQ(history.size(), 84u);
+  EXPECT_EQ(history[24], " 278 ") << "78 stored and 200 from this scan";
+  EXPECT_EQ(history[27], " 200 ");
+
+  lottery::PrintScanHistory(f.app);
+  ASSERT_EQ(f.printer.jobs.size(), 1u);
+  EXPECT_NE(f.printer.jobs[0].find("\xB3HIGH +B \xB3" "278 200 200 200\xB3"), std::string::npos) << f.printer.jobs[0];
 }
 
 TEST(WinningTicketScan, ADamagedHistoryIsNotWrittenOverButTheDrawingIsPosted) {

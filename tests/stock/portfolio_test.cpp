@@ -108,6 +108,17 @@ TEST(PortfolioTest, BadFilesGiveErrorsAndKeepTheList) {
   }
 }
 
+TEST(PortfolioTest, AFileSpelledInOtherCaseIsFound) {
+  // Looked for as it is read: FOLIO.DAT is the portfolio, not a missing one.
+  testsupport::TempDir dir;
+  dir.Write("FOLIO.DAT", PortfolioText({HoldingFromNew(Bought("AB"))}));
+  std::vector<Holding> holdings;
+  std::string error;
+  ASSERT_TRUE(ReadPortfolio(holdings, error)) << error;
+  ASSERT_EQ(holdings.size(), 1u);
+  EXPECT_EQ(holdings[0].stockName, "AB");
+}
+
 TEST(PortfolioTest, FileOperationsKeepNameOrder) {
   testsupport::TempDir dir;
   std::vector<Holding> holdings;

@@ -268,6 +268,12 @@ TEST(StockChartPurchase, MissingOrDamagedPortfolio) {
   ASSERT_EQ(prices.size(), 1u);
   EXPECT_EQ(prices[0].stockName, "ACME");
   EXPECT_EQ(prices[0].price, Amount(22));  // (900 - 20) / 40
+
+  // Spelled in upper case it is the same portfolio.
+  std::filesystem::rename("folio.dat", "FOLIO.DAT");
+  prices.clear();
+  ASSERT_TRUE(ReadPurchasePrices(prices, error)) << error;
+  EXPECT_EQ(prices.size(), 1u);
 }
 
 TEST(StockChartLines, DatesIndexLinesAndTheAverageBar) {
