@@ -51,8 +51,7 @@ std::string Field(int value, int width) {
 }  // namespace
 
 std::string HistoryFileName(const std::string& dataDrive, const std::string& fileName) {
-  const std::string name = TrimmedName(fileName);
-  return dataDrive + name.substr(0, name.find('.')) + ".HIS";
+  return dataDrive + ListedLotteryName(TrimmedName(fileName)) + ".HIS";
 }
 
 std::string HistoryLineText(int value) {

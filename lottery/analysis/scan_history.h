@@ -10,7 +10,7 @@
 
 namespace lottery {
 
-// dataDrive + the file name up to its first "." + ".HIS".
+// dataDrive + the file name without its ".LOT" + ".HIS".
 std::string HistoryFileName(const std::string& dataDrive, const std::string& fileName);
 
 enum class HistoryStatus { Ok, Missing, Damaged, WriteFailed };

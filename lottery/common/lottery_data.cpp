@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 
 #include "kits/dos/dos.h"
@@ -139,6 +140,24 @@ std::string TrimmedName(std::string_view paddedName) {
   return name;
 }
 
+std::string ListedLotteryName(std::string_view nameOnDisk) {
+  constexpr std::string_view kExtension = ".LOT";
+  if (nameOnDisk.size() >= kExtension.size()) {
+    const std::string_view tail = nameOnDisk.substr(nameOnDisk.size() - kExtension.size());
+    bool same = true;
+    for (std::size_t i = 0; i < kExtension.size(); ++i)
+      same = same && std::toupper(static_cast<unsigned char>(tail[i])) == kExtension[i];
+    if (same) return std::string(nameOnDisk.substr(0, nameOnDisk.size() - kExtension.size()));
+  }
+  return std::string(nameOnDisk);
+}
+
+std::string LotteryFileName(std::string_view listedName) {
+  std::string name = std::string(listedName) + ".LOT";
+  if (name.size() < 13) name.resize(13, ' ');
+  return name;
+}
+
 void DerivePositionOrder(LotteryData& data) {
   const int n = std::clamp<int>(data.highestNumber, 0, MaxNumbers);
   for (int i = 1; i <= n; ++i) data.positionOrder[i] = static_cast<std::int16_t>(i);
@@ -168,7 +187,8 @@ int ParseLotteryFile(std::string_view content, LotteryData& data) {
 
   for (int i = 1; i <= highestNumber; ++i) {
     const auto hits = reader.Number();
-    if (!hits) return NoticeOlderFile;
+    // A count of hits is never negative.
+    if (!hits || *hits < 0) return NoticeOlderFile;
     data.positionHits[i] = *hits;
   }
   for (int k = 1; k <= HistorySlots; ++k) {
@@ -177,7 +197,8 @@ int ParseLotteryFile(std::string_view content, LotteryData& data) {
     data.drawDates[k] = EightCharacters(*date);
     for (int j = 1; j <= drawSize; ++j) {
       const auto number = reader.Number();
-      if (!number) return NoticeOlderFile;
+      // A drawn number lies in 1..highestNumber; 0 marks an empty slot.
+      if (!number || *number < 0 || *number > highestNumber) return NoticeOlderFile;
       data.drawings[k][j] = *number;
     }
   }

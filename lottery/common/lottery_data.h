@@ -44,13 +44,21 @@ struct LotteryData {
 std::string PadName(std::string_view name);
 // "PICK6.LOT    " -> "PICK6.LOT": the name as it is used in a path.
 std::string TrimmedName(std::string_view paddedName);
+// The name a lottery file is listed under: its whole name without the final
+// ".LOT" (in any case), so "A.B.LOT" is listed as "A.B", never as "A".
+std::string ListedLotteryName(std::string_view nameOnDisk);
+// The fileName of a listed lottery: the name and ".LOT", padded with blanks
+// to 13 characters. A longer name is kept whole, so the file opened is
+// always the one listed.
+std::string LotteryFileName(std::string_view listedName);
 
 // Orders positionOrder from positionHits (stable, largest count first).
 void DerivePositionOrder(LotteryData& data);
 
 // Reads the item stream of a lottery file into `data`. Returns 0 on
 // success or the notice to show (NoticeOlderFile for a damaged, short or
-// empty file, or a header beyond the limits). Fields read before the fault
+// empty file, a header beyond the limits, a negative hit count, or a drawn
+// number outside 0..highestNumber). Fields read before the fault
 // keep their new values; the rest keep their old ones. Slot 0 is left alone.
 int ParseLotteryFile(std::string_view content, LotteryData& data);
 

@@ -143,14 +143,23 @@ void BuildLotteryFile(NumbfileApp& app) {
     for (;;) {
       if (!ask(26, 2, 8, "", value)) return kit.CloseAllWindows();
       std::string name = value.substr(0, value.find(' '));
-      if (!UsableLotteryName(name)) {
+      // The message row says why a name is refused; it stays until the window goes.
+      auto refuseName = [&](const char* why) {
+        kit.PrintCentred(kQuestionWindow, 1, 0x74, std::string(19, ' '));
+        kit.PrintCentred(kQuestionWindow, 1, 0x74, why);
         refuse();
+      };
+      if (name.empty()) {
+        refuse();
+        continue;
+      }
+      if (!UsableLotteryName(name)) {
+        refuseName(name.find('.') != std::string::npos ? "NO DOT IN THE NAME" : "NOT A USABLE NAME");
         continue;
       }
       fileName = name + ".LOT";
       if (app.services.dos.FileProbe(fileName) != 0) {
-        kit.PrintCentred(kQuestionWindow, 1, 0x74, "FILE ALREADY EXISTS");
-        refuse();
+        refuseName("FILE ALREADY EXISTS");
         continue;
       }
       break;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "lottery/common/lottery_data.h"
 #include "lottery/screens/notice_box.h"
 #include "lottery/screens/screen_routines.h"
 #include "lottery/screens/two_button_prompt.h"
@@ -45,7 +46,7 @@ void DeleteLotteryFile(NumbfileApp& app) {
   std::vector<std::string> entries;
   for (const dos::FoundFile& found : app.services.dos.FindFiles("*.lot", dos::kAttrDirectory)) {
     if (static_cast<int>(entries.size()) >= MaxLotteryFiles) break;
-    entries.push_back("  " + found.name.substr(0, found.name.find('.')));
+    entries.push_back("  " + ListedLotteryName(found.name));
   }
 
   app.OpenFramedWindow(30, 3, 75, 23, 53, 0x74, "INSTRUCTIONS", 0x71);

@@ -20,11 +20,11 @@ void NumbfileApp::DrawBackground(int attribute, int foreground, int background) 
 }
 
 bool UsableLotteryName(std::string_view name) {
-  if (name.empty() || name == "." || name == "..") return false;
+  if (name.empty()) return false;
   for (char ch : name) {
     auto code = static_cast<unsigned char>(ch);
     if (code < 0x20 || code == 0x7F) return false;
-    if (std::string_view("/\\:*?\"<>|").find(ch) != std::string_view::npos) return false;
+    if (std::string_view("./\\:*?\"<>|").find(ch) != std::string_view::npos) return false;
   }
   return true;
 }

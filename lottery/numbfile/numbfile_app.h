@@ -47,8 +47,9 @@ void BuildLotteryFile(NumbfileApp& app);
 void DeleteLotteryFile(NumbfileApp& app);
 
 // True when `name` (a new lottery's name, without ".LOT") can become a file
-// name in the working directory: not empty, not "." or "..", no path
-// separator, no control character and none of  : * ? " < > |
+// name in the working directory: not empty, no path separator, no control
+// character and none of  . : * ? " < > |  (a dot would make a second
+// extension that lists and history names could not tell apart).
 bool UsableLotteryName(std::string_view name);
 
 // A box with a message that waits for Enter or Esc.

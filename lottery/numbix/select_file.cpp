@@ -35,13 +35,13 @@ const char* const kInstructions[15] = {
     "Press Esc to return to the main menu.",
 };
 
-// The names (up to their first ".") of the first 50 entries matching
-// "*.lot" on the drive; directories named like lottery files are listed too.
+// The names (without the ".lot") of the first 50 entries matching "*.lot"
+// on the drive; directories named like lottery files are listed too.
 std::vector<std::string> ListLotteryFiles(dos::DosServices& dos, const std::string& drive) {
   std::vector<std::string> names;
   for (const dos::FoundFile& found : dos.FindFiles(drive + "*.lot", dos::kAttrDirectory)) {
     if (static_cast<int>(names.size()) >= kMaxListedFiles) break;
-    names.push_back(found.name.substr(0, found.name.find('.')));
+    names.push_back(ListedLotteryName(found.name));
   }
   return names;
 }
@@ -90,7 +90,7 @@ void SelectLotteryFile(NumbixApp& app, int& cancelled) {
     cancelled = 1;
     st.lottery.fileName = std::string(NoneMarker);
   } else {
-    st.lottery.fileName = PadName(files[static_cast<size_t>(choice.key - 1)] + ".LOT");
+    st.lottery.fileName = LotteryFileName(files[static_cast<size_t>(choice.key - 1)]);
     cancelled = 0;
     kit.MouseHide();
     app.OpenFramedWindow(39, 20, 65, 22, 50, 0x2F, "", 0x2F);

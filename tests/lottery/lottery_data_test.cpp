@@ -20,13 +20,14 @@ std::string Repeat(const std::string& s, int n) {
   return out;
 }
 
-// A small six-number lottery of four numbers with hits 3, 7, 7, 1 and one drawing.
+// A six-number lottery of 44 numbers with hits 3, 7, 7, 1 at the first four
+// positions (none after them) and one drawing.
 LotteryData SmallLottery() {
   LotteryData data;
   data.fileName = PadName("SMALL.LOT");
   data.ticketSize = 6;
   data.drawSize = 6;
-  data.highestNumber = 4;
+  data.highestNumber = 44;
   data.positionHits[1] = 3;
   data.positionHits[2] = 7;
   data.positionHits[3] = 7;
@@ -37,7 +38,7 @@ LotteryData SmallLottery() {
   return data;
 }
 
-const std::string SmallLotteryText = "\" 6\",\" 6\",\" 4\"\r\n3\r\n7\r\n7\r\n1\r\n"
+const std::string SmallLotteryText = "\" 6\",\" 6\",\" 44\"\r\n3\r\n7\r\n7\r\n1\r\n" + Repeat("0\r\n", 40) +
                                      "\"01/05/91\", 5 , 12 , 23 , 34 , 40 , 44 \r\n" +
                                      Repeat("\"        \", 0 , 0 , 0 , 0 , 0 , 0 \r\n", 103);
 
@@ -50,7 +51,7 @@ TEST(LotteryFileLayout, AnalyserLayoutIsByteExactAndReadsBack) {
   EXPECT_EQ(loaded.ticketSize, 6);
   EXPECT_EQ(loaded.drawSize, 6);
   EXPECT_EQ(loaded.hasPowerBall, 0);
-  EXPECT_EQ(loaded.highestNumber, 4);
+  EXPECT_EQ(loaded.highestNumber, 44);
   EXPECT_EQ(std::vector<int>(loaded.positionHits.begin() + 1, loaded.positionHits.begin() + 5),
             (std::vector<int>{3, 7, 7, 1}));
   EXPECT_EQ(std::vector<int>(loaded.positionOrder.begin() + 1, loaded.positionOrder.begin() + 5),
@@ -64,16 +65,21 @@ TEST(LotteryFileLayout, AnalyserLayoutIsByteExactAndReadsBack) {
 TEST(LotteryFileLayout, PowerBallAndNegativeValuesInAnalyserLayout) {
   LotteryData data = SmallLottery();
   data.hasPowerBall = 1;
-  data.positionHits[4] = -2;
-  data.drawings[1][6] = -9;
   const std::string text = FormatLotteryFile(data);
-  EXPECT_EQ(text.substr(0, 33), "\" 6\",\"6P\",\" 4\"\r\n3\r\n7\r\n7\r\n-2\r\n\"01/");
-  EXPECT_NE(text.find(", 40 ,-9 \r\n"), std::string::npos);
+  EXPECT_EQ(text.substr(0, 29), "\" 6\",\"6P\",\" 44\"\r\n3\r\n7\r\n7\r\n1\r\n");
   LotteryData loaded;
   ASSERT_EQ(ParseLotteryFile(text, loaded), 0);
   EXPECT_EQ(loaded.hasPowerBall, 1);
-  EXPECT_EQ(loaded.positionHits[4], -2);
-  EXPECT_EQ(loaded.drawings[1][6], -9);
+
+  // The layout writes a negative value with its minus sign; read back, such
+  // a value is impossible (a count below 0, a drawn number below 0) and the
+  // file is refused as damaged.
+  data.positionHits[4] = -2;
+  data.drawings[1][6] = -9;
+  const std::string negative = FormatLotteryFile(data);
+  EXPECT_EQ(negative.substr(0, 30), "\" 6\",\"6P\",\" 44\"\r\n3\r\n7\r\n7\r\n-2\r\n");
+  EXPECT_NE(negative.find(", 40 ,-9 \r\n"), std::string::npos);
+  EXPECT_EQ(ParseLotteryFile(negative, loaded), NoticeOlderFile);
 }
 
 TEST(LotteryFileLayout, BuilderLayoutForPowerBallLotteryIsByteExactAndReadsEmpty) {
@@ -118,9 +124,9 @@ TEST(LotteryFileReading, PowerBallFlagComesFromTheLastCharacterOfTheDrawSizeItem
 }
 
 TEST(LotteryFileReading, ItemsMayBeSplitOverLinesAndUnquoted) {
-  const std::string oneLine = "\" 5\",\" 5\",\" 3\"\r\n1\r\n2\r\n3\r\n\"02/03/04\", 1 , 2 , 3 , 4 , 5 \r\n" +
+  const std::string oneLine = "\" 5\",\" 5\",\" 5\"\r\n1\r\n2\r\n3\r\n4\r\n5\r\n\"02/03/04\", 1 , 2 , 3 , 4 , 5 \r\n" +
                               Repeat("\" \",0,0,0,0,0\r\n", 103);
-  const std::string split = "\" 5\",\" 5\",\" 3\"\r\n1,2\r\n3\r\n02/03/04\r\n 1 ,\r\n2\r\n 3 , 4\r\n5\r\n" +
+  const std::string split = "\" 5\",\" 5\",\" 5\"\r\n1,2\r\n3\r\n4,5\r\n02/03/04\r\n 1 ,\r\n2\r\n 3 , 4\r\n5\r\n" +
                             Repeat("\" \",0,0,0,0,0\r\n", 103);
   LotteryData a, b;
   ASSERT_EQ(ParseLotteryFile(oneLine, a), 0);
@@ -132,7 +138,7 @@ TEST(LotteryFileReading, ItemsMayBeSplitOverLinesAndUnquoted) {
 
 TEST(LotteryFileReading, DamagedFilesGiveTheOlderFileNoticeAndKeepWhatWasRead) {
   const std::string header = "\" 6\",\" 6\",\" 4\"\r\n3\r\n7\r\n7\r\n1\r\n";
-  const std::string record = "\"01/05/91\", 5 , 12 , 23 , 34 , 40 , 44 \r\n";
+  const std::string record = "\"01/05/91\", 1 , 2 , 3 , 4 , 1 , 2 \r\n";
   struct Case {
     const char* what;
     std::string text;
@@ -152,6 +158,11 @@ TEST(LotteryFileReading, DamagedFilesGiveTheOlderFileNoticeAndKeepWhatWasRead) {
       {"negative highest number", "\" 6\",\" 6\",\"-4\"\r\n"},
       {"ticket size above 7", "\" 8\",\" 6\",\" 49\"\r\n"},
       {"count beyond 16 bits", "\" 6\",\" 6\",\" 4\"\r\n40000\r\n"},
+      {"negative count", "\" 6\",\" 6\",\" 4\"\r\n3\r\n-1\r\n"},
+      {"drawn number above the highest", header + "\"01/05/91\", 1 , 2 , 3 , 4 , 500 , 2 \r\n"},
+      {"drawn number just above the highest", header + "\"01/05/91\", 1 , 2 , 3 , 4 , 5 , 2 \r\n"},
+      {"negative drawn number", header + Repeat("\"01/05/91\", 1 , 2 , 3 , 4 , 1 , 2 \r\n", 7) +
+                                    "\"01/05/91\", 1 , -2 , 3 , 4 , 1 , 2 \r\n"},
   };
   for (const auto& c : cases) {
     LotteryData data;
@@ -164,7 +175,7 @@ TEST(LotteryFileReading, DamagedFilesGiveTheOlderFileNoticeAndKeepWhatWasRead) {
   ASSERT_EQ(ParseLotteryFile(header + Repeat(record, 50), cut), NoticeOlderFile);
   EXPECT_EQ(cut.highestNumber, 4);
   EXPECT_EQ(cut.positionHits[2], 7);
-  EXPECT_EQ(cut.drawings[50][6], 44);
+  EXPECT_EQ(cut.drawings[50][4], 4);
   EXPECT_EQ(cut.drawings[51][1], 0);
 
   LotteryData limits;
@@ -176,20 +187,20 @@ TEST(LotteryFileReading, DamagedFilesGiveTheOlderFileNoticeAndKeepWhatWasRead) {
 }
 
 TEST(LotteryFileReading, DatesAreEightCharactersAndTrailingItemsAreIgnored) {
-  const std::string text = "\" 5\",\" 5\",\" 2\"\r\n0\r\n0\r\n\" \",1,2,3,4,5\r\n\"01/02/1991X\",1,2,3,4,5\r\n" +
+  const std::string text = "\" 5\",\" 5\",\" 5\"\r\n" + Repeat("0\r\n", 5) + "\" \",1,2,3,4,5\r\n\"01/02/1991X\",1,2,3,4,5\r\n" +
                            Repeat("\" \",0,0,0,0,0\r\n", 102) + "anything after the last record\r\n";
   LotteryData data;
   ASSERT_EQ(ParseLotteryFile(text, data), 0);
   EXPECT_EQ(data.drawDates[1], "        ");
   EXPECT_EQ(data.drawDates[2], "01/02/19");
   data.fileName = PadName("X.LOT");
-  EXPECT_EQ(FormatLotteryFile(data).substr(22, 11), "\"        \",");
+  EXPECT_EQ(FormatLotteryFile(data).substr(31, 11), "\"        \",");
 }
 
 TEST(LotteryFileWriting, QuoteInAnUnquotedDateIsWrittenAsAnApostrophe) {
   // Read as it stands, the quote would end the written date early and the
   // saved file would no longer load.
-  const std::string text = "\" 5\",\" 5\",\" 2\"\r\n0\r\n0\r\n1\"2,1,2,3,4,5\r\n" +
+  const std::string text = "\" 5\",\" 5\",\" 5\"\r\n" + Repeat("0\r\n", 5) + "1\"2,1,2,3,4,5\r\n" +
                            Repeat("\" \",0,0,0,0,0\r\n", 103);
   LotteryData data;
   ASSERT_EQ(ParseLotteryFile(text, data), 0);

@@ -228,15 +228,20 @@ TEST(BuildLotteryFile, EscInAnyFieldWritesNothing) {
 }
 
 TEST(BuildLotteryFile, ATakenOrUnusableNameIsAskedAgain) {
+  constexpr const char* kNone = "";
+  constexpr const char* kTaken = "FILE ALREADY EXISTS";
+  constexpr const char* kUnusable = "NOT A USABLE NAME";
+  constexpr const char* kDot = "NO DOT IN THE NAME";
   struct Case {
     const char* typed;
-    bool taken;  // "FILE ALREADY EXISTS" is shown
+    const char* message;  // what the message row says, if anything
   };
   const Case cases[] = {
-      {"", false},     {" LEAD", false}, {".", false},   {"..", false},  {"A/B", false},
-      {"A\\B", false}, {"A:B", false},   {"A*", false},  {"A?", false},  {"A\"B", false},
-      {"A<B", false},  {"A>B", false},   {"A|B", false}, {"OLD", true},  {"old", true},
-      {"DIR", true},
+      {"", kNone},          {" LEAD", kNone},     {".", kDot},          {"..", kDot},
+      {"A.B", kDot},        {"A/B", kUnusable},   {"A\\B", kUnusable}, {"A:B", kUnusable},
+      {"A*", kUnusable},    {"A?", kUnusable},    {"A\"B", kUnusable},  {"A<B", kUnusable},
+      {"A>B", kUnusable},   {"A|B", kUnusable},   {"OLD", kTaken},      {"old", kTaken},
+      {"DIR", kTaken},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -248,7 +253,8 @@ TEST(BuildLotteryFile, ATakenOrUnusableNameIsAskedAgain) {
     EXPECT_EQ(f.Beeps(), 1);
     EXPECT_EQ(f.Files(), (std::vector<std::string>{"DIR.LOT", "NEW.LOT", "old.lot"}));
     EXPECT_EQ(f.dir.Read("old.lot"), "x");
-    EXPECT_EQ(f.Dump().find("FILE ALREADY EXISTS") != std::string::npos, c.taken);
+    for (const char* message : {kTaken, kUnusable, kDot})
+      EXPECT_EQ(f.Dump().find(message) != std::string::npos, message == c.message) << message;
   }
 }
 
@@ -339,6 +345,21 @@ TEST(DeleteLotteryFile, DeletesOnlyWhenConfirmed) {
     EXPECT_EQ(f.Beeps(), 0);
     EXPECT_EQ(f.dos.starts.size(), 1u);
   }
+}
+
+TEST(DeleteLotteryFile, ANameWithADotIsListedWholeAndOnlyItsFilesGo) {
+  // Made by hand beside A.LOT: the entry A.B stands for A.B.LOT and A.B.HIS.
+  NumbfileFixture f(2);
+  for (const char* name : {"A.LOT", "A.HIS", "A.B.LOT", "A.B.HIS"}) f.dir.Write(name, name);
+  EXPECT_THROW(lottery::RunNumbfile(f.app), kit::ScriptExhausted);
+  EXPECT_EQ(f.TextAt(6, ListLine(1), 16), "  A.B           ");
+  EXPECT_EQ(f.TextAt(6, ListLine(2), 16), "  A             ");
+
+  NumbfileFixture g(2);
+  for (const char* name : {"A.LOT", "A.HIS", "A.B.LOT", "A.B.HIS"}) g.dir.Write(name, name);
+  g.input().Keys({keys::Enter, 'O'});
+  EXPECT_EQ(lottery::RunNumbfile(g.app), NumbfileExit::StartedNumbix);
+  EXPECT_EQ(g.Files(), (std::vector<std::string>{"A.HIS", "A.LOT"}));
 }
 
 TEST(DeleteLotteryFile, WithoutAHistoryFileOnlyTheLotteryFileGoes) {

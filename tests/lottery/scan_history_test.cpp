@@ -31,9 +31,11 @@ NumbixState Lottery(int ticketSize) {
   return testing::MakeLottery(20, 6, false, ticketSize, {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 7, 8, 9}});
 }
 
-TEST(ScanHistoryFile, NameIsTheLotteryNameBeforeItsFirstDot) {
+TEST(ScanHistoryFile, NameIsTheLotteryNameWithoutItsExtension) {
   EXPECT_EQ(HistoryFileName("", PadName("PICK6.LOT")), "PICK6.HIS");
-  EXPECT_EQ(HistoryFileName("a:", PadName("FL.V2.LOT")), "a:FL.HIS");
+  EXPECT_EQ(HistoryFileName("", PadName("pick6.lot")), "pick6.HIS");
+  // A dot inside the name stays: FL.V2 and FL are two lotteries.
+  EXPECT_EQ(HistoryFileName("a:", PadName("FL.V2.LOT")), "a:FL.V2.HIS");
   EXPECT_EQ(HistoryFileName("b:", PadName("NODOT")), "b:NODOT.HIS");
 }
 

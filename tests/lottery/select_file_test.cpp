@@ -7,6 +7,7 @@
 
 #include "lottery/common/lottery_data.h"
 #include "lottery/numbix/commands.h"
+#include "lottery/analysis/scan_history.h"
 #include "tests/lottery/numbix_fixture.h"
 
 namespace {
@@ -75,6 +76,38 @@ TEST(SelectLotteryFile, ChoosingAnEntryLoadsItAndTheStatusShowsThePaddedName) {
 
   ShowMainScreen(f);
   EXPECT_EQ(f.TextAt(44, 17, 30), "LOTTERY DATAFILE:PICK6.LOT    ");
+}
+
+TEST(SelectLotteryFile, NamesAreListedAndLoadedWhole) {
+  // Names made by hand: one with a dot beside the name before it, and one
+  // longer than a file name field. Each entry loads exactly its own file.
+  struct Case {
+    int downs;
+    const char* fileName;
+    int highest;
+    const char* history;
+  } cases[] = {
+      {0, "A.B.LOT      ", 31, "A.B.HIS"},
+      {1, "A.LOT        ", 32, "A.HIS"},
+      {2, "LONGERNAME.LOT", 33, "LONGERNAME.HIS"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fileName);
+    NumbixFixture f;
+    WriteLottery(f, "A.B.LOT", 5, 5, false, 31);
+    WriteLottery(f, "A.LOT", 5, 5, false, 32);
+    WriteLottery(f, "LONGERNAME.LOT", 5, 5, false, 33);
+    for (int i = 0; i < c.downs; ++i) f.input().Key(keys::Down);
+    f.input().Key(keys::Enter);
+    int cancelled = 1;
+    lottery::SelectLotteryFile(f.app, cancelled);
+    EXPECT_EQ(f.TextAt(kListColumn, ListLine(1), 12), "A.B         ");
+    EXPECT_EQ(f.TextAt(kListColumn, ListLine(2), 12), "A           ");
+    EXPECT_EQ(f.TextAt(kListColumn, ListLine(3), 12), "LONGERNAME  ");
+    EXPECT_EQ(f.app.state.lottery.fileName, c.fileName);
+    EXPECT_EQ(f.app.state.lottery.highestNumber, c.highest);
+    EXPECT_EQ(lottery::HistoryFileName("", f.app.state.lottery.fileName), c.history);
+  }
 }
 
 TEST(SelectLotteryFile, EscForgetsTheLoadedFileStrategyAndWheelSize) {
