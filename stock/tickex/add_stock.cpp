@@ -3,7 +3,7 @@
 #include "stock/common/number_text.h"
 #include "stock/common/stock_changes.h"
 #include "stock/screens/stock_dialogs.h"
-#include "stock/tickex/price_form.h"
+#include "stock/screens/price_form.h"
 #include "stock/tickex/tickex_app.h"
 
 namespace stock {

@@ -1,31 +1,9 @@
-// The tracker's window helpers, fault box and program starts.
+// The tracker's fault box and program starts.
 #include "stock/tickex/tickex_app.h"
 
 namespace stock {
 namespace keys = kit::keys;
 namespace win = tickex_windows;
-
-void TickexApp::Open(int window, int left, int top, int right, int bottom, int frameCode, int attr,
-                     std::string_view title) {
-  kit().OpenWindow(left, top, right, bottom, frameCode, static_cast<std::uint8_t>(attr), title,
-                   saves[static_cast<size_t>(window)], window);
-}
-
-void TickexApp::Close(int window) {
-  if (kit().WindowOpen(window)) kit().CloseWindow(window, saves[static_cast<size_t>(window)]);
-}
-
-void TickexApp::ClearAll() {
-  kit().CloseAllWindows();
-  kit().ClearScreen(0x17);
-}
-
-void FreeMouse(TickexApp& app) {
-  kit::WindowKit& kit = app.kit();
-  kit.MouseLimitX(0, 80 * 8);
-  kit.MouseLimitY(0, 25 * 8);
-  kit.MouseShow();
-}
 
 void ShowFault(TickexApp& app, std::string_view line1, std::string_view line2) {
   kit::WindowKit& kit = app.kit();

@@ -11,6 +11,7 @@
 #include "kits/window_kit/window_kit.h"
 #include "stock/common/stock_files.h"
 #include "stock/common/stock_handover.h"
+#include "stock/screens/stock_screen.h"
 #include "stock/screens/stock_services.h"
 
 namespace gfx {
@@ -24,35 +25,21 @@ namespace tickex_windows {
 inline constexpr int Title = 1;
 inline constexpr int Grid = 2;
 inline constexpr int Menu = 3;
-inline constexpr int Module = 4;   // the big window of each module
-inline constexpr int Box = 5;      // a box over it (date box, loading method, adjust, settings)
-inline constexpr int Counter = 6;  // the recalculation's entry counter; current settings
-inline constexpr int Message = 7;  // refusal / warning / fault boxes
-inline constexpr int Count = 8;
+inline constexpr int Module = screen_windows::Module;    // the big window of each module
+inline constexpr int Box = screen_windows::Box;          // date box, loading method, adjust, settings
+inline constexpr int Counter = screen_windows::Counter;  // the recalculation's entry counter; current settings
+inline constexpr int Message = screen_windows::Message;  // refusal / warning / fault boxes
+inline constexpr int Count = screen_windows::Count;
 }  // namespace tickex_windows
 
-struct TickexApp {
-  explicit TickexApp(StockServices s) : services(s) {}
+// The services, the hand-over block (colours, TradingDate) and the window
+// save buffers come from StockScreen.
+struct TickexApp : StockScreen {
+  explicit TickexApp(StockServices s) : StockScreen(s) {}
 
-  StockServices services;
-  StockHandover handover;  // colours, the stock list handed on, TradingDate
-  StockList stocks;        // reloaded from the files each time the main screen is built
-  StockDatabase db;        // the stock files of the working directory
-  std::array<kit::SaveBuffer, tickex_windows::Count> saves;
+  StockList stocks;  // reloaded from the files each time the main screen is built
+  StockDatabase db;  // the stock files of the working directory
   gfx::GraphicsScreen* graphics = nullptr;  // where charts are shown; none, and they cannot be
-
-  kit::WindowKit& kit() { return services.kit; }
-  std::string& tradingDate() { return handover.tradingDate; }
-  // The palette colour Fi + Bj.
-  std::uint8_t Colour(int foreground, int background) const {
-    return static_cast<std::uint8_t>(handover.Colour(foreground, background) & 0xFF);
-  }
-
-  void Open(int window, int left, int top, int right, int bottom, int frameCode, int attr,
-            std::string_view title = {});
-  void Close(int window);
-  // Close all windows and clear the screen white on blue.
-  void ClearAll();
 };
 
 // How the tracker ended.
@@ -77,9 +64,6 @@ bool StartStockProgram(TickexApp& app, const std::string& name);
 
 // A box with one or two lines that waits for a key (for faults).
 void ShowFault(TickexApp& app, std::string_view line1, std::string_view line2 = {});
-
-// Clicks count anywhere on the screen while the pointer is shown.
-void FreeMouse(TickexApp& app);
 
 // The modules of the main menu.
 void SetTradingDate(TickexApp& app, std::string& dateMode0, std::string& dateMode1, int mode);

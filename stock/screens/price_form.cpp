@@ -1,11 +1,11 @@
 // The price entry form and its notice box.
-#include "stock/tickex/price_form.h"
+#include "stock/screens/price_form.h"
 
 #include "stock/common/number_text.h"
 
 namespace stock {
 namespace keys = kit::keys;
-namespace win = tickex_windows;
+namespace win = screen_windows;
 
 namespace {
 
@@ -74,7 +74,7 @@ const PriceFormLayout& AddFormLayout() {
   return layout;
 }
 
-int ShowPriceNotice(TickexApp& app, const UpdateNotice& notice) {
+int ShowPriceNotice(StockScreen& app, const UpdateNotice& notice) {
   kit::WindowKit& kit = app.kit();
   kit.EndControls();
   kit.Beep();
@@ -116,7 +116,7 @@ int ShowPriceNotice(TickexApp& app, const UpdateNotice& notice) {
   return result;
 }
 
-FormEnd RunPriceForm(TickexApp& app, int window, int entryMode, const PriceFormLayout& layout,
+FormEnd RunPriceForm(StockScreen& app, int window, int entryMode, const PriceFormLayout& layout,
                      PriceTexts& texts, const std::optional<PriceRecord>& previous) {
   kit::WindowKit& kit = app.kit();
   const std::vector<Which> fields = FieldsOf(entryMode);

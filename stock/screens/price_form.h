@@ -1,6 +1,6 @@
-// The price entry form shared by the daily update and the add module: the
-// fields of a stock's entry mode, the checks run as each field is left, and
-// the refusal / warning box.
+// The price entry form shared by the daily update, the add module and the
+// history editor: the fields of a stock's entry mode, the checks run as each
+// field is left, and the refusal / warning box.
 #pragma once
 #include <optional>
 #include <string>
@@ -8,7 +8,7 @@
 
 #include "stock/common/stock_changes.h"
 #include "stock/common/update_checks.h"
-#include "stock/tickex/tickex_app.h"
+#include "stock/screens/stock_screen.h"
 
 namespace stock {
 
@@ -47,11 +47,11 @@ enum class FormEnd { Complete, Left };
 // move between fields and an accepted warning keeps the texts; without it
 // every failed check is a refusal. `texts` holds what was typed; `startField`
 // is the field to begin on.
-FormEnd RunPriceForm(TickexApp& app, int window, int entryMode, const PriceFormLayout& layout,
+FormEnd RunPriceForm(StockScreen& app, int window, int entryMode, const PriceFormLayout& layout,
                      PriceTexts& texts, const std::optional<PriceRecord>& previous);
 
 // The refusal / warning box. Returns 1 when a warning was accepted, 2 for
 // Redo or after a refusal's key, 0 for Esc in a warning box.
-int ShowPriceNotice(TickexApp& app, const UpdateNotice& notice);
+int ShowPriceNotice(StockScreen& app, const UpdateNotice& notice);
 
 }  // namespace stock

@@ -1,0 +1,28 @@
+// The window helpers every stock program's screens share.
+#include "stock/screens/stock_screen.h"
+
+namespace stock {
+
+void StockScreen::Open(int window, int left, int top, int right, int bottom, int frameCode, int attr,
+                       std::string_view title) {
+  kit().OpenWindow(left, top, right, bottom, frameCode, static_cast<std::uint8_t>(attr), title,
+                   saves[static_cast<size_t>(window)], window);
+}
+
+void StockScreen::Close(int window) {
+  if (kit().WindowOpen(window)) kit().CloseWindow(window, saves[static_cast<size_t>(window)]);
+}
+
+void StockScreen::ClearAll() {
+  kit().CloseAllWindows();
+  kit().ClearScreen(0x17);
+}
+
+void FreeMouse(StockScreen& screen) {
+  kit::WindowKit& kit = screen.kit();
+  kit.MouseLimitX(0, 80 * 8);
+  kit.MouseLimitY(0, 25 * 8);
+  kit.MouseShow();
+}
+
+}  // namespace stock

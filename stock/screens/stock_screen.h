@@ -1,0 +1,49 @@
+#pragma once
+// What every stock program's screens draw with: the services, the hand-over
+// block (its palette gives the colours; a palette nobody filled gives the
+// numbered colours), and the save buffers of the numbered windows.
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "kits/window_kit/window_kit.h"
+#include "stock/common/stock_handover.h"
+#include "stock/screens/stock_services.h"
+
+namespace stock {
+
+// Window numbers the shared screens use; a program numbers its own windows
+// below Message.
+namespace screen_windows {
+inline constexpr int Module = 4;   // the big window of a module
+inline constexpr int Box = 5;      // a box over it
+inline constexpr int Counter = 6;  // a small box over that
+inline constexpr int Message = 7;  // refusal / warning / fault boxes
+inline constexpr int Count = 8;
+}  // namespace screen_windows
+
+struct StockScreen {
+  explicit StockScreen(StockServices s, StockHandover block = {}) : services(s), handover(std::move(block)) {}
+
+  StockServices services;
+  StockHandover handover;  // colours, the stock list handed on, TradingDate
+  std::array<kit::SaveBuffer, screen_windows::Count> saves;
+
+  kit::WindowKit& kit() { return services.kit; }
+  std::string& tradingDate() { return handover.tradingDate; }
+  // The palette colour Fi + Bj.
+  std::uint8_t Colour(int foreground, int background) const {
+    return static_cast<std::uint8_t>(handover.Colour(foreground, background) & 0xFF);
+  }
+
+  void Open(int window, int left, int top, int right, int bottom, int frameCode, int attr,
+            std::string_view title = {});
+  void Close(int window);
+  // Close all windows and clear the screen white on blue.
+  void ClearAll();
+};
+
+// Clicks count anywhere on the screen while the pointer is shown.
+void FreeMouse(StockScreen& screen);
+
+}  // namespace stock
