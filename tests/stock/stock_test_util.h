@@ -43,4 +43,21 @@ inline void Add(StockDatabase& db, StockList& list, const NewStock& s, const std
   ASSERT_EQ(AddStock(db, list, s, date, error), AddOutcome::Added) << error;
 }
 
+// Adds a stock to the database in the working directory (a day of high,
+// low, close, volume; lengths 12, 5, 3), posted under 03/15/92.
+inline void PutStock(const std::string& name, DayEntry day, int entryMode = EntryFullPrice) {
+  StockDatabase db;
+  StockList list;
+  std::string error;
+  ASSERT_TRUE(db.LoadStockList(list, error)) << error;
+  NewStock s;
+  s.name = name;
+  s.entryMode = entryMode;
+  s.day = day;
+  s.longLength = 12;
+  s.shortLength = 5;
+  s.chordLength = 3;
+  ASSERT_EQ(AddStock(db, list, s, "03/15/92", error), AddOutcome::Added) << error;
+}
+
 }  // namespace stock::testing

@@ -1,0 +1,33 @@
+#pragma once
+// The real backends of an outside program of the tracker, for its main.cpp
+// alone (it needs the terminal, which main.cpp links):
+//
+//   int main() { return stock::RunOutsideMain("tickedit", stock::RunTickedit); }
+#include <cstdio>
+
+#include "kits/dos/printer.h"
+#include "kits/terminal/program_host.h"
+#include "stock/screens/outside_program.h"
+
+namespace stock {
+
+// Takes the hand-over block (a damaged one counts as none), enters the
+// stock folder unless the block says the working directory is it already,
+// opens the terminal, and runs RunOutsideProgram with `routine`. The exit
+// status: 0 once tickex took over, 1 when the program could not start or
+// tickex could not be started.
+inline int RunOutsideMain(const char* name, const OutsideRoutine& routine) {
+  StockHandover block;
+  if (!DeserializeHandover(dos::TakeHandoverBlock(), block)) {
+    std::fprintf(stderr, "%s: the block handed over by the program that started it is damaged; starting afresh\n",
+                 name);
+    block = StockHandover{};
+  }
+  term::ProgramHost host;
+  if (!host.Start(name, "stock", block.inDataDirectory != 0)) return 1;
+  dos::SpoolPrinter printer(host.DataRoot());
+  OutsideProgram app({host.Kit(), host.Dos(), printer}, block, name);
+  return RunOutsideProgram(app, routine) == OutsideExit::HandedBack ? 0 : 1;
+}
+
+}  // namespace stock
