@@ -10,10 +10,7 @@ namespace stock {
 namespace {
 
 // The stored single, rounded to the cent on its double value, as a single.
-float RoundToCent(float stored) {
-  double x = static_cast<double>(stored);
-  return static_cast<float>(std::floor(x * 100.0 + 0.5) / 100.0);
-}
+float RoundToCent(float stored) { return RoundIndexToCent(static_cast<double>(stored)); }
 
 // One smoothing step: previous + ((close - previous) * 2 / (length + 1)),
 // the step in double and converted back to an amount; stored as a single and
@@ -110,6 +107,8 @@ bool RecalculateStock(StockDatabase& db, int headerRecord, bool adjust, std::str
   int signalState = 0;
   return RecalculateIndexes(db, header, 1, WindowDays - 1, adjust, signalState, error, beforeDay);
 }
+
+float RoundIndexToCent(double value) { return static_cast<float>(std::floor(value * 100.0 + 0.5) / 100.0); }
 
 std::string EntryNumberText(int entryNumber) { return SignedIntText(entryNumber); }
 

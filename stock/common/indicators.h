@@ -42,6 +42,10 @@ bool RecalculateIndexes(StockDatabase& db, const StockHeader& header, int firstD
 bool RecalculateStock(StockDatabase& db, int headerRecord, bool adjust, std::string& error,
                       const DayProgress& beforeDay = {});
 
+// An index value as the indexes are stored: the single of
+// floor(value * 100 + 0.5) / 100.
+float RoundIndexToCent(double value);
+
 // The entry number as the box shows it: 57 -> " 57".
 std::string EntryNumberText(int entryNumber);
 

@@ -75,6 +75,11 @@ bool PostDay(StockDatabase& db, int headerRecord, const DayEntry& entry, const s
   PriceWindow window;
   if (!db.ReadWindow(header.firstRecord, window, error)) return false;
   ApplyNewDay(window, header, entry, postingDate);
+  return ReplaceStockWindow(db, headerRecord, header, window, error);
+}
+
+bool ReplaceStockWindow(StockDatabase& db, int headerRecord, const StockHeader& header, const PriceWindow& window,
+                        std::string& error) {
   if (!db.BeginChange({PriceRegion(header.firstRecord, WindowDays), HeaderRegion(headerRecord, headerRecord)},
                       error)) {
     return false;

@@ -35,6 +35,12 @@ int ApplyNewDay(PriceWindow& window, StockHeader& header, const DayEntry& entry,
 bool PostDay(StockDatabase& db, int headerRecord, const DayEntry& entry, const std::string& postingDate,
              std::string& error);
 
+// Writes the whole window of the stock of `headerRecord` and its header as
+// one change (a price import, an edited day, a split): after a failure or a
+// kill the stock's records are all old or all new.
+bool ReplaceStockWindow(StockDatabase& db, int headerRecord, const StockHeader& header, const PriceWindow& window,
+                        std::string& error);
+
 struct NewStock {
   std::string name;  // cut or blank-padded to 10 characters
   int entryMode = EntryFullPrice;
