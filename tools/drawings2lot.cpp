@@ -1,92 +1,63 @@
-// Turns a table of real drawings into a lottery file with history: every
-// drawing is posted in date order, as the analyser posts a drawing, so the
-// position hit counts are what years of use would have left.
+// A new lottery file with the drawings of a results file: the empty file
+// the builder would write for the shape given, then the same import as
+// `remaker DATADIR NAME.LOT FILE`, every drawing posted oldest first.
 //
-//   drawings2lot DRAWINGS.csv OUT.LOT TICKETSIZE
+//   drawings2lot RESULTS.csv OUT.LOT TICKET DRAW HIGHEST
 //
-// The table has a heading line, then `date,n1|n2|n3|n4|n5,ball,...` with the
-// date as month/day/year; the extra ball becomes the power ball.
+// DRAW is the draw count, "6P" for five numbers and a power ball. The
+// sample lotteries were made this way:
+//   drawings2lot assets/results/powerball-draws.csv FIVE69PB.LOT 6 6P 69
+#include <unistd.h>
+
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 #include <string>
-#include <vector>
 
 #include "kits/dos/dos.h"
-#include "lottery/common/post_drawing.h"
+#include "lottery/common/drawing_import.h"
 
 namespace {
 
-struct Drawing {
-  std::string date;  // MM/DD/YY
-  std::vector<int> numbers;
-};
-
-std::string ShortDate(const std::string& text) {
-  int month = 0, day = 0, year = 0;
-  if (std::sscanf(text.c_str(), "%d/%d/%d", &month, &day, &year) != 3) return "";
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%02d/%02d/%02d", month % 100, day % 100, year % 100);
-  return buffer;
-}
-
-bool ReadDrawings(const std::string& path, std::vector<Drawing>& drawings) {
-  std::ifstream in(path);
-  if (!in) return false;
-  std::string line;
-  std::getline(in, line);  // heading
-  while (std::getline(in, line)) {
-    std::istringstream fields(line);
-    std::string date, regular, ball;
-    if (!std::getline(fields, date, ',') || !std::getline(fields, regular, ',') ||
-        !std::getline(fields, ball, ','))
-      continue;
-    Drawing d{ShortDate(date), {}};
-    std::istringstream numbers(regular);
-    std::string n;
-    while (std::getline(numbers, n, '|')) d.numbers.push_back(std::stoi(n));
-    d.numbers.push_back(std::stoi(ball));
-    if (!d.date.empty()) drawings.push_back(d);
-  }
-  return true;
+// A whole number from 1 to `most`, or 0.
+int Count(const std::string& text, int most) {
+  if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
+  const int value = std::stoi(text);
+  return value >= 1 && value <= most ? value : 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: drawings2lot DRAWINGS.csv OUT.LOT TICKETSIZE\n");
+  if (argc != 6) {
+    std::fprintf(stderr, "usage: drawings2lot RESULTS.csv OUT.LOT TICKET DRAW HIGHEST   (DRAW 6P: five and a power ball)\n");
     return 2;
   }
-  std::vector<Drawing> drawings;
-  if (!ReadDrawings(argv[1], drawings) || drawings.empty()) {
-    std::fprintf(stderr, "drawings2lot: no drawings in %s\n", argv[1]);
+  const std::string results = argv[1], out = argv[2];
+  const std::string draw = argv[4];
+  const bool powerBall = draw == "6P" || draw == "6p";
+  const int ticketSize = Count(argv[3], lottery::MaxTicketSize);
+  const int drawSize = powerBall ? 6 : Count(draw, lottery::MaxDrawSize);
+  const int highest = Count(argv[5], lottery::MaxNumbers);
+  if (ticketSize < 5 || drawSize < 5 || ticketSize > drawSize || highest < drawSize - (powerBall ? 1 : 0)) {
+    std::fprintf(stderr, "drawings2lot: no lottery draws %s of %s with tickets of %s\n", argv[4], argv[5], argv[3]);
     return 1;
   }
-  std::string out = argv[2];
-  lottery::LotteryData data;
-  lottery::NumberRanking ranking;
-  const lottery::BiasWeights weights = lottery::BuildBiasWeights();
-  data.fileName = lottery::PadName(out.substr(out.rfind('/') + 1));
-  data.drawSize = static_cast<std::int16_t>(drawings[0].numbers.size());
-  data.ticketSize = static_cast<std::int16_t>(std::stoi(argv[3]));
-  data.hasPowerBall = 1;
-  int highest = 0;
-  for (const Drawing& d : drawings)
-    for (int n : d.numbers) highest = std::max(highest, n);
-  data.highestNumber = static_cast<std::int16_t>(highest);
-  // Posting writes the file each time; post into the output's folder.
-  size_t slash = out.rfind('/');
-  const std::string folder = slash == std::string::npos ? "" : out.substr(0, slash + 1);
-  for (const Drawing& d : drawings) {
-    if (static_cast<int>(d.numbers.size()) != data.drawSize) continue;
-    data.drawDates[0] = d.date;
-    for (int p = 1; p <= data.drawSize; ++p) data.drawings[0][p] = static_cast<std::int16_t>(d.numbers[p - 1]);
-    if (int error = lottery::PostDrawing(data, ranking, 0, weights, folder)) {
-      std::fprintf(stderr, "drawings2lot: cannot write %s (error %d)\n", out.c_str(), error);
-      return 1;
-    }
+  if (int error = lottery::WriteNewLotteryFile(out, ticketSize, drawSize, powerBall, highest); error != 0) {
+    std::fprintf(stderr, "drawings2lot: cannot create %s: %s\n", out.c_str(), std::strerror(error));
+    return 1;
   }
-  std::printf("%s: %zu drawings posted, highest number %d\n", out.c_str(), drawings.size(), highest);
+  const std::size_t slash = out.rfind('/');
+  const std::string folder = slash == std::string::npos ? "" : out.substr(0, slash + 1);
+  const std::string name = out.substr(folder.size());
+  const dos::DateTime now = dos::DosServices().Now();
+  const lottery::ImportRun run = lottery::ImportIntoLotteryFile(folder, name, results, {now.year, now.month, now.day});
+  for (const lottery::ResultsRow& row : run.plan.refused)
+    std::fprintf(stderr, "drawings2lot: %s %s\n", results.c_str(), lottery::RefusalText(row).c_str());
+  if (!run.fault.empty()) {
+    ::unlink(out.c_str());
+    std::fprintf(stderr, "drawings2lot: %s\n", run.fault.c_str());
+    return 1;
+  }
+  std::printf("%s\n", lottery::ImportSummary(name, run.plan).c_str());
   return 0;
 }

@@ -9,99 +9,11 @@
 #include <optional>
 
 #include "kits/dos/dos.h"
+#include "lottery/common/lottery_items.h"
 
 namespace lottery {
 
 namespace {
-
-// Reads the comma and line-end separated items of a lottery file.
-class ItemReader {
- public:
-  explicit ItemReader(std::string_view text) : text_(text) {}
-
-  // A text item: quoted (to the next quote) or bare (to the next comma or
-  // line end, trailing blanks dropped). Empty optional at the end of the
-  // file or on an unclosed quote.
-  std::optional<std::string> Text() {
-    SkipLeading();
-    if (pos_ >= text_.size()) return std::nullopt;
-    std::string value;
-    if (text_[pos_] == '"') {
-      const std::size_t close = text_.find('"', pos_ + 1);
-      if (close == std::string_view::npos) return std::nullopt;
-      value.assign(text_.substr(pos_ + 1, close - pos_ - 1));
-      pos_ = close + 1;
-    } else {
-      const std::size_t start = pos_;
-      while (pos_ < text_.size() && !IsSeparator(text_[pos_])) ++pos_;
-      value.assign(text_.substr(start, pos_ - start));
-      while (!value.empty() && value.back() == ' ') value.pop_back();
-    }
-    ConsumeSeparator();
-    return value;
-  }
-
-  // A decimal integer in the 16-bit range, ended by a blank, comma or line
-  // end. Empty optional when the file ends or the item is not such a number.
-  std::optional<std::int16_t> Number() {
-    SkipLeading();
-    if (pos_ >= text_.size()) return std::nullopt;
-    bool negative = false;
-    if (text_[pos_] == '-' || text_[pos_] == '+') {
-      negative = text_[pos_] == '-';
-      ++pos_;
-    }
-    long value = 0;
-    std::size_t digits = 0;
-    while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') {
-      value = value * 10 + (text_[pos_] - '0');
-      if (value > 32768) return std::nullopt;
-      ++pos_;
-      ++digits;
-    }
-    if (digits == 0) return std::nullopt;
-    if (pos_ < text_.size() && text_[pos_] != ' ' && !IsSeparator(text_[pos_])) return std::nullopt;
-    if (negative) value = -value;
-    if (value > 32767) return std::nullopt;
-    ConsumeSeparator();
-    return static_cast<std::int16_t>(value);
-  }
-
- private:
-  static bool IsSeparator(char c) { return c == ',' || c == '\r' || c == '\n'; }
-
-  void SkipLeading() {
-    while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\r' || text_[pos_] == '\n')) ++pos_;
-  }
-
-  // One comma or one line end (CR LF, CR or LF), after any blanks.
-  void ConsumeSeparator() {
-    while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
-    if (pos_ >= text_.size()) return;
-    if (text_[pos_] == ',') {
-      ++pos_;
-    } else if (text_[pos_] == '\r') {
-      ++pos_;
-      if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
-    } else if (text_[pos_] == '\n') {
-      ++pos_;
-    }
-  }
-
-  std::string_view text_;
-  std::size_t pos_ = 0;
-};
-
-// The leading numeric value of a header item: " 49" -> 49, "6P" -> 6.
-long LeadingValue(const std::string& item) {
-  std::size_t i = 0;
-  while (i < item.size() && item[i] == ' ') ++i;
-  bool negative = false;
-  if (i < item.size() && (item[i] == '-' || item[i] == '+')) negative = item[i++] == '-';
-  long value = 0;
-  while (i < item.size() && item[i] >= '0' && item[i] <= '9' && value < 1000000) value = value * 10 + (item[i++] - '0');
-  return negative ? -value : value;
-}
 
 // A number as the file's writer prints it: a blank or minus sign, the digits.
 std::string SignedText(int value) {

@@ -4,8 +4,7 @@
 
 namespace lottery {
 
-int PostDrawing(LotteryData& data, NumberRanking& ranking, int biasOn, const BiasWeights& weights,
-                const std::string& dataDrive) {
+void PostDrawingInMemory(LotteryData& data, NumberRanking& ranking, int biasOn, const BiasWeights& weights) {
   CountRanking(ranking, data, RankMode::HighestHit, biasOn, weights);
   const int n = RankedCount(data);
   const int drawSize = std::clamp<int>(data.drawSize, 0, MaxDrawSize);
@@ -20,6 +19,11 @@ int PostDrawing(LotteryData& data, NumberRanking& ranking, int biasOn, const Bia
     data.drawDates[k] = data.drawDates[k - 1];
     for (int j = 1; j <= drawSize; ++j) data.drawings[k][j] = data.drawings[k - 1][j];
   }
+}
+
+int PostDrawing(LotteryData& data, NumberRanking& ranking, int biasOn, const BiasWeights& weights,
+                const std::string& dataDrive) {
+  PostDrawingInMemory(data, ranking, biasOn, weights);
   return SaveLotteryFile(dataDrive, data);
 }
 

@@ -10,9 +10,12 @@
 namespace lottery {
 
 // Ranks the stored history by Highest Hit into `ranking`, folds the drawing
-// in slot 0 into positionHits by where its numbers stand in that ranking,
-// moves the history one slot older and saves the lottery file (dataDrive
-// prefixed). `ranking` keeps the Highest Hit order of before the shift.
+// in slot 0 into positionHits by where its numbers stand in that ranking and
+// moves the history one slot older (slot 104 is dropped, slot 0 keeps its
+// drawing). `ranking` keeps the Highest Hit order of before the shift.
+void PostDrawingInMemory(LotteryData& data, NumberRanking& ranking, int biasOn, const BiasWeights& weights);
+
+// PostDrawingInMemory, then saves the lottery file (dataDrive prefixed).
 // Returns 0 or the save's errno value.
 int PostDrawing(LotteryData& data, NumberRanking& ranking, int biasOn, const BiasWeights& weights,
                 const std::string& dataDrive);

@@ -1,0 +1,183 @@
+#include "lottery/common/drawing_import.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <map>
+
+#include "kits/dos/dos.h"
+#include "lottery/common/number_ranking.h"
+#include "lottery/common/post_drawing.h"
+#include "lottery/common/startup.h"
+
+namespace lottery {
+namespace {
+
+bool StoredSlotHoldsDrawing(const LotteryData& lottery, int slot) { return lottery.drawings[slot][1] != 0; }
+
+// The same drawing: the same numbers in any order, and the same power ball.
+bool SameNumbers(const LotteryData& lottery, int slot, const ResultsRow& row) {
+  const int drawSize = std::clamp<int>(lottery.drawSize, 0, MaxDrawSize);
+  const int regular = lottery.hasPowerBall ? drawSize - 1 : drawSize;
+  std::vector<int> stored, read;
+  for (int p = 1; p <= regular; ++p) {
+    stored.push_back(lottery.drawings[slot][p]);
+    read.push_back(row.numbers[static_cast<std::size_t>(p)]);
+  }
+  std::sort(stored.begin(), stored.end());
+  std::sort(read.begin(), read.end());
+  if (stored != read) return false;
+  return !lottery.hasPowerBall || lottery.drawings[slot][drawSize] == row.numbers[static_cast<std::size_t>(drawSize)];
+}
+
+bool SameRowNumbers(const ResultsRow& a, const ResultsRow& b) { return a.numbers == b.numbers; }
+
+std::string Plural(int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
+
+// Refuses every row that shares its date with another: a later repeat of
+// the same drawing points at its first line, differing drawings at each other.
+void RefuseSharedDates(std::vector<ResultsRow>& rows) {
+  std::map<DrawDate, std::vector<std::size_t>> byDate;
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].Usable()) byDate[rows[i].date].push_back(i);
+  for (const auto& [date, indexes] : byDate) {
+    if (indexes.size() < 2) continue;
+    const ResultsRow first = rows[indexes[0]];
+    const bool allSame = std::all_of(indexes.begin(), indexes.end(),
+                                     [&](std::size_t i) { return SameRowNumbers(rows[i], first); });
+    for (std::size_t k = 0; k < indexes.size(); ++k) {
+      ResultsRow& row = rows[indexes[k]];
+      if (allSame) {
+        if (k > 0) row.refusal = "repeats the drawing of line " + std::to_string(first.line);
+      } else {
+        const ResultsRow& other = rows[indexes[k == 0 ? 1 : 0]];
+        row.refusal = "the date " + FullDateText(date) + " is also on line " + std::to_string(other.line) +
+                      " with other numbers";
+      }
+    }
+  }
+}
+
+}  // namespace
+
+ImportPlan PlanImport(const LotteryData& lottery, const ResultsFile& file) {
+  ImportPlan plan;
+  if (!file.fault.empty()) {
+    plan.fault = file.fault;
+    return plan;
+  }
+  bool storedDrawings = false;
+  for (int k = 1; k <= HistorySlots; ++k) {
+    if (!StoredSlotHoldsDrawing(lottery, k)) continue;
+    storedDrawings = true;
+    if (const auto date = ParseStoredDate(lottery.drawDates[k]); date && (!plan.newestStored || *date > *plan.newestStored))
+      plan.newestStored = date;
+  }
+  if (storedDrawings && !plan.newestStored) {
+    plan.fault = "none of its stored drawings has a date to tell which rows are new";
+    return plan;
+  }
+
+  std::vector<ResultsRow> rows = file.rows;
+  RefuseSharedDates(rows);
+  for (ResultsRow& row : rows) {
+    if (!row.Usable()) continue;
+    if (!plan.newestStored || row.date > *plan.newestStored) {
+      plan.toPost.push_back(row);
+      continue;
+    }
+    bool held = false, differs = false;
+    for (int k = 1; k <= HistorySlots; ++k) {
+      const auto date = StoredSlotHoldsDrawing(lottery, k) ? ParseStoredDate(lottery.drawDates[k]) : std::nullopt;
+      if (!date || *date != row.date) continue;
+      if (SameNumbers(lottery, k, row)) held = true;
+      else differs = true;
+    }
+    if (held) ++plan.alreadyHeld;
+    else if (differs) row.refusal = "the lottery holds other numbers for " + FullDateText(row.date);
+    else ++plan.older;
+  }
+  for (const ResultsRow& row : rows)
+    if (!row.Usable()) plan.refused.push_back(row);
+  std::stable_sort(plan.toPost.begin(), plan.toPost.end(),
+                   [](const ResultsRow& a, const ResultsRow& b) { return a.date < b.date; });
+  return plan;
+}
+
+std::string ImportSummary(const std::string& lotteryName, const ImportPlan& plan) {
+  std::string out = lotteryName + ": " + Plural(static_cast<int>(plan.toPost.size()), "drawing", "drawings") + " posted";
+  if (!plan.toPost.empty())
+    out += " (" + FullDateText(plan.toPost.front().date) + " to " + FullDateText(plan.toPost.back().date) + ")";
+  out += ", " + std::to_string(plan.Skipped()) + " skipped (" + std::to_string(plan.alreadyHeld) +
+         " already held, " + std::to_string(plan.older) + " older than the newest stored), " +
+         Plural(static_cast<int>(plan.refused.size()), "row", "rows") + " refused";
+  return out;
+}
+
+void PostPlannedDrawings(LotteryData& lottery, const ImportPlan& plan) {
+  NumberRanking ranking;
+  const BiasWeights weights = BuildBiasWeights();
+  // Each drawing goes in as Save Entry posts one after its scan, and the
+  // scan's last row ranks without the bias: so the posting does too.
+  for (const ResultsRow& row : plan.toPost) {
+    lottery.drawDates[0] = StoredDateText(row.date);
+    lottery.drawings[0] = row.numbers;
+    PostDrawingInMemory(lottery, ranking, 0, weights);
+  }
+  DerivePositionOrder(lottery);
+}
+
+ResultsFile LoadResultsFile(const std::string& path, const LotteryShape& shape, const DrawDate& today) {
+  ResultsFile file;
+  const std::string onDisk = dos::ExistingSpelling(path);
+  struct stat st {};
+  std::string bytes;
+  if (::stat(onDisk.c_str(), &st) != 0) file.fault = std::strerror(errno);
+  else if (S_ISDIR(st.st_mode)) file.fault = "it is a folder, not a file";
+  else if (!S_ISREG(st.st_mode)) file.fault = "it is not a plain file (a pipe or a device)";
+  else if (static_cast<unsigned long long>(st.st_size) > MaxResultsFileBytes)
+    file.fault = "it is " + std::to_string(st.st_size / (1 << 20)) + " MB; a results file may be at most " +
+                 std::to_string(MaxResultsFileBytes >> 20) + " MB";
+  else if (!dos::ReadWholeFile(onDisk, bytes)) file.fault = "it cannot be read";
+  if (!file.fault.empty()) return file;
+  return ReadResultsFile(bytes, shape, today);
+}
+
+ImportRun ImportIntoLotteryFile(const std::string& folder, const std::string& fileName,
+                                const std::string& resultsPath, const DrawDate& today) {
+  ImportRun run;
+  LotteryFileCheck check = CheckLotteryFileAt(folder + fileName);
+  if (check.kind == LotteryFileKind::Older) {
+    run.fault = fileName + " is an older lottery file (" + check.reason + "); convert it first";
+    return run;
+  }
+  if (check.kind == LotteryFileKind::Unreadable) {
+    run.fault = fileName + " cannot be read: " + check.reason;
+    return run;
+  }
+  LotteryData& lottery = check.data;
+  lottery.fileName = PadName(fileName);
+  const ResultsFile results = LoadResultsFile(resultsPath, LotteryShape::Of(lottery), today);
+  run.plan = PlanImport(lottery, results);
+  if (!run.plan.fault.empty()) {
+    run.fault = (results.fault.empty() ? fileName : resultsPath) + ": " + run.plan.fault;
+    return run;
+  }
+  if (run.plan.toPost.empty() && run.plan.Skipped() == 0) {
+    run.fault = resultsPath + ": none of its " + Plural(static_cast<int>(results.rows.size()), "row", "rows") +
+                " can be used";
+    return run;
+  }
+  if (run.plan.toPost.empty()) return run;
+  PostPlannedDrawings(lottery, run.plan);
+  if (int error = SaveLotteryFile(folder, lottery); error != 0) {
+    run.fault = fileName + " could not be written (" + std::strerror(error) + "); it is unchanged";
+    return run;
+  }
+  run.written = true;
+  return run;
+}
+
+}  // namespace lottery

@@ -1,0 +1,239 @@
+#include "lottery/common/lottery_conversion.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "kits/dos/dos.h"
+#include "lottery/common/lottery_items.h"
+#include "lottery/common/number_ranking.h"
+#include "lottery/common/post_drawing.h"
+#include "lottery/common/results_file.h"
+
+namespace lottery {
+namespace {
+
+// Far more than a lottery file of 104 numbers and 104 drawings takes.
+constexpr off_t kLargestLotteryFile = 1 << 20;
+
+std::string Plural(int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
+
+int StoredDrawings(const LotteryData& data) {
+  int count = 0;
+  for (int k = 1; k <= HistorySlots; ++k) count += data.drawings[k][1] != 0;
+  return count;
+}
+
+LotteryFileCheck Unreadable(std::string reason) {
+  LotteryFileCheck check;
+  check.reason = std::move(reason);
+  return check;
+}
+
+std::string AtLine(ItemReader& reader) { return "line " + std::to_string(reader.Line()) + ": "; }
+
+// The header's three items into the shape; empty when they are usable.
+std::string ReadHeader(ItemReader& reader, LotteryData& data) {
+  std::optional<std::string> items[3];
+  for (auto& item : items) {
+    item = reader.Text();
+    if (!item) return reader.AtEnd() && !items[0] ? "it is empty" : "its first line cannot be read";
+  }
+  const long ticketSize = LeadingValue(*items[0]);
+  const long drawSize = LeadingValue(*items[1]);
+  const long highestNumber = LeadingValue(*items[2]);
+  if (ticketSize < 1 || ticketSize > MaxTicketSize)
+    return "its ticket size " + std::to_string(ticketSize) + " is not 1 to " + std::to_string(MaxTicketSize);
+  if (drawSize < 1 || drawSize > MaxDrawSize)
+    return "its draw size " + std::to_string(drawSize) + " is not 1 to " + std::to_string(MaxDrawSize);
+  if (highestNumber < 1 || highestNumber > MaxNumbers)
+    return "its highest number " + std::to_string(highestNumber) + " is not 1 to " + std::to_string(MaxNumbers);
+  data.ticketSize = static_cast<std::int16_t>(ticketSize);
+  data.drawSize = static_cast<std::int16_t>(drawSize);
+  data.highestNumber = static_cast<std::int16_t>(highestNumber);
+  data.hasPowerBall = !items[1]->empty() && items[1]->back() == 'P' ? 1 : 0;
+  return "";
+}
+
+// Reads what an older file holds after its header: any position hit counts,
+// then drawing records until the items end. Empty when it reads to its end.
+std::string ReadBody(ItemReader& reader, LotteryFileCheck& check) {
+  LotteryData& data = check.data;
+  while (reader.NextIsNumber()) {
+    const std::string at = AtLine(reader);
+    const auto hits = reader.Number();
+    if (*hits < 0) return at + "a position hit count below 0";
+    if (++check.countsHeld > data.highestNumber)
+      return "it holds more numbers before its first drawing than the " + std::to_string(data.highestNumber) +
+             " hit counts due";
+  }
+  int slot = 0;
+  for (int record = 1; record <= HistorySlots && !reader.AtEnd(); ++record) {
+    const std::string at = AtLine(reader);
+    const auto date = reader.Text();
+    if (!date) return at + "a date whose quote is never closed";
+    std::array<std::int16_t, MaxDrawSize + 1> numbers{};
+    int zeros = 0;
+    for (int j = 1; j <= data.drawSize; ++j) {
+      if (reader.AtEnd()) {
+        check.lastCutShort = true;
+        check.drawings = slot;
+        return "";
+      }
+      if (!reader.NextIsNumber()) return at + "\"" + reader.NextItemText() + "\" where a drawn number is due";
+      const std::int16_t n = *reader.Number();
+      if (n < 0 || n > data.highestNumber)
+        return at + "the number " + std::to_string(n) + " is outside 1 to " + std::to_string(data.highestNumber);
+      numbers[static_cast<std::size_t>(j)] = n;
+      zeros += n == 0;
+    }
+    ++check.records;
+    if (zeros == data.drawSize) continue;  // an empty slot
+    if (zeros > 0) return at + "a drawing with a number missing";
+    ++slot;
+    std::string stored = *date;
+    stored.resize(8, ' ');
+    data.drawDates[slot] = stored;
+    data.drawings[slot] = numbers;
+  }
+  check.drawings = slot;
+  return "";
+}
+
+std::string OlderReason(const LotteryFileCheck& check) {
+  std::vector<std::string> lacks;
+  if (check.countsHeld == 0) lacks.push_back("no position hit counts");
+  else if (check.countsHeld < check.data.highestNumber)
+    lacks.push_back(std::to_string(check.countsHeld) + " of " + std::to_string(check.data.highestNumber) +
+                    " position hit counts");
+  if (check.lastCutShort) lacks.push_back("its last drawing cut short");
+  else if (check.records < HistorySlots)
+    lacks.push_back("cut short after " + std::to_string(check.records) + " of 104 drawing lines");
+  std::string reason = "older layout: ";
+  for (std::size_t i = 0; i < lacks.size(); ++i) reason += (i ? ", " : "") + lacks[i];
+  return reason + "; " + Plural(check.drawings, "drawing", "drawings");
+}
+
+// The bytes of a lottery file on disk, or why they cannot be had.
+std::string ReadLotteryBytes(const std::string& path, std::string& bytes) {
+  const std::string onDisk = dos::ExistingSpelling(path);
+  struct stat st {};
+  if (::stat(onDisk.c_str(), &st) != 0) return std::strerror(errno);
+  if (S_ISDIR(st.st_mode)) return "it is a folder, not a file";
+  if (!S_ISREG(st.st_mode)) return "it is not a plain file";
+  if (st.st_size > kLargestLotteryFile) return "it is " + std::to_string(st.st_size) + " bytes, far too large for a lottery file";
+  if (!dos::ReadWholeFile(onDisk, bytes)) return "it cannot be read";
+  return "";
+}
+
+LotteryFileCheck CheckBytes(std::string_view bytes) {
+  LotteryFileCheck check;
+  if (ParseLotteryFile(bytes, check.data) == 0) {
+    check.kind = LotteryFileKind::Current;
+    check.drawings = StoredDrawings(check.data);
+    check.countsHeld = check.data.highestNumber;
+    check.records = HistorySlots;
+    check.reason = "current: " + LotteryShape::Of(check.data).Text() + ", " +
+                   Plural(check.drawings, "drawing", "drawings");
+    return check;
+  }
+  check.data = LotteryData{};
+  ItemReader reader(bytes);
+  if (std::string fault = ReadHeader(reader, check.data); !fault.empty()) return Unreadable(fault);
+  if (std::string fault = ReadBody(reader, check); !fault.empty()) return Unreadable(fault);
+  if (check.countsHeld == check.data.highestNumber && check.records == HistorySlots && !check.lastCutShort)
+    return Unreadable("it cannot be read as a lottery file");
+  check.kind = LotteryFileKind::Older;
+  check.reason = OlderReason(check);
+  return check;
+}
+
+// Writes `bytes` to a file of that name that does not exist yet.
+int WriteNewFile(const std::string& path, const std::string& bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  if (fd < 0) return errno;
+  ::close(fd);
+  const int error = dos::WriteFileAtomically(path, bytes);
+  if (error != 0) ::unlink(path.c_str());
+  return error;
+}
+
+}  // namespace
+
+LotteryFileCheck CheckLotteryFile(std::string_view bytes) { return CheckBytes(bytes); }
+
+LotteryFileCheck CheckLotteryFileAt(const std::string& path) {
+  std::string bytes;
+  if (std::string fault = ReadLotteryBytes(path, bytes); !fault.empty()) return Unreadable(fault);
+  return CheckBytes(bytes);
+}
+
+LotteryData RebuildLottery(const LotteryFileCheck& older) {
+  LotteryData out;
+  out.fileName = older.data.fileName;
+  out.ticketSize = older.data.ticketSize;
+  out.drawSize = older.data.drawSize;
+  out.hasPowerBall = older.data.hasPowerBall;
+  out.highestNumber = older.data.highestNumber;
+  NumberRanking ranking;
+  const BiasWeights weights = BuildBiasWeights();
+  // Save Entry posts after the scan, whose last row ranks without the bias.
+  for (int k = older.drawings; k >= 1; --k) {
+    out.drawDates[0] = older.data.drawDates[k];
+    out.drawings[0] = older.data.drawings[k];
+    PostDrawingInMemory(out, ranking, 0, weights);
+  }
+  out.drawDates[0] = std::string(8, ' ');
+  out.drawings[0] = {};
+  DerivePositionOrder(out);
+  return out;
+}
+
+std::string OldCopyName(const std::string& fileName) {
+  const std::size_t dot = fileName.rfind('.');
+  return (dot == std::string::npos ? fileName : fileName.substr(0, dot)) + ".OLD";
+}
+
+ConversionResult ConvertLotteryFile(const std::string& folder, const std::string& fileName) {
+  const std::string path = folder + fileName;
+  const std::string oldName = OldCopyName(fileName);
+  std::string bytes;
+  LotteryFileCheck check;
+  if (std::string fault = ReadLotteryBytes(path, bytes); !fault.empty()) check = Unreadable(fault);
+  else check = CheckBytes(bytes);
+
+  if (check.kind == LotteryFileKind::Current)
+    return {false, fileName + " is already in today's layout; nothing was changed."};
+  if (check.kind == LotteryFileKind::Unreadable)
+    return {false, fileName + " cannot be converted: " + check.reason + ". Nothing was changed."};
+
+  check.data.fileName = PadName(fileName);
+  const LotteryData rebuilt = RebuildLottery(check);
+  const std::string content = FormatLotteryFile(rebuilt);
+
+  // The original goes to NAME.OLD first; an .OLD that holds anything else is
+  // never written over. One left by an interrupted conversion of this very
+  // file holds the same bytes and serves as it is.
+  std::string existing;
+  const std::string oldPath = dos::ExistingSpelling(folder + oldName);
+  struct stat st {};
+  if (::lstat(oldPath.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode) || !dos::ReadWholeFile(oldPath, existing) || existing != bytes)
+      return {false, oldName + " already exists; move it away to convert " + fileName + ". Nothing was changed."};
+  } else if (int error = WriteNewFile(oldPath, bytes); error != 0) {
+    return {false, oldName + " could not be written (" + std::strerror(error) + "); nothing was changed."};
+  }
+  if (int error = dos::WriteFileAtomically(path, content); error != 0)
+    return {false, fileName + " could not be written (" + std::strerror(error) + "); it is unchanged."};
+
+  std::string what = check.countsHeld == 0 ? "it had none" : "it had " + Plural(check.countsHeld, "count", "counts");
+  return {true, fileName + " converted: " + Plural(check.drawings, "drawing", "drawings") +
+                    " kept, the position hit counts rebuilt from them (" + what + "); the original is kept as " +
+                    oldName + "."};
+}
+
+}  // namespace lottery
