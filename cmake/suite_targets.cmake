@@ -11,16 +11,38 @@
 #
 # Dependencies are the libraries of the layers below (see CONTRIBUTING.md).
 
+# Each library's headers are reached through an include folder of its own,
+# build/include/NAME, holding links to them under their source paths: a
+# target sees `#include "kits/dos/dos.h"` only when it links kit_dos, so the
+# include path follows the link graph and no shared root exposes the rest.
+# The headers are those of the current folder, or of FOLDER below it.
+function(suite_expose_headers target scope)
+  set(source ${CMAKE_CURRENT_SOURCE_DIR})
+  if(ARGC GREATER 2)
+    set(source ${CMAKE_CURRENT_SOURCE_DIR}/${ARGV2})
+  endif()
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${source})
+  set(root ${CMAKE_BINARY_DIR}/include/${target})
+  file(REMOVE_RECURSE ${root})
+  file(MAKE_DIRECTORY ${root}/${folder})
+  file(GLOB headers CONFIGURE_DEPENDS ${source}/*.h)
+  foreach(header ${headers})
+    get_filename_component(file ${header} NAME)
+    file(CREATE_LINK ${header} ${root}/${folder}/${file} SYMBOLIC)
+  endforeach()
+  target_include_directories(${target} ${scope} ${root})
+endfunction()
+
 function(suite_library name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER sources EXCLUDE REGEX ".*/main\\.cpp$")
   if(sources)
     add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    suite_expose_headers(${name} PUBLIC)
     target_link_libraries(${name} PUBLIC ${ARGN})
   else()
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    suite_expose_headers(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE ${ARGN})
   endif()
 endfunction()

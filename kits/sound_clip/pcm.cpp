@@ -37,7 +37,7 @@ std::vector<std::int16_t> OneBitToPcm(const std::uint8_t* data, std::size_t byte
   const auto fade = static_cast<std::size_t>(kFadeSeconds * rate);
   double smooth = level(0), previous = smooth, blocked = 0.0;
   for (std::size_t n = 0; n < count; ++n) {
-    const double mean = (area((n + 1) * step) - area(n * step)) / step;
+    const double mean = (area(static_cast<double>(n + 1) * step) - area(static_cast<double>(n) * step)) / step;
     smooth += alpha * (mean - smooth);
     blocked = smooth - previous + kDcBlock * blocked;
     previous = smooth;

@@ -287,7 +287,7 @@ ChartResult DrawStockChart(gfx::Framebuffer& frame, const std::string& name, con
     float h = std::floor(scale.volumeScale * days[static_cast<size_t>(d)].volume);
     if (h == 0) h = scale.volumeScale;
     const int x = ChartX(d, firstShownDay);
-    const int top = ClampCoordinate(std::lround(static_cast<double>(VolumeBaseline) - static_cast<double>(h)));
+    const int top = ClampCoordinate(static_cast<double>(std::lround(static_cast<double>(VolumeBaseline) - static_cast<double>(h))));
     frame.Line(x, VolumeBaseline, x, top, colours.volume);
   }
   frame.Text(74, 38, gfx::kLightGrey, "VOLUME");

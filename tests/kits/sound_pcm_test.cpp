@@ -22,14 +22,14 @@ double Loudness(const std::vector<std::int16_t>& pcm, std::size_t from, std::siz
 double Frequency(const std::vector<std::int16_t>& pcm, int rate) {
   std::size_t crossings = 0;
   for (std::size_t i = pcm.size() / 2 + 1; i < pcm.size(); ++i) crossings += (pcm[i - 1] < 0) != (pcm[i] < 0);
-  return crossings / 2.0 / (static_cast<double>(pcm.size() / 2) / rate);
+  return static_cast<double>(crossings) / 2.0 / (static_cast<double>(pcm.size() / 2) / rate);
 }
 
 TEST(SoundPcm, LengthFollowsTheSampleRates) {
   const std::vector<std::uint8_t> data(16572 / 8, 0xF0);  // about one second
   for (int rate : {44100, 48000, 22050}) {
     const auto pcm = sound::OneBitToPcm(data.data(), data.size(), rate);
-    const double seconds = data.size() * 8 / sound::kSampleRate;
+    const double seconds = static_cast<double>(data.size() * 8) / sound::kSampleRate;
     EXPECT_NEAR(static_cast<double>(pcm.size()), seconds * rate, 2.0) << rate;
   }
   EXPECT_TRUE(sound::OneBitToPcm(data.data(), 0).empty());

@@ -107,7 +107,7 @@ TEST(RunScan, AgreesWithACountOfEachTicketsNumbers) {
       int counts[12] = {};
       for (int t = 1; t <= 200; ++t) {
         int hits = 0;
-        for (int j = 1; j <= 4; ++j) hits += drawn.count(state.analysis.rankedNumbers[tickets.at(t, j)]);
+        for (int j = 1; j <= 4; ++j) hits += static_cast<int>(drawn.count(state.analysis.rankedNumbers[tickets.at(t, j)]));
         ++counts[hits];
       }
       for (int h = 3; h <= 4; ++h) EXPECT_EQ(scanned.at(s, w, h), counts[h]) << s << "/" << w << "/" << h;

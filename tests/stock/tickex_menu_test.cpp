@@ -162,7 +162,7 @@ TEST(TickexGrid, LastClosesLineUpOnTheirDecimalPoint) {
   f.Put("A1", {13, 12, 12.5, 1});
   f.Put("A2", {13, 11, 12, 1});
   f.Put("A3", {1, .25, .5, 1});
-  f.Put("A4", {200, 100, 123.4567, 1});
+  f.Put("A4", {200, 100, 123.4567f, 1});
   f.Put("A5", {8, 7, 7.75, 1});
   ASSERT_TRUE(f.RunsDry([&] { TrackerMenu(f.app); }));
   // Cell c of a row: name at window column 19(c-1)+2, the point at 19(c-1)+14
