@@ -1,0 +1,184 @@
+#include "lottery/lottostats/lottostats.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <optional>
+
+#include "kits/dos/dos.h"
+#include "kits/graphics/png_writer.h"
+#include "lottery/common/lottery_data.h"
+#include "lottery/common/settings_file.h"
+#include "lottery/lottostats/backtest.h"
+#include "lottery/lottostats/figures.h"
+#include "lottery/lottostats/report.h"
+
+namespace lottostats {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kUsage =
+    "usage: lottostats [--csv] [--png FILE] [--power-balls N] DATADIR NAME.LOT\n"
+    "  Backtests every strategy of the analyser on the lottery file DATADIR/lotto/NAME.LOT\n"
+    "  against pure chance and shows what the wheel guarantees.\n"
+    "  --csv            the raw figures as CSV instead of the tables\n"
+    "  --png FILE       also draws each strategy's winning tickets over time into FILE\n"
+    "  --power-balls N  the power ball is drawn from 1..N (default: the largest in the file)\n";
+
+struct Options {
+  bool csv = false;
+  std::string png;
+  int powerBalls = 0;
+  std::vector<std::string> operands;
+};
+
+// The options, or the message of what is wrong with them.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& problem) {
+  Options options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--csv") {
+      options.csv = true;
+    } else if (a == "--png" || a == "--power-balls") {
+      if (i + 1 >= args.size()) {
+        problem = a + " needs a value";
+        return std::nullopt;
+      }
+      const std::string& value = args[++i];
+      if (a == "--png") {
+        options.png = value;
+      } else {
+        const bool digits = !value.empty() && value.size() <= 3 &&
+                            std::all_of(value.begin(), value.end(), [](unsigned char c) { return std::isdigit(c); });
+        options.powerBalls = digits ? std::stoi(value) : 0;
+        if (options.powerBalls < 1) {
+          problem = "--power-balls needs a whole number from 1 up, not \"" + value + "\"";
+          return std::nullopt;
+        }
+      }
+    } else if (a.size() > 1 && a[0] == '-') {
+      problem = "unknown option " + a;
+      return std::nullopt;
+    } else {
+      options.operands.push_back(a);
+    }
+  }
+  if (options.operands.size() != 2) {
+    problem = "give the data folder and the lottery file";
+    return std::nullopt;
+  }
+  return options;
+}
+
+bool EndsWithLot(const std::string& name) {
+  if (name.size() < 4) return false;
+  std::string end = name.substr(name.size() - 4);
+  std::transform(end.begin(), end.end(), end.begin(), [](unsigned char c) { return std::toupper(c); });
+  return end == ".LOT";
+}
+
+// The largest power ball among the held drawings.
+int LargestPowerBall(const lottery::LotteryData& data) {
+  int largest = 0;
+  for (int k = 1; k <= lottery::HistorySlots; ++k)
+    if (HoldsDrawing(data, k)) largest = std::max<int>(largest, data.drawings[static_cast<std::size_t>(k)][data.drawSize]);
+  return largest;
+}
+
+// Whether `path` lies in the folder `folder` or below it.
+bool Inside(const fs::path& path, const fs::path& folder) {
+  std::error_code ec;
+  const fs::path where = fs::weakly_canonical(fs::absolute(path, ec), ec);
+  const fs::path base = fs::weakly_canonical(folder, ec);
+  auto w = where.begin();
+  for (auto b = base.begin(); b != base.end(); ++b, ++w)
+    if (w == where.end() || *w != *b) return false;
+  return true;
+}
+
+}  // namespace
+
+int RunLottostats(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (std::find(args.begin(), args.end(), "--help") != args.end()) {
+    out << kUsage;
+    return 0;
+  }
+  std::string problem;
+  const std::optional<Options> parsed = ParseOptions(args, problem);
+  if (!parsed) {
+    err << "lottostats: " << problem << "\n" << kUsage;
+    return 2;
+  }
+  const Options& options = *parsed;
+  const auto Fail = [&](const std::string& message) {
+    err << "lottostats: " << message << "\n";
+    return 1;
+  };
+
+  const fs::path lotto = fs::path(options.operands[0]) / "lotto";
+  std::error_code ec;
+  if (!fs::is_directory(lotto, ec)) return Fail(lotto.string() + " is not a folder: DATADIR must hold the lotto folder");
+  std::string name = options.operands[1];
+  if (name.find('/') != std::string::npos || name.empty() || name == "." || name == "..")
+    return Fail("\"" + name + "\" is not a lottery file name: give the name only, such as FIVE69PB.LOT");
+  if (!EndsWithLot(name)) name += ".LOT";
+  const std::string path = dos::ExistingSpelling((lotto / name).string());
+  name = fs::path(path).filename().string();
+
+  std::string content;
+  if (!fs::exists(path, ec)) return Fail(path + " does not exist");
+  if (!dos::ReadWholeFile(path, content)) return Fail(path + " cannot be read");
+  lottery::LotteryData data;
+  if (lottery::ParseLotteryFile(content, data) != 0)
+    return Fail(name + " does not load: it is damaged, cut short or of an older layout (remaker converts older files)");
+  data.fileName = lottery::PadName(name);
+  int held = 0;
+  for (int k = 1; k <= lottery::HistorySlots; ++k) held += HoldsDrawing(data, k) ? 1 : 0;
+  if (held < kOlderDrawingsNeeded + 1)
+    return Fail(name + " holds " + std::to_string(held) + " drawings; the backtest needs at least " +
+                std::to_string(kOlderDrawingsNeeded + 1) + " (" + std::to_string(kOlderDrawingsNeeded) +
+                " to rank from and one to test)");
+
+  const std::string settings = dos::ExistingSpelling((lotto / lottery::SettingsFileName).string());
+  if (!fs::is_regular_file(settings, ec))
+    return Fail(settings + " is missing: the tickets are made from its index sequence");
+
+  LotteryShape shape;
+  shape.powerBall = data.hasPowerBall != 0;
+  shape.highestNumber = data.highestNumber;
+  shape.ticketSize = data.ticketSize;
+  shape.regularSlots = data.ticketSize - (shape.powerBall ? 1 : 0);
+  shape.regularDrawn = data.drawSize - (shape.powerBall ? 1 : 0);
+  if (shape.powerBall) {
+    const int largest = LargestPowerBall(data);
+    shape.powerBallRange = options.powerBalls > 0 ? options.powerBalls : largest;
+    if (shape.powerBallRange < largest || shape.powerBallRange > shape.highestNumber)
+      return Fail("the power balls must run from 1 to at least " + std::to_string(largest) +
+                  " (the largest in the file) and at most " + std::to_string(shape.highestNumber));
+  }
+  if (!options.png.empty() && Inside(options.png, lotto))
+    return Fail("the picture may not be written into the lotto folder: " + options.png);
+
+  std::array<WheelPattern, lottery::WheelIndexes + 1> wheels;
+  const std::string wheelProblem =
+      BuildWheelPatterns(lottery::ReadIndexSequence(settings), shape.ticketSize, shape.powerBall, wheels);
+  if (!wheelProblem.empty()) return Fail(wheelProblem);
+  const Backtest backtest = RunBacktest(data, settings);
+  if (!backtest.error.empty()) return Fail(backtest.error);
+  const Figures figures = WorkOutFigures(backtest, wheels, shape);
+  const Report report{name, backtest, figures};
+
+  out << (options.csv ? FormatCsv(report) : FormatTables(report));
+  if (!options.png.empty()) {
+    gfx::Framebuffer frame;
+    DrawPicture(report, frame);
+    std::string why;
+    if (!gfx::WritePng(frame, options.png, why)) return Fail("the picture could not be written: " + why);
+    if (!options.csv) out << "\nThe picture is in " << options.png << ".\n";
+  }
+  return 0;
+}
+
+}  // namespace lottostats

@@ -1,0 +1,152 @@
+// The lottostats command on a data folder: the tables, the CSV and the
+// picture; input it cannot use, with a message and exit 1; and a lotto
+// folder that is never written.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "lottery/common/lottery_data.h"
+#include "lottery/common/sample_lotteries.h"
+#include "lottery/common/settings_file.h"
+#include "lottery/lottostats/lottostats.h"
+#include "tests/support/png_reader.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CommandRun {
+  int status = -1;
+  std::string out, err;
+};
+
+CommandRun Lottostats(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  CommandRun run;
+  run.status = lottostats::RunLottostats(args, out, err);
+  run.out = out.str();
+  run.err = err.str();
+  return run;
+}
+
+// A data folder as mkdata lays it out: the two sample lotteries and RANDOMNO.DAT.
+struct DataFolder {
+  testsupport::TempDir dir;
+  DataFolder() {
+    for (const auto& [name, bytes] : lottery::SampleLotteries()) dir.Write("data/lotto/" + name, bytes);
+    lottery::WriteDefaultSettingsFile((dir.Path() / "data/lotto/RANDOMNO.DAT").string());
+  }
+  std::string Data() const { return (dir.Path() / "data").string(); }
+  // Every file of lotto/ with its bytes and time of change.
+  std::map<std::string, std::pair<std::string, fs::file_time_type>> Lotto() const {
+    std::map<std::string, std::pair<std::string, fs::file_time_type>> files;
+    for (const auto& entry : fs::directory_iterator(dir.Path() / "data/lotto"))
+      files[entry.path().filename().string()] = {dir.Read("data/lotto/" + entry.path().filename().string()),
+                                                 entry.last_write_time()};
+    return files;
+  }
+};
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(LottostatsCommand, PrintsTheThreeTablesWithinEightyColumns) {
+  DataFolder folder;
+  const auto before = folder.Lotto();
+  const CommandRun run = Lottostats({folder.Data(), "FIVE69PB.LOT"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  for (const std::string& line : Lines(run.out)) EXPECT_LE(line.size(), 80u) << line;
+  for (const char* heading : {"1. WINNING TICKETS, 200 A DRAWING, SUMMED OVER 84 DRAWINGS",
+                              "2. WHAT CHANCE GIVES: 200 RANDOM TICKETS A DRAWING, 16,800 IN ALL",
+                              "3. WHAT THE WHEEL GUARANTEES", "28 pairs of strategy and wheel size tried",
+                              "power ball of 1-26, tickets of 6"})
+    EXPECT_NE(run.out.find(heading), std::string::npos) << heading << "\n" << run.out;
+  // One line per strategy row and wheel size, in the scan's order.
+  EXPECT_NE(run.out.find("\nLOW +B     12"), std::string::npos);
+  EXPECT_NE(run.out.find("\nSCAT -B    18"), std::string::npos);
+  EXPECT_EQ(folder.Lotto(), before);
+}
+
+TEST(LottostatsCommand, CsvHoldsEveryFigureAndThePictureIsDrawn) {
+  DataFolder folder;
+  const auto before = folder.Lotto();
+  const std::string picture = (folder.dir.Path() / "stats.png").string();
+  const CommandRun run = Lottostats({"--csv", "--png", picture, folder.Data(), "five70pb"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], "section,row,wheel,winning,date,observed,chance_mean,chance_sd,p,ticket_chance,guaranteed,ways,all_held");
+  int pairs = 0, drawings = 0, guarantees = 0;
+  for (const std::string& line : lines) {
+    EXPECT_EQ(std::count(line.begin(), line.end(), ','), 12) << line;
+    if (line.starts_with("backtest,") && line.find(",3+,") != std::string::npos) ++pairs;
+    if (line.starts_with("drawing,")) ++drawings;
+    if (line.starts_with("guarantee")) ++guarantees;
+  }
+  EXPECT_EQ(pairs, 28);
+  EXPECT_EQ(drawings, 28 * 84);
+  EXPECT_EQ(guarantees, 4 * (3 + 4));  // k = 3..5 regular, and 3..6 with the ball, per wheel size
+  testsupport::DecodedPng png;
+  ASSERT_TRUE(testsupport::ReadPng(picture, png));
+  EXPECT_EQ(png.width, 640);
+  EXPECT_EQ(png.height, 350);
+  EXPECT_EQ(folder.Lotto(), before);
+}
+
+TEST(LottostatsCommand, InputItCannotUseGivesAMessageAndExitOne) {
+  DataFolder folder;
+  // Twenty drawings: one short of a backtest.
+  lottery::LotteryData short20;
+  ASSERT_EQ(lottery::ParseLotteryFile(lottery::SampleLotteries()[0].second, short20), 0);
+  for (int k = 21; k <= lottery::HistorySlots; ++k) short20.drawings[static_cast<std::size_t>(k)] = {};
+  folder.dir.Write("data/lotto/SHORT.LOT", lottery::FormatLotteryFile(short20));
+  folder.dir.Write("data/lotto/BROKEN.LOT", "\" 6\",\"6P\",\" 69\"\r\n12\r\n");
+  folder.dir.Write("empty/lotto/FIVE69PB.LOT", lottery::SampleLotteries()[0].second);
+  const std::string data = folder.Data();
+  const std::string empty = (folder.dir.Path() / "empty").string();
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {{data, "NOSUCH.LOT"}, "NOSUCH.LOT does not exist"},
+      {{data, "BROKEN.LOT"}, "BROKEN.LOT does not load"},
+      {{data, "SHORT.LOT"}, "SHORT.LOT holds 20 drawings; the backtest needs at least 21"},
+      {{empty, "FIVE69PB.LOT"}, "RANDOMNO.DAT is missing"},
+      {{(folder.dir.Path() / "nowhere").string(), "FIVE69PB.LOT"}, "is not a folder"},
+      {{data, "../FIVE69PB.LOT"}, "is not a lottery file name"},
+      {{"--png", data + "/lotto/x.png", data, "FIVE69PB.LOT"}, "may not be written into the lotto folder"},
+      {{"--power-balls", "20", data, "FIVE69PB.LOT"}, "at least 26"},
+  };
+  const auto before = folder.Lotto();
+  for (const Case& c : cases) {
+    const CommandRun run = Lottostats(c.args);
+    EXPECT_EQ(run.status, 1) << c.message;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "") << c.message;
+  }
+  EXPECT_EQ(folder.Lotto(), before);
+  EXPECT_FALSE(fs::exists(folder.dir.Path() / "data/lotto/x.png"));
+}
+
+TEST(LottostatsCommand, ACommandLineItCannotUseShowsTheUsage) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{}, {"data"}, {"--bogus", "data", "A.LOT"}, {"--png"},
+                                             {"--power-balls", "x", "data", "A.LOT"}}) {
+    const CommandRun run = Lottostats(args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("usage: lottostats"), std::string::npos) << run.err;
+  }
+  EXPECT_EQ(Lottostats({"--help"}).status, 0);
+}
+
+}  // namespace
