@@ -34,6 +34,23 @@ void ControlGroup::Focus(int n) {
   controls_[static_cast<size_t>(n - 1)]->Paint(canvas, true);
 }
 
+ControlGroup::Kept ControlGroup::Detach() {
+  Kept kept{window_, size_, current_, std::move(controls_)};
+  controls_.clear();
+  return kept;
+}
+
+void ControlGroup::Attach(Kept kept) {
+  window_ = kept.window;
+  size_ = kept.size;
+  current_ = kept.current;
+  controls_ = std::move(kept.controls);
+  if (current_ >= 1 && current_ <= static_cast<int>(controls_.size())) {
+    ControlCanvas canvas = Canvas();
+    controls_[static_cast<size_t>(current_ - 1)]->Paint(canvas, true);
+  }
+}
+
 const MarkListControl* ControlGroup::FirstMarkList() const {
   for (const auto& c : controls_)
     if (auto* list = dynamic_cast<const MarkListControl*>(c.get())) return list;

@@ -33,6 +33,16 @@ class ControlGroup {
   // Forgets the controls (the screen keeps their image).
   void Forget() { controls_.clear(); }
 
+  // A group put aside while a dialog runs its own over it.
+  struct Kept {
+    int window = 0, size = 0, current = 1;
+    std::vector<std::unique_ptr<Control>> controls;
+  };
+  Kept Detach();
+  // Takes a kept group back and shows its current control again (a field
+  // gets its cursor back).
+  void Attach(Kept kept);
+
   bool Marked(int entry) const;
   int MarkedCount() const;
 

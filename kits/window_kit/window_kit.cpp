@@ -25,6 +25,13 @@ struct WindowKit::Parts {
   NavigationKeys navigation;
   ControlGroup controls;
   MenuBar menu;
+
+  struct Kept {
+    ControlGroup::Kept group;
+    MouseLimits mouse;
+    NavigationKeys navigation;
+  };
+  std::vector<Kept> kept;  // what PushControls put aside, latest last
 };
 
 WindowKit::WindowKit(Display& display, InputSource& input)
@@ -117,6 +124,7 @@ void WindowKit::CloseAllWindows() {
 }
 
 bool WindowKit::WindowOpen(int window) const { return parts_->windows.IsOpen(window); }
+int WindowKit::FreeWindowNumber() const { return parts_->windows.FreeNumber(); }
 void WindowKit::SetTitleAttribute(int window, std::uint8_t attr) {
   parts_->windows.SetTitleAttribute(window, attr);
 }
@@ -204,6 +212,19 @@ void WindowKit::EndControls() {
 PollResult WindowKit::PollEvent() {
   for (;;)
     if (auto r = parts_->controls.Handle(NextEvent())) return *r;
+}
+
+void WindowKit::PushControls() {
+  parts_->kept.push_back(Parts::Kept{parts_->controls.Detach(), parts_->mouse, parts_->navigation});
+}
+
+void WindowKit::PopControls() {
+  if (parts_->kept.empty()) return;
+  Parts::Kept kept = std::move(parts_->kept.back());
+  parts_->kept.pop_back();
+  parts_->mouse = kept.mouse;
+  parts_->navigation = kept.navigation;
+  parts_->controls.Attach(std::move(kept.group));
 }
 
 // --- a field edited on its own -------------------------------------------------

@@ -76,6 +76,9 @@ class WindowKit {
   void ReleaseWindow(int window);                   // forgets it, leaves its image
   void CloseAllWindows();                           // forgets every window
   bool WindowOpen(int window) const;
+  // A number no open window has (one above the highest), for a box of the
+  // kit's own that must not disturb the caller's windows.
+  int FreeWindowNumber() const;
 
   void SetTitleAttribute(int window, std::uint8_t attr);
   void ShowWindow(int window);
@@ -119,6 +122,13 @@ class WindowKit {
 
   // Waits for one event and reports it: see PollResult.
   PollResult PollEvent();
+
+  // Puts the control group, the mouse limits and pointer, and the navigation
+  // keys aside so that a dialog can run its own over them; PopControls gives
+  // back the latest kept. Dialogs that may be shown from inside another
+  // dialog's loop (dialogs.h) do this.
+  void PushControls();
+  void PopControls();
 
   // Edits `value` (its length is the width) at the window's cursor; returns
   // the key that ended the edit (Enter, Esc, Tab, arrows Up/Down, PgUp/PgDn, F-keys).

@@ -16,6 +16,10 @@ const WindowState* WindowStack::Find(int window) const {
   return it == windows_.end() ? nullptr : &it->second;
 }
 
+int WindowStack::FreeNumber() const {
+  return windows_.empty() ? 1 : std::max(1, windows_.rbegin()->first + 1);
+}
+
 WindowState* WindowStack::FindMutable(int window) {
   auto it = windows_.find(window);
   return it == windows_.end() ? nullptr : &it->second;

@@ -42,6 +42,8 @@ class WindowStack {
   void ForgetAll();
   bool IsOpen(int window) const { return Find(window) != nullptr; }
   const WindowState* Find(int window) const;
+  // One above the highest open window's number (1 with none open).
+  int FreeNumber() const;
 
   void SetTitleAttribute(int window, std::uint8_t attr);
   void Repaint(int window);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "kits/window_kit/dialogs.h"
 #include "lottery/common/lottery_data.h"
 #include "lottery/screens/screen_routines.h"
 #include "lottery/numbfile/numbfile_app.h"
@@ -218,7 +219,7 @@ void BuildLotteryFile(NumbfileApp& app) {
 
   int error = WriteNewLotteryFile(fileName, ticketSize, drawSize, hasPowerBall, highestNumber);
   if (error != 0)
-    ShowNumbfileMessage(app, " FILE NOT WRITTEN ", "The new lottery file " + fileName + " could not be written:",
+    kit::ShowFaultBox(app.kit(), " FILE NOT WRITTEN ", "The new lottery file " + fileName + " could not be written:",
                         std::strerror(error));
   kit.CloseAllWindows();
 }

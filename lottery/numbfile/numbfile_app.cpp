@@ -2,7 +2,7 @@
 // the analyser afterwards.
 #include "lottery/numbfile/numbfile_app.h"
 
-#include "kits/window_kit/message_box.h"
+#include "kits/window_kit/dialogs.h"
 
 #include "lottery/screens/screen_routines.h"
 
@@ -29,11 +29,6 @@ bool UsableLotteryName(std::string_view name) {
   return true;
 }
 
-void ShowNumbfileMessage(NumbfileApp& app, std::string_view title, std::string_view line1,
-                         std::string_view line2) {
-  kit::ShowMessageBox(app.kit(), title, line1, line2);
-}
-
 NumbfileExit RunNumbfile(NumbfileApp& app) {
   kit::WindowKit& kit = app.kit();
   kit.KitStart(5);
@@ -54,8 +49,7 @@ NumbfileExit RunNumbfile(NumbfileApp& app) {
 
   std::string error = app.services.dos.StartProgram("numbix", SerializeHandover(block));
   if (error.empty()) return NumbfileExit::StartedNumbix;
-  ShowNumbfileMessage(app, " PROGRAM NOT AVAILABLE ", error.substr(0, 64),
-                      error.size() > 64 ? error.substr(64, 64) : std::string());
+  kit::ShowFaultBox(app.kit(), " PROGRAM NOT AVAILABLE ", error);
   return NumbfileExit::StartFailed;
 }
 

@@ -52,8 +52,5 @@ void DeleteLotteryFile(NumbfileApp& app);
 // extension that lists and history names could not tell apart).
 bool UsableLotteryName(std::string_view name);
 
-// A box with a message that waits for Enter or Esc.
-void ShowNumbfileMessage(NumbfileApp& app, std::string_view title, std::string_view line1,
-                         std::string_view line2 = {});
 
 }  // namespace lottery

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "kits/window_kit/dialogs.h"
 #include "lottery/screens/screen_routines.h"
 #include "lottery/numbix/commands.h"
 #include "lottery/numbix/enter_drawing.h"
@@ -33,7 +34,7 @@ std::vector<std::string> HistoryLines(const LotteryData& data) {
 
 void Save(NumbixApp& app) {
   if (int error = SaveLotteryFile(app.state.dataDrive, app.state.lottery); error != 0)
-    ShowMessageBox(app, " FILE NOT SAVED ", "The lottery file could not be written:", std::strerror(error));
+    kit::ShowFaultBox(app.kit(), " FILE NOT SAVED ", "The lottery file could not be written:", std::strerror(error));
 }
 
 void DeleteLine(LotteryData& data, int k) {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "kits/window_kit/dialogs.h"
 #include "lottery/screens/notice_box.h"
 #include "lottery/screens/screen_routines.h"
 #include "lottery/screens/two_button_prompt.h"
@@ -348,7 +349,7 @@ void EnterDrawing(NumbixApp& app, int& entryMode, int& slot, int& cancelled) {
           break;
         }
         if (int error = PostDrawing(app.state); error != 0)
-          ShowMessageBox(app, " DRAWING NOT SAVED ",
+          kit::ShowFaultBox(app.kit(), " DRAWING NOT SAVED ",
                          "The lottery file could not be written: " + std::string(std::strerror(error)),
                          "The drawing is posted for this run only.");
         for (int q = 1; q <= form.drawSize; ++q) {

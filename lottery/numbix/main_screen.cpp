@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "kits/window_kit/message_box.h"
+#include "kits/window_kit/dialogs.h"
 #include "lottery/screens/screen_routines.h"
 #include "lottery/common/settings_file.h"
 #include "lottery/common/startup.h"
@@ -81,8 +81,7 @@ bool StartSibling(NumbixApp& app, const std::string& name) {
   app.state.handover.inDataDirectory = 1;
   std::string error = app.services.dos.StartProgram(name, SerializeHandover(app.state.handover));
   if (error.empty()) return true;
-  ShowMessageBox(app, " PROGRAM NOT AVAILABLE ", error.substr(0, 64),
-                 error.size() > 64 ? error.substr(64, 64) : std::string());
+  kit::ShowFaultBox(app.kit(), " PROGRAM NOT AVAILABLE ", error);
   return false;
 }
 
@@ -97,11 +96,6 @@ void NumbixApp::OpenFramedWindow(int left, int top, int right, int bottom, int f
 
 void NumbixApp::DrawBackground(int attribute, int foreground, int background) {
   lottery::DrawBackground(kit(), monochrome(), attribute, foreground, background);
-}
-
-void ShowMessageBox(NumbixApp& app, std::string_view title, std::string_view line1,
-                    std::string_view line2) {
-  kit::ShowMessageBox(app.kit(), title, line1, line2);
 }
 
 void RecomputeRanking(NumbixApp& app) {
@@ -139,7 +133,7 @@ void ToggleSetting(NumbixApp& app, int item) {
     return;
   }
   if (!WriteSettingsRecord(app.state.settingsPath, record, value))
-    ShowMessageBox(app, " SETTINGS NOT SAVED ",
+    kit::ShowFaultBox(app.kit(), " SETTINGS NOT SAVED ",
                    "The setting could not be written to " + app.state.settingsPath + ".",
                    "It holds for this run only.");
 }

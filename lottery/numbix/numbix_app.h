@@ -43,9 +43,4 @@ bool MainScreenPass(NumbixApp& app, NumbixExit& exit);
 // UTILITIES items 1 to 3: bias, display mode, sound. Writes the setting at once.
 void ToggleSetting(NumbixApp& app, int item);
 
-// A box with a message that waits for Enter or Esc (for faults the user must
-// know about, such as a settings file that cannot be written).
-void ShowMessageBox(NumbixApp& app, std::string_view title, std::string_view line1,
-                    std::string_view line2 = {});
-
 }  // namespace lottery

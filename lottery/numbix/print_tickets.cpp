@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "kits/window_kit/dialogs.h"
 #include "lottery/screens/screen_routines.h"
 #include "lottery/numbix/commands.h"
 #include "lottery/numbix/screen_helpers.h"
@@ -50,7 +51,7 @@ void PrintTickets(NumbixApp& app) {
   const std::string fault = MakeTickets(st);
   if (!fault.empty()) {
     kit.CloseWindow(MainWindow, app.mainSave);
-    ShowMessageBox(app, " NO TICKETS ", fault, "Restore RANDOMNO.DAT to make tickets again.");
+    kit::ShowFaultBox(app.kit(), " NO TICKETS ", fault, "Restore RANDOMNO.DAT to make tickets again.");
     return;
   }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kits/window_kit/dialogs.h"
 #include "lottery/screens/screen_routines.h"
 #include "lottery/screens/two_button_prompt.h"
 #include "lottery/numbix/commands.h"
@@ -112,7 +113,7 @@ void PrintScanHistory(NumbixApp& app) {
   if (!merged.ok()) {
     // A history that cannot be read is not printed; the table stays as it was.
     st.scanTable = before;
-    ShowMessageBox(app, " SYNAPTOR HISTORY NOT PRINTED ", merged.message, path);
+    kit::ShowFaultBox(app.kit(), " SYNAPTOR HISTORY NOT PRINTED ", merged.message, path);
     return;
   }
   ShowScanTable(app, 1);

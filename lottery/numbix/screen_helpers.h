@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "kits/window_kit/dialogs.h"
 #include "lottery/screens/play_sound_clip.h"
 #include "lottery/numbix/numbix_app.h"
 
@@ -29,7 +30,7 @@ inline std::string WheelSizeText(int wheelSize) {
 inline void SendToPrinter(NumbixApp& app, const std::string& title, const std::string& job) {
   const std::string fault = app.services.printer.Print(title, job);
   if (!fault.empty())
-    ShowMessageBox(app, " NOT PRINTED ", fault.substr(0, 64), fault.size() > 64 ? fault.substr(64, 64) : "");
+    kit::ShowFaultBox(app.kit(), " NOT PRINTED ", fault);
 }
 
 // An upper-cased letter key, or the key unchanged.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kits/dos/dos.h"
+#include "kits/window_kit/dialogs.h"
 #include "lottery/common/lottery_data.h"
 #include "lottery/screens/notice_box.h"
 #include "lottery/screens/screen_routines.h"
@@ -111,8 +112,7 @@ void SelectLotteryFile(NumbixApp& app, int& cancelled) {
       st.analysis.wheelSizeText = std::string(NoneMarker);
       const AutoSelectResult picked = AutoSelectStrategy(st);
       if (!picked.message.empty())
-        ShowMessageBox(app, " SYNAPTOR HISTORY ", picked.message.substr(0, 64),
-                       picked.message.size() > 64 ? picked.message.substr(64, 64) : std::string());
+        kit::ShowFaultBox(app.kit(), " SYNAPTOR HISTORY ", picked.message);
     } else {
       // A file that failed to load is not loaded: every command that needs a
       // file asks for one again, and nothing is ever saved over the broken file.

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "kits/window_kit/dialogs.h"
 #include "lottery/screens/screen_routines.h"
 #include "lottery/screens/two_button_prompt.h"
 #include "lottery/analysis/auto_select.h"
@@ -73,10 +74,6 @@ class WaitBox {
   kit::SaveBuffer save_;
 };
 
-void ShowFault(NumbixApp& app, const char* title, const std::string& line1, const std::string& line2 = {}) {
-  ShowMessageBox(app, title, line1.substr(0, 64), line2.substr(0, 64));
-}
-
 // "Save Entry" or "Do Not Save Entry"; true for the first.
 bool AskSave(NumbixApp& app) {
   kit::WindowKit& kit = app.kit();
@@ -133,9 +130,9 @@ void SaveEntry(NumbixApp& app) {
     }
     postError = PostDrawing(st);
   }
-  if (!historyFault.empty()) ShowFault(app, " SYNAPTOR HISTORY NOT SAVED ", historyFault);
+  if (!historyFault.empty()) kit::ShowFaultBox(app.kit(), " SYNAPTOR HISTORY NOT SAVED ", historyFault);
   if (postError != 0)
-    ShowFault(app, " DRAWING NOT SAVED ", "The lottery file could not be written:", std::strerror(postError));
+    kit::ShowFaultBox(app.kit(), " DRAWING NOT SAVED ", "The lottery file could not be written:", std::strerror(postError));
 }
 
 // Shows the stored history row by row, with each row's ranking set up as
@@ -148,7 +145,7 @@ void ReviewHistory(NumbixApp& app, StatusLine& status) {
   const HistoryResult read =
       ReadHistoryValues(HistoryFileName(st.dataDrive, st.lottery.fileName), ticketSize, values);
   if (!read.ok()) {
-    ShowFault(app, " SYNAPTOR HISTORY ", read.message);
+    kit::ShowFaultBox(app.kit(), " SYNAPTOR HISTORY ", read.message);
     return;
   }
   kit.SetTitleText(MainWindow, 0x8F, "SYNAPTOR WINNING TICKET MEMORY SCAN");
@@ -190,7 +187,7 @@ void Scan(NumbixApp& app, StatusLine& status) {
   const bool printing = AskYesNo(app, kDialogWindow, "Print Winning Tickets");
   if (printing) {
     if (int error = WriteTicketWorkFiles(st.dataDrive, ScanResult{}); error != 0)
-      ShowFault(app, " TICKET FILES ", "The ticket work files could not be written:", std::strerror(error));
+      kit::ShowFaultBox(app.kit(), " TICKET FILES ", "The ticket work files could not be written:", std::strerror(error));
   }
 
   status.Open();
@@ -204,13 +201,13 @@ void Scan(NumbixApp& app, StatusLine& status) {
   const ScanResult result = RunScan(st, printing, callbacks);
   if (!result.error.empty()) {
     // Without tickets there is nothing to count: nothing is printed or saved.
-    ShowFault(app, " SCAN STOPPED ", result.error);
+    kit::ShowFaultBox(app.kit(), " SCAN STOPPED ", result.error);
     return;
   }
 
   if (printing) {
     if (int error = WriteTicketWorkFiles(st.dataDrive, result); error != 0)
-      ShowFault(app, " TICKET FILES ", "The ticket work files could not be written:", std::strerror(error));
+      kit::ShowFaultBox(app.kit(), " TICKET FILES ", "The ticket work files could not be written:", std::strerror(error));
     const std::string job = WinningTicketsPrintout(result);
     if (!job.empty()) {
       WaitBox wait(kit, "PLEASE WAIT ............................", "PRINTING WINNING TICKETS TO THE PRINTER.");
@@ -226,7 +223,7 @@ void Scan(NumbixApp& app, StatusLine& status) {
 
 void ChooseStrategy(NumbixApp& app) {
   const AutoSelectResult chosen = AutoSelectStrategy(app.state);
-  if (!chosen.message.empty()) ShowFault(app, " SYNAPTOR HISTORY ", chosen.message);
+  if (!chosen.message.empty()) kit::ShowFaultBox(app.kit(), " SYNAPTOR HISTORY ", chosen.message);
 }
 
 }  // namespace

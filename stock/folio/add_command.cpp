@@ -2,6 +2,7 @@
 // STOCK DATA window and inserted into folio.dat in name order.
 #include <algorithm>
 
+#include "kits/window_kit/dialogs.h"
 #include "stock/common/number_text.h"
 #include "stock/folio/folio_app.h"
 
@@ -75,7 +76,7 @@ void AddHolding(FolioApp& app) {
   added.commission = ValueOfText(fields[3].value);
   added.lastPrice = lastClose;
   std::string error;
-  if (InsertHolding(app.holdings, added, error) < 0) ShowMessageBox(app, "ADD", "The holding was not added:", error);
+  if (InsertHolding(app.holdings, added, error) < 0) kit::ShowFaultBox(app.kit(), "ADD", "The holding was not added:", error);
 }
 
 }  // namespace stock

@@ -1,5 +1,6 @@
 // Calc: every holding whose stock the tracker lists takes that stock's last
 // close as its last price.
+#include "kits/window_kit/dialogs.h"
 #include "stock/folio/folio_app.h"
 
 namespace stock {
@@ -17,7 +18,7 @@ void CalcLastPrices(FolioApp& app) {
     }
   }
   std::string error;
-  if (!SavePortfolio(app.holdings, error)) ShowMessageBox(app, "CALC", "The last prices were not saved:", error);
+  if (!SavePortfolio(app.holdings, error)) kit::ShowFaultBox(app.kit(), "CALC", "The last prices were not saved:", error);
 }
 
 }  // namespace stock

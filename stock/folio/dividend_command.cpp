@@ -1,5 +1,6 @@
 // +Div: a dividend received on one holding, added to what it has received
 // so far or replacing it.
+#include "kits/window_kit/dialogs.h"
 #include "stock/common/number_text.h"
 #include "stock/folio/folio_app.h"
 
@@ -61,7 +62,7 @@ void EnterDividend(FolioApp& app, std::size_t index) {
   Holding& h = app.holdings[index];
   h.dividends = choice == DividendChoice::AddTo ? h.dividends + amount : amount;
   std::string error;
-  if (!SavePortfolio(app.holdings, error)) ShowMessageBox(app, "+DIV", "The dividend was not saved:", error);
+  if (!SavePortfolio(app.holdings, error)) kit::ShowFaultBox(app.kit(), "+DIV", "The dividend was not saved:", error);
 }
 
 }  // namespace stock

@@ -2,6 +2,7 @@
 // what it holds now.
 #include <algorithm>
 
+#include "kits/window_kit/dialogs.h"
 #include "stock/common/number_text.h"
 #include "stock/folio/folio_app.h"
 
@@ -47,7 +48,7 @@ void EditHolding(FolioApp& app, std::size_t index) {
   h.commission = FixedAmount::FromDouble(ValueOfText(fields[3].value));
   h.dividends = FixedAmount::FromDouble(ValueOfText(fields[4].value));
   std::string error;
-  if (!SavePortfolio(app.holdings, error)) ShowMessageBox(app, "EDIT", "The change was not saved:", error);
+  if (!SavePortfolio(app.holdings, error)) kit::ShowFaultBox(app.kit(), "EDIT", "The change was not saved:", error);
 }
 
 }  // namespace stock

@@ -1,5 +1,4 @@
-// Pieces the portfolio manager's commands share: the message box, the
-// Accept / Cancel box and the field form of the holding windows.
+// Pieces the portfolio manager's commands share: the Accept / Cancel box and the field form of the holding windows.
 #include "stock/folio/folio_app.h"
 
 #include "stock/common/number_text.h"
@@ -7,7 +6,6 @@
 namespace stock {
 namespace {
 
-constexpr std::uint8_t kMessageAttr = 0x4F;  // bright white on red
 constexpr std::uint8_t kChoiceBoxAttr = 132;
 
 }  // namespace
@@ -16,20 +14,6 @@ std::string TrimBlanks(std::string_view text) {
   std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   return TrimRight(text.substr(first));
-}
-
-void ShowMessageBox(FolioApp& app, std::string_view title, std::string_view line1, std::string_view line2) {
-  kit::WindowKit& kit = app.kit();
-  kit.OpenWindow(6, 9, 75, 15, 4, kMessageAttr, title, app.messageSave, kMessageWindow);
-  kit.PrintCentred(kMessageWindow, 1, kMessageAttr, line1);
-  if (!line2.empty()) kit.PrintCentred(kMessageWindow, 2, kMessageAttr, line2);
-  kit.PrintCentred(kMessageWindow, 4, kMessageAttr, "Press Enter to go on.");
-  kit.Beep();
-  for (;;) {
-    int key = kit.WaitKey();
-    if (key == kit::keys::Enter || key == kit::keys::Esc) break;
-  }
-  kit.CloseWindow(kMessageWindow, app.messageSave);
 }
 
 bool AcceptOrCancel(FolioApp& app) {

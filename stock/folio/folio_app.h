@@ -23,7 +23,6 @@ enum FolioWindow : int {
   kStockDataWindow = 4,
   kChoiceBoxWindow = 5,
   kDividendWindow = 6,
-  kMessageWindow = 7,
 };
 
 // What the list mode is for: the command that runs on the picked holding.
@@ -52,7 +51,6 @@ struct FolioApp {
   kit::SaveBuffer stockDataSave;
   kit::SaveBuffer choiceBoxSave;
   kit::SaveBuffer dividendSave;
-  kit::SaveBuffer messageSave;
 
   kit::WindowKit& kit() { return services.kit; }
 };
@@ -104,10 +102,6 @@ bool RunForm(FolioApp& app, int window, std::uint8_t attr, std::vector<FormField
 
 // `text` without its leading and trailing blanks.
 std::string TrimBlanks(std::string_view text);
-
-// A box with up to two lines that waits for Enter or Esc.
-void ShowMessageBox(FolioApp& app, std::string_view title, std::string_view line1,
-                    std::string_view line2 = {});
 
 // --- what the screen shows, kept apart from drawing ----------------------------
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "kits/window_kit/dialogs.h"
 #include "stock/common/number_text.h"
 #include "stock/folio/folio_app.h"
 
@@ -127,7 +128,7 @@ bool MenuModePass(FolioApp& app) {
     }
     if (item < 1 || item > 6 || !PreconditionHolds(item, app.holdings.size())) continue;
     if (item == 1 && !app.portfolioReadable) {
-      ShowMessageBox(app, "FOLIO.DAT", "The portfolio cannot be changed", "until folio.dat is repaired.");
+      kit::ShowFaultBox(app.kit(), "FOLIO.DAT", "The portfolio cannot be changed", "until folio.dat is repaired.");
       return true;
     }
     kit.FocusField(item);
@@ -259,7 +260,7 @@ void LoadPortfolio(FolioApp& app) {
   app.readError = error;
   if (app.shownReadError != error) {
     app.shownReadError = error;
-    ShowMessageBox(app, "FOLIO.DAT", error, "Only Quit is possible until it is repaired.");
+    kit::ShowFaultBox(app.kit(), "FOLIO.DAT", error, "Only Quit is possible until it is repaired.");
   }
 }
 

@@ -1,4 +1,5 @@
 // Quit: hands the block back to the tracker, which starts in its place.
+#include "kits/window_kit/dialogs.h"
 #include "stock/folio/folio_app.h"
 
 namespace stock {
@@ -11,7 +12,7 @@ bool QuitToTracker(FolioApp& app) {
   block.inDataDirectory = 1;
   std::string error = app.services.dos.StartProgram("tickex", SerializeHandover(block));
   if (error.empty()) return true;
-  ShowMessageBox(app, "QUIT", "The stock tracker cannot be started:", error);
+  kit::ShowFaultBox(app.kit(), "QUIT", "The stock tracker cannot be started:", error);
   return false;
 }
 

@@ -3,46 +3,12 @@
 
 #include <algorithm>
 
-#include "kits/window_kit/message_box.h"
+#include "kits/window_kit/dialogs.h"
 
 namespace stock {
 
-std::vector<std::string> WrapText(std::string_view text, std::size_t width) {
-  std::vector<std::string> lines;
-  std::string line;
-  auto flush = [&] {
-    if (!line.empty()) lines.push_back(line);
-    line.clear();
-  };
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    std::size_t blank = std::min(text.find(' ', pos), text.size());
-    std::string_view word = text.substr(pos, blank - pos);
-    pos = blank + 1;
-    if (word.empty()) continue;
-    if (!line.empty() && line.size() + 1 + word.size() > width) flush();
-    while (word.size() > width) {
-      flush();
-      lines.emplace_back(word.substr(0, width));
-      word.remove_prefix(width);
-    }
-    if (!line.empty()) line += ' ';
-    line += word;
-  }
-  flush();
-  return lines;
-}
-
 void ShowFault(StockScreen& screen, std::string_view title, std::string_view text) {
-  constexpr std::size_t kWidth = 66;
-  std::vector<std::string> lines = WrapText(text, kWidth);
-  if (lines.size() > 2) {
-    std::string& second = lines[1];
-    if (second.size() > kWidth - 4) second.resize(kWidth - 4);
-    second += " ...";
-  }
-  screen.kit().EndControls();
-  kit::ShowMessageBox(screen.kit(), title, lines.empty() ? "" : lines[0], lines.size() > 1 ? lines[1] : "");
+  kit::ShowFaultBox(screen.kit(), title, text);
 }
 
 bool OutsideProgram::LoadStocks() {

@@ -57,13 +57,8 @@ OutsideExit RunOutsideProgram(OutsideProgram& app, const OutsideRoutine& routine
 // tickex cannot be started.
 bool HandBackToTracker(OutsideProgram& app);
 
-// The suite's fault box with a text of any length: cut at blanks into two
-// lines of at most 66 characters (the rest of a longer text is dropped
-// with "...").
+// The suite's fault box (kit::ShowFaultBox): the text wraps at whole words
+// on as many lines as it needs.
 void ShowFault(StockScreen& screen, std::string_view title, std::string_view text);
-
-// `text` cut at blanks into lines of at most `width` characters; a word
-// longer than `width` is cut.
-std::vector<std::string> WrapText(std::string_view text, std::size_t width);
 
 }  // namespace stock

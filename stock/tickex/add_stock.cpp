@@ -1,5 +1,6 @@
 // Adding a stock: its name, entry mode, first day's prices and index
 // lengths; nothing is written before the last answer is in.
+#include "kits/window_kit/dialogs.h"
 #include "stock/common/number_text.h"
 #include "stock/common/stock_changes.h"
 #include "stock/screens/stock_dialogs.h"
@@ -78,11 +79,11 @@ Step AddOnce(TickexApp& app) {
   std::string error;
   switch (stock::AddStock(app.db, app.stocks, stock, app.tradingDate(), error)) {
     case AddOutcome::Added: break;
-    case AddOutcome::NoRoom: ShowFault(app, "No more space for additional stocks"); break;
+    case AddOutcome::NoRoom: kit::ShowFaultBox(app.kit(), "PROBLEM", "No more space for additional stocks"); break;
     case AddOutcome::NoFreeWindow:
-      ShowFault(app, "stock.dat has no free window for another stock;", "nothing was added.");
+      kit::ShowFaultBox(app.kit(), "PROBLEM", "stock.dat has no free window for another stock;", "nothing was added.");
       break;
-    case AddOutcome::Failed: ShowFault(app, "The stock could not be added:", error); break;
+    case AddOutcome::Failed: kit::ShowFaultBox(app.kit(), "PROBLEM", "The stock could not be added:", error); break;
   }
   return Step::Done;
 }

@@ -1,5 +1,6 @@
 // The daily price update: the loading method, then for one stock after
 // another the pick list, the posting date, the price form and the posting.
+#include "kits/window_kit/dialogs.h"
 #include "stock/common/number_text.h"
 #include "stock/common/stock_changes.h"
 #include "stock/screens/stock_dialogs.h"
@@ -82,7 +83,7 @@ Posting PostOneStock(TickexApp& app, const StockSlot& slot) {
   PriceRecord newest;
   if (!app.db.ReadHeader(slot.headerRecord, header, error) ||
       !app.db.ReadPrice(header.firstRecord + WindowDays - 1, newest, error)) {
-    ShowFault(app, "The stock's records cannot be read:", error);
+    kit::ShowFaultBox(app.kit(), "PROBLEM", "The stock's records cannot be read:", error);
     return Posting::LeaveModule;
   }
   int answer = AskAboutDate(app);
@@ -114,7 +115,7 @@ Posting PostOneStock(TickexApp& app, const StockSlot& slot) {
     }
     kit.CloseAllWindows();
     if (!PostDay(app.db, slot.headerRecord, texts.Values(), postingDate, error)) {
-      ShowFault(app, "The day could not be posted:", error);
+      kit::ShowFaultBox(app.kit(), "PROBLEM", "The day could not be posted:", error);
       return Posting::LeaveModule;
     }
     return Posting::NextStock;

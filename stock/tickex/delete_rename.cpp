@@ -1,4 +1,5 @@
 // Deleting a stock and giving a stock a new name.
+#include "kits/window_kit/dialogs.h"
 #include "stock/common/number_text.h"
 #include "stock/common/stock_changes.h"
 #include "stock/screens/stock_dialogs.h"
@@ -46,7 +47,7 @@ void DeleteStock(TickexApp& app) {
   int slot = ChooseStock(app, "Stock Delete Module", app.Colour(14, 4), kHelp, {2, 3, 4, 5, 6, 7, 8, 9, 10});
   if (slot == 0) return;
   std::string error;
-  if (!stock::DeleteStock(app.db, app.stocks, slot, error)) ShowFault(app, "The stock could not be deleted:", error);
+  if (!stock::DeleteStock(app.db, app.stocks, slot, error)) kit::ShowFaultBox(app.kit(), "PROBLEM", "The stock could not be deleted:", error);
   app.kit().CloseAllWindows();
 }
 
@@ -62,7 +63,7 @@ void RenameStock(TickexApp& app) {
   StockHeader header;
   std::string error;
   if (!app.db.ReadHeader(s.headerRecord, header, error)) {
-    ShowFault(app, "The stock's header cannot be read:", error);
+    kit::ShowFaultBox(app.kit(), "PROBLEM", "The stock's header cannot be read:", error);
     return;
   }
   kit.PrintAt(win::Module, 27, 12, 63, "Old Stock Name - " + header.name);
@@ -80,7 +81,7 @@ void RenameStock(TickexApp& app) {
   }
   kit.EndControls();
   if (!stock::RenameStock(app.db, app.stocks, slot, name, error))
-    ShowFault(app, "The stock could not be renamed:", error);
+    kit::ShowFaultBox(app.kit(), "PROBLEM", "The stock could not be renamed:", error);
   kit.CloseAllWindows();
 }
 

@@ -1,5 +1,6 @@
 // The index recalculation screen, the index setting box and the indicator
 // change command.
+#include "kits/window_kit/dialogs.h"
 #include "stock/common/indicators.h"
 #include "stock/common/number_text.h"
 #include "stock/screens/stock_dialogs.h"
@@ -69,7 +70,7 @@ void RecalculateIndexes(TickexApp& app) {
   bool done = RecalculateStock(app.db, app.stocks.slots[static_cast<size_t>(slot)].headerRecord, adjust, error,
                                [&](int entry) { kit.PrintAt(win::Counter, 8, 2, counter, EntryNumberText(entry)); });
   kit.Refresh();
-  if (!done) ShowFault(app, "The indexes could not be recalculated:", error);
+  if (!done) kit::ShowFaultBox(app.kit(), "PROBLEM", "The indexes could not be recalculated:", error);
 }
 
 IndexSettings IndexSettingDialog(TickexApp& app, int left, int top) {
@@ -158,7 +159,7 @@ void ChangeIndicators(TickexApp& app) {
   StockHeader header;
   std::string error;
   if (!app.db.ReadHeader(headerRecord, header, error)) {
-    ShowFault(app, "The stock's header cannot be read:", error);
+    kit::ShowFaultBox(app.kit(), "PROBLEM", "The stock's header cannot be read:", error);
     return;
   }
   kit.ClearScreen(0x17);
@@ -171,7 +172,7 @@ void ChangeIndicators(TickexApp& app) {
   }
   if (!StoreIndicatorLengths(app.db, headerRecord, lengths.longLength, lengths.shortLength, lengths.chordLength,
                              error)) {
-    ShowFault(app, "The new lengths could not be stored:", error);
+    kit::ShowFaultBox(app.kit(), "PROBLEM", "The new lengths could not be stored:", error);
     kit.CloseAllWindows();
     return;
   }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "kits/window_kit/dialogs.h"
 #include "stock/common/number_text.h"
 #include "stock/tickex/stock_graph.h"
 #include "stock/tickex/tickex_app.h"
@@ -199,7 +200,7 @@ bool BuildMainScreen(TickexApp& app) {
   if (!app.db.LoadStockList(app.stocks, error)) {
     kit.CloseAllWindows();
     kit.ClearScreen(0x17);
-    ShowFault(app, "The stock files cannot be read:", error);
+    kit::ShowFaultBox(app.kit(), "PROBLEM", "The stock files cannot be read:", error);
     kit.ClearScreen(0x07);
     kit.Refresh();
     return false;

@@ -12,6 +12,7 @@
 
 #include "kits/graphics/png_writer.h"
 #include "kits/graphics/graphics_screen.h"
+#include "kits/window_kit/dialogs.h"
 #include "stock/chart/stock_chart.h"
 #include "stock/screens/stock_dialogs.h"
 #include "stock/tickex/tickex_app.h"
@@ -70,7 +71,7 @@ void ShowChart(TickexApp& app, gfx::GraphicsScreen& screen, const StockSlot& slo
                     app.db.ReadWindow(header.firstRecord, days, error);
   app.db.Close();
   if (!read) {
-    ShowFault(app, "The stock's prices cannot be read:", error);
+    kit::ShowFaultBox(app.kit(), "PROBLEM", "The stock's prices cannot be read:", error);
     return;
   }
   app.kit().CloseAllWindows();
@@ -129,7 +130,7 @@ void StockGraph(TickexApp& app) {
     kit.SetScreenLines(25);
     app.ClearAll();
     if (portfolioFault) {
-      ShowFault(app, "folio.dat cannot be read; charts show no purchase price:", error);
+      kit::ShowFaultBox(app.kit(), "PROBLEM", "folio.dat cannot be read; charts show no purchase price:", error);
       portfolioFault = false;
     }
     app.Open(win::Module, 5, 3, 76, 23, 179, kModuleColour, "Stock Graphing Module");
@@ -146,7 +147,7 @@ void StockGraph(TickexApp& app) {
     const int choice = ConfirmChoice(kit, win::Module, 35, 15, app.Colour(7, 4), app.Colour(7, 4));
     if (choice != ChoiceAccept) continue;
     if (app.graphics == nullptr) {
-      ShowFault(app, "This screen cannot show graphics;", "use the stockchart tool to make a picture.");
+      kit::ShowFaultBox(app.kit(), "PROBLEM", "This screen cannot show graphics;", "use the stockchart tool to make a picture.");
       continue;
     }
     ShowChart(app, *app.graphics, app.stocks.slots[static_cast<size_t>(pick.item)], purchases);

@@ -1,21 +1,8 @@
-// The tracker's fault box and program starts.
+// The tracker's program starts.
 #include "stock/tickex/tickex_app.h"
+#include "kits/window_kit/dialogs.h"
 
 namespace stock {
-namespace keys = kit::keys;
-namespace win = tickex_windows;
-
-void ShowFault(TickexApp& app, std::string_view line1, std::string_view line2) {
-  kit::WindowKit& kit = app.kit();
-  kit.EndControls();
-  app.Open(win::Message, 6, 9, 75, 15, 53, 0x4E, " PROBLEM ");
-  kit.PrintCentred(win::Message, 1, 0x4F, line1.substr(0, 66));
-  kit.PrintCentred(win::Message, 2, 0x4F, line2.substr(0, 66));
-  kit.PrintCentred(win::Message, 4, 0x4E, "Press any key to continue");
-  kit.Beep();
-  kit.WaitKey();
-  app.Close(win::Message);
-}
 
 bool StartStockProgram(TickexApp& app, const std::string& name) {
   app.handover.SetStocks(app.stocks);
@@ -26,12 +13,7 @@ bool StartStockProgram(TickexApp& app, const std::string& name) {
   app.kit().CloseAllWindows();
   std::string error = app.services.dos.StartProgram(name, SerializeHandover(app.handover));
   if (error.empty()) return true;
-  std::string second;
-  if (error.size() > 66) {
-    second = error.substr(66);
-    error.resize(66);
-  }
-  ShowFault(app, error, second);
+  kit::ShowFaultBox(app.kit(), "PROBLEM", error);
   return false;
 }
 

@@ -62,9 +62,6 @@ bool BuildMainScreen(TickexApp& app);
 // started (the caller goes back to the main menu).
 bool StartStockProgram(TickexApp& app, const std::string& name);
 
-// A box with one or two lines that waits for a key (for faults).
-void ShowFault(TickexApp& app, std::string_view line1, std::string_view line2 = {});
-
 // The modules of the main menu.
 void SetTradingDate(TickexApp& app, std::string& dateMode0, std::string& dateMode1, int mode);
 // True when "Import ASCII File" handed over to the outside importer.

@@ -98,20 +98,5 @@ TEST(OutsideProgram, ChoiceBoxAnswersByLetterEnterClickOrEsc) {
   EXPECT_EQ(ChoiceBox(f.app, " Q ", {"Go on?"}, {"Yes", "No"}), 2);
 }
 
-TEST(OutsideProgram, LongFaultTextsWrapAtBlanks) {
-  struct Case {
-    const char* text;
-    std::size_t width;
-    std::vector<std::string> lines;
-  } cases[] = {
-      {"", 10, {}},
-      {"one two three", 7, {"one two", "three"}},
-      {"  spaced   out  ", 20, {"spaced out"}},
-      {"abcdefghij kl", 4, {"abcd", "efgh", "ij", "kl"}},
-      {"exactly ten", 11, {"exactly ten"}},
-  };
-  for (const Case& c : cases) EXPECT_EQ(WrapText(c.text, c.width), c.lines) << c.text;
-}
-
 }  // namespace
 }  // namespace stock::testing

@@ -170,7 +170,7 @@ TEST(StockGraph, WithoutAGraphicsScreenItSaysSoAndStaysInTheChoice) {
   }
   GraphFixture g;
   g.app.graphics = nullptr;
-  g.input().Key(keys::Enter).Key('A').Key('x').Key(keys::Enter).Key('A');
+  g.input().Key(keys::Enter).Key('A').Key(keys::Enter).Key(keys::Enter).Key('A');
   ASSERT_TRUE(g.RunsDry([&] { StockGraph(g.app); }));  // the choice again, then the box again
   EXPECT_NE(g.Dump().find("This screen cannot show graphics;"), std::string::npos) << g.Dump();
 }
@@ -184,7 +184,7 @@ TEST(StockGraph, ADamagedPortfolioIsReportedAndChartsGoOnWithoutIt) {
   }
   GraphFixture g;
   g.dir.Write("folio.dat", "3\r\n\"ACME\"\r\n");
-  g.input().Key('x').Key(keys::Enter).Key('A').Key('x').Key(keys::Esc);
+  g.input().Key(keys::Enter).Key(keys::Enter).Key('A').Key('x').Key(keys::Esc);
   StockGraph(g.app);
   ASSERT_EQ(g.graphics.shown.size(), 1u);
   EXPECT_TRUE(SameChart(g.graphics.shown[0], g.Expected(1)));

@@ -1,0 +1,53 @@
+#pragma once
+// The dialog shapes every program shares, each with its whole event loop.
+//
+// ShowFaultBox is the one box for faults the user must know about (a file
+// that cannot be written, a program that cannot be started):
+//
+//   kit::ShowFaultBox(kit, "FILE NOT SAVED", "The lottery file could not be written:",
+//                     std::strerror(error));
+//
+// It can be called from anywhere, also in the middle of another dialog's
+// loop: the caller's control group, mouse limits and the screen under the
+// box come back as they were.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kit {
+
+class WindowKit;
+
+// A red box with `title` in its frame; `message`, then `detail` on a line
+// of its own, wrapped at whole words on as many lines as they need (the box
+// grows, nothing is cut); a beep; one button, "Press Enter to continue",
+// taken with Enter, Esc or a click on it.
+void ShowFaultBox(WindowKit& kit, std::string_view title, std::string_view message,
+                  std::string_view detail = {});
+
+// One button of a lettered choice.
+struct ChoiceButton {
+  int column = 0, row = 0;  // the caption's window position
+  std::string caption;
+  std::uint8_t attr = 0;
+  std::uint8_t highlight = 0;  // while current; the same as attr asks for the kit's own mark
+  int style = 0;
+  char letter = 0;  // the key (either case) that chooses it; 0 = the caption's first letter
+};
+
+// The buttons as a control group on the caller's open window, button 1 to n
+// in the order given; the caller has set the mouse limits and navigation
+// keys. Enter on the current button, a click on one or its letter chooses
+// it. Returns the chosen button's number; Esc returns `escAnswer`, or does
+// nothing when that is 0.
+int LetteredChoice(WindowKit& kit, int window, const std::vector<ChoiceButton>& buttons,
+                   int current = 1, int escAnswer = 0);
+
+// A question box of its own in the middle of the screen: the question
+// wrapped at whole words, then the buttons "Yes" and "No" (Y and N choose
+// them; Esc answers No). `yesFirst` makes Yes the current button at the
+// start, otherwise No is. True for Yes.
+bool AskYesNo(WindowKit& kit, std::string_view title, std::string_view question, bool yesFirst = false);
+
+}  // namespace kit
