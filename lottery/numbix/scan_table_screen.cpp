@@ -103,8 +103,9 @@ void PrintScanHistory(NumbixApp& app) {
   const std::string path = HistoryFileName(st.dataDrive, st.lottery.fileName);
   // Looked for without regard to case, as the file is read.
   if (app.services.dos.FileProbe(path) == 0) {
-    ShowMessageBox(app, " SYNAPTOR HISTORY ", "There is no Synaptor history for " + TrimmedName(st.lottery.fileName) + " yet.",
-                   "Save a scanned drawing (TICKET > ENTER DRAWING) to start one.");
+    kit::ShowFaultBox(app.kit(), " SYNAPTOR HISTORY ",
+                      "There is no Synaptor history for " + TrimmedName(st.lottery.fileName) + " yet.",
+                      "Save a scanned drawing (TICKET > ENTER DRAWING) to start one.");
     return;
   }
   const ScanTable before = st.scanTable;
