@@ -1,8 +1,6 @@
 // Start-up and hand-back of the tracker's outside programs.
 #include "stock/screens/outside_program.h"
 
-#include <algorithm>
-
 #include "kits/window_kit/dialogs.h"
 
 namespace stock {
