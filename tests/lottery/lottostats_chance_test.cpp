@@ -43,22 +43,39 @@ lottery::AnalysisContext ContextFor(const LotteryShape& shape) {
   return context;
 }
 
-// `count` different numbers of 1..numbers.
-std::vector<int> Pick(std::mt19937& random, int numbers, int count) {
-  std::vector<int> all(static_cast<std::size_t>(numbers));
-  std::iota(all.begin(), all.end(), 1);
-  std::shuffle(all.begin(), all.end(), random);
-  all.resize(static_cast<std::size_t>(count));
-  return all;
-}
+// Different numbers of 1..numbers drawn uniformly: a partial shuffle of an
+// order kept from call to call (any order shuffles to a uniform draw).
+class Picker {
+ public:
+  explicit Picker(int numbers) : all_(static_cast<std::size_t>(numbers)) { std::iota(all_.begin(), all_.end(), 1); }
+  const std::vector<int>& Pick(std::mt19937& random, int count) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i)
+      std::swap(all_[i], all_[std::uniform_int_distribution<std::size_t>(i, all_.size() - 1)(random)]);
+    picked_.assign(all_.begin(), all_.begin() + count);
+    return picked_;
+  }
+
+ private:
+  std::vector<int> all_, picked_;
+};
 
 // A drawing drawn at random into slot 0.
-void DrawAtRandom(lottery::AnalysisContext& context, const LotteryShape& shape, std::mt19937& random) {
-  const std::vector<int> regular = Pick(random, shape.highestNumber, shape.regularDrawn);
+void DrawAtRandom(lottery::AnalysisContext& context, const LotteryShape& shape, Picker& picker, std::mt19937& random) {
+  const std::vector<int>& regular = picker.Pick(random, shape.regularDrawn);
   for (int j = 1; j <= shape.regularDrawn; ++j)
     context.lottery.drawings[0][static_cast<std::size_t>(j)] = static_cast<std::int16_t>(regular[static_cast<std::size_t>(j - 1)]);
   if (shape.powerBall)
     context.lottery.drawings[0][static_cast<std::size_t>(shape.regularDrawn + 1)] =
+        static_cast<std::int16_t>(std::uniform_int_distribution<int>(1, shape.powerBallRange)(random));
+}
+
+// A ticket chosen at random as ticket 1, its positions its numbers.
+void TicketAtRandom(lottery::AnalysisContext& context, const LotteryShape& shape, Picker& picker, std::mt19937& random) {
+  const std::vector<int>& ticket = picker.Pick(random, shape.regularSlots);
+  for (int j = 1; j <= shape.regularSlots; ++j)
+    context.tickets.at(1, j) = static_cast<std::int16_t>(ticket[static_cast<std::size_t>(j - 1)]);
+  if (shape.powerBall)
+    context.tickets.at(1, shape.ticketSize) =
         static_cast<std::int16_t>(std::uniform_int_distribution<int>(1, shape.powerBallRange)(random));
 }
 
@@ -82,16 +99,12 @@ TEST(LottostatsChance, OneRandomTicketMatchesTheKnownOddsAndASimulation) {
     const std::vector<double> exact = lottostats::RandomTicketChances(shape);
     EXPECT_NEAR(std::accumulate(exact.begin(), exact.end(), 0.0), 1.0, 1e-12);
     lottery::AnalysisContext context = ContextFor(shape);
+    Picker picker(shape.highestNumber);
     constexpr long long kTrials = 200000;
     std::vector<long long> seen(exact.size(), 0);
     for (long long trial = 0; trial < kTrials; ++trial) {
-      DrawAtRandom(context, shape, random);
-      const std::vector<int> ticket = Pick(random, shape.highestNumber, shape.regularSlots);
-      for (int j = 1; j <= shape.regularSlots; ++j)
-        context.tickets.at(1, j) = static_cast<std::int16_t>(ticket[static_cast<std::size_t>(j - 1)]);
-      if (shape.powerBall)
-        context.tickets.at(1, shape.ticketSize) =
-            static_cast<std::int16_t>(std::uniform_int_distribution<int>(1, shape.powerBallRange)(random));
+      DrawAtRandom(context, shape, picker, random);
+      TicketAtRandom(context, shape, picker, random);
       ++seen[static_cast<std::size_t>(lottery::WinningCount(context, 1))];
     }
     for (std::size_t h = 0; h < exact.size(); ++h)
@@ -106,18 +119,15 @@ TEST(LottostatsChance, TwoHundredRandomTicketsOverARunSpreadAsComputed) {
   constexpr int kDrawings = 3, kRuns = 3000;
   const lottostats::Spread expected = lottostats::RandomTicketsSpread(win, 200LL * kDrawings);
   lottery::AnalysisContext context = ContextFor(shape);
+  Picker picker(shape.highestNumber);
   std::mt19937 random(5);
   std::vector<double> totals;
   for (int run = 0; run < kRuns; ++run) {
     int winners = 0;
     for (int d = 0; d < kDrawings; ++d) {
-      DrawAtRandom(context, shape, random);
+      DrawAtRandom(context, shape, picker, random);
       for (int t = 1; t <= 200; ++t) {
-        const std::vector<int> ticket = Pick(random, shape.highestNumber, shape.regularSlots);
-        for (int j = 1; j <= shape.regularSlots; ++j)
-          context.tickets.at(1, j) = static_cast<std::int16_t>(ticket[static_cast<std::size_t>(j - 1)]);
-        context.tickets.at(1, shape.ticketSize) =
-            static_cast<std::int16_t>(std::uniform_int_distribution<int>(1, shape.powerBallRange)(random));
+        TicketAtRandom(context, shape, picker, random);
         winners += lottery::WinningCount(context, 1) >= 3 ? 1 : 0;
       }
     }
@@ -163,28 +173,28 @@ TEST(LottostatsChance, AWheelOnRandomDrawingsMatchesASimulation) {
     const lottostats::WheelChance chance(wheels[1], c.shape);
     const std::vector<double> exact = chance.DrawingDistribution(drawable);
     EXPECT_NEAR(std::accumulate(exact.begin(), exact.end(), 0.0), 1.0, 1e-12);
-    const auto WinnersOfOneDrawing = [&] {
-      DrawAtRandom(context, c.shape, random);
-      int winners = 0;
-      for (int t = 1; t <= 200; ++t) winners += lottery::WinningCount(context, t) >= 3 ? 1 : 0;
-      return winners;
-    };
+    Picker picker(c.shape.highestNumber);
     constexpr long long kTrials = 40000;
     std::vector<long long> seen(exact.size(), 0);
-    for (long long trial = 0; trial < kTrials; ++trial) ++seen[static_cast<std::size_t>(WinnersOfOneDrawing())];
+    std::vector<int> winnersOf;
+    for (long long trial = 0; trial < kTrials; ++trial) {
+      DrawAtRandom(context, c.shape, picker, random);
+      int winners = 0;
+      for (int t = 1; t <= 200; ++t) winners += lottery::WinningCount(context, t) >= 3 ? 1 : 0;
+      ++seen[static_cast<std::size_t>(winners)];
+      winnersOf.push_back(winners);
+    }
     for (std::size_t x = 0; x < exact.size(); ++x)
       ExpectFrequency(exact[x], seen[x], kTrials, "winners " + std::to_string(x));
 
-    // Runs of four drawings: the chance of reaching a total.
-    constexpr int kRuns = 20000;
+    // Runs of four drawings, four drawings of the above in turn: the chance
+    // of reaching a total.
+    constexpr int kRuns = static_cast<int>(kTrials / 4);
     const std::vector<const std::vector<double>*> run(4, &exact);
     const lottostats::Spread one = lottostats::DistributionSpread(exact);
     std::vector<int> totals;
-    for (int r = 0; r < kRuns; ++r) {
-      int total = 0;
-      for (int d = 0; d < 4; ++d) total += WinnersOfOneDrawing();
-      totals.push_back(total);
-    }
+    for (std::size_t r = 0; r < static_cast<std::size_t>(kRuns); ++r)
+      totals.push_back(winnersOf[4 * r] + winnersOf[4 * r + 1] + winnersOf[4 * r + 2] + winnersOf[4 * r + 3]);
     for (const double above : {0.0, 1.0, 2.5}) {
       const auto threshold = static_cast<long long>(std::ceil(4 * one.mean + above * 2 * one.sd));
       const auto reached = std::count_if(totals.begin(), totals.end(), [&](int t) { return t >= threshold; });

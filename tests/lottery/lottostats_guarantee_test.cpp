@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iterator>
 #include <vector>
 
 #include "lottery/common/settings_file.h"
@@ -35,7 +34,18 @@ std::vector<int> Positions(std::uint32_t mask) {
   return positions;
 }
 
-// The guarantee cell worked out the slow way: sets and intersections.
+// How many positions two ascending lists share.
+int Common(const std::vector<int>& a, const std::vector<int>& b) {
+  int shared = 0;
+  for (std::size_t i = 0, j = 0; i < a.size() && j < b.size();) {
+    if (a[i] == b[j]) ++shared, ++i, ++j;
+    else if (a[i] < b[j]) ++i;
+    else ++j;
+  }
+  return shared;
+}
+
+// The guarantee cell worked out the slow way: lists of positions compared.
 GuaranteeCell BruteForce(const WheelPattern& wheel, int regular, bool ball) {
   GuaranteeCell cell;
   cell.k = regular + (ball ? 1 : 0);
@@ -48,12 +58,10 @@ GuaranteeCell BruteForce(const WheelPattern& wheel, int regular, bool ball) {
       int best = 0;
       bool whole = false;
       for (std::size_t t = 0; t < tickets.size(); ++t) {
-        std::vector<int> common;
-        std::set_intersection(tickets[t].begin(), tickets[t].end(), drawn.begin(), drawn.end(),
-                              std::back_inserter(common));
+        const int common = Common(tickets[t], drawn);
         const bool ballHeld = ball && wheel.powerBall[t] == b;
-        best = std::max(best, static_cast<int>(common.size()) + (ballHeld ? 1 : 0));
-        whole = whole || (common.size() == drawn.size() && (!ball || ballHeld));
+        best = std::max(best, common + (ballHeld ? 1 : 0));
+        whole = whole || (common == regular && (!ball || ballHeld));
       }
       cell.guaranteed = std::min(cell.guaranteed, best);
       ++cell.subsets;
