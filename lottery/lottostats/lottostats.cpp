@@ -151,8 +151,13 @@ int RunLottostats(const std::vector<std::string>& args, std::ostream& out, std::
   shape.ticketSize = data.ticketSize;
   shape.regularSlots = data.ticketSize - (shape.powerBall ? 1 : 0);
   shape.regularDrawn = data.drawSize - (shape.powerBall ? 1 : 0);
+  if (shape.regularDrawn < 1 || shape.regularSlots < 1 || shape.regularDrawn > shape.highestNumber ||
+      shape.regularSlots > shape.highestNumber)
+    return Fail(name + " describes a lottery that cannot be drawn: " + std::to_string(shape.regularDrawn) +
+                " regular numbers drawn and " + std::to_string(shape.regularSlots) + " on a ticket, of 1-" +
+                std::to_string(shape.highestNumber));
   if (shape.powerBall) {
-    const int largest = LargestPowerBall(data);
+    const int largest = std::max(LargestPowerBall(data), 1);
     shape.powerBallRange = options.powerBalls > 0 ? options.powerBalls : largest;
     if (shape.powerBallRange < largest || shape.powerBallRange > shape.highestNumber)
       return Fail("the power balls must run from 1 to at least " + std::to_string(largest) +

@@ -111,6 +111,13 @@ TEST(LottostatsCommand, InputItCannotUseGivesAMessageAndExitOne) {
   for (int k = 21; k <= lottery::HistorySlots; ++k) short20.drawings[static_cast<std::size_t>(k)] = {};
   folder.dir.Write("data/lotto/SHORT.LOT", lottery::FormatLotteryFile(short20));
   folder.dir.Write("data/lotto/BROKEN.LOT", "\" 6\",\"6P\",\" 69\"\r\n12\r\n");
+  // A header no drawing can have: six drawn of the numbers 1 to 4.
+  lottery::LotteryData tiny;
+  tiny.ticketSize = 6;
+  tiny.drawSize = 6;
+  tiny.highestNumber = 4;
+  for (int k = 1; k <= 30; ++k) tiny.drawings[static_cast<std::size_t>(k)] = {0, 1, 2, 3, 4, 1, 2};
+  folder.dir.Write("data/lotto/TINY.LOT", lottery::FormatLotteryFile(tiny));
   folder.dir.Write("empty/lotto/FIVE69PB.LOT", lottery::SampleLotteries()[0].second);
   const std::string data = folder.Data();
   const std::string empty = (folder.dir.Path() / "empty").string();
@@ -121,6 +128,7 @@ TEST(LottostatsCommand, InputItCannotUseGivesAMessageAndExitOne) {
       {{data, "NOSUCH.LOT"}, "NOSUCH.LOT does not exist"},
       {{data, "BROKEN.LOT"}, "BROKEN.LOT does not load"},
       {{data, "SHORT.LOT"}, "SHORT.LOT holds 20 drawings; the backtest needs at least 21"},
+      {{data, "TINY.LOT"}, "TINY.LOT describes a lottery that cannot be drawn"},
       {{empty, "FIVE69PB.LOT"}, "RANDOMNO.DAT is missing"},
       {{(folder.dir.Path() / "nowhere").string(), "FIVE69PB.LOT"}, "is not a folder"},
       {{data, "../FIVE69PB.LOT"}, "is not a lottery file name"},
