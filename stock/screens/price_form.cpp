@@ -74,6 +74,18 @@ const PriceFormLayout& AddFormLayout() {
   return layout;
 }
 
+void ShowPriceFields(StockScreen& app, int window, int entryMode, const PriceFormLayout& layout,
+                     const PriceTexts& texts) {
+  const std::vector<Which> fields = FieldsOf(entryMode);
+  const std::vector<PriceFieldPlace>& places = PlacesOf(layout, entryMode);
+  PriceTexts shown = texts;
+  for (size_t i = 0; i < fields.size() && i < places.size(); ++i) {
+    const PriceFieldPlace& p = places[i];
+    const std::string prompt = p.prompt;
+    app.kit().PrintAt(window, p.column, p.row, app.Colour(1, 7), prompt + " " + TextOf(shown, fields[i]));
+  }
+}
+
 int ShowPriceNotice(StockScreen& app, const UpdateNotice& notice) {
   kit::WindowKit& kit = app.kit();
   kit.EndControls();
@@ -118,11 +130,17 @@ int ShowPriceNotice(StockScreen& app, const UpdateNotice& notice) {
 
 FormEnd RunPriceForm(StockScreen& app, int window, int entryMode, const PriceFormLayout& layout,
                      PriceTexts& texts, const std::optional<PriceRecord>& previous) {
+  return RunPriceForm(app, window, entryMode, layout, texts, PriceFormRules{previous, previous.has_value(), false, std::nullopt});
+}
+
+FormEnd RunPriceForm(StockScreen& app, int window, int entryMode, const PriceFormLayout& layout,
+                     PriceTexts& texts, const PriceFormRules& rules) {
+  const std::optional<PriceRecord>& previous = rules.previous;
   kit::WindowKit& kit = app.kit();
   const std::vector<Which> fields = FieldsOf(entryMode);
   const std::vector<PriceFieldPlace>& places = PlacesOf(layout, entryMode);
   const int last = static_cast<int>(fields.size());
-  const bool navigable = previous.has_value();
+  const bool navigable = rules.leavable || previous.has_value();
   const std::uint8_t attr = app.Colour(1, 7);
   // The text of each field whose warning the user accepted: the same text is
   // not warned about again when the form is checked as a whole.
@@ -147,11 +165,12 @@ FormEnd RunPriceForm(StockScreen& app, int window, int entryMode, const PriceFor
     int answer = ShowPriceNotice(app, *notice);
     if (notice->kind == NoticeKind::Warning && answer == 1) {
       accepted[static_cast<size_t>(i - 1)] = TextOf(texts, w);
-      texts.volume = std::string(10, ' ');
+      if (!rules.keepVolumeAfterWarning) texts.volume = std::string(10, ' ');
       return 1;
     }
     if (answer == 0) return -1;
-    texts.Clear();
+    if (rules.restart) texts = *rules.restart;
+    else texts.Clear();
     std::fill(accepted.begin(), accepted.end(), std::string());
     return 0;
   };

@@ -40,15 +40,37 @@ const PriceFormLayout& AddFormLayout();
 
 enum class FormEnd { Complete, Left };
 
+// How a run of the form behaves.
+struct PriceFormRules {
+  // The day before the one entered (the newest stored day when posting):
+  // the 5% warnings compare with it. Without it every failed check is a
+  // refusal.
+  std::optional<PriceRecord> previous;
+  // Esc leaves the form, Up and Down move between fields (always so with a
+  // day before; the add form has no way out).
+  bool leavable = false;
+  // An accepted warning keeps the volume text too (the history editor's
+  // texts start with the stored values, which must not be lost); the daily
+  // update asks for the volume again.
+  bool keepVolumeAfterWarning = false;
+  // What the fields start again with after a refusal or Redo (blank when
+  // not given).
+  std::optional<PriceTexts> restart;
+};
+
 // Runs the form in `window` until its last field is left with every check
 // passed (Complete) or the user leaves (Left: Esc on the form or in a
-// warning box; only when `previous` is given, as the add form has no way out).
-// With `previous` (the newest stored day) the 5% warnings apply, Up and Down
-// move between fields and an accepted warning keeps the texts; without it
-// every failed check is a refusal. `texts` holds what was typed; `startField`
-// is the field to begin on.
+// warning box). `texts` holds what is in the fields on entry and what was
+// typed on return.
+FormEnd RunPriceForm(StockScreen& app, int window, int entryMode, const PriceFormLayout& layout,
+                     PriceTexts& texts, const PriceFormRules& rules);
+// The daily update's and the add module's form: leavable with a day before.
 FormEnd RunPriceForm(StockScreen& app, int window, int entryMode, const PriceFormLayout& layout,
                      PriceTexts& texts, const std::optional<PriceRecord>& previous);
+
+// The fields of the mode with their texts, drawn but not yet edited.
+void ShowPriceFields(StockScreen& app, int window, int entryMode, const PriceFormLayout& layout,
+                     const PriceTexts& texts);
 
 // The refusal / warning box. Returns 1 when a warning was accepted, 2 for
 // Redo or after a refusal's key, 0 for Esc in a warning box.

@@ -1,24 +1,13 @@
 // The trading date setting: month, day and year fields, the day checked
 // against the month, then Accept / Cancel / Retry.
 #include "stock/common/number_text.h"
+#include "stock/common/trading_dates.h"
 #include "stock/screens/stock_dialogs.h"
 #include "stock/tickex/tickex_app.h"
 
 namespace stock {
 namespace keys = kit::keys;
 namespace win = tickex_windows;
-
-namespace {
-
-int LongestDay(int month) {
-  switch (month) {
-    case 4: case 6: case 9: case 11: return 30;
-    case 2: return 29;  // the year is not known to be a leap year or not
-    default: return 31;
-  }
-}
-
-}  // namespace
 
 void SetTradingDate(TickexApp& app, std::string& dateMode0, std::string& dateMode1, int mode) {
   kit::WindowKit& kit = app.kit();

@@ -1,0 +1,81 @@
+#include "stock/common/trading_dates.h"
+
+#include <cstdio>
+
+#include "stock/common/number_text.h"
+
+namespace stock {
+
+namespace {
+
+// A part of one or two digits, a blank allowed before or after a single one;
+// -1 otherwise.
+int PartValue(std::string_view part) {
+  int value = 0;
+  int digits = 0;
+  for (char c : part) {
+    if (c == ' ') continue;
+    if (c < '0' || c > '9') return -1;
+    value = value * 10 + (c - '0');
+    ++digits;
+  }
+  return digits == 0 ? -1 : value;
+}
+
+struct Parts {
+  int month = -1, day = -1, year = -1;
+};
+
+std::optional<Parts> SplitDate(std::string_view text) {
+  if (text.size() != 8 || text[2] != '/' || text[5] != '/') return std::nullopt;
+  Parts p{PartValue(text.substr(0, 2)), PartValue(text.substr(3, 2)), PartValue(text.substr(6, 2))};
+  if (p.month < 0 || p.day < 0 || p.year < 0) return std::nullopt;
+  return p;
+}
+
+}  // namespace
+
+int LongestDay(int month) {
+  switch (month) {
+    case 4: case 6: case 9: case 11: return 30;
+    case 2: return 29;
+    default: return 31;
+  }
+}
+
+bool IsCalendarDate(const CalendarDate& d) {
+  if (d.month < 1 || d.month > 12 || d.day < 1) return false;
+  if (d.month == 2) {
+    bool leap = (d.year % 4 == 0 && d.year % 100 != 0) || d.year % 400 == 0;
+    return d.day <= (leap ? 29 : 28);
+  }
+  return d.day <= LongestDay(d.month);
+}
+
+int FullYear(int twoDigitYear, int currentYear) {
+  int year = currentYear / 100 * 100 + twoDigitYear % 100;
+  if (year > currentYear + 20) year -= 100;
+  return year;
+}
+
+std::string TradingDateText(const CalendarDate& date) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d/%02d/%02d", date.month % 100, date.day % 100, date.year % 100);
+  return text;
+}
+
+bool TradingDateAcceptable(std::string_view text) {
+  std::optional<Parts> p = SplitDate(text);
+  return p && p->month >= 1 && p->month <= 12 && p->day <= LongestDay(p->month);
+}
+
+std::optional<CalendarDate> ReadTradingDate(std::string_view text, int currentYear) {
+  std::string kept = TrimRight(text);
+  std::optional<Parts> p = SplitDate(kept.size() < 8 ? kept + std::string(8 - kept.size(), ' ') : kept);
+  if (!p) return std::nullopt;
+  CalendarDate date{FullYear(p->year, currentYear), p->month, p->day};
+  if (!IsCalendarDate(date)) return std::nullopt;
+  return date;
+}
+
+}  // namespace stock

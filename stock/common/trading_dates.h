@@ -1,0 +1,40 @@
+#pragma once
+// The date texts of the stock files ("MM/DD/YY", a one-digit part kept with
+// its blank as typed, such as "3 /4 /95") and the calendar days they stand
+// for. The files keep no century: a two-digit year is read as the year of
+// the century that puts it no more than 20 years after the current year.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace stock {
+
+struct CalendarDate {
+  int year = 0;   // four digits
+  int month = 0;  // 1..12
+  int day = 0;    // 1..31
+  auto operator<=>(const CalendarDate&) const = default;
+};
+
+// The longest day the month can have (29 in February: the year is not
+// known to be a leap year or not); 31 for a month outside 1..12.
+int LongestDay(int month);
+// True for a day that exists in that year's calendar.
+bool IsCalendarDate(const CalendarDate& date);
+
+// The full year of a two-digit year, from the current year.
+int FullYear(int twoDigitYear, int currentYear);
+
+// The date text of the files: two-digit month, day and year joined by "/".
+std::string TradingDateText(const CalendarDate& date);
+
+// True when `text` is a date the trading date fields accept: "MM/DD/YY",
+// each part two digits or one digit and a blank, a month of 1 to 12 and a
+// day no later than the month's longest; the year is not tested.
+bool TradingDateAcceptable(std::string_view text);
+
+// The calendar day of a stored date text (trailing blanks ignored), or
+// nothing when it is blank or not a real day in the form above.
+std::optional<CalendarDate> ReadTradingDate(std::string_view text, int currentYear);
+
+}  // namespace stock

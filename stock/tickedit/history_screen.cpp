@@ -1,0 +1,153 @@
+// The history editor's screens: the stock list, the list of the stock's
+// days, and the form of one day.
+#include "stock/common/number_text.h"
+#include "stock/common/stock_changes.h"
+#include "stock/common/trading_dates.h"
+#include "stock/screens/stock_dialogs.h"
+#include "stock/tickedit/tickedit_app.h"
+
+namespace stock {
+namespace keys = kit::keys;
+namespace win = screen_windows;
+
+namespace {
+
+constexpr int kVisibleDays = 20;
+
+void OpenStockChoice(OutsideProgram& app) {
+  kit::WindowKit& kit = app.kit();
+  app.ClearAll();
+  app.Open(win::Module, 5, 3, 76, 23, 179, 63, "Stock History Editor");
+  static constexpr const char* kHelp[] = {"You are in the stock history editor.", "Select the stock whose days you",
+                                          "wish to correct with either the",     "mouse or the arrow keys.  Once",
+                                          "selected, you will be given the",     "option to Accept, Retry, or Cancel.",
+                                          "",                                     "To return to the main menu press Esc"};
+  for (int i = 0; i < 8; ++i) kit.PrintAt(win::Module, 27, 2 + i, 0, kHelp[i]);
+}
+
+// The date field of the day form. The date as accepted, or nothing for Esc.
+std::optional<std::string> AskDate(OutsideProgram& app, const std::string& stored) {
+  kit::WindowKit& kit = app.kit();
+  const std::uint8_t text = app.Colour(1, 7);
+  std::string date = PadTo(stored, DateWidth);
+  for (;;) {
+    kit.BeginControls(win::Module, 1, 1);
+    kit.DefineField(1, 20, 3, "The Days Date:", text, 0, "0123456789/ ", &date);
+    for (;;) {
+      kit::PollResult r = kit.PollEvent();
+      if (r.flag != 0) break;
+      if (r.key == keys::Esc) {
+        kit.EndControls();
+        return std::nullopt;
+      }
+    }
+    kit.EndControls();
+    // The date as it was is always kept, even in a form the field would
+    // not take now; a blank date stays blank (the filler days of a new
+    // stock have none).
+    if (date == PadTo(stored, DateWidth) || TrimRight(date).empty() || TradingDateAcceptable(date)) return date;
+    ShowPriceNotice(app, UpdateNotice{NoticeKind::Refusal, "DATE NOT VALID", "Type the date as", "MM/DD/YY",
+                                      "Current Date Entry", date});
+    date = PadTo(stored, DateWidth);
+  }
+}
+
+enum class DayOutcome { Saved, Unchanged };
+
+DayOutcome EditDay(OutsideProgram& app, const StockSlot& slot, int day) {
+  kit::WindowKit& kit = app.kit();
+  std::string error;
+  StockHeader header;
+  PriceWindow window;
+  if (!app.db.ReadHeader(slot.headerRecord, header, error) || !app.db.ReadWindow(header.firstRecord, window, error)) {
+    ShowFault(app, " DAY NOT CHANGED ", "The stock's records cannot be read: " + error);
+    return DayOutcome::Unchanged;
+  }
+  const PriceRecord stored = window[static_cast<size_t>(day)];
+  const PriceTexts initial = TextsOfDay(stored);
+  const std::uint8_t text = app.Colour(1, 7);
+  PriceFormRules rules;
+  if (day > 0) rules.previous = window[static_cast<size_t>(day - 1)];
+  rules.leavable = true;
+  rules.keepVolumeAfterWarning = true;
+  rules.restart = initial;
+  for (;;) {  // Retry comes back here with the stored values
+    app.ClearAll();
+    app.Open(win::Module, 9, 2, 72, 24, 9, app.Colour(12, 1),
+             "Editing day " + std::to_string(day + 1) + " of " + slot.name);
+    kit.PrintAt(win::Module, 8, 1, text, "Correct the day and press Enter in each field;");
+    kit.PrintAt(win::Module, 8, 2, text, "Esc leaves the day as it was.");
+    PriceTexts texts = initial;
+    ShowPriceFields(app, win::Module, header.entryMode, UpdateFormLayout(), texts);
+    std::optional<std::string> date = AskDate(app, stored.date);
+    if (!date) return DayOutcome::Unchanged;
+    if (RunPriceForm(app, win::Module, header.entryMode, UpdateFormLayout(), texts, rules) == FormEnd::Left)
+      return DayOutcome::Unchanged;
+    int choice = ConfirmChoice(kit, win::Module, 20, 16, app.Colour(7, 4), app.Colour(7, 4));
+    if (choice == ChoiceRetry) continue;
+    if (choice == ChoiceCancel) return DayOutcome::Unchanged;
+    ReviseDay(window, header, day, EditedDay(stored, initial, texts, *date, header.entryMode));
+    if (!ReplaceStockWindow(app.db, slot.headerRecord, header, window, error)) {
+      ShowFault(app, " DAY NOT CHANGED ", error);
+      return DayOutcome::Unchanged;
+    }
+    return DayOutcome::Saved;
+  }
+}
+
+}  // namespace
+
+void EditStockHistory(OutsideProgram& app, const StockSlot& slot) {
+  kit::WindowKit& kit = app.kit();
+  int current = WindowDays;  // the newest day first
+  for (;;) {
+    std::string error;
+    StockHeader header;
+    PriceWindow window;
+    if (!app.db.ReadHeader(slot.headerRecord, header, error) || !app.db.ReadWindow(header.firstRecord, window, error)) {
+      ShowFault(app, " STOCK NOT SHOWN ", "The stock's records cannot be read: " + error);
+      return;
+    }
+    std::vector<std::string> rows;
+    for (int d = 0; d < WindowDays; ++d) rows.push_back(HistoryRow(d, window[static_cast<size_t>(d)]));
+    app.ClearAll();
+    app.Open(win::Module, 1, 1, 80, 25, 9, app.Colour(12, 1), "History of " + slot.name);
+    kit.PrintAt(win::Module, 0, 0, app.Colour(14, 1), HistoryHeading());
+    kit.PrintAt(win::Module, 1, 22, app.Colour(15, 1),
+                "Enter or a click edits the day (100 is the newest).   Esc: back to the stocks");
+    FreeMouse(app);
+    kit.BeginControls(win::Module, 1, 1);
+    kit.PickList(1, 0, 1, 76, kVisibleDays, current, WindowDays, rows, app.Colour(15, 1), app.Colour(0, 3),
+                 app.Colour(14, 1), 0);
+    int chosen = 0;
+    while (chosen == 0) {
+      kit::PollResult r = kit.PollEvent();
+      if (r.flag == 0 && r.key == keys::Esc) {
+        kit.EndControls();
+        return;
+      }
+      if (r.flag != 0 && r.key >= 1 && r.key <= WindowDays) chosen = r.key;
+    }
+    kit.EndControls();
+    current = chosen;
+    EditDay(app, slot, chosen - 1);
+  }
+}
+
+void RunTickedit(OutsideProgram& app) {
+  kit::WindowKit& kit = app.kit();
+  int lastChosen = 0;
+  for (;;) {
+    if (!app.LoadStocks()) return;
+    OpenStockChoice(app);
+    FreeMouse(app);
+    StockPick pick = PickStock(kit, win::Module, app.stocks, lastChosen, 63, 63, 7);
+    if (pick.cancelled) return;
+    int choice = ConfirmChoice(kit, win::Module, 35, 14, app.Colour(7, 4), app.Colour(7, 4));
+    if (choice == ChoiceCancel) return;
+    if (choice == ChoiceRetry) continue;
+    EditStockHistory(app, app.stocks.slots[static_cast<size_t>(pick.item)]);
+  }
+}
+
+}  // namespace stock
