@@ -56,7 +56,7 @@ struct BenchDatabase {
       s.longLength = h.longLength;
       s.shortLength = h.shortLength;
       s.chordLength = h.chordLength;
-      AddStock(*db, list, s, "03/15/92", error);
+      AddStockRecords(*db, list, s, "03/15/92", error);
       db->WriteWindowDays(100 * i + 1, WanderingWindow(static_cast<std::uint32_t>(i + 1)), 0, 99, error);
     }
   }

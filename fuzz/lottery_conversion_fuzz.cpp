@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (check.kind != lottery::LotteryFileKind::Older) return 0;
   const lottery::LotteryData rebuilt = lottery::RebuildLottery(check);
   lottery::LotteryData loaded;
-  if (lottery::ParseLotteryFile(lottery::FormatLotteryFile(rebuilt), loaded) != 0) std::abort();
+  if (lottery::ParseLotteryFile(lottery::FormatLotteryFile(rebuilt), loaded) != lottery::NoticeCode::None) std::abort();
   for (int k = 1; k <= check.drawings && k <= lottery::HistorySlots; ++k)
     for (int j = 1; j <= loaded.drawSize; ++j)
       if (loaded.drawings[k][j] != check.data.drawings[k][j]) std::abort();

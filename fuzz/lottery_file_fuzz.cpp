@@ -36,14 +36,14 @@ bool SameValues(const lottery::LotteryData& a, const lottery::LotteryData& b) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view content(reinterpret_cast<const char*>(data), size);
   lottery::LotteryData loaded;
-  const int notice = lottery::ParseLotteryFile(content, loaded);
-  if (notice != 0 && notice != lottery::NoticeOlderFile) std::abort();
+  const lottery::NoticeCode notice = lottery::ParseLotteryFile(content, loaded);
+  if (notice != lottery::NoticeCode::None && notice != lottery::NoticeCode::OlderFile) std::abort();
   // Even a file refused half way leaves values the writer can lay out.
   const std::string written = lottery::FormatLotteryFile(loaded);
-  if (notice != 0) return 0;
+  if (notice != lottery::NoticeCode::None) return 0;
 
   lottery::LotteryData again;
-  if (lottery::ParseLotteryFile(written, again) != 0) std::abort();
+  if (lottery::ParseLotteryFile(written, again) != lottery::NoticeCode::None) std::abort();
   if (!SameValues(loaded, again)) std::abort();
   return 0;
 }

@@ -44,6 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   lottery::PostPlannedDrawings(lottery, plan);
   lottery::LotteryData again;
-  if (lottery::ParseLotteryFile(lottery::FormatLotteryFile(lottery), again) != 0) std::abort();
+  if (lottery::ParseLotteryFile(lottery::FormatLotteryFile(lottery), again) != lottery::NoticeCode::None) std::abort();
   return 0;
 }

@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     add.longLength = 20;
     add.shortLength = 5;
     add.chordLength = 3;
-    if (stock::AddStock(db, list, add, DateOf(0), error) != stock::AddOutcome::Added) {
+    if (stock::AddStockRecords(db, list, add, DateOf(0), error) != stock::AddOutcome::Added) {
       std::fprintf(stderr, "samplestocks: %s: %s\n", s.name, error.c_str());
       return 1;
     }

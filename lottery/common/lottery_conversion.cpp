@@ -132,7 +132,7 @@ std::string ReadLotteryBytes(const std::string& path, std::string& bytes) {
 
 LotteryFileCheck CheckBytes(std::string_view bytes) {
   LotteryFileCheck check;
-  if (ParseLotteryFile(bytes, check.data) == 0) {
+  if (ParseLotteryFile(bytes, check.data) == NoticeCode::None) {
     check.kind = LotteryFileKind::Current;
     check.drawings = StoredDrawings(check.data);
     check.countsHeld = check.data.highestNumber;

@@ -77,12 +77,12 @@ void DerivePositionOrder(LotteryData& data) {
                    [&](std::int16_t a, std::int16_t b) { return data.positionHits[a] > data.positionHits[b]; });
 }
 
-int ParseLotteryFile(std::string_view content, LotteryData& data) {
+NoticeCode ParseLotteryFile(std::string_view content, LotteryData& data) {
   ItemReader reader(content);
   std::optional<std::string> header[3];
   for (auto& item : header) {
     item = reader.Text();
-    if (!item) return NoticeOlderFile;
+    if (!item) return NoticeCode::OlderFile;
   }
   const long ticketSize = LeadingValue(*header[0]);
   const long drawSize = LeadingValue(*header[1]);
@@ -91,7 +91,7 @@ int ParseLotteryFile(std::string_view content, LotteryData& data) {
   // all) is damage: nothing of it is stored.
   if (ticketSize < 1 || ticketSize > MaxTicketSize || drawSize < 1 || drawSize > MaxDrawSize ||
       highestNumber < 1 || highestNumber > MaxNumbers)
-    return NoticeOlderFile;
+    return NoticeCode::OlderFile;
   data.ticketSize = static_cast<std::int16_t>(ticketSize);
   data.drawSize = static_cast<std::int16_t>(drawSize);
   data.highestNumber = static_cast<std::int16_t>(highestNumber);
@@ -100,27 +100,27 @@ int ParseLotteryFile(std::string_view content, LotteryData& data) {
   for (int i = 1; i <= highestNumber; ++i) {
     const auto hits = reader.Number();
     // A count of hits is never negative.
-    if (!hits || *hits < 0) return NoticeOlderFile;
+    if (!hits || *hits < 0) return NoticeCode::OlderFile;
     data.positionHits[i] = *hits;
   }
   for (int k = 1; k <= HistorySlots; ++k) {
     const auto date = reader.Text();
-    if (!date) return NoticeOlderFile;
+    if (!date) return NoticeCode::OlderFile;
     data.drawDates[k] = EightCharacters(*date);
     for (int j = 1; j <= drawSize; ++j) {
       const auto number = reader.Number();
       // A drawn number lies in 1..highestNumber; 0 marks an empty slot.
-      if (!number || *number < 0 || *number > highestNumber) return NoticeOlderFile;
+      if (!number || *number < 0 || *number > highestNumber) return NoticeCode::OlderFile;
       data.drawings[k][j] = *number;
     }
   }
   DerivePositionOrder(data);
-  return 0;
+  return NoticeCode::None;
 }
 
-int LoadLotteryFile(const std::string& dataDrive, const std::string& fileName, LotteryData& data) {
+NoticeCode LoadLotteryFile(const std::string& dataDrive, const std::string& fileName, LotteryData& data) {
   std::string content;
-  if (!dos::ReadWholeFile(dataDrive + TrimmedName(fileName), content)) return NoticeLoadError;
+  if (!dos::ReadWholeFile(dataDrive + TrimmedName(fileName), content)) return NoticeCode::LoadError;
   return ParseLotteryFile(content, data);
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "lottery/common/notice_code.h"
+
 namespace lottery {
 
 // The 13-character value of a file name, strategy name or wheel size text
@@ -17,10 +19,6 @@ inline constexpr int MaxNumbers = 104;   // highest number a lottery may use
 inline constexpr int HistorySlots = 104; // stored drawings, slot 1 = newest
 inline constexpr int MaxDrawSize = 11;   // numbers per drawing, power ball included
 inline constexpr int MaxTicketSize = 7;  // numbers per ticket, power ball included
-
-// Notice numbers a load can leave for the notification box.
-inline constexpr int NoticeLoadError = 2;  // "Error in loading data files"
-inline constexpr int NoticeOlderFile = 7;  // "It appears that you have an older data file - Convert it."
 
 struct LotteryData {
   std::string fileName{NoneMarker};  // 13 characters, blank padded, with ".LOT"
@@ -55,16 +53,16 @@ std::string LotteryFileName(std::string_view listedName);
 // Orders positionOrder from positionHits (stable, largest count first).
 void DerivePositionOrder(LotteryData& data);
 
-// Reads the item stream of a lottery file into `data`. Returns 0 on
-// success or the notice to show (NoticeOlderFile for a damaged, short or
+// Reads the item stream of a lottery file into `data`. Returns None on
+// success or the notice to show (OlderFile for a damaged, short or
 // empty file, a header beyond the limits, a negative hit count, or a drawn
 // number outside 0..highestNumber). Fields read before the fault
 // keep their new values; the rest keep their old ones. Slot 0 is left alone.
-int ParseLotteryFile(std::string_view content, LotteryData& data);
+NoticeCode ParseLotteryFile(std::string_view content, LotteryData& data);
 
-// Loads dataDrive + fileName. Returns 0, NoticeLoadError when the file
-// cannot be opened, or NoticeOlderFile when it cannot be read to its end.
-int LoadLotteryFile(const std::string& dataDrive, const std::string& fileName, LotteryData& data);
+// Loads dataDrive + fileName. Returns None, LoadError when the file
+// cannot be opened, or OlderFile when it cannot be read to its end.
+NoticeCode LoadLotteryFile(const std::string& dataDrive, const std::string& fileName, LotteryData& data);
 
 // The analyser's layout of the whole file.
 std::string FormatLotteryFile(const LotteryData& data);

@@ -131,7 +131,7 @@ int RunLottostats(const std::vector<std::string>& args, std::ostream& out, std::
   if (!fs::exists(path, ec)) return Fail(path + " does not exist");
   if (!dos::ReadWholeFile(path, content)) return Fail(path + " cannot be read");
   lottery::LotteryData data;
-  if (lottery::ParseLotteryFile(content, data) != 0)
+  if (lottery::ParseLotteryFile(content, data) != lottery::NoticeCode::None)
     return Fail(name + " does not load: it is damaged, cut short or of an older layout (remaker converts older files)");
   data.fileName = lottery::PadName(name);
   int held = 0;

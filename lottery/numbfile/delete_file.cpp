@@ -15,7 +15,6 @@ namespace lottery {
 namespace {
 
 constexpr int kNoticeWindow = 5;
-constexpr int kFileMissingNotice = 4;  // "File does not exist "
 
 void ShowLines(kit::WindowKit& kit, const std::vector<std::pair<int, const char*>>& lines) {
   for (const auto& [row, text] : lines) kit.PrintAt(MainWindow, 2, row, 0x71, text);
@@ -114,7 +113,7 @@ void DeleteLotteryFile(NumbfileApp& app) {
       if (!remove) continue;
 
       kit.CloseAllWindows();
-      int notice = kFileMissingNotice;
+      NoticeCode notice = NoticeCode::FileMissing;
       dos::DosServices& dos = app.services.dos;
       bool removed = RemoveFile(dos, lotteryFile);
       if (removed && dos.FileProbe(historyFile) == 1) removed = RemoveFile(dos, historyFile);

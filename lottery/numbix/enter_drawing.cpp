@@ -24,9 +24,6 @@ constexpr int kDateFlags = kit::kFieldExitWhenFull;
 constexpr int kNumberFlags = kit::kFieldExitWhenFull;
 constexpr int kNoticeWindow = 3;
 
-constexpr int NoticeDuplicate = 5;
-constexpr int NoticeAboveHighest = 8;
-
 const std::string kBlankField = "  ";
 
 // The number a two-character field holds; blank counts as 0.
@@ -122,11 +119,11 @@ struct Form {
 
   void StoreDate() { data().drawDates[static_cast<size_t>(slot)] = date[0] + "/" + date[1] + "/" + date[2]; }
 
-  void Notice(int code) {
-    int& pending = app.state.pendingNotice;
+  void Notice(NoticeCode code) {
+    NoticeCode& pending = app.state.pendingNotice;
     pending = code;
     ShowNotice(app.services, app.soundOn(), app.mousePresent(), pending, kNoticeWindow);
-    pending = 0;
+    pending = NoticeCode::None;
   }
 
   // Whether the value is already drawn at another regular position.
@@ -164,7 +161,7 @@ void EnterDrawing(NumbixApp& app, int& entryMode, int& slot, int& cancelled) {
   LotteryData& data = app.state.lottery;
   auto& drawn = data.drawings[static_cast<size_t>(form.slot)];
 
-  app.state.pendingNotice = 0;
+  app.state.pendingNotice = NoticeCode::None;
   if (form.mode == NewDrawingEntry)
     for (int p = 1; p <= form.drawSize; ++p) drawn[p] = 0;
   // The form is keyboard-only: the pointer is held in the corner.
@@ -254,13 +251,13 @@ void EnterDrawing(NumbixApp& app, int& entryMode, int& slot, int& cancelled) {
         }
         const int value = FieldValue(field);
         if (value > data.highestNumber) {
-          form.Notice(NoticeAboveHighest);
+          form.Notice(NoticeCode::AboveHighest);
           form.ShowNumber(p);
           break;
         }
         if (value == 0) break;
         if (!form.IsPowerBall(p) && form.Duplicate(p, value)) {
-          form.Notice(NoticeDuplicate);
+          form.Notice(NoticeCode::DuplicateNumber);
           field = kBlankField;
           form.ShowNumber(p);
           break;

@@ -5,11 +5,12 @@
 // take the AnalysisContext part; the screens take the whole.
 #include "lottery/analysis/analysis_types.h"
 #include "lottery/common/handover.h"
+#include "lottery/common/notice_code.h"
 
 namespace lottery {
 
 struct NumbixState : AnalysisContext {
-  int pendingNotice = 0;
+  NoticeCode pendingNotice = NoticeCode::None;
   HandoverBlock handover;
 };
 

@@ -54,7 +54,7 @@ void SelectLotteryFile(NumbixApp& app, int& cancelled) {
   NumbixState& st = app.state;
 
   kit.MouseHide();
-  st.pendingNotice = 0;
+  st.pendingNotice = NoticeCode::None;
   st.analysis.strategyName = std::string(NoneMarker);
   st.analysis.wheelSizeText = std::string(NoneMarker);
   app.DrawBackground(0x78, 8, 7);
@@ -103,10 +103,10 @@ void SelectLotteryFile(NumbixApp& app, int& cancelled) {
     // not leave its half-read header mixed with the drawings in memory.
     LotteryData loaded = st.lottery;
     if (app.services.dos.FileProbe(st.dataDrive + TrimmedName(st.lottery.fileName)) == 2)
-      st.pendingNotice = NoticeLoadError;
+      st.pendingNotice = NoticeCode::LoadError;
     else
       st.pendingNotice = LoadLotteryFile(st.dataDrive, st.lottery.fileName, loaded);
-    if (st.pendingNotice == 0) {
+    if (st.pendingNotice == NoticeCode::None) {
       st.lottery = loaded;
       st.analysis.strategyName = std::string(NoneMarker);
       st.analysis.wheelSizeText = std::string(NoneMarker);

@@ -22,15 +22,19 @@ constexpr Notice kNotices[] = {
     {"Whoops!  You've enter a number higher than the highest number.", 5},
 };
 
-}  // namespace
-
-std::string_view NoticeMessage(int code) {
-  return code >= 1 && code <= 8 ? kNotices[code].message : kNotices[0].message;
+// The table entry of a code; codes outside the table show the empty entry.
+const Notice& NoticeOf(NoticeCode code) {
+  const int index = static_cast<int>(code);
+  return index >= 1 && index <= 8 ? kNotices[index] : kNotices[0];
 }
 
-int NoticeColumn(int code) { return code >= 1 && code <= 8 ? kNotices[code].column : kNotices[0].column; }
+}  // namespace
 
-void ShowNotice(LotteryServices& services, bool soundOn, bool mousePresent, int& code, int window) {
+std::string_view NoticeMessage(NoticeCode code) { return NoticeOf(code).message; }
+
+int NoticeColumn(NoticeCode code) { return NoticeOf(code).column; }
+
+void ShowNotice(LotteryServices& services, bool soundOn, bool mousePresent, NoticeCode& code, int window) {
   kit::WindowKit& kit = services.kit;
   if (mousePresent) {
     kit.MouseHide();
@@ -50,7 +54,7 @@ void ShowNotice(LotteryServices& services, bool soundOn, bool mousePresent, int&
     kit::PollResult r = kit.PollEvent();
     if (r.flag != 0) break;
   }
-  if (code == 5 || code == 6) code = 0;
+  if (code == NoticeCode::DuplicateNumber || code == NoticeCode::Posting) code = NoticeCode::None;
   kit.EndControls();
   kit.CloseWindow(window, save);
   kit.MouseHide();

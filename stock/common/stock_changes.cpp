@@ -89,7 +89,7 @@ bool ReplaceStockWindow(StockDatabase& db, int headerRecord, const StockHeader& 
   return Finish(db, written, error);
 }
 
-AddOutcome AddStock(StockDatabase& db, StockList& list, const NewStock& stock, const std::string& tradingDate,
+AddOutcome AddStockRecords(StockDatabase& db, StockList& list, const NewStock& stock, const std::string& tradingDate,
                     std::string& error) {
   if (list.count >= MaxStocks) return AddOutcome::NoRoom;
   int firstRecord = db.FindFreeWindow();
@@ -119,7 +119,7 @@ AddOutcome AddStock(StockDatabase& db, StockList& list, const NewStock& stock, c
   return AddOutcome::Added;
 }
 
-bool DeleteStock(StockDatabase& db, StockList& list, int slot, std::string& error) {
+bool DeleteStockRecords(StockDatabase& db, StockList& list, int slot, std::string& error) {
   if (!ValidSlot(list, slot, error)) return false;
   const int deleted = list.slots[slot].headerRecord;
   if (deleted < 1 || deleted > MaxStocks) {
@@ -164,7 +164,7 @@ bool DeleteStock(StockDatabase& db, StockList& list, int slot, std::string& erro
   return true;
 }
 
-bool RenameStock(StockDatabase& db, StockList& list, int slot, const std::string& newName, std::string& error) {
+bool RenameStockRecords(StockDatabase& db, StockList& list, int slot, const std::string& newName, std::string& error) {
   if (!ValidSlot(list, slot, error)) return false;
   const int record = list.slots[slot].headerRecord;
   StockHeader header;

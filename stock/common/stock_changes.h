@@ -4,6 +4,8 @@
 // change (see stock_files.h): when it fails half way, or the process dies, the
 // files are put back as they were before it, so no half-shifted window, half
 // compacted stock.hdr or stock.idx out of step with stock.hdr remains.
+// The operations are named for the records they change (AddStockRecords,
+// ...): AddStock, DeleteStock and RenameStock are the screens of tickex.
 #include <string>
 
 #include "stock/common/stock_files.h"
@@ -56,17 +58,17 @@ enum class AddOutcome { Added, NoRoom, NoFreeWindow, Failed };
 // fills the first free window (filler days and the entered day as day 99).
 // NoRoom with 44 stocks and NoFreeWindow leave the files untouched. `list`
 // holds the new name order after Added.
-AddOutcome AddStock(StockDatabase& db, StockList& list, const NewStock& stock, const std::string& tradingDate,
+AddOutcome AddStockRecords(StockDatabase& db, StockList& list, const NewStock& stock, const std::string& tradingDate,
                     std::string& error);
 
 // Removes the stock of `slot`: marks its window free ("EMPTY   " in the date
 // of its first record, the other records kept), renumbers and rewrites
 // stock.idx, moves every later header record down by one and writes record 44
 // as a blank header. `list` holds the new order after success.
-bool DeleteStock(StockDatabase& db, StockList& list, int slot, std::string& error);
+bool DeleteStockRecords(StockDatabase& db, StockList& list, int slot, std::string& error);
 
 // Gives the stock of `slot` a new name (cut or blank-padded to 10 characters)
 // and rebuilds the name order.
-bool RenameStock(StockDatabase& db, StockList& list, int slot, const std::string& newName, std::string& error);
+bool RenameStockRecords(StockDatabase& db, StockList& list, int slot, const std::string& newName, std::string& error);
 
 }  // namespace stock

@@ -77,7 +77,7 @@ Step AddOnce(TickexApp& app) {
   stock.shortLength = lengths.shortLength;
   stock.chordLength = lengths.chordLength;
   std::string error;
-  switch (stock::AddStock(app.db, app.stocks, stock, app.tradingDate(), error)) {
+  switch (stock::AddStockRecords(app.db, app.stocks, stock, app.tradingDate(), error)) {
     case AddOutcome::Added: break;
     case AddOutcome::NoRoom: kit::ShowFaultBox(app.kit(), "PROBLEM", "No more space for additional stocks"); break;
     case AddOutcome::NoFreeWindow:

@@ -47,7 +47,7 @@ void DeleteStock(TickexApp& app) {
   int slot = ChooseStock(app, "Stock Delete Module", app.Colour(14, 4), kHelp, {2, 3, 4, 5, 6, 7, 8, 9, 10});
   if (slot == 0) return;
   std::string error;
-  if (!stock::DeleteStock(app.db, app.stocks, slot, error)) kit::ShowFaultBox(app.kit(), "PROBLEM", "The stock could not be deleted:", error);
+  if (!stock::DeleteStockRecords(app.db, app.stocks, slot, error)) kit::ShowFaultBox(app.kit(), "PROBLEM", "The stock could not be deleted:", error);
   app.kit().CloseAllWindows();
 }
 
@@ -80,7 +80,7 @@ void RenameStock(TickexApp& app) {
     }
   }
   kit.EndControls();
-  if (!stock::RenameStock(app.db, app.stocks, slot, name, error))
+  if (!stock::RenameStockRecords(app.db, app.stocks, slot, name, error))
     kit::ShowFaultBox(app.kit(), "PROBLEM", "The stock could not be renamed:", error);
   kit.CloseAllWindows();
 }

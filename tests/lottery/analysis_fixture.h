@@ -5,7 +5,7 @@
 
 #include "lottery/numbix/numbix_state.h"
 
-namespace lottery::testing {
+namespace lottery::fixtures {
 
 // A lottery whose history holds `drawings`, newest (slot 1) first.
 inline NumbixState MakeLottery(int highestNumber, int drawSize, bool powerBall, int ticketSize,
@@ -33,4 +33,4 @@ inline std::vector<double> Scores(const NumbixState& state, int count) {
   return {state.analysis.numberScores.begin() + 1, state.analysis.numberScores.begin() + 1 + count};
 }
 
-}  // namespace lottery::testing
+}  // namespace lottery::fixtures

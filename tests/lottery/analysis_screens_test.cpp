@@ -25,14 +25,14 @@ const std::vector<std::vector<int>> kHistory = {
     {19, 20, 21, 22, 23, 24}, {25, 26, 27, 28, 29, 30}, {31, 32, 33, 34, 35, 36}, {37, 38, 39, 40, 41, 42}};
 
 void Load(NumbixFixture& f, bool powerBall = false) {
-  NumbixState made = testing::MakeLottery(49, powerBall ? 7 : 6, powerBall, 6, kHistory);
+  NumbixState made = fixtures::MakeLottery(49, powerBall ? 7 : 6, powerBall, 6, kHistory);
   // Position hits that put High Scatter's back half in a different order.
   for (int r = 1; r <= 49; ++r) made.lottery.positionHits[r] = static_cast<std::int16_t>((r * 7) % 11);
   DerivePositionOrder(made.lottery);
   f.app.state.lottery = made.lottery;
 }
 
-std::vector<int> AllRanked(const NumbixState& s) { return testing::Ranked(s, s.lottery.highestNumber); }
+std::vector<int> AllRanked(const NumbixState& s) { return fixtures::Ranked(s, s.lottery.highestNumber); }
 
 TEST(WheelSizeScreen, ShowsItsTextsAndList) {
   NumbixFixture f;
@@ -222,7 +222,7 @@ TEST(StrategyScreen, OwnPicksAlwaysAskForTheWheelSizeFirst) {
   EXPECT_EQ(f.app.state.analysis.strategyName, PickYourOwnName);
   std::vector<int> sorted = picks;
   std::sort(sorted.begin(), sorted.end());
-  EXPECT_EQ(testing::Ranked(f.app.state, 12), sorted);
+  EXPECT_EQ(fixtures::Ranked(f.app.state, 12), sorted);
 }
 
 TEST(PickYourOwn, ShowsOnlyTheFieldsOfTheWheel) {

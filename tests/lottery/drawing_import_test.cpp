@@ -130,7 +130,7 @@ TEST(ImportIntoLotteryFile, GivesTheFileThatEnteringTheDrawingsOneByOneGives) {
   EXPECT_NE(entered, FormatLotteryFile(start)) << "the scans saved nothing";
   EXPECT_EQ(f.dir.Read("imported/PB.LOT"), entered);
   LotteryData loaded;
-  ASSERT_EQ(ParseLotteryFile(entered, loaded), 0);
+  ASSERT_EQ(ParseLotteryFile(entered, loaded), lottery::NoticeCode::None);
   EXPECT_EQ(loaded.drawDates[1], "01/27/96");
   EXPECT_EQ(loaded.drawDates[9], "12/30/95");
 }

@@ -35,7 +35,7 @@ struct EditorFixture : NumbixFixture {
   }
   lottery::LotteryData OnDisk() {
     lottery::LotteryData disk;
-    EXPECT_EQ(lottery::LoadLotteryFile("", app.state.lottery.fileName, disk), 0);
+    EXPECT_EQ(lottery::LoadLotteryFile("", app.state.lottery.fileName, disk), lottery::NoticeCode::None);
     return disk;
   }
   int Run(int firstLine) {

@@ -80,14 +80,14 @@ TEST(EnterDrawing, RefusedNumbersShowTheirNoticeAndAreAskedAgain) {
   struct Case {
     const char* before;  // typed up to the refused number
     const char* notice;
-    int code;
+    lottery::NoticeCode code;
     const char* after;   // after the notice was dismissed
     std::vector<int> drawn;
   } cases[] = {
-      {"01 02 95 50", "Whoops!  You've enter a number higher than the highest number.", 8, "49 02 03 04 05 06",
+      {"01 02 95 50", "Whoops!  You've enter a number higher than the highest number.", lottery::NoticeCode::AboveHighest, "49 02 03 04 05 06",
        {49, 2, 3, 4, 5, 6}},
-      {"01 02 95 07 08 07", "Duplicate number entry", 5, "09 10 11 12", {7, 8, 9, 10, 11, 12}},
-      {"01 02 95 01 02 03 04 05 02", "Duplicate number entry", 5, "06", {1, 2, 3, 4, 5, 6}},
+      {"01 02 95 07 08 07", "Duplicate number entry", lottery::NoticeCode::DuplicateNumber, "09 10 11 12", {7, 8, 9, 10, 11, 12}},
+      {"01 02 95 01 02 03 04 05 02", "Duplicate number entry", lottery::NoticeCode::DuplicateNumber, "06", {1, 2, 3, 4, 5, 6}},
   };
   for (const auto& c : cases) {
     {
@@ -105,7 +105,7 @@ TEST(EnterDrawing, RefusedNumbersShowTheirNoticeAndAreAskedAgain) {
     Play(f.input(), "A N");
     EXPECT_EQ(f.Run(1, 0, 0), 0) << c.before;
     EXPECT_EQ(f.Drawn(0), c.drawn) << c.before;
-    EXPECT_EQ(f.app.state.pendingNotice, 0);
+    EXPECT_EQ(f.app.state.pendingNotice, lottery::NoticeCode::None);
   }
 }
 
@@ -173,7 +173,7 @@ TEST(EnterDrawing, PostingThreeAndKeepingTheFourth) {
   // The file holds the three posted drawings, not the fourth.
   lottery::LotteryData onDisk;
   onDisk.fileName = data.fileName;
-  ASSERT_EQ(lottery::LoadLotteryFile("", data.fileName, onDisk), 0);
+  ASSERT_EQ(lottery::LoadLotteryFile("", data.fileName, onDisk), lottery::NoticeCode::None);
   EXPECT_EQ(onDisk.drawings[1][1], 7);
   EXPECT_EQ(onDisk.drawings[3][3], 3);
   EXPECT_EQ(onDisk.drawings[4][1], 0);

@@ -130,7 +130,7 @@ TEST(ConvertLotteryFile, RebuildsTheCountsAsTheAnalyserBuildsThemAndKeepsTheOrig
     const std::string converted = dir.Read("SMALL.LOT");
     EXPECT_EQ(converted, PostedByTheAnalyser(count)) << count;
     LotteryData loaded;
-    ASSERT_EQ(ParseLotteryFile(converted, loaded), 0);
+    ASSERT_EQ(ParseLotteryFile(converted, loaded), lottery::NoticeCode::None);
     EXPECT_EQ(loaded.drawDates[1], DrawingDate(count));
     EXPECT_EQ(loaded.drawings[count][1], DrawingNumbers(1)[0]);
     EXPECT_EQ(loaded.drawings[count + 1 > 104 ? 104 : count + 1][1], count == 104 ? DrawingNumbers(1)[0] : 0);

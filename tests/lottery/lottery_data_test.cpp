@@ -47,7 +47,7 @@ TEST(LotteryFileLayout, AnalyserLayoutIsByteExactAndReadsBack) {
   EXPECT_EQ(FormatLotteryFile(data), SmallLotteryText);
 
   LotteryData loaded;
-  ASSERT_EQ(ParseLotteryFile(SmallLotteryText, loaded), 0);
+  ASSERT_EQ(ParseLotteryFile(SmallLotteryText, loaded), lottery::NoticeCode::None);
   EXPECT_EQ(loaded.ticketSize, 6);
   EXPECT_EQ(loaded.drawSize, 6);
   EXPECT_EQ(loaded.hasPowerBall, 0);
@@ -68,7 +68,7 @@ TEST(LotteryFileLayout, PowerBallAndNegativeValuesInAnalyserLayout) {
   const std::string text = FormatLotteryFile(data);
   EXPECT_EQ(text.substr(0, 29), "\" 6\",\"6P\",\" 44\"\r\n3\r\n7\r\n7\r\n1\r\n");
   LotteryData loaded;
-  ASSERT_EQ(ParseLotteryFile(text, loaded), 0);
+  ASSERT_EQ(ParseLotteryFile(text, loaded), lottery::NoticeCode::None);
   EXPECT_EQ(loaded.hasPowerBall, 1);
 
   // The layout writes a negative value with its minus sign; read back, such
@@ -79,7 +79,7 @@ TEST(LotteryFileLayout, PowerBallAndNegativeValuesInAnalyserLayout) {
   const std::string negative = FormatLotteryFile(data);
   EXPECT_EQ(negative.substr(0, 30), "\" 6\",\"6P\",\" 44\"\r\n3\r\n7\r\n7\r\n-2\r\n");
   EXPECT_NE(negative.find(", 40 ,-9 \r\n"), std::string::npos);
-  EXPECT_EQ(ParseLotteryFile(negative, loaded), NoticeOlderFile);
+  EXPECT_EQ(ParseLotteryFile(negative, loaded), lottery::NoticeCode::OlderFile);
 }
 
 TEST(LotteryFileLayout, BuilderLayoutForPowerBallLotteryIsByteExactAndReadsEmpty) {
@@ -88,7 +88,7 @@ TEST(LotteryFileLayout, BuilderLayoutForPowerBallLotteryIsByteExactAndReadsEmpty
   EXPECT_EQ(FormatNewLotteryFile(6, 7, false, 40).substr(0, 21), "\" 6\",\" 7\",\" 40\"\r\n0\r\n0");
 
   LotteryData loaded;
-  ASSERT_EQ(ParseLotteryFile(expected, loaded), 0);
+  ASSERT_EQ(ParseLotteryFile(expected, loaded), lottery::NoticeCode::None);
   EXPECT_EQ(loaded.ticketSize, 5);
   EXPECT_EQ(loaded.drawSize, 6);
   EXPECT_EQ(loaded.hasPowerBall, 1);
@@ -100,7 +100,7 @@ TEST(LotteryFileLayout, BuilderLayoutForPowerBallLotteryIsByteExactAndReadsEmpty
   }
   // Saved by the analyser and read again: the same values.
   LotteryData again;
-  ASSERT_EQ(ParseLotteryFile(FormatLotteryFile(loaded), again), 0);
+  ASSERT_EQ(ParseLotteryFile(FormatLotteryFile(loaded), again), lottery::NoticeCode::None);
   EXPECT_EQ(again.drawings, loaded.drawings);
   EXPECT_EQ(again.positionHits, loaded.positionHits);
   EXPECT_EQ(again.drawDates, loaded.drawDates);
@@ -117,7 +117,7 @@ TEST(LotteryFileReading, PowerBallFlagComesFromTheLastCharacterOfTheDrawSizeItem
     const std::string text = "\" 6\",\"" + std::string(c.item) + "\",\" 4\"\r\n" + Repeat("0\r\n", 4) +
                              Repeat("\" \",0,0,0,0,0,0\r\n", 104);
     LotteryData loaded;
-    ASSERT_EQ(ParseLotteryFile(text, loaded), 0) << c.item;
+    ASSERT_EQ(ParseLotteryFile(text, loaded), lottery::NoticeCode::None) << c.item;
     EXPECT_EQ(loaded.drawSize, c.drawSize) << c.item;
     EXPECT_EQ(loaded.hasPowerBall, c.powerBall) << c.item;
   }
@@ -129,8 +129,8 @@ TEST(LotteryFileReading, ItemsMayBeSplitOverLinesAndUnquoted) {
   const std::string split = "\" 5\",\" 5\",\" 5\"\r\n1,2\r\n3\r\n4,5\r\n02/03/04\r\n 1 ,\r\n2\r\n 3 , 4\r\n5\r\n" +
                             Repeat("\" \",0,0,0,0,0\r\n", 103);
   LotteryData a, b;
-  ASSERT_EQ(ParseLotteryFile(oneLine, a), 0);
-  ASSERT_EQ(ParseLotteryFile(split, b), 0);
+  ASSERT_EQ(ParseLotteryFile(oneLine, a), lottery::NoticeCode::None);
+  ASSERT_EQ(ParseLotteryFile(split, b), lottery::NoticeCode::None);
   EXPECT_EQ(a.drawings, b.drawings);
   EXPECT_EQ(a.drawDates, b.drawDates);
   EXPECT_EQ(a.positionHits, b.positionHits);
@@ -167,12 +167,12 @@ TEST(LotteryFileReading, DamagedFilesGiveTheOlderFileNoticeAndKeepWhatWasRead) {
   for (const auto& c : cases) {
     LotteryData data;
     data.drawings[104][6] = 99;  // an old value that a short file must not reach
-    EXPECT_EQ(ParseLotteryFile(c.text, data), NoticeOlderFile) << c.what;
+    EXPECT_EQ(ParseLotteryFile(c.text, data), lottery::NoticeCode::OlderFile) << c.what;
     EXPECT_EQ(data.drawings[104][6], 99) << c.what;
   }
 
   LotteryData cut;
-  ASSERT_EQ(ParseLotteryFile(header + Repeat(record, 50), cut), NoticeOlderFile);
+  ASSERT_EQ(ParseLotteryFile(header + Repeat(record, 50), cut), lottery::NoticeCode::OlderFile);
   EXPECT_EQ(cut.highestNumber, 4);
   EXPECT_EQ(cut.positionHits[2], 7);
   EXPECT_EQ(cut.drawings[50][4], 4);
@@ -181,7 +181,7 @@ TEST(LotteryFileReading, DamagedFilesGiveTheOlderFileNoticeAndKeepWhatWasRead) {
   LotteryData limits;
   limits.ticketSize = 5;
   limits.highestNumber = 30;
-  ASSERT_EQ(ParseLotteryFile("\" 6\",\" 6\",\" 200\"\r\n", limits), NoticeOlderFile);
+  ASSERT_EQ(ParseLotteryFile("\" 6\",\" 6\",\" 200\"\r\n", limits), lottery::NoticeCode::OlderFile);
   EXPECT_EQ(limits.ticketSize, 5);
   EXPECT_EQ(limits.highestNumber, 30);
 }
@@ -190,7 +190,7 @@ TEST(LotteryFileReading, DatesAreEightCharactersAndTrailingItemsAreIgnored) {
   const std::string text = "\" 5\",\" 5\",\" 5\"\r\n" + Repeat("0\r\n", 5) + "\" \",1,2,3,4,5\r\n\"01/02/1991X\",1,2,3,4,5\r\n" +
                            Repeat("\" \",0,0,0,0,0\r\n", 102) + "anything after the last record\r\n";
   LotteryData data;
-  ASSERT_EQ(ParseLotteryFile(text, data), 0);
+  ASSERT_EQ(ParseLotteryFile(text, data), lottery::NoticeCode::None);
   EXPECT_EQ(data.drawDates[1], "        ");
   EXPECT_EQ(data.drawDates[2], "01/02/19");
   data.fileName = PadName("X.LOT");
@@ -203,10 +203,10 @@ TEST(LotteryFileWriting, QuoteInAnUnquotedDateIsWrittenAsAnApostrophe) {
   const std::string text = "\" 5\",\" 5\",\" 5\"\r\n" + Repeat("0\r\n", 5) + "1\"2,1,2,3,4,5\r\n" +
                            Repeat("\" \",0,0,0,0,0\r\n", 103);
   LotteryData data;
-  ASSERT_EQ(ParseLotteryFile(text, data), 0);
+  ASSERT_EQ(ParseLotteryFile(text, data), lottery::NoticeCode::None);
   EXPECT_EQ(data.drawDates[1], "1\"2     ");
   LotteryData again;
-  ASSERT_EQ(ParseLotteryFile(FormatLotteryFile(data), again), 0);
+  ASSERT_EQ(ParseLotteryFile(FormatLotteryFile(data), again), lottery::NoticeCode::None);
   EXPECT_EQ(again.drawDates[1], "1'2     ");
   EXPECT_EQ(again.drawings[1], data.drawings[1]);
   EXPECT_EQ(again.drawDates[2], data.drawDates[2]);
@@ -218,11 +218,11 @@ TEST(LotteryFileReading, LoadLeavesSlotZeroAloneAndReportsMissingFiles) {
   dir.Write("drive/SMALL.LOT", SmallLotteryText);
   LotteryData data;
   data.drawings[0][1] = 17;
-  EXPECT_EQ(LoadLotteryFile("drive/", PadName("SMALL.LOT"), data), 0);
+  EXPECT_EQ(LoadLotteryFile("drive/", PadName("SMALL.LOT"), data), lottery::NoticeCode::None);
   EXPECT_EQ(data.drawings[0][1], 17);
   EXPECT_EQ(data.positionHits[2], 7);
-  EXPECT_EQ(LoadLotteryFile("", PadName("SMALL.LOT"), data), NoticeLoadError);
-  EXPECT_EQ(LoadLotteryFile("drive/", PadName("NONE.LOT"), data), NoticeLoadError);
+  EXPECT_EQ(LoadLotteryFile("", PadName("SMALL.LOT"), data), lottery::NoticeCode::LoadError);
+  EXPECT_EQ(LoadLotteryFile("drive/", PadName("NONE.LOT"), data), lottery::NoticeCode::LoadError);
 }
 
 TEST(LotteryFileWriting, SaveReplacesTheFileUnderTheDataDrive) {

@@ -107,7 +107,7 @@ TEST(LottostatsCommand, InputItCannotUseGivesAMessageAndExitOne) {
   DataFolder folder;
   // Twenty drawings: one short of a backtest.
   lottery::LotteryData short20;
-  ASSERT_EQ(lottery::ParseLotteryFile(lottery::SampleLotteries()[0].second, short20), 0);
+  ASSERT_EQ(lottery::ParseLotteryFile(lottery::SampleLotteries()[0].second, short20), lottery::NoticeCode::None);
   for (int k = 21; k <= lottery::HistorySlots; ++k) short20.drawings[static_cast<std::size_t>(k)] = {};
   folder.dir.Write("data/lotto/SHORT.LOT", lottery::FormatLotteryFile(short20));
   folder.dir.Write("data/lotto/BROKEN.LOT", "\" 6\",\"6P\",\" 69\"\r\n12\r\n");

@@ -13,24 +13,24 @@ using testsupport::NumbixFixture;
 // column c is screen column 4 + c.
 TEST(NoticeBox, EachMessageStandsAtItsColumn) {
   struct Case {
-    int code;
+    lottery::NoticeCode code;
     int column;
     const char* message;
   } cases[] = {
-      {1, 22, "No room for more data files"},
-      {2, 22, "Error in loading data files"},
-      {3, 24, "No file has been loaded "},
-      {4, 26, "File does not exist "},
-      {5, 24, "Duplicate number entry"},
-      {6, 22, "Posting ticket entry to datafile"},
-      {7, 9, "It appears that you have an older data file - Convert it."},
-      {8, 5, "Whoops!  You've enter a number higher than the highest number."},
+      {lottery::NoticeCode::NoRoom, 22, "No room for more data files"},
+      {lottery::NoticeCode::LoadError, 22, "Error in loading data files"},
+      {lottery::NoticeCode::NoFileLoaded, 24, "No file has been loaded "},
+      {lottery::NoticeCode::FileMissing, 26, "File does not exist "},
+      {lottery::NoticeCode::DuplicateNumber, 24, "Duplicate number entry"},
+      {lottery::NoticeCode::Posting, 22, "Posting ticket entry to datafile"},
+      {lottery::NoticeCode::OlderFile, 9, "It appears that you have an older data file - Convert it."},
+      {lottery::NoticeCode::AboveHighest, 5, "Whoops!  You've enter a number higher than the highest number."},
   };
   for (const Case& c : cases) {
     NumbixFixture f;
     f.face.kit.ClearScreen(0x17);
     const std::string before = f.Dump();
-    int code = c.code;
+    lottery::NoticeCode code = c.code;
     f.input().Key(keys::Enter);
     lottery::ShowNotice(f.app.services, false, false, code, 5);
     EXPECT_EQ(f.Dump(), before) << "the screen under the box comes back";
@@ -39,20 +39,24 @@ TEST(NoticeBox, EachMessageStandsAtItsColumn) {
     code = c.code;
     EXPECT_THROW(lottery::ShowNotice(f.app.services, false, false, code, 5), kit::ScriptExhausted);
     std::string message = c.message;
-    EXPECT_EQ(f.TextAt(4 + c.column, 20, static_cast<int>(message.size())), message) << c.code;
+    EXPECT_EQ(f.TextAt(4 + c.column, 20, static_cast<int>(message.size())), message) << c.column;
     EXPECT_EQ(f.AttrAt(4 + c.column, 20), 0x9E);
     EXPECT_NE(f.TextAt(3, 19, 75).find("NOTIFICATION BOX - PRESS ENTER KEY"), std::string::npos);
   }
 }
 
 TEST(NoticeBox, CodesFiveAndSixAreResetAndEscDoesNotClose) {
+  using lottery::NoticeCode;
   struct Case {
-    int code;
-    int after;
-  } cases[] = {{5, 0}, {6, 0}, {2, 2}, {7, 7}};
+    NoticeCode code;
+    NoticeCode after;
+  } cases[] = {{NoticeCode::DuplicateNumber, NoticeCode::None},
+               {NoticeCode::Posting, NoticeCode::None},
+               {NoticeCode::LoadError, NoticeCode::LoadError},
+               {NoticeCode::OlderFile, NoticeCode::OlderFile}};
   for (const Case& c : cases) {
     NumbixFixture f;
-    int code = c.code;
+    NoticeCode code = c.code;
     f.input().Keys({keys::Esc, 'x', keys::Enter});
     lottery::ShowNotice(f.app.services, false, false, code, 3);
     EXPECT_EQ(code, c.after);
@@ -63,7 +67,7 @@ TEST(NoticeBox, CodesFiveAndSixAreResetAndEscDoesNotClose) {
 TEST(NoticeBox, AClickOnTheMessageConfirmsAClickBesideItDoesNot) {
   NumbixFixture f;
   f.face.kit.MouseReset();
-  int code = 2;
+  lottery::NoticeCode code = lottery::NoticeCode::LoadError;
   f.input().Click(30, 22).Click(30, 20);  // below the message, then on it
   lottery::ShowNotice(f.app.services, false, true, code, 5);
   EXPECT_EQ(f.input().Remaining(), 1u) << "only the release of the second click is left";
@@ -72,7 +76,7 @@ TEST(NoticeBox, AClickOnTheMessageConfirmsAClickBesideItDoesNot) {
 TEST(NoticeBox, WithSoundOnTheErrorClipPlaysInsteadOfTheBeep) {
   NumbixFixture f;
   for (const auto& [name, bytes] : lottery::ClipLibraries()) f.dir.Write(name, bytes);
-  int code = 2;
+  lottery::NoticeCode code = lottery::NoticeCode::LoadError;
   f.input().Key(keys::Enter);
   lottery::ShowNotice(f.app.services, true, false, code, 5);
   ASSERT_EQ(f.audio.played.size(), 1u);
@@ -91,7 +95,7 @@ TEST(NoticeBox, WithSoundOnButNothingToHearTheBellRings) {
     if (c.library)
       for (const auto& [name, bytes] : lottery::ClipLibraries()) f.dir.Write(name, bytes);
     f.audio.device = c.device;
-    int code = 2;
+    lottery::NoticeCode code = lottery::NoticeCode::LoadError;
     f.input().Key(keys::Enter);
     lottery::ShowNotice(f.app.services, true, false, code, 5);
     EXPECT_EQ(f.face.display.beeps, 1) << c.what;

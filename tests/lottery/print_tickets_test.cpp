@@ -26,7 +26,7 @@ constexpr int kListLine = 9;     // interior line 3 + row 6
 // A 6 from 49 lottery, Highest Hit, wheel size 12, the shipped index sequence.
 void Prepare(NumbixFixture& f, bool powerBall = false) {
   ASSERT_TRUE(WriteDefaultSettingsFile("RANDOMNO.DAT"));
-  NumbixState made = testing::MakeLottery(
+  NumbixState made = fixtures::MakeLottery(
       49, powerBall ? 7 : 6, powerBall, 6,
       {{3, 9, 14, 22, 31, 40, 5}, {3, 9, 15, 23, 32, 41, 5}, {3, 8, 16, 24, 33, 42, 6}, {2, 8, 17, 25, 34, 43, 7}});
   f.app.state.lottery = made.lottery;

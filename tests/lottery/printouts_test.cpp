@@ -73,7 +73,7 @@ TEST(PopularityReport, ScoreTexts) {
 }
 
 TEST(PopularityReport, LinesFollowTheRankingWithScoresCutToEightCharacters) {
-  NumbixState state = testing::MakeLottery(49, 6, true, 6, {{7, 12, 3, 4, 5, 9}, {7, 12, 40, 41, 42, 9}});
+  NumbixState state = fixtures::MakeLottery(49, 6, true, 6, {{7, 12, 3, 4, 5, 9}, {7, 12, 40, 41, 42, 9}});
   for (int k = 3; k <= 12; ++k) state.lottery.drawings[k][1] = 7;
   RankNumbers(state, RankMode::HighestHit);
   const auto lines = PopularityLines(state, 2);

@@ -8,10 +8,10 @@
 namespace lottery {
 namespace {
 
-using testing::MakeLottery;
-using testing::Ranked;
-using testing::RankedBalls;
-using testing::Scores;
+using fixtures::MakeLottery;
+using fixtures::Ranked;
+using fixtures::RankedBalls;
+using fixtures::Scores;
 
 // Scores: 1:1, 2:3, 3:1, 4:0, 5:1, 6:0.
 NumbixState SixNumbers() { return MakeLottery(6, 2, false, 2, {{1, 2}, {2, 3}, {2, 5}}); }
@@ -183,7 +183,7 @@ TEST(PostDrawing, CountsRankPositionsShiftsTheHistoryAndSaves) {
   EXPECT_EQ(state.lottery.drawDates[104], "        ");  // the oldest drawing is dropped
 
   LotteryData saved;
-  ASSERT_EQ(LoadLotteryFile("", state.lottery.fileName, saved), 0);
+  ASSERT_EQ(LoadLotteryFile("", state.lottery.fileName, saved), lottery::NoticeCode::None);
   EXPECT_EQ(saved.positionHits, state.lottery.positionHits);
   EXPECT_EQ(saved.drawings[1], state.lottery.drawings[1]);
   EXPECT_EQ(saved.drawDates[1], "02/02/22");

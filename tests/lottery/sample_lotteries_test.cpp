@@ -10,7 +10,7 @@ TEST(SampleLotteries, LoadWithAFullHistoryOfRealDrawings) {
   ASSERT_EQ(samples.size(), 2u);
   for (const auto& [name, bytes] : samples) {
     lottery::LotteryData data;
-    ASSERT_EQ(lottery::ParseLotteryFile(bytes, data), 0) << name;
+    ASSERT_EQ(lottery::ParseLotteryFile(bytes, data), lottery::NoticeCode::None) << name;
     EXPECT_EQ(data.drawSize, 6) << name;
     EXPECT_EQ(data.hasPowerBall, 1) << name;
     EXPECT_EQ(data.ticketSize, 6) << name;

@@ -49,7 +49,7 @@ TEST(RunScan, CountsEveryTicketOfEveryCombination) {
   for (const auto& c : cases) {
     testsupport::TempDir dir;
     WriteSequence(dir, {1, 2, 3, 4, 5, 6});
-    NumbixState state = testing::MakeLottery(20, 6, false, 6, {});
+    NumbixState state = fixtures::MakeLottery(20, 6, false, 6, {});
     SetDrawing(state, c.drawing);
     state.scanTable.at(1, 1, 3) = 55;  // a previous scan's count
     std::vector<std::string> titles;
@@ -89,7 +89,7 @@ TEST(RunScan, AgreesWithACountOfEachTicketsNumbers) {
   ASSERT_TRUE(WriteDefaultSettingsFile("RANDOMNO.DAT"));
   std::vector<std::vector<int>> history;
   for (int k = 0; k < 60; ++k) history.push_back({(k * 7) % 30 + 1, (k * 11) % 30 + 1, (k * 13 + 5) % 30 + 1, (k % 5) + 20});
-  NumbixState state = testing::MakeLottery(30, 4, false, 4, history);
+  NumbixState state = fixtures::MakeLottery(30, 4, false, 4, history);
   state.lottery.positionHits[9] = 5;
   state.lottery.positionHits[20] = 3;
   DerivePositionOrder(state.lottery);
@@ -118,7 +118,7 @@ TEST(RunScan, AgreesWithACountOfEachTicketsNumbers) {
 }
 
 TEST(WinningCount, PowerBallTicketCountsItsPowerBallOnce) {
-  NumbixState state = testing::MakeLottery(30, 6, true, 5, {});
+  NumbixState state = fixtures::MakeLottery(30, 6, true, 5, {});
   for (int i = 1; i <= 30; ++i) {
     state.analysis.rankedNumbers[i] = static_cast<std::int16_t>(i);
     state.analysis.rankedPowerBalls[i] = static_cast<std::int16_t>(31 - i);
@@ -151,7 +151,7 @@ TEST(RunScan, PowerBallWinsAreNotSkipped) {
   const std::pair<int, int> balls[] = {{20, 6}, {21, 5}, {22, 4}, {23, 3}, {24, 2}, {25, 1}};
   for (const auto& [ball, times] : balls)
     for (int i = 0; i < times; ++i) history.push_back({1, 2, 3, 4, 5, ball});
-  NumbixState state = testing::MakeLottery(45, 6, true, 6, history);
+  NumbixState state = fixtures::MakeLottery(45, 6, true, 6, history);
   SetDrawing(state, {1, 2, 40, 41, 42, 25});
   ASSERT_EQ(RunScan(state, true).error, "");
   // Highest Hit without bias: regular numbers 1..5 and power ball 25 at position 6.
@@ -161,7 +161,7 @@ TEST(RunScan, PowerBallWinsAreNotSkipped) {
 
 TEST(RunScan, UnusableSequenceStopsTheScanWithAMessage) {
   testsupport::TempDir dir;  // no settings file: every record reads 0
-  NumbixState state = testing::MakeLottery(20, 6, false, 6, {});
+  NumbixState state = fixtures::MakeLottery(20, 6, false, 6, {});
   SetDrawing(state, {1, 2, 3, 4, 5, 6});
   const ScanResult result = RunScan(state, false);
   EXPECT_NE(result.error, "");

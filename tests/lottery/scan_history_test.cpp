@@ -28,7 +28,7 @@ std::string HistoryText(int ticketSize, const std::map<Cell, int>& values) {
 }
 
 NumbixState Lottery(int ticketSize) {
-  return testing::MakeLottery(20, 6, false, ticketSize, {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 7, 8, 9}});
+  return fixtures::MakeLottery(20, 6, false, ticketSize, {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 7, 8, 9}});
 }
 
 TEST(ScanHistoryFile, NameIsTheLotteryNameWithoutItsExtension) {

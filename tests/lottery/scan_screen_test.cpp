@@ -188,7 +188,7 @@ TEST(WinningTicketScan, TwoScansEachStartEmptyAndASaveWritesHistoryAndPostsTheDr
   EXPECT_EQ(data.drawings[2][5], 5);
   EXPECT_EQ(data.drawDates[1], "01/02/95");
   lottery::LotteryData onDisk;
-  ASSERT_EQ(lottery::LoadLotteryFile("", data.fileName, onDisk), 0);
+  ASSERT_EQ(lottery::LoadLotteryFile("", data.fileName, onDisk), lottery::NoticeCode::None);
   EXPECT_EQ(onDisk.drawings[1][4], 6);
   EXPECT_EQ(onDisk.drawDates[1], "01/02/95");
   // The automatic choice ran on the new history: a combination with 200

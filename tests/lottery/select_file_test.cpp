@@ -69,7 +69,7 @@ TEST(SelectLotteryFile, ChoosingAnEntryLoadsItAndTheStatusShowsThePaddedName) {
   EXPECT_EQ(data.drawSize, 6);
   EXPECT_EQ(data.hasPowerBall, 1);
   EXPECT_EQ(data.highestNumber, 49);
-  EXPECT_EQ(f.app.state.pendingNotice, 0);
+  EXPECT_EQ(f.app.state.pendingNotice, lottery::NoticeCode::None);
   // The automatic choice ran: with no history it is Lowest Hit.
   EXPECT_NE(f.app.state.analysis.strategyName, NoneMarker);
   EXPECT_NE(f.Dump().find("LOADING DATA FILE"), std::string::npos);
@@ -190,12 +190,12 @@ TEST(SelectLotteryFile, LoadFailuresShowTheirNotice) {
     const char* what;
     bool directory;
     std::string content;
-    int notice;
+    lottery::NoticeCode notice;
     const char* message;
   };
   const Case cases[] = {
-      {"a directory named like a lottery file", true, "", 2, "Error in loading data files"},
-      {"a file cut short", false, "\" 6\",\" 6\",\" 49\"\r\n0\r\n0\r\n", 7,
+      {"a directory named like a lottery file", true, "", lottery::NoticeCode::LoadError, "Error in loading data files"},
+      {"a file cut short", false, "\" 6\",\" 6\",\" 49\"\r\n0\r\n0\r\n", lottery::NoticeCode::OlderFile,
        "It appears that you have an older data file - Convert it."},
   };
   for (const Case& c : cases) {

@@ -42,7 +42,7 @@ TEST(MakeTickets, DefaultSequenceFillsEveryShapeWithDistinctPositionsInTheWheel)
 TEST(MakeTickets, ReadsTheSettingsFileFromTheStartOnEveryCall) {
   testsupport::TempDir dir;
   ASSERT_TRUE(WriteDefaultSettingsFile("RANDOMNO.DAT"));
-  NumbixState state = testing::MakeLottery(49, 6, false, 6, {});
+  NumbixState state = fixtures::MakeLottery(49, 6, false, 6, {});
   state.analysis.wheelSize = 14;
   ASSERT_EQ(MakeTickets(state), "");
   const TicketTable first = state.tickets;
@@ -96,7 +96,7 @@ TEST(MakeTickets, UnusableOrExhaustedSequencesAreReportedAndMakeNoTickets) {
 
 // Wheel 12 over a 49-number lottery ranked 40 3 17 9 22 1 49 30 11 5 38 27 ...
 NumbixState RankedLottery(bool powerBall) {
-  NumbixState state = testing::MakeLottery(49, 6, powerBall, 6, {});
+  NumbixState state = fixtures::MakeLottery(49, 6, powerBall, 6, {});
   const int front[] = {40, 3, 17, 9, 22, 1, 49, 30, 11, 5, 38, 27};
   for (int i = 1; i <= 12; ++i) state.analysis.rankedNumbers[i] = static_cast<std::int16_t>(front[i - 1]);
   for (int i = 1; i <= 12; ++i) state.analysis.rankedPowerBalls[i] = static_cast<std::int16_t>(13 - i);

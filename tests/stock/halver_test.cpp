@@ -6,7 +6,7 @@
 #include "stock/halver/halver_app.h"
 #include "tests/stock/outside_fixture.h"
 
-namespace stock::testing {
+namespace stock::fixtures {
 namespace {
 namespace keys = kit::keys;
 
@@ -189,4 +189,4 @@ TEST(Halver, NoQuestionAboutAPortfolioWithoutTheStock) {
 }
 
 }  // namespace
-}  // namespace stock::testing
+}  // namespace stock::fixtures

@@ -197,8 +197,8 @@ TEST(IndicatorsTest, RecalculatesAStockOnDisk) {
   testsupport::TempDir dir;
   StockDatabase db;
   StockList list;
-  testing::MakeEmptyDatabase(db, list);
-  testing::Add(db, list, testing::Stock("ACME", 20));
+  fixtures::MakeEmptyDatabase(db, list);
+  fixtures::Add(db, list, fixtures::Stock("ACME", 20));
   std::string error;
   PriceWindow w = Wandering();
   ASSERT_TRUE(db.WriteWindowDays(1, w, 0, 99, error));
@@ -237,8 +237,8 @@ TEST(IndexSettingsTest, LengthsAndSettingsText) {
   testsupport::TempDir dir;
   StockDatabase db;
   StockList list;
-  testing::MakeEmptyDatabase(db, list);
-  testing::Add(db, list, testing::Stock("ACME", 20));
+  fixtures::MakeEmptyDatabase(db, list);
+  fixtures::Add(db, list, fixtures::Stock("ACME", 20));
   std::string error;
   StockHeader before;
   ASSERT_TRUE(db.ReadHeader(1, before, error));

@@ -6,7 +6,7 @@
 #include "stock/screens/outside_program.h"
 #include "tests/stock/stock_app_fixture.h"
 
-namespace stock::testing {
+namespace stock::fixtures {
 
 struct OutsideFixture : StockAppFixture {
   explicit OutsideFixture(const std::string& name) : app(services, {}, name) {}
@@ -23,4 +23,4 @@ struct OutsideFixture : StockAppFixture {
   }
 };
 
-}  // namespace stock::testing
+}  // namespace stock::fixtures

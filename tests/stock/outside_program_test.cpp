@@ -6,7 +6,7 @@
 #include "stock/screens/choice_box.h"
 #include "tests/stock/outside_fixture.h"
 
-namespace stock::testing {
+namespace stock::fixtures {
 namespace {
 namespace keys = kit::keys;
 
@@ -99,4 +99,4 @@ TEST(OutsideProgram, ChoiceBoxAnswersByLetterEnterClickOrEsc) {
 }
 
 }  // namespace
-}  // namespace stock::testing
+}  // namespace stock::fixtures

@@ -11,7 +11,7 @@
 #include "tests/stock/stock_fixture.h"
 #include "tests/stock/stock_test_util.h"
 
-namespace stock::testing {
+namespace stock::fixtures {
 
 struct StockAppFixture : testsupport::StockFixture {
   StockHeader Header(int record) {
@@ -54,4 +54,4 @@ struct StockAppFixture : testsupport::StockFixture {
   }
 };
 
-}  // namespace stock::testing
+}  // namespace stock::fixtures

@@ -13,10 +13,10 @@
 namespace stock {
 namespace {
 
-using testing::Add;
-using testing::AsString;
-using testing::MakeEmptyDatabase;
-using testing::Stock;
+using fixtures::Add;
+using fixtures::AsString;
+using fixtures::MakeEmptyDatabase;
+using fixtures::Stock;
 
 class StockChangesTest : public ::testing::Test {
  protected:
@@ -99,7 +99,7 @@ TEST_F(StockChangesTest, FortyFourStocksAndNoMore) {
   EXPECT_EQ(list.slots[1].headerRecord, 1);
   EXPECT_EQ(list.slots[44].name, "S99");
   std::string before = Files();
-  EXPECT_EQ(AddStock(db, list, Stock("MORE", 1), "03/15/92", error), AddOutcome::NoRoom);
+  EXPECT_EQ(AddStockRecords(db, list, Stock("MORE", 1), "03/15/92", error), AddOutcome::NoRoom);
   EXPECT_EQ(Files(), before);
   // Six windows are still free.
   int free = 0;
@@ -114,7 +114,7 @@ TEST_F(StockChangesTest, FortyFourStocksAndNoMore) {
 TEST_F(StockChangesTest, AddWithoutFreeWindowChangesNothing) {
   dir.Write("stock.dat", "");
   ASSERT_TRUE(db.LoadStockList(list, error));
-  EXPECT_EQ(AddStock(db, list, Stock("ACME", 10), "03/15/92", error), AddOutcome::NoFreeWindow);
+  EXPECT_EQ(AddStockRecords(db, list, Stock("ACME", 10), "03/15/92", error), AddOutcome::NoFreeWindow);
   EXPECT_EQ(Files(), "||");
 }
 
@@ -126,7 +126,7 @@ TEST_F(StockChangesTest, DeleteCompactsHeadersAndFreesTheWindow) {
   PriceWindow aaa = Window(101);
 
   ASSERT_EQ(list.slots[1].name, "AAA");
-  ASSERT_TRUE(DeleteStock(db, list, 1, error)) << error;
+  ASSERT_TRUE(DeleteStockRecords(db, list, 1, error)) << error;
   EXPECT_EQ(dir.Read("stock.idx"), " 2 \r\n 1 \r\n");  // BBB moved from record 3 to 2
   ASSERT_EQ(list.count, 2);
   EXPECT_EQ(list.slots[1].name, "BBB");
@@ -153,14 +153,14 @@ TEST_F(StockChangesTest, DeleteCompactsHeadersAndFreesTheWindow) {
 
 TEST_F(StockChangesTest, DeletingTheOnlyStockOrRecord44) {
   Add(db, list, Stock("ONLY", 10));
-  ASSERT_TRUE(DeleteStock(db, list, 1, error)) << error;
+  ASSERT_TRUE(DeleteStockRecords(db, list, 1, error)) << error;
   EXPECT_EQ(dir.Read("stock.idx"), "");
   EXPECT_EQ(list.count, 0);
   EXPECT_EQ(db.HeaderRecordCount(), 44);
   EXPECT_EQ(Header(44), StockHeader::Blank());
   EXPECT_EQ(db.FindFreeWindow(), 1);
 
-  EXPECT_FALSE(DeleteStock(db, list, 1, error));  // no such slot
+  EXPECT_FALSE(DeleteStockRecords(db, list, 1, error));  // no such slot
 
   for (int i = 0; i < MaxStocks; ++i) Add(db, list, Stock("S" + std::to_string(10 + i), 10));
   int slotOf44 = 0;
@@ -168,7 +168,7 @@ TEST_F(StockChangesTest, DeletingTheOnlyStockOrRecord44) {
     if (list.slots[i].headerRecord == 44) slotOf44 = i;
   }
   StockHeader h43 = Header(43);
-  ASSERT_TRUE(DeleteStock(db, list, slotOf44, error)) << error;
+  ASSERT_TRUE(DeleteStockRecords(db, list, slotOf44, error)) << error;
   EXPECT_EQ(Header(43), h43);
   EXPECT_EQ(Header(44), StockHeader::Blank());
   EXPECT_EQ(list.count, 43);
@@ -177,10 +177,10 @@ TEST_F(StockChangesTest, DeletingTheOnlyStockOrRecord44) {
 TEST_F(StockChangesTest, RenameReordersTheList) {
   Add(db, list, Stock("BBB", 10));
   Add(db, list, Stock("CCC", 10));
-  ASSERT_TRUE(RenameStock(db, list, 2, "AAA", error)) << error;
+  ASSERT_TRUE(RenameStockRecords(db, list, 2, "AAA", error)) << error;
   EXPECT_EQ(Header(2).name, "AAA       ");
   EXPECT_EQ(dir.Read("stock.idx"), " 2 \r\n 1 \r\n");
-  ASSERT_TRUE(RenameStock(db, list, 2, "", error)) << error;  // BBB renamed blank: still listed, first
+  ASSERT_TRUE(RenameStockRecords(db, list, 2, "", error)) << error;  // BBB renamed blank: still listed, first
   EXPECT_EQ(dir.Read("stock.idx"), " 1 \r\n 2 \r\n");
   ASSERT_TRUE(db.LoadStockList(list, error));
   EXPECT_EQ(list.slots[1].name, "");

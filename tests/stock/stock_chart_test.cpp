@@ -382,8 +382,8 @@ TEST(StockChartTool, WritesTheChartOfTheNamedStockAsPng) {
     StockDatabase db("stock");
     StockList list;
     ASSERT_TRUE(db.LoadStockList(list, error)) << error;
-    testing::Add(db, list, testing::Stock("ZED", 50));
-    testing::Add(db, list, testing::Stock("ACME", 10));
+    fixtures::Add(db, list, fixtures::Stock("ZED", 50));
+    fixtures::Add(db, list, fixtures::Stock("ACME", 10));
     ASSERT_TRUE(PostDay(db, list.slots[1].headerRecord, DayEntry{14, 9, 13, 8000}, "03/16/92", error)) << error;
   }
   dir.Write("stock/folio.dat", "1\r\n\"ACME\",\"01/15/92\",10,10,120,11,0\r\n");

@@ -9,8 +9,8 @@
 namespace stock {
 namespace {
 
-using testing::AsString;
-using testing::Bytes;
+using fixtures::AsString;
+using fixtures::Bytes;
 
 StockHeader SampleHeader() {
   StockHeader h;

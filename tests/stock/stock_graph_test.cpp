@@ -14,7 +14,7 @@
 namespace stock {
 namespace {
 namespace keys = kit::keys;
-using testing::TickexFixture;
+using fixtures::TickexFixture;
 
 // Keeps every picture it is shown; keys come from the same script as the
 // text screen's.

@@ -7,7 +7,7 @@
 #include "stock/common/stock_changes.h"
 #include "stock/common/stock_files.h"
 
-namespace stock::testing {
+namespace stock::fixtures {
 
 inline std::string Bytes(std::initializer_list<int> values) {
   std::string out;
@@ -40,7 +40,7 @@ inline NewStock Stock(const std::string& name, float close, int mode = EntryFull
 
 inline void Add(StockDatabase& db, StockList& list, const NewStock& s, const std::string& date = "03/15/92") {
   std::string error;
-  ASSERT_EQ(AddStock(db, list, s, date, error), AddOutcome::Added) << error;
+  ASSERT_EQ(AddStockRecords(db, list, s, date, error), AddOutcome::Added) << error;
 }
 
 // Adds a stock to the database in the working directory (a day of high,
@@ -57,7 +57,7 @@ inline void PutStock(const std::string& name, DayEntry day, int entryMode = Entr
   s.longLength = 12;
   s.shortLength = 5;
   s.chordLength = 3;
-  ASSERT_EQ(AddStock(db, list, s, "03/15/92", error), AddOutcome::Added) << error;
+  ASSERT_EQ(AddStockRecords(db, list, s, "03/15/92", error), AddOutcome::Added) << error;
 }
 
-}  // namespace stock::testing
+}  // namespace stock::fixtures

@@ -3,7 +3,7 @@
 
 #include "tests/stock/tickex_fixture.h"
 
-namespace stock::testing {
+namespace stock::fixtures {
 namespace {
 namespace keys = kit::keys;
 
@@ -94,4 +94,4 @@ TEST(TickexDate, FieldsPassedWithTheArrowsAreStillChecked) {
 }
 
 }  // namespace
-}  // namespace stock::testing
+}  // namespace stock::fixtures

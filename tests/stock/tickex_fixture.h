@@ -8,7 +8,7 @@
 #include "stock/tickex/tickex_app.h"
 #include "tests/stock/stock_app_fixture.h"
 
-namespace stock::testing {
+namespace stock::fixtures {
 
 struct TickexFixture : StockAppFixture {
   TickexApp app{services};
@@ -25,4 +25,4 @@ struct TickexFixture : StockAppFixture {
   }
 };
 
-}  // namespace stock::testing
+}  // namespace stock::fixtures

@@ -5,7 +5,7 @@
 #include "stock/common/stock_handover.h"
 #include "tests/stock/tickex_fixture.h"
 
-namespace stock::testing {
+namespace stock::fixtures {
 namespace {
 namespace keys = kit::keys;
 
@@ -206,4 +206,4 @@ TEST(TickexMenu, ADateSetFromTheMenuShowsInTheTitle) {
 }
 
 }  // namespace
-}  // namespace stock::testing
+}  // namespace stock::fixtures

@@ -5,7 +5,7 @@
 #include "stock/common/indicators.h"
 #include "tests/stock/tickex_fixture.h"
 
-namespace stock::testing {
+namespace stock::fixtures {
 namespace {
 namespace keys = kit::keys;
 
@@ -277,4 +277,4 @@ TEST(TickexIndicators, TheCurrentSettingsShowAndCancelKeepsThem) {
 }
 
 }  // namespace
-}  // namespace stock::testing
+}  // namespace stock::fixtures

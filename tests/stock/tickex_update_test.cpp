@@ -5,7 +5,7 @@
 #include "stock/common/number_text.h"
 #include "tests/stock/tickex_fixture.h"
 
-namespace stock::testing {
+namespace stock::fixtures {
 namespace {
 namespace keys = kit::keys;
 
@@ -227,4 +227,4 @@ TEST(TickexUpdate, AFieldPassedWithDownIsCheckedWhenTheFormEnds) {
 }
 
 }  // namespace
-}  // namespace stock::testing
+}  // namespace stock::fixtures
