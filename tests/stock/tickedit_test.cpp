@@ -10,7 +10,7 @@
 #include "stock/tickedit/tickedit_app.h"
 #include "tests/stock/outside_fixture.h"
 
-namespace stock::testing {
+namespace stock::fixtures {
 namespace {
 namespace keys = kit::keys;
 
@@ -244,4 +244,4 @@ TEST(Tickedit, TheDailyUpdatesChecksApplyAgainstTheDayBefore) {
 }
 
 }  // namespace
-}  // namespace stock::testing
+}  // namespace stock::fixtures

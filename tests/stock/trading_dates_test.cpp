@@ -4,7 +4,7 @@
 
 #include "stock/common/trading_dates.h"
 
-namespace stock::testing {
+namespace stock::fixtures {
 namespace {
 
 TEST(TradingDates, TheFieldsRulesForATypedDate) {
@@ -38,4 +38,4 @@ TEST(TradingDates, AStoredDateBecomesACalendarDayInTheNearestCentury) {
 }
 
 }  // namespace
-}  // namespace stock::testing
+}  // namespace stock::fixtures
