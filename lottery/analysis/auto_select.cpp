@@ -5,6 +5,7 @@
 
 #include "lottery/analysis/ranking.h"
 #include "lottery/analysis/scan_history.h"
+#include "lottery/analysis/tickets.h"
 
 namespace lottery {
 
@@ -45,6 +46,8 @@ AutoSelectResult AutoSelectStrategy(AnalysisContext& state) {
       const int perCombination = ticketSize - 2;
       for (int s = 1; s <= ScanRows; ++s)
         for (int w = 1; w <= WheelIndexes; ++w) {
+          // A wheel larger than the lottery is never chosen, whatever the file holds.
+          if (!WheelFits(2 * w + 10, state.lottery.highestNumber)) continue;
           const std::size_t at = static_cast<std::size_t>(((s - 1) * WheelIndexes + (w - 1)) * perCombination);
           const std::int64_t score = CombinationScore(values.data() + at, ticketSize);
           if (result.bestScore < score) {

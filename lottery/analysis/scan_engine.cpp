@@ -136,7 +136,10 @@ ScanResult RunScan(AnalysisContext& state, bool keepWinningLines, const ScanCall
       if (callbacks.onCombination) callbacks.onCombination(s, w, title);
       result.error = MakeTicketsFrom(sequence, state.analysis.wheelSize, shape.ticketSize, state.tickets);
       if (!result.error.empty()) return result;
-      if (BestPossible(state, shape) >= 3) {
+      // A wheel larger than the lottery would hold numbers it does not have:
+      // such a combination is never counted.
+      const bool possible = WheelFits(state.analysis.wheelSize, state.lottery.highestNumber);
+      if (possible && BestPossible(state, shape) >= 3) {
         for (int t = 1; t <= TicketCount; ++t) {
           const int h = WinningCount(state, t);
           if (h < 3) continue;

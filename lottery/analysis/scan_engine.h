@@ -48,7 +48,8 @@ struct ScanResult {
 };
 
 // Clears ScanTable and scans all 28 combinations. A combination is passed
-// over when none of its tickets can reach three winning numbers. Leaves the
+// over when none of its tickets can reach three winning numbers, or when its
+// wheel is larger than the lottery's numbers. Leaves the
 // wheel size, bias and ranking of the last combination in place.
 ScanResult RunScan(AnalysisContext& state, bool keepWinningLines, const ScanCallbacks& callbacks = {});
 

@@ -63,7 +63,12 @@ std::string MakeTicketsFrom(std::span<const std::int16_t> sequence, int wheelSiz
   return "";
 }
 
+bool WheelFits(int wheelSize, int highestNumber) { return wheelSize >= 1 && wheelSize <= highestNumber; }
+
 std::string MakeTickets(AnalysisContext& state) {
+  if (!WheelFits(state.analysis.wheelSize, state.lottery.highestNumber))
+    return "This lottery has " + std::to_string(state.lottery.highestNumber) + " numbers, fewer than the wheel of " +
+           std::to_string(state.analysis.wheelSize) + ".";
   const auto sequence = ReadIndexSequence(state.settingsPath);
   return MakeTicketsFrom(sequence, state.analysis.wheelSize, state.lottery.ticketSize, state.tickets);
 }

@@ -19,8 +19,14 @@ namespace lottery {
 std::string MakeTicketsFrom(std::span<const std::int16_t> sequence, int wheelSize, int ticketSize,
                             TicketTable& table);
 
+// Whether a wheel of `wheelSize` numbers can be made from the numbers
+// 1..highestNumber: a larger wheel would hold numbers the lottery does not
+// have.
+bool WheelFits(int wheelSize, int highestNumber);
+
 // Reads the index sequence from state.settingsPath and builds
-// state.tickets for the current wheel size and ticket size.
+// state.tickets for the current wheel size and ticket size. A wheel larger
+// than the lottery's numbers is refused with a message.
 std::string MakeTickets(AnalysisContext& state);
 
 // One ticket as the list shows it: a 4-character cell per number (blank,

@@ -19,6 +19,9 @@ inline constexpr int MaxNumbers = 104;   // highest number a lottery may use
 inline constexpr int HistorySlots = 104; // stored drawings, slot 1 = newest
 inline constexpr int MaxDrawSize = 11;   // numbers per drawing, power ball included
 inline constexpr int MaxTicketSize = 7;  // numbers per ticket, power ball included
+// The analyser wheels 12, 14, 16 or 18 numbers; a lottery with fewer than
+// the smallest wheel cannot be wheeled at all.
+inline constexpr int SmallestWheel = 12;
 
 struct LotteryData {
   std::string fileName{NoneMarker};  // 13 characters, blank padded, with ".LOT"

@@ -135,6 +135,11 @@ void BuildLotteryFile(NumbfileApp& app) {
     }
   };
   auto refuse = [&] { kit.Beep(); };
+  // The message row says why an answer is refused; it stays until the window goes.
+  auto showMessage = [&](const char* why) {
+    kit.PrintCentred(kQuestionWindow, 1, 0x74, std::string(19, ' '));
+    kit.PrintCentred(kQuestionWindow, 1, 0x74, why);
+  };
 
   std::string fileName;
   int drawSize = 0, ticketSize = 0, highestNumber = 0;
@@ -144,10 +149,8 @@ void BuildLotteryFile(NumbfileApp& app) {
     for (;;) {
       if (!ask(26, 2, 8, "", value)) return kit.CloseAllWindows();
       std::string name = value.substr(0, value.find(' '));
-      // The message row says why a name is refused; it stays until the window goes.
       auto refuseName = [&](const char* why) {
-        kit.PrintCentred(kQuestionWindow, 1, 0x74, std::string(19, ' '));
-        kit.PrintCentred(kQuestionWindow, 1, 0x74, why);
+        showMessage(why);
         refuse();
       };
       if (name.empty()) {
@@ -196,9 +199,10 @@ void BuildLotteryFile(NumbfileApp& app) {
     for (;;) {
       if (!ask(26, 5, 2, "", value)) return kit.CloseAllWindows();
       highestNumber = LeadingValue(value);
-      // A negative number, or fewer numbers than one drawing takes from the
-      // main machine, cannot make a lottery.
-      if (highestNumber < 1 || highestNumber < drawSize - (hasPowerBall ? 1 : 0)) {
+      // The analyser wheels at least 12 numbers: a lottery with fewer (a
+      // negative number, 0, or fewer than one drawing takes) cannot work.
+      if (highestNumber < SmallestWheel) {
+        showMessage("AT LEAST 12 NUMBERS");
         refuse();
         continue;
       }

@@ -11,6 +11,7 @@
 #include "lottery/screens/screen_routines.h"
 #include "lottery/numbix/commands.h"
 #include "lottery/analysis/ranking.h"
+#include "lottery/analysis/tickets.h"
 #include "lottery/numbix/screen_helpers.h"
 
 namespace lottery {
@@ -103,7 +104,9 @@ bool EntryPass(NumbixApp& app, int pass, std::vector<std::int16_t>& picks) {
 }  // namespace
 
 void PickYourOwn(NumbixApp& app) {
-  if (app.state.analysis.wheelSizeText == NoneMarker) {
+  // The entry asks for wheelSize numbers: never more than the lottery has.
+  const AnalysisContext& st = app.state;
+  if (st.analysis.wheelSizeText == NoneMarker || !WheelFits(st.analysis.wheelSize, st.lottery.highestNumber)) {
     PlayHelpClip(app, "wheel");
     int cancel = 0;
     WheelSizeScreen(app, cancel);

@@ -27,7 +27,8 @@ void PrintTickets(NumbixApp& app) {
     SelectLotteryFile(app, cancelled);
     if (cancelled == 1 || st.lottery.fileName == NoneMarker) return;
   }
-  if (st.analysis.wheelSizeText == NoneMarker) {
+  // No wheel size yet, or one larger than this lottery's numbers: ask.
+  if (st.analysis.wheelSizeText == NoneMarker || !WheelFits(st.analysis.wheelSize, st.lottery.highestNumber)) {
     PlayHelpClip(app, "wheel");
     int cancel = 0;
     WheelSizeScreen(app, cancel);

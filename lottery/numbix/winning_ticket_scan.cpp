@@ -221,9 +221,10 @@ void Scan(NumbixApp& app, StatusLine& status) {
   if (AskYesNo(app, kDialogWindow, "Do You Want to Review History")) ReviewHistory(app, status);
 }
 
-void ChooseStrategy(NumbixApp& app) {
+AutoSelectResult ChooseStrategy(NumbixApp& app) {
   const AutoSelectResult chosen = AutoSelectStrategy(app.state);
   if (!chosen.message.empty()) kit::ShowFaultBox(app.kit(), " SYNAPTOR HISTORY ", chosen.message);
+  return chosen;
 }
 
 }  // namespace
@@ -245,8 +246,16 @@ void WinningTicketScan(NumbixApp& app) {
     return;
   }
 
+  // The scan walks every wheel size and leaves the last one in place. When
+  // the automatic choice then finds nothing to choose, the wheel chosen
+  // before is put back, so the wheel shown is always the one wheeled.
+  const std::int16_t wheelBefore = st.analysis.wheelSize;
+  const std::string wheelTextBefore = st.analysis.wheelSizeText;
   ScanWithStatus(app);
-  ChooseStrategy(app);
+  if (ChooseStrategy(app).chosenRow == 0) {
+    st.analysis.wheelSize = wheelBefore;
+    st.analysis.wheelSizeText = wheelTextBefore;
+  }
   if (app.kit().WindowOpen(MainWindow)) app.kit().CloseWindow(MainWindow, app.mainSave);
 }
 

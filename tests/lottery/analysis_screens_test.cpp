@@ -129,6 +129,52 @@ TEST(WheelSizeScreen, OwnPicksSurviveANewSize) {
   EXPECT_EQ(AllRanked(f.app.state), picked);
 }
 
+TEST(WheelSizeScreen, AWheelLargerThanTheLotteryIsRefusedWithAWord) {
+  // 14 numbers: wheels of 16 and 18 would hold numbers the lottery lacks.
+  NumbixFixture f;
+  f.app.state.lottery = fixtures::MakeLottery(14, 5, false, 5, {{1, 2, 3, 4, 5}}).lottery;
+  f.input().Type("C");
+  int cancel = 0;
+  EXPECT_THROW(WheelSizeScreen(f.app, cancel), kit::ScriptExhausted);
+  EXPECT_NE(f.Dump().find("TEST.LOT has only 14 numbers: a wheel of 16 cannot be made."), std::string::npos)
+      << f.Dump();
+  EXPECT_EQ(f.face.display.beeps, 1);
+  EXPECT_EQ(f.app.state.analysis.wheelSize, 0);
+
+  // Run again: D is refused too, and after the box B is taken.
+  f.input().Type("D").Key(keys::Enter).Type("B");
+  WheelSizeScreen(f.app, cancel);
+  EXPECT_EQ(cancel, 0);
+  EXPECT_EQ(f.app.state.analysis.wheelSize, 14);
+  EXPECT_EQ(f.face.display.beeps, 2);
+}
+
+TEST(WheelSizeScreen, EveryWheelWithoutALotteryOrWithEnoughNumbers) {
+  for (const bool loaded : {false, true}) {
+    NumbixFixture f;
+    if (loaded) f.app.state.lottery = fixtures::MakeLottery(18, 5, false, 5, {{1, 2, 3, 4, 5}}).lottery;
+    f.input().Type("D");
+    int cancel = 0;
+    WheelSizeScreen(f.app, cancel);
+    EXPECT_EQ(f.app.state.analysis.wheelSize, 18) << loaded;
+    EXPECT_EQ(f.face.display.beeps, 0) << loaded;
+  }
+}
+
+TEST(PickYourOwn, AWheelLargerThanTheLotteryIsAskedAgainFirst) {
+  // An 18 chosen before this 14-number lottery was in use: the entry would
+  // ask for more numbers than exist, so the wheel size screen comes first.
+  NumbixFixture f;
+  f.app.state.lottery = fixtures::MakeLottery(14, 5, false, 5, {{1, 2, 3, 4, 5}}).lottery;
+  f.app.state.analysis.wheelSize = 18;
+  f.app.state.analysis.wheelSizeText = PadName(" 18 numbers");
+  f.input().Type("A");
+  EXPECT_THROW(PickYourOwn(f.app), kit::ScriptExhausted);
+  EXPECT_EQ(f.app.state.analysis.wheelSize, 12);
+  EXPECT_NE(f.Dump().find("12th Number:"), std::string::npos);
+  EXPECT_EQ(f.Dump().find("13th number:"), std::string::npos);
+}
+
 TEST(StrategyScreen, ShowsTheExplanationByteForByte) {
   NumbixFixture f;
   Load(f);

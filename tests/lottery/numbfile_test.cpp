@@ -171,10 +171,10 @@ TEST(BuildLotteryFile, WritesTheNewFileByteForByte) {
        NewFileBytes(" 6", " 6", " 49", 49, 6), 1},
       {"highest 0 and a blank confirmation refused", {"H", "5", "5", "0", "36", "", "Y"}, "H.LOT",
        NewFileBytes(" 5", " 5", " 36", 36, 5), 2},
-      {"a negative highest number and one below the draw count refused", {"N7", "7", "6", "-3", "6", "7", "Y"},
-       "N7.LOT", NewFileBytes(" 6", " 7", " 7", 7, 7), 2},
-      {"leading value of a number field", {"V", "5x", "5", " 3.6", "9", "Y"}, "V.LOT",
-       NewFileBytes(" 5", " 5", " 9", 9, 5), 1},
+      {"highest numbers below the smallest wheel of 12 refused", {"N7", "7", "6", "-3", "6", "11", "12", "Y"},
+       "N7.LOT", NewFileBytes(" 6", " 7", " 12", 12, 7), 3},
+      {"leading value of a number field", {"V", "5x", "5", " 3.6", "12", "Y"}, "V.LOT",
+       NewFileBytes(" 5", " 5", " 12", 12, 5), 1},
       {"power ball Y, then N and draw 7", {"X", "6", "~Y", "5", "49", "N", "X2", "7", "6", "47", "Y"}, "X2.LOT",
        NewFileBytes(" 6", " 7", " 47", 47, 7), 0},
   };
@@ -256,6 +256,15 @@ TEST(BuildLotteryFile, ATakenOrUnusableNameIsAskedAgain) {
     for (const char* message : {kTaken, kUnusable, kDot})
       EXPECT_EQ(f.Dump().find(message) != std::string::npos, message == c.message) << message;
   }
+}
+
+TEST(BuildLotteryFile, AHighestNumberBelowTheSmallestWheelIsRefusedWithAWord) {
+  NumbfileFixture f(1);
+  Answer(f, {"SMALL", "5", "5", "11"});
+  EXPECT_THROW(lottery::RunNumbfile(f.app), kit::ScriptExhausted);
+  EXPECT_NE(f.Dump().find("AT LEAST 12 NUMBERS"), std::string::npos) << f.Dump();
+  EXPECT_EQ(f.Beeps(), 1);
+  EXPECT_TRUE(f.Files().empty());
 }
 
 TEST(BuildLotteryFile, FiftyLotteryFilesLeaveNoRoom) {

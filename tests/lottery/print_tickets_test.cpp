@@ -186,5 +186,17 @@ TEST(PrintTickets, NoFileAndTheFileListCancelledEndsAtOnce) {
   EXPECT_EQ(f.Dump().find("TICKET #1"), std::string::npos);
 }
 
+TEST(PrintTickets, AWheelLargerThanTheLotteryIsAskedAgainBeforeAnyTicket) {
+  NumbixFixture f;
+  Prepare(f);
+  f.app.state.lottery.highestNumber = 14;
+  f.app.state.analysis.wheelSize = 16;
+  f.app.state.analysis.wheelSizeText = PadName(" 16 numbers");
+  EXPECT_THROW(PrintTickets(f.app), kit::ScriptExhausted);
+  EXPECT_NE(f.Dump().find("SELECT THE DESIRED SIZE OF THE WHEEL"), std::string::npos) << f.Dump();
+  EXPECT_EQ(f.Dump().find("TICKET #1"), std::string::npos);
+  EXPECT_TRUE(f.printer.jobs.empty());
+}
+
 }  // namespace
 }  // namespace lottery

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "lottery/numbix/commands.h"
+#include "lottery/analysis/auto_select.h"
 #include "lottery/analysis/scan_history.h"
 #include "lottery/numbix/scan_table_screen.h"
 #include "tests/lottery/drawing_script.h"
@@ -247,6 +248,73 @@ TEST(WinningTicketScan, LeavingTheEntryRunsTheAutomaticChoiceOnly) {
   EXPECT_EQ(f.app.state.analysis.wheelSize, 0);
   EXPECT_FALSE(f.dir.Exists("PICK5.HIS"));
   EXPECT_FALSE(f.dir.Exists("PICK5.LOT"));
+}
+
+TEST(WinningTicketScan, TheWheelSizeShownIsTheOneWheeledWhenTheHistoryChoosesNothing) {
+  // Wheel size A was chosen; the scan walks every size and leaves 18 behind.
+  // With no usable history the automatic choice picks nothing, and the
+  // wheel chosen before must be the one in force and on the status.
+  struct Case {
+    const char* what;
+    const char* history;  // nullptr: no file
+    const char* script;   // after the drawing form
+  };
+  std::string zeros;
+  for (int i = 0; i < 84; ++i) zeros += " 0 \r\n";
+  const Case cases[] = {
+      {"no history, Do Not Save", nullptr, "N N D"},
+      {"all-zero history, Do Not Save", zeros.c_str(), "N N D"},
+      {"damaged history, Do Not Save", " 1 \r\n 2 \r\n", "N N D E"},
+      {"no history, Esc at the form", nullptr, ""},
+      {"all-zero history, Esc at the form", zeros.c_str(), ""},
+      {"damaged history, Esc at the form", " 1 \r\n 2 \r\n", "E"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScanFixture f;
+    if (c.history) f.dir.Write("PICK5.HIS", c.history);
+    auto& analysis = f.app.state.analysis;
+    analysis.wheelSize = 12;
+    analysis.wheelSizeText = lottery::PadName(" 12 numbers");
+    const bool esc = std::string(c.what).find("Esc") != std::string::npos;
+    if (esc)
+      f.input().Key(keys::Esc);
+    else
+      Play(f.input(), kEntry);
+    Play(f.input(), c.script);
+    lottery::WinningTicketScan(f.app);
+    EXPECT_EQ(f.input().Remaining(), 0u);
+    EXPECT_EQ(analysis.wheelSize, 12);
+    EXPECT_EQ(analysis.wheelSizeText, " 12 numbers  ");
+  }
+}
+
+TEST(WinningTicketScan, WheelsLargerThanTheLotteryAreNeverCounted) {
+  // Numbers 1..14: the wheels of 16 and 18 cannot be made, so they win
+  // nothing, and the automatic choice never picks them.
+  ScanFixture f;
+  f.app.state.lottery.highestNumber = 14;
+  lottery::DerivePositionOrder(f.app.state.lottery);
+  Play(f.input(), std::string(kEntry) + " N N S N");
+  lottery::WinningTicketScan(f.app);
+  for (int s = 3; s <= 7; ++s) {
+    EXPECT_EQ(f.app.state.scanTable.at(s, 1, 3), 200) << s;
+    EXPECT_EQ(f.app.state.scanTable.at(s, 2, 3), 200) << s;
+    EXPECT_EQ(f.app.state.scanTable.at(s, 3, 3), 0) << s;
+    EXPECT_EQ(f.app.state.scanTable.at(s, 4, 3), 0) << s;
+  }
+  EXPECT_LE(f.app.state.analysis.wheelSize, 14);
+
+  // A history file from elsewhere that favours wheel 18 is passed over too.
+  std::string favours18;
+  for (int s = 1; s <= 7; ++s)
+    for (int w = 1; w <= 4; ++w)
+      for (int h = 3; h <= 5; ++h) favours18 += w == 4 && h == 5 ? " 90 \r\n" : (w == 2 && h == 3 ? " 1 \r\n" : " 0 \r\n");
+  f.dir.Write("PICK5.HIS", favours18);
+  f.app.state.analysis.wheelSize = 0;
+  const lottery::AutoSelectResult chosen = lottery::AutoSelectStrategy(f.app.state);
+  EXPECT_EQ(chosen.chosenRow, 1);
+  EXPECT_EQ(f.app.state.analysis.wheelSize, 14);
 }
 
 TEST(PrintScanHistory, PrintsTheFileAndRefusesADamagedOne) {

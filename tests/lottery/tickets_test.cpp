@@ -104,6 +104,19 @@ NumbixState RankedLottery(bool powerBall) {
   return state;
 }
 
+TEST(MakeTickets, AWheelLargerThanTheLotteryMakesNoTickets) {
+  testsupport::TempDir dir;
+  ASSERT_TRUE(WriteDefaultSettingsFile("RANDOMNO.DAT"));
+  NumbixState st = fixtures::MakeLottery(14, 5, false, 5, {{1, 2, 3, 4, 5}});
+  st.analysis.wheelSize = 16;
+  EXPECT_EQ(MakeTickets(st), "This lottery has 14 numbers, fewer than the wheel of 16.");
+  EXPECT_EQ(st.tickets, TicketTable{});
+  st.analysis.wheelSize = 14;
+  EXPECT_EQ(MakeTickets(st), "");
+  EXPECT_FALSE(WheelFits(12, 11));
+  EXPECT_TRUE(WheelFits(12, 12));
+}
+
 TEST(TicketTexts, LinesHoldTwoDigitCellsRegularNumbersAscendingThenThePowerBall) {
   NumbixState plain = RankedLottery(false);
   for (int j = 1; j <= 6; ++j) plain.tickets.at(1, j) = static_cast<std::int16_t>(j);
