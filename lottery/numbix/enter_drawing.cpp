@@ -113,8 +113,9 @@ struct Form {
     }
   }
 
+  // A blank part is no date part: the year 00 is allowed, a year not typed is not.
   bool DateValid(int d, const std::string& text) const {
-    return DatePartValid(d, FieldValue(text), FieldValue(date[0]));
+    return text.find_first_not_of(' ') != std::string::npos && DatePartValid(d, FieldValue(text), FieldValue(date[0]));
   }
 
   void StoreDate() { data().drawDates[static_cast<size_t>(slot)] = date[0] + "/" + date[1] + "/" + date[2]; }
@@ -150,7 +151,7 @@ bool DatePartValid(int part, int value, int month) {
       else if (month == 2) last = 29;
       return value >= 1 && value <= last;
     }
-    case 3: return value >= 88 && value <= 99;
+    case 3: return value >= 0 && value <= 99;  // two digits: 00 is 2000, 99 is 1999
     default: return false;
   }
 }

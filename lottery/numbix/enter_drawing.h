@@ -17,7 +17,8 @@ inline constexpr int StoredDrawingEntry = 3;  // a stored drawing corrected in p
 void EnterDrawing(NumbixApp& app, int& entryMode, int& slot, int& cancelled);
 
 // Whether a date part is within its limits: month 1..12; day 1..30 in
-// months 4, 6, 9 and 11, 1..29 in month 2 (any year), else 1..31; year 88..99.
+// months 4, 6, 9 and 11, 1..29 in month 2 (any year), else 1..31; year 00..99
+// (the files keep two digits, so drawings of this century can be typed).
 // `part` is 1, 2 or 3; `month` matters for the day only.
 bool DatePartValid(int part, int value, int month);
 

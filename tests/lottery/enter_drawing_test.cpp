@@ -37,7 +37,7 @@ struct DrawingFixture : NumbixFixture {
   }
 };
 
-TEST(EnterDrawing, DateLimitsHaveNoLeapYearRule) {
+TEST(EnterDrawing, DateLimitsHaveNoLeapYearRuleAndTakeEveryTwoDigitYear) {
   // Each field ends by itself after two digits; a refused part is simply
   // asked again, so the stored date shows which entries were taken.
   struct Case {
@@ -45,9 +45,11 @@ TEST(EnterDrawing, DateLimitsHaveNoLeapYearRule) {
     const char* date;
   } cases[] = {
       {"02 29 95", "02/29/95"},     {"02 29 88", "02/29/88"},    {"02 30 28 96", "02/28/96"},
-      {"04 31 30 95", "04/30/95"},  {"06 31 30 90", "06/30/90"}, {"01 15 87 88", "01/15/88"},
+      {"04 31 30 95", "04/30/95"},  {"06 31 30 90", "06/30/90"}, {"01 15 87", "01/15/87"},
       {"01 15 99", "01/15/99"},     {"13 00 12 05 95", "12/05/95"}, {"01 20 ^ 15 95", "01/15/95"},
       {"01 00 32 31 95", "01/31/95"},
+      // Years of this century; a year left blank is not a year.
+      {"01 15 00", "01/15/00"},     {"02 29 24", "02/29/24"},    {"01 15 E 26", "01/15/26"},
   };
   for (const auto& c : cases) {
     DrawingFixture f;
@@ -123,6 +125,20 @@ TEST(EnterDrawing, DownStaysWhileTheNextFieldIsBlankAndUpGoesBack) {
   Play(f.input(), "01 02 95 v 05 ^ ^ v 04 06 07 A N");
   EXPECT_EQ(f.Run(1, 0, 0), 0);
   EXPECT_EQ(f.Drawn(0), (std::vector<int>{4, 6, 7}));
+}
+
+TEST(EnterDrawing, AStoredDrawingOfThisCenturyCanBeCorrected) {
+  // Down walks from the month through the year (26) to the numbers; the
+  // sixth is changed and accepted.
+  DrawingFixture f;
+  auto& data = f.app.state.lottery;
+  data.drawDates[5] = "01/05/26";
+  data.drawings[5] = {0, 4, 8, 15, 16, 23, 42};
+  Play(f.input(), "v v v v v v v v 43 A");
+  EXPECT_EQ(f.Run(3, 5, 1), 1) << "the flag is never set back to 0";
+  EXPECT_EQ(f.input().Remaining(), 0u);
+  EXPECT_EQ(data.drawDates[5], "01/05/26");
+  EXPECT_EQ(f.Drawn(5), (std::vector<int>{4, 8, 15, 16, 23, 43}));
 }
 
 TEST(EnterDrawing, EditingAStoredDrawingWritesThroughEvenWhenLeftWithEsc) {
