@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "kits/dos/date_text.h"
 #include "kits/window_kit/dialogs.h"
 #include "lottery/screens/screen_routines.h"
 #include "lottery/numbix/commands.h"
@@ -25,7 +26,7 @@ std::vector<std::string> HistoryLines(const LotteryData& data) {
   std::vector<std::string> lines;
   const int drawSize = std::clamp<int>(data.drawSize, 0, MaxDrawSize);
   for (int k = 1; k <= HistorySlots; ++k) {
-    std::string line = RightAligned(data.drawDates[static_cast<size_t>(k)], 12);
+    std::string line = RightAligned(dos::DateAsTyped(data.drawDates[static_cast<size_t>(k)]), 12);
     for (int p = 1; p <= drawSize; ++p) line += RightAligned(std::to_string(data.drawings[k][p]), 4);
     lines.push_back(line);
   }

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "kits/dos/date_text.h"
+
 namespace lottery {
 
 namespace {
@@ -40,7 +42,7 @@ std::string HistoryPrintout(const LotteryData& data, const dos::DateTime& now) {
   const std::string indent(static_cast<std::size_t>(std::max(33 - 2 * drawSize, 0)), ' ');
   for (int k = 1; k <= HistorySlots; ++k) {
     if (data.drawings[k][1] == 0) break;
-    std::string line = indent + LeftAligned(data.drawDates[k], 8) + "  ";
+    std::string line = indent + LeftAligned(dos::DateAsTyped(data.drawDates[k]), 8) + "  ";
     char cell[16];
     for (int j = 1; j <= drawSize; ++j) {
       std::snprintf(cell, sizeof cell, "  %2d", data.drawings[k][j]);

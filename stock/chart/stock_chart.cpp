@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "kits/dos/date_text.h"
 #include "kits/dos/dos.h"
 #include "kits/graphics/draw_macro.h"
 
@@ -88,7 +89,8 @@ void RunMacro(gfx::Framebuffer& frame, int x, int y, std::string_view commands) 
   gfx::RunDrawMacro(frame, pen, commands, error);
 }
 
-std::string DateLabel(const std::string& date) {
+std::string DateLabel(const std::string& stored) {
+  const std::string date = dos::DateAsTyped(stored);
   std::string_view text = date;
   const auto last = text.find_last_not_of(' ');
   text = last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);

@@ -1,5 +1,6 @@
 // The daily price update: the loading method, then for one stock after
 // another the pick list, the posting date, the price form and the posting.
+#include "kits/dos/date_text.h"
 #include "kits/window_kit/dialogs.h"
 #include "stock/common/number_text.h"
 #include "stock/common/stock_changes.h"
@@ -54,7 +55,7 @@ int AskAboutDate(TickexApp& app) {
   kit::WindowKit& kit = app.kit();
   app.Open(win::Box, 25, 7, 55, 18, 181, app.Colour(4, 7));
   kit.PrintAt(win::Box, 4, 1, 0, "THE CURRENT DATE IS");
-  kit.PrintAt(win::Box, 10, 3, app.Colour(0, 3), app.tradingDate());
+  kit.PrintAt(win::Box, 10, 3, app.Colour(0, 3), dos::DateAsTyped(app.tradingDate()));
   kit.BindNavigationKey(1, keys::Left);
   kit.BindNavigationKey(2, keys::Right);
   kit.BeginControls(win::Box, 2, 1);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "kits/dos/date_text.h"
 #include "kits/window_kit/dialogs.h"
 #include "stock/common/number_text.h"
 #include "stock/tickex/stock_graph.h"
@@ -212,7 +213,7 @@ bool BuildMainScreen(TickexApp& app) {
 
   app.Open(win::Title, 15, 1, 65, 3, 5, app.Colour(8, 7), "THE MARKETEER");
   kit.PrintAt(win::Title, 5, 0, app.Colour(12, 1), "TRADING DATE BEING USED -");
-  kit.PrintAt(win::Title, 31, 0, app.Colour(12, 1), app.tradingDate());
+  kit.PrintAt(win::Title, 31, 0, app.Colour(12, 1), dos::DateAsTyped(app.tradingDate()));
 
   app.Open(win::Grid, 1, 4, 80, 17, 6, app.Colour(8, 7));
   DrawGrid(app);

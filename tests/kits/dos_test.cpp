@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "kits/dos/date_text.h"
 #include "kits/dos/dos.h"
 #include "kits/dos/printer.h"
 #include "tests/support/temp_dir.h"
@@ -83,6 +84,18 @@ TEST(DosPrinter, JobsBecomeUtf8FilesUnderPrintouts) {
   std::string content;
   ASSERT_TRUE(dos::ReadWholeFile(path, content));
   EXPECT_EQ(content, "\u250C\u2500\u2510\r\n5\u00BD\r\n\f\r\n");
+}
+
+TEST(DosDates, OneDigitPartsShowAsTypedInTheSameEightCharacters) {
+  struct Case {
+    const char* stored;
+    const char* shown;
+  } cases[] = {
+      {"1 /5 /99", "  1/5/99"}, {"12/5 /25", " 12/5/25"}, {"01/05/26", "01/05/26"}, {" 1/ 5/99", "  1/5/99"},
+      {"--/--/--", "--/--/--"}, {"        ", "        "}, {"5 /  /  ", "5 /  /  "}, {"EMPTY   ", "EMPTY   "},
+      {"1/5/99", "1/5/99"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(dos::DateAsTyped(c.stored), c.shown) << c.stored;
 }
 
 TEST(DosTime, TextsArePadded) {

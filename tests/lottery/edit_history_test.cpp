@@ -69,6 +69,13 @@ TEST(EditHistory, ListShowsTheStoredDrawingsFromTheGivenLine) {
   EXPECT_EQ(f.TextAt(6, 20, 16), "PgDn - Next Page");
   EXPECT_EQ(f.AttrAt(6, 20), 0x71);
   EXPECT_NE(f.TextAt(1, 2, 80).find("DATA EDITING MODE"), std::string::npos);
+
+  // A month and day typed with one digit show as typed, without the blank
+  // the file keeps after each.
+  EditorFixture g;
+  g.app.state.lottery.drawDates[1] = "1 /5 /99";
+  EXPECT_THROW(g.Run(0), kit::ScriptExhausted);
+  EXPECT_NE(LineOf(g, "      1/5/99   1   2   3", column), 0) << g.Dump();
 }
 
 TEST(EditHistory, DeleteInsertAndEscEachSaveOrLeaveTheFileAsTheySay) {

@@ -41,6 +41,13 @@ TEST(HistoryPrintout, DrawingLinesStartFurtherLeftForLargerDrawings) {
   }
 }
 
+TEST(HistoryPrintout, OneDigitDatePartsPrintAsTyped) {
+  LotteryData data = History(5, 1);
+  data.drawDates[1] = "1 /5 /99";  // as the form stores a month and day typed with one digit
+  EXPECT_EQ(HistoryPrintout(data, Now), "\r\n" + Heading("PICK6.LOT") + "\r\n\r\n" + std::string(23, ' ') +
+                                            "  1/5/99     5  12  13  14  15\r\n\f\r\n");
+}
+
 TEST(HistoryPrintout, EmptyFilePrintsTheHeadingAndTheFinalPageBreak) {
   EXPECT_EQ(HistoryPrintout(History(6, 0), Now), "\r\n" + Heading("PICK6.LOT") + "\r\n\r\n\f\r\n");
 }
