@@ -66,7 +66,7 @@ std::string TradingDateText(const CalendarDate& date) {
 
 bool TradingDateAcceptable(std::string_view text) {
   std::optional<Parts> p = SplitDate(text);
-  return p && p->month >= 1 && p->month <= 12 && p->day <= LongestDay(p->month);
+  return p && p->month >= 1 && p->month <= 12 && p->day >= 1 && p->day <= LongestDay(p->month);
 }
 
 std::optional<CalendarDate> ReadTradingDate(std::string_view text, int currentYear) {

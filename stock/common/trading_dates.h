@@ -30,7 +30,7 @@ std::string TradingDateText(const CalendarDate& date);
 
 // True when `text` is a date the trading date fields accept: "MM/DD/YY",
 // each part two digits or one digit and a blank, a month of 1 to 12 and a
-// day no later than the month's longest; the year is not tested.
+// day from 1 to the month's longest; every two-digit year is taken.
 bool TradingDateAcceptable(std::string_view text);
 
 // The calendar day of a stored date text (trailing blanks ignored), or

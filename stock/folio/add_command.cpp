@@ -62,7 +62,7 @@ void AddHolding(FolioApp& app) {
   };
   kit.MouseLimitX(2 * 8, 34 * 8);
   kit.MouseLimitY(5 * 8, 20 * 8);
-  bool completed = RunForm(app, kStockDataWindow, kDataAttr, fields);
+  bool completed = RunHoldingForm(app, kStockDataWindow, kDataAttr, fields);
   bool accepted = completed && AcceptOrCancel(app);
   kit.CloseWindow(kStockDataWindow, app.stockDataSave);
   kit.CloseWindow(kListedStocksWindow, app.listedStocksSave);

@@ -37,7 +37,7 @@ void EditHolding(FolioApp& app, std::size_t index) {
   };
   kit.MouseLimitX(2 * 8, 34 * 8);
   kit.MouseLimitY(5 * 8, 23 * 8);
-  bool completed = RunForm(app, kStockDataWindow, kEditAttr, fields);
+  bool completed = RunHoldingForm(app, kStockDataWindow, kEditAttr, fields);
   bool accepted = completed && AcceptOrCancel(app);
   kit.CloseWindow(kStockDataWindow, app.stockDataSave);
   if (!accepted) return;

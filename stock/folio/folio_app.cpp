@@ -1,6 +1,8 @@
 // Pieces the portfolio manager's commands share: the Accept / Cancel box and the field form of the holding windows.
 #include "stock/folio/folio_app.h"
 
+#include "kits/window_kit/dialogs.h"
+#include "stock/common/date_checks.h"
 #include "stock/common/number_text.h"
 
 namespace stock {
@@ -76,6 +78,15 @@ bool RunForm(FolioApp& app, int window, std::uint8_t attr, std::vector<FormField
   }
   kit.EndControls();
   return completed;
+}
+
+bool RunHoldingForm(FolioApp& app, int window, std::uint8_t attr, std::vector<FormField>& fields) {
+  for (;;) {
+    if (!RunForm(app, window, attr, fields)) return false;
+    const std::string fault = PurchaseDateFault(fields[0].value);
+    if (fault.empty()) return true;
+    kit::ShowFaultBox(app.kit(), "DATE PURCHASED", fault, "Type it as month, day and year, such as 01/15/92.");
+  }
 }
 
 }  // namespace stock

@@ -99,6 +99,10 @@ struct FormField {
 // previous one; Enter on the last field completes the form (true). Esc gives
 // false.
 bool RunForm(FolioApp& app, int window, std::uint8_t attr, std::vector<FormField>& fields);
+// RunForm for a holding's window, whose first field is the purchase date: a
+// completed form whose date is not a whole date is refused with a box saying
+// why, and the form is run again with what was typed.
+bool RunHoldingForm(FolioApp& app, int window, std::uint8_t attr, std::vector<FormField>& fields);
 
 // `text` without its leading and trailing blanks.
 std::string TrimBlanks(std::string_view text);

@@ -1,7 +1,7 @@
 // The trading date setting: month, day and year fields, the day checked
 // against the month, then Accept / Cancel / Retry.
+#include "stock/common/date_checks.h"
 #include "stock/common/number_text.h"
-#include "stock/common/trading_dates.h"
 #include "stock/screens/stock_dialogs.h"
 #include "stock/tickex/tickex_app.h"
 
@@ -45,9 +45,11 @@ void SetTradingDate(TickexApp& app, std::string& dateMode0, std::string& dateMod
         if (r.key == keys::Down && field < 3) kit.FocusField(field + 1);
         continue;
       }
+      // A part left blank (or a day of 0) is refused like any wrong part:
+      // "5 /  /  " is no date. Every two-digit year is taken.
+      const int m = static_cast<int>(ValueOfText(month));
       if (r.item == 1) {
-        int m = static_cast<int>(ValueOfText(month));
-        if (m < 1 || m > 12) {
+        if (!MonthFits(month)) {
           kit.Beep();
           month = day = year = "  ";
           define(1);
@@ -55,8 +57,7 @@ void SetTradingDate(TickexApp& app, std::string& dateMode0, std::string& dateMod
         }
         kit.FocusField(2);
       } else if (r.item == 2) {
-        int m = static_cast<int>(ValueOfText(month));
-        if (ValueOfText(day) > LongestDay(m)) {
+        if (!DayFits(day, m)) {
           kit.Beep();
           day = year = "  ";
           define(2);
@@ -66,11 +67,15 @@ void SetTradingDate(TickexApp& app, std::string& dateMode0, std::string& dateMod
       } else {
         // Down and Up pass fields without completing them, so the month
         // and day are checked once more before the date is taken.
-        int m = static_cast<int>(ValueOfText(month));
-        if (m < 1 || m > 12 || ValueOfText(day) > LongestDay(m)) {
+        if (!MonthFits(month) || !DayFits(day, m)) {
           kit.Beep();
           month = day = year = "  ";
           define(1);
+          continue;
+        }
+        if (!PartTyped(year)) {
+          kit.Beep();
+          define(3);
           continue;
         }
         complete = true;

@@ -137,6 +137,28 @@ TEST(FolioAdd, TypedDigitsSurviveUntilTheFileIsRewritten) {
   EXPECT_EQ(again.File(), "1\r\n\"ZED\",\"1/5/92\",12345680,.5,12.3457,3.5,0\r\n");
 }
 
+TEST(FolioAdd, AnIncompletePurchaseDateIsRefusedWithAWordAndTheFormComesBack) {
+  FolioFixture t;
+  t.Portfolio("0\r\n");
+  t.input().Key('a').Key(keys::Enter);
+  t.input().Type("5/").Key(keys::Enter).Type("40").Key(keys::Enter);
+  t.input().Type("900").Key(keys::Enter).Type("20").Key(keys::Enter);
+  t.RunUntilDry();
+  EXPECT_NE(t.f.Dump().find("The purchase date needs a month, a day and a year."), std::string::npos) << t.f.Dump();
+
+  // After the box the form comes back with what was typed; the date is mended.
+  FolioFixture u;
+  u.Portfolio("0\r\n");
+  u.input().Key('a').Key(keys::Enter);
+  u.input().Type("5/").Key(keys::Enter).Type("40").Key(keys::Enter);
+  u.input().Type("900").Key(keys::Enter).Type("20").Key(keys::Enter);
+  u.input().Key(keys::Enter);                              // the box
+  u.input().Type("5/3/92").Key(keys::Enter).Key(keys::Enter).Key(keys::Enter).Key(keys::Enter);
+  u.input().Key('A').Key('q');
+  u.RunToQuit();
+  EXPECT_EQ(u.File(), "1\r\n\"ACME\",\"5/3/92\",40,20,900,27.125,0\r\n");
+}
+
 TEST(FolioAdd, EscAndCancelLeaveTheFileAlone) {
   for (int way = 0; way < 3; ++way) {
     FolioFixture t;
@@ -147,7 +169,7 @@ TEST(FolioAdd, EscAndCancelLeaveTheFileAlone) {
     } else if (way == 1) {
       t.input().Key(keys::Enter).Type("1").Key(keys::Esc);  // out of the fields
     } else {
-      t.input().Key(keys::Enter).Type("1").Key(keys::Enter).Type("2").Key(keys::Enter).Type("3");
+      t.input().Key(keys::Enter).Type("1/5/92").Key(keys::Enter).Type("2").Key(keys::Enter).Type("3");
       t.input().Key(keys::Enter).Type("4").Key(keys::Enter).Key('c');  // Cancel
     }
     t.input().Key('q');

@@ -14,15 +14,20 @@ struct DateCase {
   int beeps;
 };
 
-TEST(TickexDate, MonthAndDayChecks) {
+TEST(TickexDate, MonthDayAndYearChecks) {
   const DateCase cases[] = {
       {"february 29 in any year", {"02", "29", "93"}, "02/29/93", 0},
       {"february 30 asks the day again", {"02", "30", "28", "93"}, "02/28/93", 1},
       {"april 31 refused, may 31 taken", {"04", "31", "30", "92"}, "04/30/92", 1},
       {"month 13 refused before the day", {"13", "01", "31", "99"}, "01/31/99", 1},
       {"month 0 refused", {"00", "12", "25", "99"}, "12/25/99", 1},
-      {"day 0 and the year are not checked", {"12", "00", "00"}, "12/00/00", 0},
+      {"day 0 refused, every two-digit year taken", {"12", "00", "01", "00"}, "12/01/00", 1},
+      {"a year of this century", {"01", "05", "26"}, "01/05/26", 0},
       {"a single digit keeps eight characters", {"3", "5", "92"}, "3 /5 /92", 0},
+      // A part left blank is no date.
+      {"blank month", {"", "05", "03", "92"}, "05/03/92", 1},
+      {"blank day", {"05", "", "03", "92"}, "05/03/92", 1},
+      {"blank year", {"05", "03", "", "92"}, "05/03/92", 1},
   };
   for (const DateCase& c : cases) {
     TickexFixture f;

@@ -13,7 +13,7 @@ TEST(TradingDates, TheFieldsRulesForATypedDate) {
     bool accepted;
   } cases[] = {
       {"05/30/92", true},  {"3 /4 /95", true},  {" 3/ 4/95", true}, {"02/29/95", true},  // no leap-year test
-      {"05/00/92", true},                                                                // a day of 0 is not refused
+      {"05/00/92", false},                                                               // there is no day 0
       {"02/30/95", false}, {"04/31/95", false}, {"13/01/92", false}, {"00/10/92", false},
       {"05-30-92", false}, {"5/30/92", false},  {"  /  /  ", false}, {"0a/10/92", false},
   };
