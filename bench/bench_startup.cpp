@@ -2,7 +2,13 @@
 // pseudo-terminal, beside `dialog --infobox` measured the same way, and the
 // CPU numbix uses over 5 s of waiting for a key.
 //
-//   bench_startup [DATADIR]   (default: a fresh folder laid out by mkdata)
+//   bench_startup [DATADIR [RUNS]]   (default: a fresh folder laid out by mkdata, 41 runs)
+//
+// The two commands take turns run by run (numbix first in even runs, dialog
+// first in odd ones), so a machine that gets busier or quieter weighs on
+// both alike. Each clock stops at the arrival of the last byte of the
+// frame: the last byte read before the program falls silent for 200 ms (or
+// ends), provided the frame's texts have all been seen by then.
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -11,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +31,8 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr int kQuietMs = 200;
 
 struct Child {
   pid_t pid = -1;
@@ -48,20 +57,25 @@ Child Spawn(const std::vector<std::string>& argv, const std::string& folder) {
   return c;
 }
 
-// Reads until every marker has been seen; returns the seconds it took, or -1.
-double WaitForMarkers(const Child& c, Clock::time_point start, const std::vector<std::string>& markers) {
+// Reads until the child falls silent or ends; returns the seconds from
+// `start` to the last byte, or -1 when a marker never came.
+double TimeToLastByte(const Child& c, Clock::time_point start, const std::vector<std::string>& markers) {
   std::string seen;
+  Clock::time_point last = start;
   for (;;) {
     pollfd p{c.fd, POLLIN, 0};
-    if (::poll(&p, 1, 5000) <= 0) return -1;
+    const int ready = ::poll(&p, 1, seen.empty() ? 5000 : kQuietMs);
+    if (ready < 0) return -1;
+    if (ready == 0) break;
     char buffer[65536];
     ssize_t n = ::read(c.fd, buffer, sizeof buffer);
-    if (n <= 0) return -1;
+    if (n <= 0) break;  // the child ended (EIO on the master)
+    last = Clock::now();
     seen.append(buffer, static_cast<size_t>(n));
-    bool all = true;
-    for (const std::string& m : markers) all = all && seen.find(m) != std::string::npos;
-    if (all) return std::chrono::duration<double>(Clock::now() - start).count();
   }
+  for (const std::string& m : markers)
+    if (seen.find(m) == std::string::npos) return -1;
+  return std::chrono::duration<double>(last - start).count();
 }
 
 // Keeps the pseudo-terminal drained in the background, so the child never blocks writing.
@@ -94,7 +108,7 @@ long CpuTicks(pid_t pid) {
 
 void Finish(Child& c) {
   ::kill(c.pid, SIGTERM);
-  Drain(c.fd, 0.2);
+  Drain(c.fd, 0.05);
   ::waitpid(c.pid, nullptr, 0);
   ::close(c.fd);
 }
@@ -102,6 +116,26 @@ void Finish(Child& c) {
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? -1 : v[v.size() / 2];
+}
+
+struct Command {
+  std::vector<std::string> argv;
+  std::vector<std::string> markers;
+  std::vector<double> seconds;
+  int failed = 0;
+};
+
+double RunOnce(Command& command, const std::string& data) {
+  auto start = Clock::now();
+  Child c = Spawn(command.argv, data);
+  const double t = TimeToLastByte(c, start, command.markers);
+  Finish(c);
+  if (t < 0) {
+    ++command.failed;
+  } else {
+    command.seconds.push_back(t);
+  }
+  return t;
 }
 
 }  // namespace
@@ -114,31 +148,33 @@ int main(int argc, char** argv) {
   } else {
     char templ[] = "/tmp/bench-startup-XXXXXX";
     data = mkdtemp(templ);
-    std::string cmd = bin + "/mkdata " + data;
+    std::string cmd = bin + "/mkdata " + data + " >/dev/null";
     if (std::system(cmd.c_str()) != 0) return 1;
   }
-  const int runs = 15;
-  std::vector<double> numbix, dialog;
+  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 41;
+  Command numbix{{bin + "/numbix"}, {"Ballvane", "SYSTEM STATUS", "Synaptor Neural Net Active"}, {}, 0};
+  Command dialog{{"/usr/bin/dialog", "--infobox", "Infobox shown", "5", "30"}, {"Infobox shown"}, {}, 0};
+  const bool haveDialog = ::access("/usr/bin/dialog", X_OK) == 0;
+  std::vector<double> ratios;
   for (int i = 0; i < runs; ++i) {
-    auto start = Clock::now();
-    Child c = Spawn({bin + "/numbix"}, data);
-    numbix.push_back(WaitForMarkers(c, start, {"Ballvane", "SYSTEM STATUS", "Synaptor Neural Net Active"}));
-    Finish(c);
+    double n = -1, d = -1;
+    if (i % 2 == 0 || !haveDialog) n = RunOnce(numbix, data);
+    if (haveDialog) d = RunOnce(dialog, data);
+    if (i % 2 == 1 && haveDialog) n = RunOnce(numbix, data);
+    if (n > 0 && d > 0) ratios.push_back(n / d);
   }
-  bool haveDialog = ::access("/usr/bin/dialog", X_OK) == 0;
-  for (int i = 0; haveDialog && i < runs; ++i) {
-    auto start = Clock::now();
-    Child c = Spawn({"/usr/bin/dialog", "--infobox", "Infobox shown", "5", "30"}, data);
-    dialog.push_back(WaitForMarkers(c, start, {"Infobox shown"}));
-    Finish(c);
+  std::printf("first complete frame (to its last byte), median of %d alternating runs:\n", runs);
+  std::printf("  numbix            %8.2f ms%s\n", Median(numbix.seconds) * 1000,
+              numbix.failed ? "  (some runs showed no complete frame)" : "");
+  if (haveDialog) {
+    std::printf("  dialog --infobox  %8.2f ms%s\n", Median(dialog.seconds) * 1000,
+                dialog.failed ? "  (some runs showed no complete frame)" : "");
+    std::printf("  numbix / dialog   %8.2f   (median of the runs' own ratios; the aim is 0.75 or less)\n",
+                Median(ratios));
   }
-  std::printf("first complete frame, median of %d runs:\n", runs);
-  std::printf("  numbix            %8.2f ms\n", Median(numbix) * 1000);
-  if (haveDialog) std::printf("  dialog --infobox  %8.2f ms\n", Median(dialog) * 1000);
 
   Child c = Spawn({bin + "/numbix"}, data);
-  WaitForMarkers(c, Clock::now(), {"Synaptor Neural Net Active"});
-  Drain(c.fd, 0.3);
+  TimeToLastByte(c, Clock::now(), {"Synaptor Neural Net Active"});
   long before = CpuTicks(c.pid);
   Drain(c.fd, 5.0);
   long after = CpuTicks(c.pid);
@@ -146,5 +182,5 @@ int main(int argc, char** argv) {
   std::printf("CPU while waiting for a key over 5 s: %ld ticks (%.1f ms)\n", after - before,
               1000.0 * static_cast<double>(after - before) / static_cast<double>(hz));
   Finish(c);
-  return 0;
+  return (numbix.failed || dialog.failed) ? 1 : 0;
 }

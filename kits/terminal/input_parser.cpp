@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <utility>
 
 #include "kits/codepage/cp437.h"
@@ -15,6 +16,13 @@ namespace keys = kit::keys;
 constexpr char kEsc = 0x1B;
 
 bool IsLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The letter of an eight-bit Alt + letter form (the letter with bit 7 set),
+// or 0.
+char EightBitAltLetter(char32_t c) {
+  if (c < 0x80 || c > 0xFF || !IsLetter(static_cast<unsigned char>(c & 0x7F))) return 0;
+  return static_cast<char>(c & 0x7F);
+}
 bool IsParameter(unsigned char c) { return c >= 0x30 && c <= 0x3F; }
 bool IsIntermediate(unsigned char c) { return c >= 0x20 && c <= 0x2F; }
 bool IsFinal(unsigned char c) { return c >= 0x40 && c <= 0x7E; }
@@ -123,6 +131,43 @@ void InputParser::PushKey(int key) {
   event.kind = kit::InputEvent::Kind::Key;
   event.key = key;
   events_.push_back(event);
+}
+
+// Modifiers as terminals send them: 1 + (1 Shift, 2 Alt, 4 Ctrl); 0 or 1
+// is none.
+void InputParser::PushModifiedKey(int code, int modifiers) {
+  const int held = modifiers > 0 ? modifiers - 1 : 0;
+  const bool alt = held & 2, ctrl = held & 4;
+  if (code <= 0 || code > 0x10FFFF) return;
+  if (code < 0x80 && IsLetter(static_cast<unsigned char>(code))) {
+    if (alt) PushKey(keys::Alt(static_cast<char>(code)));
+    else if (ctrl) PushKey(code & 0x1F);
+    else PushKey((held & 1) ? std::toupper(code) : code);
+    return;
+  }
+  if (alt) return;  // Alt with anything but a letter has no key of its own
+  switch (code) {
+    case 13: PushKey(keys::Enter); return;
+    case 27: PushKey(keys::Esc); return;
+    case 9: PushKey((held & 1) ? keys::ShiftTab : keys::Tab); return;
+    case 8: case 127: PushKey(keys::Backspace); return;
+    default: break;
+  }
+  if (code >= 0x20 && code < 0x7F) {
+    PushKey(code);
+  } else if (std::uint8_t byte = Cp437ByteOf(static_cast<char32_t>(code))) {
+    PushKey(byte);
+  }
+}
+
+// CSI ? mode ; state $ y answers a mode query; only metaSendsEscape (1036)
+// matters here: set (1) or set for good (3).
+void InputParser::NoteModeReport(std::string_view parameters) {
+  if (parameters.empty() || parameters[0] != '?') return;
+  auto [mode, state, unused1, unused2] = Numbers(parameters.substr(1));
+  (void)unused1;
+  (void)unused2;
+  if (mode == 1036 && (state == 1 || state == 3)) altSendsEscape_ = true;
 }
 
 void InputParser::PushMouse(kit::InputEvent::Kind kind, int button, int column, int line) {
@@ -259,6 +304,20 @@ std::size_t InputParser::ParseCsi(bool final) {
                   button, column, line);
       }
     }
+  } else if (last == 'y' && std::string_view(pending_.data() + parameterEnd, i - parameterEnd) == "$") {
+    NoteModeReport(parameters);
+  } else if (last == 'u' && (parameters.empty() || parameters[0] != '?')) {
+    // A key as its code and modifiers: CSI code ; modifiers u.
+    auto [code, modifiers, unused1, unused2] = Numbers(parameters);
+    (void)unused1;
+    (void)unused2;
+    PushModifiedKey(code, modifiers);
+  } else if (last == '~' && Numbers(parameters)[0] == 27) {
+    // xterm's modified keys: CSI 27 ; modifiers ; code ~.
+    auto [unused, modifiers, code, unused2] = Numbers(parameters);
+    (void)unused;
+    (void)unused2;
+    PushModifiedKey(code, modifiers);
   } else if (last == '~') {
     if (int key = KeyOfTilde(Numbers(parameters)[0])) PushKey(key);
   } else if (last == 'Z') {
@@ -272,6 +331,12 @@ std::size_t InputParser::ParseCsi(bool final) {
 std::size_t InputParser::ParseUtf8(bool final) {
   const std::size_t size = pending_.size();
   auto lead = static_cast<unsigned char>(pending_[0]);
+  // A lead byte that starts no UTF-8 character here is the one-byte form of
+  // Alt + letter (a terminal sending eight-bit meta outside UTF-8).
+  auto asEightBitAlt = [&] {
+    if (char letter = EightBitAltLetter(lead)) PushKey(keys::Alt(letter));
+    return std::size_t{1};
+  };
   std::size_t length;
   char32_t code;
   if (lead >= 0xC2 && lead <= 0xDF) {
@@ -284,15 +349,22 @@ std::size_t InputParser::ParseUtf8(bool final) {
     length = 4;
     code = lead & 0x07;
   } else {
-    return 1;  // a stray continuation byte or an invalid lead
+    return asEightBitAlt();  // a stray continuation byte or an invalid lead
   }
   for (std::size_t i = 1; i < length; ++i) {
-    if (i == size) return final ? size : 0;
+    if (i == size) {
+      if (!final) return 0;
+      return i == 1 ? asEightBitAlt() : size;  // cut short: drop the broken part
+    }
     auto byte = static_cast<unsigned char>(pending_[i]);
-    if ((byte & 0xC0) != 0x80) return i;  // cut short: drop the broken part
+    if ((byte & 0xC0) != 0x80) return i == 1 ? asEightBitAlt() : i;
     code = (code << 6) | (byte & 0x3F);
   }
-  if (std::uint8_t byte = Cp437ByteOf(code)) PushKey(byte);
+  if (char letter = EightBitAltLetter(code); letter && !altSendsEscape_) {
+    PushKey(keys::Alt(letter));
+  } else if (std::uint8_t byte = Cp437ByteOf(code)) {
+    PushKey(byte);
+  }
   return length;
 }
 

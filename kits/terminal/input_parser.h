@@ -1,7 +1,13 @@
 #pragma once
 // Turns the bytes a terminal sends into window kit events: keys (ASCII,
 // control keys, the PC codes of extended keys, Alt + letter), xterm mouse
-// reports and UTF-8 text mapped onto code page 437. The parser does no I/O and
+// reports and UTF-8 text mapped onto code page 437.
+//
+// Alt + letter comes in several forms: ESC and the letter (most terminals,
+// and xterm once its metaSendsEscape mode is on); the letter with its high
+// bit set, as one byte or as the Latin-1 character in UTF-8 (xterm's
+// default: Alt+F sends U+00E6); and the modified-key reports CSI 102;3u and
+// CSI 27;3;102~ of terminals that encode keys that way. The parser does no I/O and
 // reads no clock: the caller feeds bytes with the time they were read and,
 // when the parser asks for it, tells it that time has passed. That is what
 // lets a lone Esc be told apart from the start of an escape sequence or from
@@ -33,6 +39,13 @@ class InputParser {
   std::optional<std::int64_t> Deadline() const;
 
   bool HasEvent() const { return !events_.empty(); }
+
+  // Whether the terminal said (in its answer to the mode query CSI ? 1036
+  // $ p) that it sends Alt as ESC and the letter. Until it does, the Latin-1
+  // letters U+00C1-U+00DA and U+00E1-U+00FA are taken as Alt + letter,
+  // which is what such a terminal sends for them; afterwards they are the
+  // characters they are.
+  bool AltSendsEscape() const { return altSendsEscape_; }
   // The oldest event not yet taken, if any.
   std::optional<kit::InputEvent> Take();
 
@@ -45,11 +58,14 @@ class InputParser {
   std::size_t ParseUtf8(bool final);
   void Drain(bool final);
   void PushKey(int key);
+  void PushModifiedKey(int code, int modifiers);
+  void NoteModeReport(std::string_view parameters);
   void PushMouse(kit::InputEvent::Kind kind, int button, int column, int line);
 
   std::string pending_;
   std::int64_t lastByteMs_ = 0;
-  int lastButton_ = 1;  // for the old mouse reports whose release names no button
+  int lastButton_ = 1;
+  bool altSendsEscape_ = false;  // for the old mouse reports whose release names no button
   std::deque<kit::InputEvent> events_;
 };
 

@@ -97,13 +97,73 @@ TEST(InputParser, TranslatesByteSequencesToEvents) {
        std::string("\x1b[M") + char(32 + 2) + char(32 + 10) + char(32 + 3) + "\x1b[M" +
            char(32 + 3) + char(32 + 10) + char(32 + 3),
        {"down 3 10,3", "up 3 10,3"}},
-      {"utf-8 box and letters to code page 437", "\xe2\x94\x80\xc3\xa9\xc2\xbd\xe2\x88\x9a",
+      {"utf-8 box and letters to code page 437, once Alt is known to come as ESC",
+       "\x1b[?1036;1$y\xe2\x94\x80\xc3\xa9\xc2\xbd\xe2\x88\x9a",
        {Key(0xC4), Key(0x82), Key(0xAB), Key(0xFB)}},
       {"utf-8 without a code page byte dropped", "\xe2\x82\xac" "c", {Key('c')}},
-      {"invalid utf-8 dropped", "\xff\x80\xc3(", {Key('(')}},
+      {"invalid utf-8 dropped", "\xff\x80\xe2\x94(", {Key('(')}},
       {"four-byte utf-8 dropped", "\xf0\x9f\x98\x80" "d", {Key('d')}},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseAll(c.bytes), c.events) << c.name;
+}
+
+// Alt+F, the main screen's one keyboard hint, as each terminal sends it with
+// its default settings (and in the other forms it may be set up to use).
+TEST(InputParser, AltLetterInTheFormsTerminalsSend) {
+  struct Form {
+    const char* terminal;
+    std::string bytes;
+  };
+  const std::vector<Form> forms = {
+      {"xterm with metaSendsEscape, which the face switches on", "\x1b" "f"},
+      {"xterm's default in UTF-8: U+00E6", "\xc3\xa6"},
+      {"xterm's default outside UTF-8: one byte 0xE6", "\xe6"},
+      {"gnome-terminal and other VTE terminals", "\x1b" "f"},
+      {"konsole", "\x1b" "f"},
+      {"kitty, legacy keys", "\x1b" "f"},
+      {"kitty, its keyboard protocol (CSI u)", "\x1b[102;3u"},
+      {"alacritty", "\x1b" "f"},
+      {"foot", "\x1b" "f"},
+      {"xterm or foot with modifyOtherKeys", "\x1b[27;3;102~"},
+      {"tmux", "\x1b" "f"},
+      {"tmux with extended keys", "\x1b[102;3u"},
+      {"screen", "\x1b" "f"},
+      {"Alt+Shift+F in xterm's default: U+00C6", "\xc3\x86"},
+      {"Alt+Shift+F as ESC F", "\x1b" "F"},
+  };
+  for (const Form& form : forms)
+    EXPECT_EQ(ParseAll(form.bytes), std::vector<std::string>{Key(keys::Alt('f'))}) << form.terminal;
+}
+
+TEST(InputParser, EightBitAltFormsCoverEveryLetterAndLeaveTheRestAlone) {
+  const std::vector<Case> cases = {
+      {"U+00E1 to U+00FA are Alt+A to Alt+Z", "\xc3\xa1\xc3\xb7\xc3\xba",
+       {Key(keys::Alt('a')), Key(keys::Alt('w')), Key(keys::Alt('z'))}},
+      {"one byte followed by a plain letter", "\xe6x", {Key(keys::Alt('f')), Key('x')}},
+      {"Latin-1 signs that are no Alt+letter keep their code page byte", "\xc2\xbd\xc3\xa0",
+       {Key(0xAB), Key(0x85)}},
+      {"CSI u: plain, shifted and control letters, Enter, Esc, Tab",
+       "\x1b[97u\x1b[97;2u\x1b[97;5u\x1b[13u\x1b[27u\x1b[9;2u",
+       {Key('a'), Key('A'), Key(1), Key(keys::Enter), Key(keys::Esc), Key(keys::ShiftTab)}},
+      {"Alt with a digit has no key in any form", "\x1b[49;3u\x1b[27;3;49~", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseAll(c.bytes), c.events) << c.name;
+}
+
+TEST(InputParser, AccentedLettersAreTextOnceTheTerminalSaysAltComesAsEsc) {
+  InputParser parser;
+  parser.Feed("\xc3\xa9", 0);
+  EXPECT_EQ(TakeAll(parser), std::vector<std::string>{Key(keys::Alt('i'))});
+  EXPECT_FALSE(parser.AltSendsEscape());
+  // The answer to the face's mode query: metaSendsEscape (1036) is set.
+  parser.Feed("\x1b[?1036;1$y\xc3\xa9\x1b" "f", 1);
+  EXPECT_TRUE(parser.AltSendsEscape());
+  EXPECT_EQ(TakeAll(parser), (std::vector<std::string>{Key(0x82), Key(keys::Alt('f'))}));
+
+  InputParser refused;  // 2: the mode is known but reset
+  refused.Feed("\x1b[?1036;2$y\xc3\xa6", 0);
+  EXPECT_FALSE(refused.AltSendsEscape());
+  EXPECT_EQ(TakeAll(refused), std::vector<std::string>{Key(keys::Alt('f'))});
 }
 
 TEST(InputParser, SequencesSplitAcrossReadsStillParse) {
@@ -113,6 +173,7 @@ TEST(InputParser, SequencesSplitAcrossReadsStillParse) {
       {"sgr mouse", "\x1b[<2;40;20m", {"up 3 40,20"}},
       {"utf-8", "\xe2\x95\x94", {Key(0xC9)}},
       {"alt", "\x1bq", {Key(keys::Alt('q'))}},
+      {"alt as U+00E6", "\xc3\xa6", {Key(keys::Alt('f'))}},
   };
   for (const auto& c : cases) {
     InputParser parser;
