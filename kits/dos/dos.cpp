@@ -15,6 +15,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "kits/dos/suite_program.h"
+
 namespace dos {
 namespace {
 
@@ -152,7 +154,7 @@ std::string DosServices::StartProgram(const std::string& name, const std::vector
     hex.push_back(kHex[b & 15]);
   }
   ::setenv(kHandoverVariable, hex.c_str(), 1);
-  if (beforeStart) beforeStart();
+  if (beforeStart) beforeStart(IsSuiteProgram(path));
   char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
   ::execv(path.c_str(), argv);
   int error = errno;

@@ -45,8 +45,9 @@ class DosServices {
   // directory, with `block` as its hand-over block. Returns only when the
   // start failed, with a message saying why.
   virtual std::string StartProgram(const std::string& name, const std::vector<std::uint8_t>& block);
-  // Run just before the process is replaced (the terminal hands over).
-  std::function<void()> beforeStart;
+  // Run just before the process is replaced (the terminal hands over);
+  // told whether the program is one of the suite's own (IsSuiteProgram).
+  std::function<void(bool suiteProgram)> beforeStart;
   std::function<void()> afterFailedStart;
 };
 

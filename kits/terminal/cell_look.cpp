@@ -17,7 +17,7 @@ CellLook MonochromeLook(std::uint8_t attr, const kit::DisplayOptions& options) {
   CellLook look;
   look.foreground = 7;
   look.background = 0;
-  look.blink = (attr & 0x80) && !options.brightBackgrounds;
+  (void)options;  // bit 7 has no look of its own here: the text stays steady
   if (IsLightBackground(background)) {
     look.reverse = true;
     look.bold = bright;
@@ -40,18 +40,12 @@ int CursesColourOf(int pcColour) {
   return kCursesOfPc[pcColour & 7] + (pcColour & 8);
 }
 
-ColourDepth DepthOf(bool hasColours, int colours, int colourPairs) {
-  if (!hasColours) return ColourDepth::None;
-  if (colours >= 16 && colourPairs >= 256) return ColourDepth::Sixteen;
-  if (colours >= 8 && colourPairs >= 64) return ColourDepth::Eight;
-  return ColourDepth::None;
-}
-
 CellLook LookOf(std::uint8_t attr, const kit::DisplayOptions& options, ColourDepth depth) {
   if (options.monochrome || depth == ColourDepth::None) return MonochromeLook(attr, options);
   CellLook look;
-  const int background = options.brightBackgrounds ? (attr >> 4) & 0x0F : (attr >> 4) & 0x07;
-  look.blink = (attr & 0x80) && !options.brightBackgrounds;
+  int background = (attr >> 4) & 0x0F;
+  // Bit 7 as the bright background, unless it would swallow the text.
+  if (!options.brightBackgrounds && (background & 0x08) && background == (attr & 0x0F)) background &= 0x07;
   if (depth == ColourDepth::Sixteen) {
     look.foreground = CursesColourOf(attr & 0x0F);
     look.background = CursesColourOf(background);
@@ -63,19 +57,6 @@ CellLook LookOf(std::uint8_t attr, const kit::DisplayOptions& options, ColourDep
     look.background = CursesColourOf(background & 0x07);
   }
   return look;
-}
-
-int PairNumberOf(int foreground, int background, ColourDepth depth) {
-  int index;
-  switch (depth) {
-    case ColourDepth::Sixteen: index = (background & 0x0F) * 16 + (foreground & 0x0F); break;
-    case ColourDepth::Eight: index = (background & 0x07) * 8 + (foreground & 0x07); break;
-    default: return 0;
-  }
-  // Light grey on black (index 7) is pair 0; black on black takes its place.
-  if (index == 7) return 0;
-  if (index == 0) return 7;
-  return index;
 }
 
 }  // namespace term

@@ -4,6 +4,11 @@
 // a terminal cannot show (bold for bright foregrounds on an eight-colour
 // terminal; the whole monochrome look). Pure functions, so the mapping can be
 // checked without a terminal.
+//
+// Attribute bit 7 never makes a terminal blink: blinking text is gone half
+// the time. With bright backgrounds off it shows as the bright background a
+// PC shows with blinking switched off, unless that would hide the text
+// (light red on light red); then the text stays steady on the dark one.
 #include <cstdint>
 
 #include "kits/window_kit/backends.h"
@@ -17,7 +22,6 @@ struct CellLook {
   int foreground = 7;  // curses colour numbers
   int background = 0;
   bool bold = false;
-  bool blink = false;
   bool reverse = false;
   bool underline = false;
   bool invisible = false;  // black on black: the text must not show
@@ -28,15 +32,6 @@ struct CellLook {
 // green, cyan, red, magenta, brown, light grey, then the bright ones).
 int CursesColourOf(int pcColour);
 
-// The depth to draw with, from what the terminal reports.
-ColourDepth DepthOf(bool hasColours, int colours, int colourPairs);
-
 CellLook LookOf(std::uint8_t attr, const kit::DisplayOptions& options, ColourDepth depth);
-
-// The colour pair that draws foreground on background (curses numbers).
-// Pair 0 is light grey on black, which the face sets as the terminal's
-// default; every other combination has a pair of its own, below 64 for eight
-// colours and below 256 for sixteen.
-int PairNumberOf(int foreground, int background, ColourDepth depth);
 
 }  // namespace term

@@ -1,11 +1,20 @@
 #include "kits/terminal/program_host.h"
 
+#include "kits/dos/suite_program.h"
+
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
 
 namespace term {
+namespace {
+
+// Marks every program that runs on this face as one of the suite's own, so
+// a program handing over to it keeps the screen as it stands.
+[[gnu::used, gnu::section(DOS_SUITE_PROGRAM_SECTION)]] const char kSuiteProgramMark[] = "runs on the suite's face";
+
+}  // namespace
 
 bool ProgramHost::Start(const std::string& program, const std::string& dataFolder, bool alreadyInside) {
   char buffer[4096];
@@ -28,7 +37,7 @@ bool ProgramHost::Start(const std::string& program, const std::string& dataFolde
     std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
     return false;
   }
-  dos_.beforeStart = [this] { face_->PrepareHandOver(); };
+  dos_.beforeStart = [this](bool suiteProgram) { face_->PrepareHandOver(suiteProgram); };
   dos_.afterFailedStart = [this] { face_->ResumeAfterFailedHandOver(); };
   kit_ = std::make_unique<kit::WindowKit>(*face_, *face_);
   kit_->KitStart(5);

@@ -2,20 +2,15 @@
 
 #include <errno.h>
 #include <fcntl.h>
-#include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
-#include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-
-// ncurses after the standard headers: it defines macros with common names.
-#include <curses.h>
-
-#include "kits/codepage/cp437.h"
 
 namespace term {
 namespace {
@@ -23,6 +18,17 @@ namespace {
 // Button press and release reports, in the SGR form that has no column limit.
 constexpr char kMouseOn[] = "\033[?1000h\033[?1006h";
 constexpr char kMouseOff[] = "\033[?1006l\033[?1000l";
+// xterm sends Alt + letter as the letter with its high bit set unless its
+// metaSendsEscape mode is on: save the mode, switch it on, and ask how it
+// stands (the answer tells the input parser how Alt arrives); put back what
+// was saved on the way out.
+constexpr char kMetaEscapeOn[] = "\033[?1036s\033[?1036h\033[?1036$p";
+constexpr char kMetaEscapeOff[] = "\033[?1036r";
+// How long a request to grow the terminal is given to take effect.
+constexpr int kGrowWaitMs = 250;
+// Carries the size a terminal had before it was grown to the next program
+// of the suite, so the last one to leave can put it back.
+constexpr char kGrownFromVariable[] = "TEXTSUITE_GROWN_FROM";
 
 std::int64_t NowMs() {
   using namespace std::chrono;
@@ -34,61 +40,24 @@ void WriteAll(int fd, std::string_view bytes) {
     ssize_t n = write(fd, bytes.data(), bytes.size());
     if (n < 0) {
       if (errno == EINTR) continue;
+      if (errno == EAGAIN) {
+        pollfd wait{fd, POLLOUT, 0};
+        poll(&wait, 1, -1);
+        continue;
+      }
       return;
     }
     bytes.remove_prefix(static_cast<size_t>(n));
   }
 }
 
-// A terminfo string without its padding marks ($<5>), or "" when absent.
-std::string Capability(const char* name) {
-  char* value = tigetstr(name);
-  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return {};
-  std::string out;
-  for (const char* p = value; *p; ++p) {
-    if (p[0] == '$' && p[1] == '<') {
-      const char* end = std::strchr(p, '>');
-      if (end) {
-        p = end;
-        continue;
-      }
-    }
-    out.push_back(*p);
-  }
-  return out;
-}
+// xterm's modes (metaSendsEscape, window size) are asked of terminals that
+// go by xterm's name; tmux and screen take Alt as ESC already and keep
+// their own window size.
+bool SpeaksXtermModes(const TerminalCaps& caps) { return caps.name.rfind("xterm", 0) == 0; }
 
-// The screen is shown as Unicode, so the character type must be UTF-8. The
-// user's locale is used when it is; otherwise the C library's UTF-8 locale.
-void UseUtf8Characters() {
-  std::setlocale(LC_CTYPE, "");
-  const char* codeset = nl_langinfo(CODESET);
-  if (codeset && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0)) return;
-  if (!std::setlocale(LC_CTYPE, "C.UTF-8")) std::setlocale(LC_CTYPE, "en_US.UTF-8");
-}
-
-// Breaks a message into lines of at most `width` characters at blanks.
-std::vector<std::string> WrapWords(const std::string& text, int width) {
-  std::vector<std::string> lines;
-  std::string line;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find(' ', start);
-    if (end == std::string::npos) end = text.size();
-    std::string word = text.substr(start, end - start);
-    start = end + 1;
-    if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > width) {
-      lines.push_back(line);
-      line.clear();
-    }
-    while (static_cast<int>(word.size()) > width && width > 0) {
-      lines.push_back(word.substr(0, width));
-      word.erase(0, width);
-    }
-    line += (line.empty() ? "" : " ") + word;
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
+std::string ResizeRequest(int columns, int lines) {
+  return "\033[8;" + std::to_string(lines) + ";" + std::to_string(columns) + "t";
 }
 
 }  // namespace
@@ -107,12 +76,24 @@ std::unique_ptr<TerminalFace> TerminalFace::Open(std::string& error) {
   return face;
 }
 
+std::string TerminalFace::ModesOn() const {
+  std::string on = kMouseOn;
+  if (SpeaksXtermModes(caps_)) on += kMetaEscapeOn;
+  return on;
+}
+
+std::string TerminalFace::ModesOff() const {
+  std::string off = kMouseOff;
+  if (SpeaksXtermModes(caps_)) off += kMetaEscapeOff;
+  return off;
+}
+
 bool TerminalFace::Start(std::string& error) {
   if (tcgetattr(inputFd_, &saved_) != 0) {
     error = std::string("Cannot read the terminal's settings: ") + std::strerror(errno) + ".";
     return false;
   }
-  UseUtf8Characters();
+  if (!ReadTerminalCaps(outputFd_, caps_, error)) return false;
 
   int pipeFds[2];
   if (pipe2(pipeFds, O_NONBLOCK | O_CLOEXEC) != 0) {
@@ -122,84 +103,68 @@ bool TerminalFace::Start(std::string& error) {
   wakeRead_ = pipeFds[0];
   wakeWrite_ = pipeFds[1];
 
-  screen_ = newterm(nullptr, stdout, stdin);
-  if (screen_ == nullptr) {
-    error = "This terminal's type is not known; set TERM to one this system knows, such as xterm-256color.";
-    return false;
-  }
-  set_term(screen_);
-  raw();
-  noecho();
-  nonl();
-  intrflush(stdscr, FALSE);
-  keypad(stdscr, FALSE);  // keys are parsed here, from the raw bytes
-  typeahead(-1);          // never break off a screen update because a key is waiting
-  leaveok(stdscr, FALSE);
-  scrollok(stdscr, FALSE);
-
-  if (has_colors()) {
-    start_color();
-    assume_default_colors(COLOR_WHITE, COLOR_BLACK);  // pair 0: light grey on black
-  }
-  depth_ = DepthOf(has_colors(), COLORS, COLOR_PAIRS);
-  pairReady_.assign(256, false);
-
   // Raw bytes in: no signals from keys (Ctrl+C is read as a key), no flow
   // control, no translation of CR.
-  tcgetattr(inputFd_, &raw_);
+  raw_ = saved_;
   raw_.c_iflag &= ~(IXON | IXOFF | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT | INPCK | PARMRK);
   raw_.c_lflag &= ~(ICANON | ECHO | ECHONL | ISIG | IEXTEN);
   raw_.c_cc[VMIN] = 1;
   raw_.c_cc[VTIME] = 0;
   tcsetattr(inputFd_, TCSANOW, &raw_);
-  def_prog_mode();
 
-  RestorePlan plan;
-  plan.inputFd = inputFd_;
-  plan.outputFd = outputFd_;
-  plan.saved = saved_;
-  plan.resetSequence = std::string(kMouseOff) + Capability("sgr0") + Capability("cnorm") +
-                       Capability("rmcup");
-  plan.resizeWakeFd = wakeWrite_;
-  ArmRestore(plan);  // after newterm, so these handlers replace ncurses' own
+  // A terminal grown by the program before this one is put back by the last.
+  if (const char* grown = std::getenv(kGrownFromVariable)) {
+    int columns = 0, lines = 0;
+    if (std::sscanf(grown, "%d;%d", &columns, &lines) == 2 && columns > 0 && lines > 0) {
+      grownFrom_ = {columns, lines};
+      askedToGrow_ = true;
+    }
+    unsetenv(kGrownFromVariable);
+  }
 
-  curs_set(0);
-  cursorState_ = 0;
+  ArmRestore(RestorePlan{inputFd_, outputFd_, saved_, RestoreSequence(), wakeWrite_});
+  started_ = true;
   ReadSize();
-  werase(stdscr);
-  wnoutrefresh(stdscr);
-  doupdate();
-  EnableMouse();
+  out_ += caps_.enterScreen;
+  out_ += ModesOn();
+  writer_.HideCursor(out_);
   return true;
 }
 
+std::string TerminalFace::RestoreSequence() const {
+  std::string reset = ModesOff() + caps_.resetAttributes + caps_.showCursor + caps_.leaveScreen;
+  if (grownFrom_) reset += ResizeRequest(grownFrom_->first, grownFrom_->second);
+  return reset;
+}
+
 TerminalFace::~TerminalFace() {
-  if (screen_ != nullptr) {
-    DisableMouse();
-    curs_set(1);
-    endwin();  // back to the main screen and the saved modes
-    tcsetattr(inputFd_, TCSANOW, &saved_);
-    DisarmRestore();
-    delscreen(screen_);
-  } else {
-    DisarmRestore();
+  if (started_) {
+    Flush();
+    WriteAll(outputFd_, RestoreSequence());
+    tcsetattr(inputFd_, TCSADRAIN, &saved_);
   }
+  DisarmRestore();
   if (wakeRead_ >= 0) close(wakeRead_);
   if (wakeWrite_ >= 0) close(wakeWrite_);
 }
 
-void TerminalFace::EnableMouse() { WriteAll(outputFd_, kMouseOn); }
-void TerminalFace::DisableMouse() { WriteAll(outputFd_, kMouseOff); }
+void TerminalFace::Flush() {
+  if (out_.empty()) return;
+  WriteAll(outputFd_, out_);
+  out_.clear();
+}
 
 // --- output ---------------------------------------------------------------
 
 void TerminalFace::ReadSize() {
   winsize size{};
   if (ioctl(outputFd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
-    if (size.ws_row != LINES || size.ws_col != COLS) resizeterm(size.ws_row, size.ws_col);
+    columns_ = size.ws_col;
+    lines_ = size.ws_row;
+  } else if (columns_ == 0) {
+    columns_ = 80;  // a terminal that does not say: take the usual size
+    lines_ = 24;
   }
-  columns_ = COLS;
-  lines_ = LINES;
 }
 
 bool TerminalFace::TooSmall() const {
@@ -212,93 +177,55 @@ void TerminalFace::Show(const kit::CellScreen& screen, const kit::DisplayOptions
   lastOptions_ = options;
   haveLast_ = true;
   if (suspended_) return;
+  if (TooSmall()) AskToGrow();
   if (TooSmall()) {
     ShowEnlargeRequest();
     return;
   }
-  Draw(false);
+  Draw();
 }
 
 void TerminalFace::Repaint() {
   if (suspended_) return;
-  clearok(curscr, TRUE);  // the terminal's own picture may be anything now
-  drawnValid_ = false;
+  writer_.Invalidate();
   requestShown_.clear();
   if (TooSmall()) {
     ShowEnlargeRequest();
   } else if (haveLast_) {
-    Draw(true);
-  } else {
-    werase(stdscr);
-    wnoutrefresh(stdscr);
-    doupdate();
+    Draw();
   }
+  Flush();
 }
 
-void TerminalFace::Draw(bool everything) {
-  const int lines = last_.Lines();
-  const int columns = last_.Columns();
-  if (!drawnValid_ || drawnLines_ != lines ||
-      drawnOptions_.monochrome != lastOptions_.monochrome ||
-      drawnOptions_.brightBackgrounds != lastOptions_.brightBackgrounds) {
-    everything = true;
-    werase(stdscr);  // also blanks what lies beyond the cell screen
-    drawn_.assign(static_cast<size_t>(lines) * columns, kit::Cell{});
-  }
-  for (int line = 1; line <= lines; ++line) {
-    for (int column = 1; column <= columns; ++column) {
-      kit::Cell cell = last_.Get(column, line);
-      kit::Cell& shown = drawn_[static_cast<size_t>(line - 1) * columns + (column - 1)];
-      if (!everything && shown == cell) continue;
-      DrawCell(column, line, cell);
-      shown = cell;
-    }
-  }
-  drawnValid_ = true;
-  drawnLines_ = lines;
-  drawnOptions_ = lastOptions_;
+void TerminalFace::Draw() {
+  writer_.Draw(last_, lastOptions_, columns_, lines_, out_);
   requestShown_.clear();
-  UpdateCursor();
-  wnoutrefresh(stdscr);
-  doupdate();
+  Flush();
 }
 
-void TerminalFace::DrawCell(int column, int line, kit::Cell cell) {
-  CellLook look = LookOf(cell.attr, lastOptions_, depth_);
-  attr_t attrs = A_NORMAL;
-  if (look.bold) attrs |= A_BOLD;
-  if (look.blink) attrs |= A_BLINK;
-  if (look.reverse) attrs |= A_REVERSE;
-  if (look.underline) attrs |= A_UNDERLINE;
-  wchar_t text[2] = {look.invisible ? L' ' : static_cast<wchar_t>(codepage::Cp437ToUnicode(cell.ch)),
-                     L'\0'};
-  cchar_t character;
-  setcchar(&character, text, attrs, PairFor(look.foreground, look.background), nullptr);
-  mvwadd_wch(stdscr, line - 1, column - 1, &character);
-}
-
-short TerminalFace::PairFor(int foreground, int background) {
-  int pair = PairNumberOf(foreground, background, depth_);
-  if (pair > 0 && !pairReady_[pair]) {
-    init_pair(static_cast<short>(pair), static_cast<short>(foreground),
-              static_cast<short>(background));
-    pairReady_[pair] = true;
+// Once per run, a terminal that takes xterm's window requests is asked to
+// grow to the size the screen needs, and given a moment to do so before the
+// user is asked instead. The size it had is put back when the suite is left.
+void TerminalFace::AskToGrow() {
+  if (askedToGrow_ || !SpeaksXtermModes(caps_)) return;
+  askedToGrow_ = true;
+  const std::pair<int, int> before{columns_, lines_};
+  const int needLines = haveLast_ ? last_.Lines() : 25;
+  out_ += ResizeRequest(std::max(columns_, kit::CellScreen::kColumns), std::max(lines_, needLines));
+  Flush();
+  const std::int64_t deadline = NowMs() + kGrowWaitMs;
+  for (std::int64_t left = kGrowWaitMs; left > 0 && TooSmall(); left = deadline - NowMs()) {
+    pollfd wake{wakeRead_, POLLIN, 0};
+    if (poll(&wake, 1, static_cast<int>(left)) <= 0) continue;
+    char drain[64];
+    while (read(wakeRead_, drain, sizeof drain) > 0) {
+    }
+    ReadSize();
   }
-  return static_cast<short>(pair);
-}
-
-void TerminalFace::UpdateCursor() {
-  bool visible = last_.cursorVisible && last_.Contains(last_.cursorColumn, last_.cursorLine);
-  if (visible) {
-    wmove(stdscr, last_.cursorLine - 1, last_.cursorColumn - 1);
-    leaveok(stdscr, FALSE);
-  } else {
-    leaveok(stdscr, TRUE);
-  }
-  int state = visible ? 1 : 0;
-  if (state != cursorState_) {
-    curs_set(state);
-    cursorState_ = state;
+  if (std::pair<int, int>{columns_, lines_} != before) {
+    grownFrom_ = before;
+    SetRestoreSequence(RestoreSequence());
+    writer_.Invalidate();
   }
 }
 
@@ -306,27 +233,17 @@ void TerminalFace::ShowEnlargeRequest() {
   int needLines = haveLast_ ? last_.Lines() : 25;
   std::string text = "Please enlarge this terminal to at least 80 x " + std::to_string(needLines) +
                      " (it is now " + std::to_string(columns_) + " x " + std::to_string(lines_) +
-                     ").";
+                     "). Ctrl+C leaves the program.";
   if (text == requestShown_) return;
   requestShown_ = text;
-  drawnValid_ = false;
-  werase(stdscr);
-  std::vector<std::string> rows = WrapWords(text, columns_);
-  int top = std::max(0, (lines_ - static_cast<int>(rows.size())) / 2);
-  for (size_t i = 0; i < rows.size() && top + static_cast<int>(i) < lines_; ++i) {
-    int left = std::max(0, (columns_ - static_cast<int>(rows[i].size())) / 2);
-    mvwaddnstr(stdscr, top + static_cast<int>(i), left, rows[i].c_str(), columns_);
-  }
-  leaveok(stdscr, TRUE);
-  if (cursorState_ != 0) {
-    curs_set(0);
-    cursorState_ = 0;
-  }
-  wnoutrefresh(stdscr);
-  doupdate();
+  writer_.DrawMessage(WrapWords(text, columns_), columns_, lines_, out_);
+  Flush();
 }
 
-void TerminalFace::Beep() { beep(); }
+void TerminalFace::Beep() {
+  out_ += caps_.bell.empty() ? std::string("\a") : caps_.bell;
+  Flush();
+}
 
 // --- input ----------------------------------------------------------------
 
@@ -338,7 +255,13 @@ void TerminalFace::Collect() {
   }
 }
 
+void TerminalFace::TakeInput(std::string_view bytes) {
+  parser_.Feed(bytes, NowMs());
+  Collect();
+}
+
 void TerminalFace::Wait(bool block) {
+  Flush();
   int timeout = block ? -1 : 0;
   if (auto deadline = parser_.Deadline(); deadline && block) {
     timeout = static_cast<int>(std::max<std::int64_t>(0, *deadline - NowMs()));
@@ -367,6 +290,7 @@ void TerminalFace::Wait(bool block) {
     while (read(wakeRead_, drain, sizeof drain) > 0) {
     }
     ReadSize();
+    if (suspended_) resizedWhileSuspended_ = true;
     Repaint();
   }
 }
@@ -385,29 +309,61 @@ bool TerminalFace::Pending() {
   return !ready_.empty();
 }
 
+std::optional<kit::InputEvent> TerminalFace::NextOrResize() {
+  Collect();
+  for (;;) {
+    if (resizedWhileSuspended_) {
+      resizedWhileSuspended_ = false;
+      return std::nullopt;
+    }
+    if (!ready_.empty()) break;
+    Wait(true);
+  }
+  kit::InputEvent event = ready_.front();
+  ready_.pop_front();
+  return event;
+}
+
 // --- hand-over and graphics -------------------------------------------------
 
-void TerminalFace::PrepareHandOver() {
-  doupdate();
-  DisableMouse();
-  WriteAll(outputFd_, Capability("sgr0") + Capability("cnorm"));
-  cursorState_ = -1;
+void TerminalFace::PrepareHandOver(bool suiteProgram) {
+  handedOverToSuite_ = suiteProgram;
+  Flush();
+  std::string bytes = ModesOff() + caps_.resetAttributes + caps_.showCursor;
+  if (suiteProgram) {
+    if (grownFrom_) {
+      setenv(kGrownFromVariable,
+             (std::to_string(grownFrom_->first) + ";" + std::to_string(grownFrom_->second)).c_str(), 1);
+    }
+  } else {
+    bytes += caps_.leaveScreen;
+    if (grownFrom_) bytes += ResizeRequest(grownFrom_->first, grownFrom_->second);
+  }
+  WriteAll(outputFd_, bytes);
+  writer_.Invalidate();
   tcsetattr(inputFd_, TCSADRAIN, &saved_);
 }
 
 void TerminalFace::ResumeAfterFailedHandOver() {
+  unsetenv(kGrownFromVariable);
+  if (!handedOverToSuite_ && grownFrom_) {
+    grownFrom_.reset();  // put back already: ask again
+    askedToGrow_ = false;
+    SetRestoreSequence(RestoreSequence());
+  }
   tcsetattr(inputFd_, TCSANOW, &raw_);
-  EnableMouse();
+  if (!handedOverToSuite_) out_ += caps_.enterScreen;
+  out_ += ModesOn();
   ReadSize();
   Repaint();
 }
 
 void TerminalFace::SuspendForGraphics() {
   if (suspended_) return;
-  doupdate();
-  curs_set(0);
-  cursorState_ = 0;
+  writer_.HideCursor(out_);
+  Flush();
   suspended_ = true;
+  resizedWhileSuspended_ = false;
 }
 
 void TerminalFace::ResumeFromGraphics() {

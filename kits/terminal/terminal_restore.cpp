@@ -105,6 +105,19 @@ bool ArmRestore(const RestorePlan& plan) {
   return true;
 }
 
+void SetRestoreSequence(std::string_view resetSequence) {
+  SignalRecord& record = Record();
+  if (!record.armed) return;
+  // The handlers wait until the new bytes are complete.
+  sigset_t fatal, before;
+  sigemptyset(&fatal);
+  for (int s : kFatalSignals) sigaddset(&fatal, s);
+  sigprocmask(SIG_BLOCK, &fatal, &before);
+  record.resetLength = std::min(resetSequence.size(), sizeof record.reset);
+  std::memcpy(record.reset, resetSequence.data(), record.resetLength);
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+}
+
 void DisarmRestore() {
   SignalRecord& record = Record();
   if (!record.armed) return;

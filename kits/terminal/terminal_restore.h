@@ -24,6 +24,9 @@ struct RestorePlan {
 // SIGQUIT (restore, then die of the signal as before) and SIGWINCH (wake the
 // input wait), and an exit hook. False when a terminal is armed already.
 bool ArmRestore(const RestorePlan& plan);
+// Replaces the bytes the restore writes (the face learnt more about the
+// terminal). Nothing happens when no terminal is armed.
+void SetRestoreSequence(std::string_view resetSequence);
 // Puts the earlier signal handlers back; nothing more is restored later.
 void DisarmRestore();
 bool RestoreArmed();

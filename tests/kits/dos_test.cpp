@@ -5,6 +5,7 @@
 #include "kits/dos/date_text.h"
 #include "kits/dos/dos.h"
 #include "kits/dos/printer.h"
+#include "kits/dos/suite_program.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -102,6 +103,33 @@ TEST(DosTime, TextsArePadded) {
   dos::DateTime t{2026, 3, 7, 9, 5, 2};
   EXPECT_EQ(dos::TimeText(t), "09:05:02");
   EXPECT_EQ(dos::DateText(t), "03-07-2026");
+}
+
+}  // namespace
+
+namespace {
+
+// A program that runs on the suite's face carries its mark; a tool of the
+// suite, a system program, a script and a missing file do not.
+TEST(SuiteProgram, OnlyProgramsOnTheSuitesFaceCountAsItsOwn) {
+  testsupport::TempDir dir;
+  dir.Write("remaker", "#!/bin/sh\necho a stand-in\n");
+  dir.Write("short", "\x7f" "ELF");
+  struct Case {
+    std::string path;
+    bool suite;
+  };
+  const std::vector<Case> cases = {
+      {std::string(SUITE_BIN_DIR) + "/numbix", true},
+      {std::string(SUITE_BIN_DIR) + "/tickex", true},
+      {std::string(SUITE_BIN_DIR) + "/mkdata", false},
+      {"/bin/sh", false},
+      {(dir.Path() / "remaker").string(), false},
+      {(dir.Path() / "short").string(), false},
+      {(dir.Path() / "missing").string(), false},
+      {dir.Path().string(), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(dos::IsSuiteProgram(c.path), c.suite) << c.path;
 }
 
 }  // namespace

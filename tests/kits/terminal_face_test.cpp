@@ -20,6 +20,7 @@
 #include <string>
 
 #include "kits/window_kit/keys.h"
+#include "tests/support/vt_screen.h"
 
 namespace {
 
@@ -32,8 +33,8 @@ std::string Describe(const kit::InputEvent& e) {
 }
 
 // The child: shows a screen, then reports events until it reads 'q'.
-[[noreturn]] void RunFace(int reportFd) {
-  setenv("TERM", "xterm-256color", 1);
+[[noreturn]] void RunFace(int reportFd, const char* terminal) {
+  setenv("TERM", terminal, 1);
   std::string error;
   auto face = term::TerminalFace::Open(error);
   if (!face) {
@@ -55,7 +56,7 @@ std::string Describe(const kit::InputEvent& e) {
 
 class PtySession {
  public:
-  explicit PtySession(int columns, int lines) {
+  explicit PtySession(int columns, int lines, const char* terminal = "xterm-256color") {
     int report[2];
     if (pipe(report) != 0) std::abort();
     winsize size{};
@@ -64,7 +65,7 @@ class PtySession {
     pid_ = forkpty(&master_, nullptr, nullptr, &size);
     if (pid_ == 0) {
       close(report[0]);
-      RunFace(report[1]);
+      RunFace(report[1], terminal);
     }
     close(report[1]);
     report_ = report[0];
@@ -152,6 +153,13 @@ TEST(TerminalFace, ShowsTheScreenAndReadsKeysMouseAndLoneEsc) {
   EXPECT_TRUE(session.WaitForOutput("\xe2\x95\x94")) << "the double corner shown as Unicode";
   termios raw = session.Modes();
   EXPECT_FALSE(raw.c_lflag & (ICANON | ECHO | ISIG));
+  {
+    testsupport::VtScreen vt(100, 30);
+    vt.Feed(session.output);
+    EXPECT_TRUE(vt.Mode(1036)) << "xterm is asked to send Alt as ESC";
+    EXPECT_TRUE(vt.Mode(1006) && vt.Mode(1000)) << "mouse reports";
+    EXPECT_TRUE(vt.Mode(1049)) << "the alternate screen";
+  }
 
   session.Type("\x1b[A");
   EXPECT_TRUE(session.WaitForReport(KeyReport(kit::keys::Up)));
@@ -168,6 +176,13 @@ TEST(TerminalFace, ShowsTheScreenAndReadsKeysMouseAndLoneEsc) {
   int status = session.Finish();
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
+  // Everything the face switched on is off again: mouse reports, the
+  // alternate screen, xterm's metaSendsEscape (put back as it was saved);
+  // the cursor shows.
+  testsupport::VtScreen vt(100, 30);
+  vt.Feed(session.output);
+  for (int mode : {1000, 1006, 1049, 1036}) EXPECT_FALSE(vt.Mode(mode)) << "mode " << mode;
+  EXPECT_TRUE(vt.CursorVisible());
   termios restored = session.Modes();
   EXPECT_TRUE(restored.c_lflag & ICANON);
   EXPECT_TRUE(restored.c_lflag & ECHO);
@@ -201,10 +216,12 @@ TEST(TerminalFace, FatalSignalsRestoreTheTerminalAndKeepTheirMeaning) {
 }
 
 TEST(TerminalFace, TooSmallTerminalAsksToEnlargeAndDropsInputUntilResized) {
-  PtySession session(60, 20);
-  // The request is wrapped to the narrow width.
+  // A terminal that takes no window requests (tmux, or xterm as shipped).
+  PtySession session(60, 20, "tmux-256color");
+  // The request is wrapped to the narrow width and says how to leave.
   EXPECT_TRUE(session.WaitForOutput("Please enlarge this terminal to at least 80 x 25"));
   EXPECT_TRUE(session.WaitForOutput("60 x 20)."));
+  EXPECT_TRUE(session.WaitForOutput("Ctrl+C leaves the program."));
   EXPECT_EQ(session.output.find("HELLO"), std::string::npos);
   session.Type("a");
   // Give the pty time to pass the byte on before the resize (it does so
@@ -218,6 +235,25 @@ TEST(TerminalFace, TooSmallTerminalAsksToEnlargeAndDropsInputUntilResized) {
       << "a key typed while the request showed was passed on";
   session.Type("q");
   session.Finish();
+}
+
+// An xterm-like terminal that grows when asked: the program asks before it
+// asks the user, and puts the old size back when it ends.
+TEST(TerminalFace, ATerminalThatGrowsOnRequestIsAskedFirstAndShrunkBackAtTheEnd) {
+  PtySession session(80, 24);
+  testsupport::VtScreen vt(80, 24);
+  ASSERT_TRUE(session.PumpUntil([&] {
+    vt.Feed(session.output);
+    session.output.clear();
+    return vt.AskedSize() == std::pair{80, 25};
+  }));
+  session.Resize(80, 25);  // the terminal does as asked
+  EXPECT_TRUE(session.WaitForOutput("HELLO"));
+  EXPECT_EQ(session.output.find("Please enlarge"), std::string::npos) << "the user was asked all the same";
+  session.Type("q");
+  session.Finish();
+  vt.Feed(session.output);
+  EXPECT_EQ(vt.AskedSize(), (std::pair{80, 24})) << "the old size is asked back";
 }
 
 TEST(TerminalFace, OpenFailsClearlyWithoutATerminal) {
@@ -243,6 +279,26 @@ TEST(TerminalFace, OpenFailsClearlyWithoutATerminal) {
   EXPECT_EQ(text.rfind("refused|", 0), 0u) << text;
   EXPECT_NE(text.find("terminal"), std::string::npos) << text;
   EXPECT_EQ(text.find('\n'), std::string::npos) << "the message is one line";
+}
+
+// A terminal that cannot place the cursor, or of no known kind, is refused
+// with one line that says why, before anything is drawn on it.
+TEST(TerminalFace, TerminalsWithoutCursorAddressingAreRefusedInOneLine) {
+  struct Case {
+    const char* term;
+    const char* says;
+  };
+  for (const Case& c : {Case{"dumb", "cannot place the cursor"}, Case{"no-such-terminal", "is not known"}}) {
+    PtySession session(80, 25, c.term);
+    ASSERT_TRUE(session.PumpUntil([&] { return session.reports.find('\n') != std::string::npos; })) << c.term;
+    EXPECT_EQ(session.reports.rfind("error ", 0), 0u) << session.reports;
+    int status = session.Finish();
+    ASSERT_TRUE(WIFEXITED(status)) << c.term;
+    EXPECT_EQ(WEXITSTATUS(status), 2) << c.term;
+    EXPECT_NE(session.reports.find(c.says), std::string::npos) << session.reports;
+    EXPECT_EQ(session.reports.find('\n'), session.reports.size() - 1) << "one line: " << session.reports;
+    EXPECT_EQ(session.output.find('\x1b'), std::string::npos) << "the terminal was written to";
+  }
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
 #include "kits/terminal/cell_look.h"
+#include "kits/terminal/terminal_caps.h"
 
 namespace {
 
@@ -24,14 +24,14 @@ struct LookCase {
   CellLook look;
 };
 
-CellLook Look(int fg, int bg, bool bold = false, bool blink = false, bool reverse = false,
-              bool underline = false, bool invisible = false) {
-  return CellLook{fg, bg, bold, blink, reverse, underline, invisible};
+CellLook Look(int fg, int bg, bool bold = false, bool reverse = false, bool underline = false,
+              bool invisible = false) {
+  return CellLook{fg, bg, bold, reverse, underline, invisible};
 }
 
 std::string Text(const CellLook& l) {
   return "fg " + std::to_string(l.foreground) + " bg " + std::to_string(l.background) +
-         (l.bold ? " bold" : "") + (l.blink ? " blink" : "") + (l.reverse ? " reverse" : "") +
+         (l.bold ? " bold" : "") + (l.reverse ? " reverse" : "") +
          (l.underline ? " underline" : "") + (l.invisible ? " invisible" : "");
 }
 
@@ -48,26 +48,30 @@ TEST(CellLook, MapsPcAttributesOntoTerminalLooks) {
       {"light magenta on red", 0x4D, false, false, S, Look(Magenta + 8, Red)},
       {"dark grey on grey", 0x78, false, false, S, Look(Black + 8, White)},
       {"light blue on magenta", 0x59, false, false, S, Look(Blue + 8, Magenta)},
-      {"bit 7 blinks by default", 0x9F, false, false, S, Look(White + 8, Blue, false, true)},
+      {"bit 7 shows as the bright background, never as blinking", 0x9F, false, false, S,
+       Look(White + 8, Blue + 8)},
+      {"bit 7 keeps the dark background where the bright one is the text's colour", 0xCC, false, false, S,
+       Look(Red + 8, Red)},
+      {"the box that blinked: blue on grey with bit 7", 0xF1, false, false, S, Look(Blue, White + 8)},
       {"bit 7 brightens the background", 0x9F, false, true, S, Look(White + 8, Blue + 8)},
       {"bright brown background", 0xE0, false, true, S, Look(Black, Yellow + 8)},
       // Eight colours: bold stands in for the bright foreground.
       {"eight: yellow on blue", 0x1E, false, false, E, Look(Yellow, Blue, true)},
       {"eight: bright background dropped", 0xF1, false, true, E, Look(Blue, White)},
-      {"eight: blink kept", 0xC7, false, false, E, Look(White, Red, false, true)},
+      {"eight: bit 7 leaves the text steady on the dark background", 0xC7, false, false, E, Look(White, Red)},
       // Monochrome: grey on black, reversed on light backgrounds.
       {"mono: normal", 0x17, true, false, S, Look(White, Black)},
       {"mono: bright", 0x1F, true, false, S, Look(White, Black, true)},
-      {"mono: blue on black underlined", 0x01, true, false, S, Look(White, Black, false, false, false, true)},
-      {"mono: light blue on black", 0x09, true, false, S, Look(White, Black, true, false, false, true)},
+      {"mono: blue on black underlined", 0x01, true, false, S, Look(White, Black, false, false, true)},
+      {"mono: light blue on black", 0x09, true, false, S, Look(White, Black, true, false, true)},
       {"mono: blue on blue is not underlined", 0x11, true, false, S, Look(White, Black)},
-      {"mono: grey background reversed", 0x70, true, false, S, Look(White, Black, false, false, true)},
-      {"mono: cyan background reversed", 0x3F, true, false, S, Look(White, Black, true, false, true)},
-      {"mono: green background reversed", 0x21, true, false, S, Look(White, Black, false, false, true)},
+      {"mono: grey background reversed", 0x70, true, false, S, Look(White, Black, false, true)},
+      {"mono: cyan background reversed", 0x3F, true, false, S, Look(White, Black, true, true)},
+      {"mono: green background reversed", 0x21, true, false, S, Look(White, Black, false, true)},
       {"mono: red background stays dark", 0x4F, true, false, S, Look(White, Black, true)},
-      {"mono: black on black unseen", 0x00, true, false, S, Look(Black, Black, false, false, false, false, true)},
-      {"mono: dark grey on black unseen", 0x08, true, false, S, Look(Black, Black, false, false, false, false, true)},
-      {"mono: blink", 0x87, true, false, S, Look(White, Black, false, true)},
+      {"mono: black on black unseen", 0x00, true, false, S, Look(Black, Black, false, false, false, true)},
+      {"mono: dark grey on black unseen", 0x08, true, false, S, Look(Black, Black, false, false, false, true)},
+      {"mono: bit 7 leaves the text steady", 0x87, true, false, S, Look(White, Black)},
       {"mono: bit 7 as bright background", 0x87, true, true, S, Look(White, Black)},
       {"no colours at all: monochrome look", 0x1E, false, false, N, Look(White, Black, true)},
   };
@@ -84,36 +88,50 @@ TEST(CellLook, CursesColourOfFollowsAnsiOrder) {
   for (int pc = 0; pc < 16; ++pc) EXPECT_EQ(term::CursesColourOf(pc), expected[pc]) << pc;
 }
 
-TEST(CellLook, EveryColourCombinationHasItsOwnPairInRange) {
-  struct DepthCase {
-    ColourDepth depth;
-    int colours;
-    int pairLimit;
-  };
-  for (auto [depth, colours, limit] : {DepthCase{ColourDepth::Sixteen, 16, 256},
-                                        DepthCase{ColourDepth::Eight, 8, 64}}) {
-    std::set<int> seen;
-    for (int bg = 0; bg < colours; ++bg) {
-      for (int fg = 0; fg < colours; ++fg) {
-        int pair = term::PairNumberOf(fg, bg, depth);
-        EXPECT_GE(pair, 0);
-        EXPECT_LT(pair, limit);
-        EXPECT_TRUE(seen.insert(pair).second) << "pair " << pair << " used twice";
+// Every combination of the sixteen colours stays visible: only black on
+// black is meant to be unseen, and bit 7 never turns text into its background.
+TEST(CellLook, NoAttributeHidesItsTextUnlessItIsMeantToBeUnseen) {
+  for (bool bright : {false, true}) {
+    kit::DisplayOptions options;
+    options.brightBackgrounds = bright;
+    for (int attr = 0; attr < 256; ++attr) {
+      const CellLook look = LookOf(static_cast<std::uint8_t>(attr), options, ColourDepth::Sixteen);
+      const bool sameByDesign = (attr & 0x0F) == ((attr >> 4) & (bright ? 0x0F : 0x07));
+      if (!sameByDesign) {
+        EXPECT_NE(look.foreground, look.background) << "attribute " << attr;
       }
     }
-    // Pair 0 is the terminal default the face sets: light grey on black.
-    EXPECT_EQ(term::PairNumberOf(White, Black, depth), 0);
   }
-  EXPECT_EQ(term::PairNumberOf(Red, Blue, ColourDepth::None), 0);
 }
 
-TEST(CellLook, DepthFollowsWhatTheTerminalOffers) {
-  EXPECT_EQ(term::DepthOf(true, 256, 65536), ColourDepth::Sixteen);
-  EXPECT_EQ(term::DepthOf(true, 16, 256), ColourDepth::Sixteen);
-  EXPECT_EQ(term::DepthOf(true, 16, 64), ColourDepth::Eight);  // too few pairs for sixteen
-  EXPECT_EQ(term::DepthOf(true, 8, 64), ColourDepth::Eight);
-  EXPECT_EQ(term::DepthOf(true, 8, 32), ColourDepth::None);
-  EXPECT_EQ(term::DepthOf(false, 8, 64), ColourDepth::None);
+TEST(TerminalCaps, SixteenColoursOnEveryXtermKindEightOnlyOnRealEightColourTerminals) {
+  struct DepthCase {
+    const char* term;
+    int colours;
+    ColourDepth depth;
+  };
+  const std::vector<DepthCase> cases = {
+      {"xterm", 8, ColourDepth::Sixteen},  // xterm's default entry says eight
+      {"xterm-256color", 256, ColourDepth::Sixteen},
+      {"xterm-16color", 16, ColourDepth::Sixteen},
+      {"screen", 8, ColourDepth::Sixteen},
+      {"tmux-256color", 256, ColourDepth::Sixteen},
+      {"rxvt-unicode", 88, ColourDepth::Sixteen},
+      {"xterm-kitty", 256, ColourDepth::Sixteen},
+      {"alacritty", 256, ColourDepth::Sixteen},
+      {"foot", 256, ColourDepth::Sixteen},
+      {"st", 8, ColourDepth::Sixteen},
+      {"linux", 8, ColourDepth::Eight},
+      {"ansi", 8, ColourDepth::Eight},
+      {"vt220", -1, ColourDepth::None},
+      {"vt100", -1, ColourDepth::None},
+      {"xterm-mono", -1, ColourDepth::None},
+      {"stterm-mono", -1, ColourDepth::None},
+  };
+  for (const auto& c : cases) EXPECT_EQ(term::DepthFor(c.term, c.colours), c.depth) << c.term;
+  EXPECT_FALSE(term::IsXtermKind("sterm"));
+  EXPECT_FALSE(term::IsXtermKind("linux"));
+  EXPECT_FALSE(term::IsXtermKind("vt100"));
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ int main(int, char** argv) {
         break;
       }
       case 'h':
-        face->PrepareHandOver();
+        face->PrepareHandOver(true);
         execv("/proc/self/exe", argv);
         face->ResumeAfterFailedHandOver();
         state.lastEvent = "hand-over failed";

@@ -1,0 +1,64 @@
+#pragma once
+// What the terminal on the other side can do, read once from the terminfo
+// database for $TERM, and the judgements the face makes from it: whether the
+// screen can be drawn at all (cursor addressing), how many colours to draw
+// with, and which xterm modes may be asked for.
+#include <string>
+#include <string_view>
+
+#include "kits/terminal/cell_look.h"
+
+namespace term {
+
+struct TerminalCaps {
+  std::string name;  // $TERM
+
+  bool cursorAddressing = false;  // cup: without it no full screen can be drawn
+  // The cursor and attributes are set with the usual CSI sequences (cup is
+  // CSI row ; column H), so the writer can form them itself.
+  bool ansi = false;
+  // An xterm-compatible terminal: sixteen colours and xterm's modes are
+  // understood whatever terminfo says about colours.
+  bool xtermKind = false;
+  bool backColourErase = false;   // bce: clearing paints the current background
+  bool autoMargin = false;        // am
+  bool eatsNewlineGlitch = false; // xenl: the last column can be written without a wrap
+  int colours = 0;                // as terminfo says (0 or -1: none)
+  ColourDepth depth = ColourDepth::None;
+
+  // Sequences, padding removed; empty when the terminal has none.
+  std::string enterScreen;      // smcup
+  std::string leaveScreen;      // rmcup
+  std::string hideCursor;       // civis
+  std::string showCursor;       // cnorm
+  std::string resetAttributes;  // sgr0
+  std::string bell;             // bel
+  std::string clearScreen;      // clear
+  std::string cursorAddress;    // cup, with its parameters
+  std::string bold, reverse, underline;
+  std::string setForeground, setBackground;  // setaf / setab, with their parameter
+};
+
+// True for a $TERM that names an xterm-compatible terminal: xterm itself and
+// the terminals that take its name or speak its sequences (VTE, konsole,
+// kitty, alacritty, foot, rxvt, tmux, screen, ...). The console of a
+// mainframe or an old serial terminal is not.
+bool IsXtermKind(std::string_view term);
+
+// The colours to draw with: sixteen on an xterm-compatible terminal (its
+// terminfo entry says eight for `xterm` although every current one shows
+// sixteen) or where terminfo says sixteen; eight where it says eight; none
+// otherwise.
+ColourDepth DepthFor(std::string_view term, int colours);
+
+// Reads the terminfo entry of $TERM for output on `fd`. False with a one-line
+// message when there is no entry or the terminal cannot place the cursor.
+bool ReadTerminalCaps(int fd, TerminalCaps& caps, std::string& error);
+
+// The cup sequence for (line, column), counted from 1.
+std::string CursorTo(const TerminalCaps& caps, int line, int column);
+// setaf / setab for a curses colour number.
+std::string ForegroundColour(const TerminalCaps& caps, int colour);
+std::string BackgroundColour(const TerminalCaps& caps, int colour);
+
+}  // namespace term
