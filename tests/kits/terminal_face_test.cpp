@@ -124,6 +124,8 @@ class PtySession {
       if (!reaped_ && waitpid(pid_, &status, WNOHANG) == pid_) reaped_ = true;
       return reaped_;
     });
+    // What the child wrote last may still wait in the pty.
+    PumpUntil([&] { return !masterOpen_; }, 2000);
     return status;
   }
   void Signal(int signal) { kill(pid_, signal); }
