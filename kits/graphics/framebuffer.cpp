@@ -34,7 +34,10 @@ const std::array<Rgb, 16>& Palette() {
 
 Framebuffer::Framebuffer() : pixels_(static_cast<std::size_t>(kScreenWidth) * kScreenHeight, kBlack) {}
 
-void Framebuffer::Clear(std::uint8_t colour) { std::fill(pixels_.begin(), pixels_.end(), Low4(colour)); }
+void Framebuffer::Clear(std::uint8_t colour) {
+  std::fill(pixels_.begin(), pixels_.end(), Low4(colour));
+  labels_.clear();
+}
 
 void Framebuffer::SetPixel(int x, int y, std::uint8_t colour) {
   if (!Contains(x, y)) return;
@@ -137,16 +140,46 @@ void Framebuffer::DrawGlyph(int x, int y, std::uint8_t cp437, std::uint8_t colou
   }
 }
 
+void Framebuffer::EraseLabelCells(int line, int first, int last) {
+  const int y = (line - 1) * kCellSize;
+  std::vector<TextLabel> kept;
+  for (TextLabel& label : labels_) {
+    const int start = label.x / kCellSize + 1;
+    const int end = start + static_cast<int>(label.text.size()) - 1;
+    if (label.y != y || end < first || start > last) {
+      kept.push_back(std::move(label));
+      continue;
+    }
+    // What is left of it on either side stays a label of its own.
+    if (start < first) {
+      kept.push_back({label.x, y, label.colour, label.text.substr(0, static_cast<std::size_t>(first - start))});
+    }
+    if (end > last) {
+      kept.push_back({last * kCellSize, y, label.colour, label.text.substr(static_cast<std::size_t>(last + 1 - start))});
+    }
+  }
+  labels_ = std::move(kept);
+}
+
 void Framebuffer::Text(int column, int line, std::uint8_t colour, std::string_view cp437,
                        std::optional<std::uint8_t> background) {
   if (line < 1 || line > kTextLines) return;
-  for (std::size_t i = 0; i < cp437.size(); ++i) {
-    const int at = column + static_cast<int>(i);
-    if (at > kTextColumns) break;
-    if (at < 1) continue;
-    DrawGlyph((at - 1) * kCellSize, (line - 1) * kCellSize, static_cast<std::uint8_t>(cp437[i]), colour,
-              background);
+  const int first = std::max(column, 1);
+  const int last = std::min(column + static_cast<int>(cp437.size()) - 1, kTextColumns);
+  if (first > last) return;
+  for (int at = first; at <= last; ++at) {
+    DrawGlyph((at - 1) * kCellSize, (line - 1) * kCellSize, static_cast<std::uint8_t>(cp437[static_cast<std::size_t>(at - column)]),
+              colour, background);
   }
+  EraseLabelCells(line, first, last);
+  labels_.push_back({(first - 1) * kCellSize, (line - 1) * kCellSize, Low4(colour),
+                     std::string(cp437.substr(static_cast<std::size_t>(first - column), static_cast<std::size_t>(last - first + 1)))});
+}
+
+void Framebuffer::FrameCell(int column, int line, std::uint8_t ch, std::uint8_t colour) {
+  if (line < 1 || line > kTextLines || column < 1 || column > kTextColumns) return;
+  DrawGlyph((column - 1) * kCellSize, (line - 1) * kCellSize, ch, colour);
+  EraseLabelCells(line, column, column);
 }
 
 void Framebuffer::Frame(int left, int top, int right, int bottom, std::uint8_t colour, std::string_view title,
@@ -159,9 +192,7 @@ void Framebuffer::Frame(int left, int top, int right, int bottom, std::uint8_t c
   if (left > right) std::swap(left, right);
   if (top > bottom) std::swap(top, bottom);
   const FrameChars& chars = lines == FrameLines::Double ? kDoubleFrame : kSingleFrame;
-  auto put = [&](int column, int line, std::uint8_t ch) {
-    Text(column, line, colour, std::string_view(reinterpret_cast<const char*>(&ch), 1));
-  };
+  auto put = [&](int column, int line, std::uint8_t ch) { FrameCell(column, line, ch, colour); };
   for (int column = left + 1; column < right; ++column) {
     put(column, top, chars.horizontal);
     put(column, bottom, chars.horizontal);

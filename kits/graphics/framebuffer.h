@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -47,6 +48,17 @@ struct Rgb {
 // The PC palette of the sixteen colours.
 const std::array<Rgb, 16>& Palette();
 
+// A text written on the graphics screen: where its first character's
+// top-left pixel is, its colour and its CP437 characters. A screen that
+// cannot show the pixels sharply (half blocks) prints these as text.
+struct TextLabel {
+  int x = 0;
+  int y = 0;
+  std::uint8_t colour = kWhite;
+  std::string text;
+  bool operator==(const TextLabel&) const = default;
+};
+
 // Which lines a text-grid frame is drawn with.
 enum class FrameLines { Single, Double };
 
@@ -80,7 +92,9 @@ class Framebuffer {
   void DrawGlyph(int x, int y, std::uint8_t cp437, std::uint8_t colour,
                  std::optional<std::uint8_t> background = kBlack);
   // CP437 text from text cell (column, line), counted from 1, one character
-  // per cell to the right. Text past column 80 is cut.
+  // per cell to the right. Text past column 80 is cut. The text is also
+  // kept as a label (Labels), and takes the place of the labels' characters
+  // it covers.
   void Text(int column, int line, std::uint8_t colour, std::string_view cp437,
             std::optional<std::uint8_t> background = kBlack);
   // A frame of box characters around text cells from (left, top) to
@@ -94,9 +108,18 @@ class Framebuffer {
 
   // The pixels row by row, one palette index per byte.
   const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
+  // The texts on the screen, as Text wrote them and in that order, less the
+  // characters written over since (by later texts and frame lines). Frame
+  // lines themselves are pixels only; a frame's title is a label.
+  const std::vector<TextLabel>& Labels() const { return labels_; }
 
  private:
+  // Drops the characters of labels in cells first..last of a text line.
+  void EraseLabelCells(int line, int first, int last);
+  void FrameCell(int column, int line, std::uint8_t ch, std::uint8_t colour);
+
   std::vector<std::uint8_t> pixels_;
+  std::vector<TextLabel> labels_;
 };
 
 }  // namespace gfx

@@ -273,3 +273,36 @@ TEST(GraphicsText, LongTitleIsCutBetweenTheCornersAndDoubleFramesUseDoubleLines)
 }
 
 }  // namespace
+
+namespace {
+
+// The texts written on the screen are kept as labels with their place and
+// colour, less what later texts and frame lines wrote over.
+TEST(GraphicsText, TextsAreKeptAsLabelsLessWhatWasWrittenOver) {
+  gfx::Framebuffer fb;
+  fb.Text(5, 3, 63, "DAY");
+  fb.Text(48, 42, gfx::kLightBlue, "Purchase Price Off Scale Low ");
+  fb.Text(48, 42, gfx::kLightBlue, "Blue Line - Purchase Price   ");  // the later message wipes the first
+  fb.Text(9, 41, gfx::kLightGrey, "05/17");
+  fb.Frame(2, 2, 10, 42, gfx::kLightGrey, "100");  // its side runs through the date's second cell
+  fb.Text(78, 10, gfx::kWhite, "12345");           // cut at column 80
+  const std::vector<gfx::TextLabel> expected = {
+      {32, 16, gfx::kWhite, "DAY"},
+      {376, 328, gfx::kLightBlue, "Blue Line - Purchase Price   "},
+      {64, 320, gfx::kLightGrey, "0"},
+      {80, 320, gfx::kLightGrey, "/17"},
+      {24, 8, gfx::kLightGrey, " 100 "},
+      {616, 72, gfx::kWhite, "123"},
+  };
+  auto text = [](const std::vector<gfx::TextLabel>& labels) {
+    std::string out;
+    for (const auto& l : labels)
+      out += std::to_string(l.x) + "," + std::to_string(l.y) + " c" + std::to_string(l.colour) + " [" + l.text + "]\n";
+    return out;
+  };
+  EXPECT_EQ(text(fb.Labels()), text(expected));
+  fb.Clear();
+  EXPECT_TRUE(fb.Labels().empty());
+}
+
+}  // namespace
