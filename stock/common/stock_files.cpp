@@ -13,6 +13,7 @@
 
 #include "kits/dos/dos.h"
 #include "stock/common/number_text.h"
+#include "stock/common/stock_checks.h"
 #include "stock/common/stock_file_io.h"
 
 namespace stock {
@@ -250,20 +251,31 @@ bool StockDatabase::LoadStockList(StockList& list, std::string& error) {
     error = std::string(kIndexFile) + " cannot be opened: " + ErrnoText(openError);
     return false;
   }
-  std::vector<int> records;
-  if (!ParseIndexFile(text, records, error)) return false;
-  StockList loaded;
-  int available = HeaderRecordCount();
-  for (int record : records) {
-    if (record < 1 || record > available) {
-      error = std::string(kIndexFile) + " names header record " + std::to_string(record) + ", but " + kHeaderFile +
-              " holds " + std::to_string(available) + " records";
-      return false;
-    }
+  // The three files are checked against each other before any is used: a
+  // header off the window grid or an index that misses a stock would make
+  // the next change write over another stock's data.
+  StockFilesView view;
+  if (!ParseIndexFile(text, view.listed, error)) return false;
+  const int held = std::min(HeaderRecordCount(), MaxStocks);
+  for (int record = 1; record <= held; ++record) {
     StockHeader header;
     if (!ReadHeader(record, header, error)) return false;
-    loaded.slots[++loaded.count] = SlotFromHeader(record, header);
+    view.headers.push_back(header);
   }
+  view.priceRecords = PriceRecordCount();
+  for (int first = 1; first + WindowDays - 1 <= view.priceRecords && first <= BlockCount * WindowDays;
+       first += WindowDays) {
+    PriceRecord marker;
+    if (!ReadPrice(first, marker, error)) return false;
+    view.windowFree.push_back(MarksFreeWindow(marker));
+  }
+  if (std::string fault = CheckStockFiles(view); !fault.empty()) {
+    error = fault;
+    return false;
+  }
+  StockList loaded;
+  for (int record : view.listed)
+    loaded.slots[++loaded.count] = SlotFromHeader(record, view.headers[static_cast<std::size_t>(record - 1)]);
   list = loaded;
   return true;
 }
@@ -352,7 +364,16 @@ bool StockDatabase::ReadWindow(int firstRecord, PriceWindow& window, std::string
             " is incomplete";
     return false;
   }
-  for (int d = 0; d < WindowDays; ++d) window[d] = DecodePrice(bytes.data() + d * PriceRecordSize);
+  PriceWindow read;
+  for (int d = 0; d < WindowDays; ++d) {
+    read[d] = DecodePrice(bytes.data() + d * PriceRecordSize);
+    if (std::string fault = PriceFault(read[d]); !fault.empty()) {
+      error = std::string(kPriceFile) + " record " + std::to_string(firstRecord + d) + " (day " + std::to_string(d) +
+              " of the window at record " + std::to_string(firstRecord) + ") holds an impossible " + fault;
+      return false;
+    }
+  }
+  window = read;
   return true;
 }
 

@@ -148,6 +148,25 @@ TEST(StockFormatTest, WindowShiftMovesSignalsOut) {
   EXPECT_EQ(w[39].signal, SignalBuy);
 }
 
+// A header a listed stock may hold, its window at `firstRecord`.
+StockHeader ValidHeader(const std::string& name, int firstRecord) {
+  StockHeader h = SampleHeader();
+  h.name = PadTo(name, NameWidth);
+  h.shortLength = 5;
+  h.firstRecord = static_cast<std::int16_t>(firstRecord);
+  return h;
+}
+
+// stock.dat bytes of `records` days a stock may hold (none marks a window free).
+std::string ValidPrices(int records) {
+  PriceRecord day;
+  day.close = day.high = day.low = 1;
+  day.signal = SignalNone;
+  std::string out;
+  for (int i = 0; i < records; ++i) out += AsString(EncodePrice(day));
+  return out;
+}
+
 class StockDatabaseTest : public ::testing::Test {
  protected:
   testsupport::TempDir dir;
@@ -185,19 +204,18 @@ TEST_F(StockDatabaseTest, EmptyDatabaseNeverOverwrites) {
 }
 
 TEST_F(StockDatabaseTest, LoadsTheListInIndexOrder) {
-  StockHeader a = SampleHeader();
-  StockHeader b = SampleHeader();
-  b.name = "BETA";
+  StockHeader a = ValidHeader("ACME", 101);
+  StockHeader b = ValidHeader("BETA", 1);
   b.lastClose = 0.1f;
   dir.Write("stock.hdr", AsString(EncodeHeader(b)) + AsString(EncodeHeader(a)));
   dir.Write("stock.idx", " 2 \r\n 1 \r\n");
-  dir.Write("stock.dat", "");
+  dir.Write("stock.dat", ValidPrices(200));
   ASSERT_TRUE(db.LoadStockList(list, error)) << error;
   ASSERT_EQ(list.count, 2);
   EXPECT_EQ(list.slots[1].name, "ACME");
   EXPECT_EQ(list.slots[1].headerRecord, 2);
   EXPECT_EQ(list.slots[1].lastClose, FixedAmount::FromDouble(27.125));
-  EXPECT_EQ(list.slots[1].shortLength, -1);
+  EXPECT_EQ(list.slots[1].shortLength, 5);
   EXPECT_EQ(list.slots[1].firstRecord, 101);
   EXPECT_EQ(list.slots[2].name, "BETA");
   EXPECT_EQ(list.slots[2].lastClose.Units(), 1000);  // the single 0.1f rounded to four decimals
@@ -234,7 +252,7 @@ TEST_F(StockDatabaseTest, DamagedFilesGiveErrors) {
 
 TEST_F(StockDatabaseTest, ShortPriceFileGivesErrors) {
   dir.Write("stock.idx", "");
-  dir.Write("stock.dat", std::string(150 * 34 + 10, '\0'));
+  dir.Write("stock.dat", ValidPrices(150) + std::string(10, '\0'));
   ASSERT_TRUE(db.LoadStockList(list, error)) << error;
   PriceRecord r;
   EXPECT_TRUE(db.ReadPrice(150, r, error));
@@ -250,14 +268,15 @@ TEST_F(StockDatabaseTest, ShortPriceFileGivesErrors) {
 
 TEST_F(StockDatabaseTest, RebuildNameOrderRewritesTheIndex) {
   std::string hdr;
+  int first = 1;
   for (const char* name : {"ABC D", "abc", "XYZ", "ABC", "ABC"}) {
-    StockHeader h;
-    h.name = PadTo(name, 10);
-    hdr += AsString(EncodeHeader(h));
+    hdr += AsString(EncodeHeader(ValidHeader(name, first)));
+    first += WindowDays;
   }
   dir.Write("stock.hdr", hdr);
+  dir.Write("stock.dat", ValidPrices(500));
   dir.Write("stock.idx", " 1 \r\n");
-  ASSERT_TRUE(db.LoadStockList(list, error)) << error;
+  ASSERT_TRUE(db.Open(error)) << error;
   list.count = 5;
   ASSERT_TRUE(db.RebuildNameOrder(list, error)) << error;
   EXPECT_EQ(dir.Read("stock.idx"), " 4 \r\n 5 \r\n 1 \r\n 3 \r\n 2 \r\n");

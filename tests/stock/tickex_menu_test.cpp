@@ -198,6 +198,22 @@ TEST(TickexMenu, UnreadableStockFilesGiveAMessageAndAClearEnd) {
   EXPECT_TRUE(f.dos.starts.empty());
 }
 
+TEST(TickexMenu, StockFilesThatDisagreeAreNamedAndNothingIsWritten) {
+  // stock.idx lists one of the two stocks: an Add would write over the other.
+  TickexFixture f;
+  f.Put("ACME", DayEntry{11, 9, 10, 500});
+  f.Put("BETA", DayEntry{21, 19, 20, 500});
+  f.dir.Write("stock.idx", " 1 \r\n");
+  const std::string header = f.dir.Read("stock.hdr");
+  EXPECT_TRUE(f.RunsDry([&] { TrackerMenu(f.app); }));
+  EXPECT_NE(f.face.Dump().find("stock.hdr record 2 (BETA) holds a stock that stock.idx"), std::string::npos)
+      << f.face.Dump();
+  f.input().Key(keys::Enter);
+  EXPECT_EQ(TrackerMenu(f.app), TickexExit::DataError);
+  EXPECT_EQ(f.dir.Read("stock.idx"), " 1 \r\n");
+  EXPECT_EQ(f.dir.Read("stock.hdr"), header);
+}
+
 TEST(TickexMenu, ADateSetFromTheMenuShowsInTheTitle) {
   TickexFixture f;
   f.input().Key('c').Type("03").Key(keys::Enter).Type("15").Key(keys::Enter).Type("92").Key(keys::Enter).Key('a');
