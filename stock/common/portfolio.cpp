@@ -159,6 +159,23 @@ std::string FileText(const std::vector<std::string>& lines) {
 
 }  // namespace
 
+namespace {
+
+// Field f of a holding (2 shares .. 6 dividends) below 0 where nothing can
+// be: nobody buys a negative number of shares or pays a negative price or
+// commission. A dividend may be a correction and is taken as it is.
+bool NegativeField(const Holding& h, int f) {
+  switch (f) {
+    case 2: return h.shares < 0;
+    case 3: return h.commission < FixedAmount();
+    case 4: return h.grossPrice < FixedAmount();
+    case 5: return h.lastPrice < FixedAmount();
+    default: return false;
+  }
+}
+
+}  // namespace
+
 std::string PortfolioText(const std::vector<Holding>& holdings) {
   std::vector<std::string> lines;
   for (const Holding& h : holdings) lines.push_back(HoldingLine(h));
@@ -214,6 +231,12 @@ bool ParsePortfolio(const std::string& text, std::vector<Holding>& holdings, std
       if (!number) {
         error = std::string(PortfolioFileName) + " line " + std::to_string(line) + ": the " + kFields[f] +
                 " of holding " + std::to_string(i + 1) + " is not a number: \"" + values[f] + "\"";
+        return false;
+      }
+      if (NegativeField(h, f)) {
+        error = std::string(PortfolioFileName) + " line " + std::to_string(line) + ": the " + kFields[f] +
+                " of holding " + std::to_string(i + 1) + " (" + values[0] + ") cannot be negative: \"" + values[f] +
+                "\"";
         return false;
       }
     }

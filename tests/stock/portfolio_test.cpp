@@ -95,6 +95,10 @@ TEST(PortfolioTest, BadFilesGiveErrorsAndKeepTheList) {
       {"x\r\n", "line 1"},
       {"", "empty"},
       {"101\r\n", "at most 100"},
+      {"1\r\n\"A\",\"1/1/92\",-4,1,2,3,0\r\n", "line 2: the shares of holding 1 (A) cannot be negative"},
+      {"2\r\n" + line + "\"B\",\"1/1/92\",4,-1,2,3,0\r\n", "line 3: the commission of holding 2 (B) cannot be negative"},
+      {"1\r\n\"A\",\"1/1/92\",4,1,-2,3,0\r\n", "gross price of holding 1 (A) cannot be negative"},
+      {"1\r\n\"A\",\"1/1/92\",4,1,2,-3,0\r\n", "last price of holding 1 (A) cannot be negative"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -106,6 +110,13 @@ TEST(PortfolioTest, BadFilesGiveErrorsAndKeepTheList) {
     ASSERT_EQ(holdings.size(), 1u);
     EXPECT_EQ(holdings[0].stockName, "KEEP");
   }
+}
+
+TEST(PortfolioTest, ANegativeDividendIsTaken) {
+  std::vector<Holding> holdings;
+  std::string error;
+  ASSERT_TRUE(ParsePortfolio("1\r\n\"A\",\"1/1/92\",4,1,2,3,-.25\r\n", holdings, error)) << error;
+  EXPECT_EQ(holdings[0].dividends, FixedAmount::FromDouble(-0.25));
 }
 
 TEST(PortfolioTest, AFileSpelledInOtherCaseIsFound) {
