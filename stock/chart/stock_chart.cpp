@@ -234,7 +234,7 @@ ChartResult DrawStockChart(gfx::Framebuffer& frame, const std::string& name, con
 
   // Purchase price of the holdings of this stock.
   for (const PurchasePrice& purchase : purchases) {
-    if (Trimmed(purchase.stockName) != title) continue;
+    if (!SameStockName(purchase.stockName, title)) continue;
     if (purchase.price >= scale.panelBottom && purchase.price <= scale.panelTop) {
       const int y = ChartY(scale, purchase.price);
       frame.Line(ChartLeft, y, ChartGridRight, y, gfx::kLightBlue);

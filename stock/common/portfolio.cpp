@@ -176,6 +176,18 @@ bool NegativeField(const Holding& h, int f) {
 
 }  // namespace
 
+bool SameStockName(std::string_view holdingName, std::string_view stockName) {
+  auto kept = [](std::string_view name) {
+    const std::size_t first = name.find_first_not_of(' ');
+    if (first == std::string_view::npos) return std::string();
+    std::string text(name.substr(first, name.find_last_not_of(' ') - first + 1));
+    for (char& c : text)
+      if (c == '"') c = '\'';
+    return text;
+  };
+  return kept(holdingName) == kept(stockName);
+}
+
 std::string PortfolioText(const std::vector<Holding>& holdings) {
   std::vector<std::string> lines;
   for (const Holding& h : holdings) lines.push_back(HoldingLine(h));

@@ -41,6 +41,12 @@ struct NewHolding {
 // (grossPrice - commission) / shares; 0 when grossPrice or shares is 0.
 FixedAmount PurchasePricePerShare(const Holding& holding);
 
+// Whether a holding's stock name stands for the stock named `stockName`:
+// compared without blanks around them and as the portfolio file keeps names
+// (a double quote is written as an apostrophe), so a holding still finds
+// its stock after the file was written and read again.
+bool SameStockName(std::string_view holdingName, std::string_view stockName);
+
 // The in-memory form of a new holding once it is stored and read back.
 Holding HoldingFromNew(const NewHolding& holding);
 

@@ -2,6 +2,7 @@
 
 #include "stock/common/indicators.h"
 #include "stock/common/number_text.h"
+#include "stock/common/stock_checks.h"
 
 namespace stock {
 
@@ -92,6 +93,7 @@ bool ReplaceStockWindow(StockDatabase& db, int headerRecord, const StockHeader& 
 AddOutcome AddStockRecords(StockDatabase& db, StockList& list, const NewStock& stock, const std::string& tradingDate,
                     std::string& error) {
   if (list.count >= MaxStocks) return AddOutcome::NoRoom;
+  if (error = StockNameFault(stock.name); !error.empty()) return AddOutcome::Failed;
   int firstRecord = db.FindFreeWindow();
   if (firstRecord == 0) return AddOutcome::NoFreeWindow;
 
@@ -166,6 +168,7 @@ bool DeleteStockRecords(StockDatabase& db, StockList& list, int slot, std::strin
 
 bool RenameStockRecords(StockDatabase& db, StockList& list, int slot, const std::string& newName, std::string& error) {
   if (!ValidSlot(list, slot, error)) return false;
+  if (error = StockNameFault(newName); !error.empty()) return false;
   const int record = list.slots[slot].headerRecord;
   StockHeader header;
   if (!db.ReadHeader(record, header, error)) return false;

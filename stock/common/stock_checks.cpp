@@ -48,6 +48,12 @@ std::string HeaderFault(const StockHeader& h) {
   return "";
 }
 
+std::string StockNameFault(std::string_view name) {
+  if (name.find('"') != std::string_view::npos)
+    return "A stock name cannot hold a double quote (\"): the portfolio file keeps names between double quotes.";
+  return "";
+}
+
 std::string PriceFault(const PriceRecord& r) {
   const std::pair<const char*, float> amounts[] = {{"high", r.high}, {"low", r.low}, {"close", r.close}, {"volume", r.volume}};
   for (const auto& [what, value] : amounts)

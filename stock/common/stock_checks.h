@@ -4,6 +4,7 @@
 // to show (naming the file, the record and the fault), or "" when all is
 // well; nothing is ever repaired.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "stock/common/stock_files.h"
@@ -14,6 +15,11 @@ namespace stock {
 // takes), an entry mode of 1 to 3, a start signal of 1 to 3, a last close
 // that is a number and not negative.
 std::string HeaderFault(const StockHeader& header);
+
+// Why `name` cannot be given to a stock, or "": a double quote, which the
+// portfolio file cannot keep (it would become an apostrophe there, and the
+// holdings would no longer find their stock).
+std::string StockNameFault(std::string_view name);
 
 // One day of a stock's window: prices and volume that are numbers and not
 // negative, indexes that are numbers, a signal of 1 to 3.

@@ -10,10 +10,9 @@ void CalcLastPrices(FolioApp& app) {
   const StockHandover& h = app.handover;
   int count = h.count < 0 ? 0 : h.count > MaxStocks ? MaxStocks : h.count;
   for (Holding& holding : app.holdings) {
-    std::string name = TrimBlanks(holding.stockName);
     // With several stocks of one name the last one counts.
     for (int slot = 1; slot <= count; ++slot) {
-      if (TrimBlanks(h.names[static_cast<std::size_t>(slot)]) == name)
+      if (SameStockName(holding.stockName, h.names[static_cast<std::size_t>(slot)]))
         holding.lastPrice = h.lastCloses[static_cast<std::size_t>(slot)];
     }
   }

@@ -69,14 +69,14 @@ bool SplitWindow(PriceWindow& window, StockHeader& header, const SplitRatio& rat
 int HoldingsOf(const std::vector<Holding>& holdings, const std::string& stockName) {
   int count = 0;
   for (const Holding& h : holdings)
-    if (h.stockName == stockName) ++count;
+    if (SameStockName(h.stockName, stockName)) ++count;
   return count;
 }
 
 int SplitHoldings(std::vector<Holding>& holdings, const std::string& stockName, const SplitRatio& ratio) {
   int changed = 0;
   for (Holding& h : holdings) {
-    if (h.stockName != stockName) continue;
+    if (!SameStockName(h.stockName, stockName)) continue;
     h.shares = static_cast<float>(static_cast<double>(h.shares) * static_cast<double>(ratio.newShares) /
                                   static_cast<double>(ratio.oldShares));
     h.lastPrice = FixedAmount::FromDouble(h.lastPrice.ToDouble() * static_cast<double>(ratio.oldShares) /

@@ -3,6 +3,7 @@
 #include "kits/window_kit/dialogs.h"
 #include "stock/common/number_text.h"
 #include "stock/common/stock_changes.h"
+#include "stock/common/stock_checks.h"
 #include "stock/screens/stock_dialogs.h"
 #include "stock/screens/price_form.h"
 #include "stock/tickex/tickex_app.h"
@@ -38,7 +39,13 @@ Step AddOnce(TickexApp& app) {
   kit.DefineField(1, 2, 9, "New Stock Name:", text, 0, "", &name);
   for (;;) {
     kit::PollResult r = kit.PollEvent();
-    if (r.flag != 0) break;
+    if (r.flag != 0) {
+      // A name the portfolio could not keep is refused here, with a word why.
+      const std::string fault = StockNameFault(name);
+      if (fault.empty()) break;
+      kit::ShowFaultBox(kit, "STOCK NAME", fault, "Type the name again without it.");
+      continue;
+    }
     if (r.key == keys::Esc) {
       kit.EndControls();
       return Step::Done;

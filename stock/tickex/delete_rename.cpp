@@ -2,6 +2,7 @@
 #include "kits/window_kit/dialogs.h"
 #include "stock/common/number_text.h"
 #include "stock/common/stock_changes.h"
+#include "stock/common/stock_checks.h"
 #include "stock/screens/stock_dialogs.h"
 #include "stock/tickex/tickex_app.h"
 
@@ -72,7 +73,13 @@ void RenameStock(TickexApp& app) {
   kit.DefineField(1, 27, 14, "New Stock Name:", app.Colour(1, 7), 0, "", &name);
   for (;;) {
     kit::PollResult r = kit.PollEvent();
-    if (r.flag != 0) break;
+    if (r.flag != 0) {
+      // A name the portfolio could not keep is refused here, with a word why.
+      const std::string fault = StockNameFault(name);
+      if (fault.empty()) break;
+      kit::ShowFaultBox(kit, "STOCK NAME", fault, "Type the name again without it.");
+      continue;
+    }
     if (r.key == keys::Esc) {
       kit.EndControls();
       kit.CloseAllWindows();

@@ -272,6 +272,17 @@ TEST(FolioCalc, CopiesLastClosesOfListedStocks) {
   EXPECT_EQ(t.File(), "2\r\n\"ACME\",\"1/1/93\",1,0,10,3.5,0\r\n\"GONE\",\"1/1/93\",1,0,10,2,0\r\n");
 }
 
+TEST(FolioCalc, AStockWithADoubleQuoteFindsItsHoldingAsTheFileKeepsIt) {
+  // A stock named before double quotes were refused: folio.dat holds its
+  // holding under an apostrophe, and Calc still updates it.
+  FolioFixture t;
+  t.app.handover.names[1] = "A\"B";
+  t.Portfolio("1\r\n\"A'B\",\"1/1/93\",1,0,10,1,0\r\n");
+  t.input().Key('C').Key('q');
+  t.RunToQuit();
+  EXPECT_EQ(t.File(), "1\r\n\"A'B\",\"1/1/93\",1,0,10,27.125,0\r\n");
+}
+
 TEST(FolioMenu, PreconditionsKeepKeysFromDoingAnything) {
   // None of C, D, + or E opens anything on an empty portfolio: the next key
   // is Quit on the menu bar.

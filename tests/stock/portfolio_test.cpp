@@ -45,6 +45,15 @@ TEST(PortfolioTest, LineForms) {
   EXPECT_EQ(HoldingLine(quoted).substr(0, 6), "\"A'B\",");
 }
 
+TEST(PortfolioTest, HoldingsMatchTheirStockAsTheFileKeepsTheName) {
+  EXPECT_TRUE(SameStockName("ACME", "ACME      "));
+  EXPECT_TRUE(SameStockName(" ACME ", "ACME"));
+  EXPECT_TRUE(SameStockName("A'B", "A\"B"));
+  EXPECT_TRUE(SameStockName(HoldingLine(HoldingFromNew(Bought("A\"B"))).substr(1, 3), "A\"B"));
+  EXPECT_FALSE(SameStockName("ACME", "ACM"));
+  EXPECT_FALSE(SameStockName("acme", "ACME"));
+}
+
 TEST(PortfolioTest, PurchasePricePerShare) {
   Holding h = HoldingFromNew(Bought("ACME"));
   EXPECT_EQ(PurchasePricePerShare(h), FixedAmount::FromWhole(22));

@@ -248,6 +248,11 @@ TEST(StockChartPurchase, HoldingsOfTheStockDrawTheFirstPriceInScale) {
       EXPECT_TRUE(ShowsText(e.frame, 48, 42, gfx::kLightBlue, c.text));
     }
   }
+
+  // A stock named with a double quote: its holding, as folio.dat keeps it
+  // (an apostrophe in its place), still draws the line.
+  gfx::Framebuffer frame;
+  EXPECT_TRUE(DrawStockChart(frame, "A\"B", w, {{"A'B", Amount(11)}}, ChartColours{}, 1).purchaseLine);
 }
 
 TEST(StockChartPurchase, MissingOrDamagedPortfolio) {

@@ -208,6 +208,39 @@ TEST(TickexRename, TheNewNameIsStoredAndTheOrderRebuilt) {
   EXPECT_EQ(f.dir.Read("stock.idx"), " 3 \r\n 1 \r\n 2 \r\n");
 }
 
+TEST(TickexAddRename, ADoubleQuoteInANameIsRefusedWithAWordWhy) {
+  // The portfolio file keeps names between double quotes: such a name would
+  // come back with an apostrophe and its holdings would lose their stock.
+  {
+    TickexFixture f;
+    f.Load();
+    f.input().Type("A\"B").Key(keys::Enter);
+    ASSERT_TRUE(f.RunsDry([&] { AddStock(f.app); }));
+    EXPECT_NE(f.Dump().find("A stock name cannot hold a double quote"), std::string::npos) << f.Dump();
+    EXPECT_EQ(f.dir.Read("stock.idx"), "");
+  }
+  {
+    // After the box the name is typed again, and the stock is added.
+    TickexFixture f;
+    f.Load();
+    f.app.tradingDate() = "03/15/92";
+    f.input().Type("A\"B").Key(keys::Enter).Key(keys::Enter);
+    f.input().Key(keys::Home).Type("AB        ").Key(keys::Enter).Key(keys::Enter);
+    f.input().Type("12").Key(keys::Enter).Type("10").Key(keys::Enter).Type("11").Key(keys::Enter);
+    f.input().Type("5000").Key(keys::Enter).Key('a');
+    f.input().Type("12").Key(keys::Enter).Type("5").Key(keys::Enter).Type("3").Key(keys::Enter).Key('a');
+    AddStock(f.app);
+    EXPECT_EQ(f.Header(1).name, "AB        ");
+  }
+  {
+    ThreeStocks f;
+    f.input().Key(keys::Enter).Key('a').Type("Z\"Z").Key(keys::Enter);
+    ASSERT_TRUE(f.RunsDry([&] { RenameStock(f.app); }));
+    EXPECT_NE(f.Dump().find("A stock name cannot hold a double quote"), std::string::npos) << f.Dump();
+    EXPECT_EQ(f.Header(2).name, "AAA       ");
+  }
+}
+
 // A stock with some movement, so the indexes and signals depend on the run.
 struct MovingStock : TickexFixture {
   MovingStock() {
