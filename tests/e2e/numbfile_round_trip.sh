@@ -19,7 +19,9 @@ keys a End Enter
 wait_for a "LOTTERY DATAFILE:PICK7.LOT"
 
 keys a M-f Down Down Enter                  # FILES > DELETE
-wait_for a "FILE"
+# The builder's own list: its instructions are on no screen of the analyser.
+wait_for a "Select the data file that you wish to"
+wait_for a "PICK7"
 keys a End Enter
 wait_for a "FILE DELETE WARNING"
 keys a o

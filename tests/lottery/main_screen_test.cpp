@@ -4,6 +4,7 @@
 #include "lottery/numbix/commands.h"
 #include "lottery/analysis/ranking.h"
 #include "tests/lottery/numbix_fixture.h"
+#include "tests/support/golden_screen.h"
 
 namespace {
 
@@ -33,6 +34,13 @@ TEST(NumbixMainScreen, ShowsItsBoxesTextsAndAttributes) {
   EXPECT_EQ(f.AttrAt(80, 25), 0x70);
   EXPECT_NE(f.TextAt(1, 3, 80).find("FILES    TICKET      PRINT      STRATEGY     UTILITIES     QUIT"),
             std::string::npos);
+}
+
+TEST(NumbixMainScreen, WholeScreenMatchesItsGoldenDump) {
+  NumbixFixture f;
+  f.input().Key(keys::Esc);
+  ASSERT_EQ(lottery::RunNumbix(f.app), lottery::NumbixExit::Escape);
+  EXPECT_TRUE(testsupport::MatchesGolden(f.face.kit.Screen(), "numbix_main_screen"));
 }
 
 TEST(NumbixMainScreen, MonochromeKeepsTheLatticeAttributeThroughTheMapping) {

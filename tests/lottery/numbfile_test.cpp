@@ -5,13 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "kits/dos/printer.h"
 #include "kits/sound_clip/audio_output.h"
-#include "kits/test_face/test_face.h"
 #include "lottery/common/handover.h"
 #include "lottery/numbfile/numbfile_app.h"
-#include "tests/support/fake_dos.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/screen_fixture.h"
 
 namespace {
 
@@ -19,22 +16,15 @@ namespace keys = kit::keys;
 namespace fs = std::filesystem;
 using lottery::NumbfileExit;
 
-struct NumbfileFixture {
+struct NumbfileFixture : testsupport::ScreenFixture {
   explicit NumbfileFixture(int commandWord) {
     app.handover.inDataDirectory = 1;
     app.handover.monochrome = 0;
     app.handover.commandWord = static_cast<std::int16_t>(commandWord);
   }
-  testsupport::TempDir dir;
-  kit::TestFace face;
-  testsupport::FakeDos dos;
-  dos::MemoryPrinter printer;
   sound::RecordingOutput audio;
   lottery::NumbfileApp app{{face.kit, dos, printer, audio}, {}, {}};
 
-  kit::ScriptedInput& input() { return face.input; }
-  std::string TextAt(int column, int line, int length) const { return face.TextAt(column, line, length); }
-  std::string Dump() const { return face.Dump(); }
   int Beeps() const { return face.display.beeps; }
   // The names in the working directory, sorted.
   std::vector<std::string> Files() const {

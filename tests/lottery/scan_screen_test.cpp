@@ -17,6 +17,7 @@
 #include "lottery/numbix/scan_table_screen.h"
 #include "tests/lottery/drawing_script.h"
 #include "tests/lottery/numbix_fixture.h"
+#include "tests/support/golden_screen.h"
 
 namespace {
 
@@ -238,6 +239,14 @@ TEST(WinningTicketScan, ReviewShowsTheStoredHistory) {
   EXPECT_EQ(f.Cell(5, 1, 3), "200");
   EXPECT_EQ(f.Cell(1, 1, 3), "   ") << "a stored 0 shows as blanks";
   EXPECT_NE(f.TextAt(14, 23, 57).find("PRESS ANY KEY TO CONTINUE"), std::string::npos) << f.Dump();
+}
+
+TEST(WinningTicketScan, TheSavedTableMatchesItsGoldenDump) {
+  ScanFixture f;
+  // Saved after the scan, the table shows again with the stored counts.
+  Play(f.input(), std::string(kEntry) + " N N S Y");
+  EXPECT_THROW(lottery::WinningTicketScan(f.app), kit::ScriptExhausted);
+  EXPECT_TRUE(testsupport::MatchesGolden(f.face.kit.Screen(), "scan_table"));
 }
 
 TEST(WinningTicketScan, LeavingTheEntryRunsTheAutomaticChoiceOnly) {

@@ -8,6 +8,7 @@
 #include "stock/common/portfolio.h"
 #include "stock/folio/folio_app.h"
 #include "tests/stock/stock_fixture.h"
+#include "tests/support/golden_screen.h"
 
 namespace stock {
 namespace {
@@ -73,6 +74,13 @@ TEST(FolioScreen, ShowsTheTableTotalsHintAndMenu) {
   // The menu captions, framed by 0xFF.
   EXPECT_EQ(t.f.TextAt(3, 20, 49), "\xFF" "Add" "\xFF" "   \xFF" "Calc" "\xFF" "   \xFF" "Del" "\xFF" "   \xFF"
                                    "+Div" "\xFF" "   \xFF" "Edit" "\xFF" "   \xFF" "Quit" "\xFF");
+}
+
+TEST(FolioScreen, WholeScreenMatchesItsGoldenDump) {
+  FolioFixture t;
+  t.Portfolio(std::string("2\r\n") + kMid + "\"ACME\",\"1/1/93\",1,0,100,87.655,0\r\n");
+  t.RunUntilDry();
+  EXPECT_TRUE(testsupport::MatchesGolden(t.f.face.kit.Screen(), "folio_screen"));
 }
 
 TEST(FolioScreen, ALossShowsInRed) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
 #include <vector>
 
 #include "tests/stock/stock_test_util.h"
@@ -33,16 +33,14 @@ StockHeader Lengths(int longLength, int shortLength, int chordLength, int startS
   return h;
 }
 
-float Cent(double x) { return static_cast<float>(std::floor(static_cast<double>(static_cast<float>(x)) * 100 + 0.5) / 100); }
-
 TEST(IndicatorsTest, AdjustStartsBothIndexesFromTheSeedClose) {
   PriceWindow w = WindowOf({10, 11});
   w[0].longIndex = 3;  // stored indexes of the seed day are ignored with Adjust
   w[0].shortIndex = 4;
   int state = 0;
   ASSERT_TRUE(ComputeIndexes(w, Lengths(7, 3, 2), 1, 1, true, state));
-  EXPECT_EQ(w[1].shortIndex, Cent(10 + 1 * 2.0 / 4));
-  EXPECT_EQ(w[1].longIndex, Cent(10 + 1 * 2.0 / 8));
+  EXPECT_EQ(w[1].shortIndex, 10.5f);   // 10 + (11 - 10) * 2 / (3 + 1)
+  EXPECT_EQ(w[1].longIndex, 10.25f);   // 10 + (11 - 10) * 2 / (7 + 1)
   EXPECT_EQ(w[0].longIndex, 3);  // the seed day is never changed
 
   PriceWindow plain = WindowOf({10, 11});
@@ -50,8 +48,8 @@ TEST(IndicatorsTest, AdjustStartsBothIndexesFromTheSeedClose) {
   plain[0].shortIndex = 4;
   state = 0;
   ASSERT_TRUE(ComputeIndexes(plain, Lengths(7, 3, 2), 1, 1, false, state));
-  EXPECT_EQ(plain[1].shortIndex, Cent(4 + 7 * 2.0 / 4));
-  EXPECT_EQ(plain[1].longIndex, Cent(3 + 8 * 2.0 / 8));
+  EXPECT_EQ(plain[1].shortIndex, 7.5f);  // 4 + (11 - 4) * 2 / 4
+  EXPECT_EQ(plain[1].longIndex, 5.0f);   // 3 + (11 - 3) * 2 / 8
 }
 
 TEST(IndicatorsTest, CentRoundingUsesTheStoredSingleInDouble) {
@@ -62,6 +60,14 @@ TEST(IndicatorsTest, CentRoundingUsesTheStoredSingleInDouble) {
   int state = 0;
   ASSERT_TRUE(ComputeIndexes(w, Lengths(7, 3, 1), 1, 1, true, state));
   EXPECT_EQ(w[1].shortIndex, 1.0f);
+  // 10.07 is stored as 10.0699996...: the short index 10 + 0.0699996 / 2 =
+  // 10.0349998 rounds down to 10.03 (10.035 on paper would give 10.04), the
+  // long one 10 + 0.0699996 / 4 = 10.0174999 up to 10.02.
+  PriceWindow tenth = WindowOf({10.0f, 10.07f});
+  state = 0;
+  ASSERT_TRUE(ComputeIndexes(tenth, Lengths(7, 3, 1), 1, 1, true, state));
+  EXPECT_EQ(tenth[1].shortIndex, 10.03f);
+  EXPECT_EQ(tenth[1].longIndex, 10.02f);
 }
 
 TEST(IndicatorsTest, LengthZeroOvershoots) {

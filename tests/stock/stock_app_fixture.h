@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 
 #include "stock/common/stock_changes.h"
 #include "tests/stock/stock_fixture.h"
@@ -29,29 +28,6 @@ struct StockAppFixture : testsupport::StockFixture {
     return w;
   }
   std::string Files() { return dir.Read("stock.hdr") + "|" + dir.Read("stock.idx") + "|" + dir.Read("stock.dat"); }
-
-  // Where `text` first shows on the screen (column, line from 1); 0, 0
-  // when it does not.
-  std::pair<int, int> Where(const std::string& text) const {
-    for (int line = 1; line <= 25; ++line) {
-      std::size_t at = TextAt(1, line, 80).find(text);
-      if (at != std::string::npos) return {static_cast<int>(at) + 1, line};
-    }
-    return {0, 0};
-  }
-  bool Shows(const std::string& text) const { return Where(text).second != 0; }
-
-  // Runs `body` until the script runs dry; true when it did (the screen is
-  // then left as it was at that moment).
-  template <typename Body>
-  bool RunsDry(Body body) {
-    try {
-      body();
-    } catch (const kit::ScriptExhausted&) {
-      return true;
-    }
-    return false;
-  }
 };
 
 }  // namespace stock::fixtures

@@ -4,6 +4,7 @@
 
 #include "stock/common/stock_handover.h"
 #include "tests/stock/tickex_fixture.h"
+#include "tests/support/golden_screen.h"
 
 namespace stock::fixtures {
 namespace {
@@ -71,6 +72,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ArrowCase{{keys::Left}, 1}, ArrowCase{{keys::Down, keys::Down, keys::Down, keys::Left}, 4},
                       ArrowCase{{keys::Right, keys::Right, keys::Left}, 5}, ArrowCase{{keys::Up}, 14},
                       ArrowCase{Then(Downs(13), {keys::Down}), 1}));
+
+TEST(TickexMenu, WholeScreenMatchesItsGoldenDump) {
+  TickexFixture f;
+  f.Put("ZED", {13, 12, 12.5, 100});
+  f.Put("ACME", {12, 11, 12, 100});
+  f.app.handover.tradingDate = "07/04/93";
+  ASSERT_TRUE(f.RunsDry([&] { TrackerMenu(f.app); }));
+  EXPECT_TRUE(testsupport::MatchesGolden(f.face.kit.Screen(), "tickex_main_menu"));
+}
 
 TEST(TickexMenu, EscAndQuitEndAtOnceOnAClearedScreen) {
   for (int key : {int(keys::Esc), int('q'), int('Q')}) {
