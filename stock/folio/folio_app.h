@@ -143,4 +143,9 @@ std::string TotalsLine(const PortfolioTotals& totals, bool& loss);
 // A text right-aligned (or cut to its first characters) in `width`.
 std::string RightAligned(std::string_view text, std::size_t width);
 
+// A number text right-aligned in `width`. One too long for it is never cut
+// (that would show another number): it is written in powers of ten with as
+// many digits as fit (" 100000000" in 8 becomes " 1.00E+8").
+std::string FittedNumber(std::string_view numberText, std::size_t width);
+
 }  // namespace stock

@@ -2,6 +2,7 @@
 // gain or loss, the hint line and the six-item menu bar, and the list mode
 // that picks the holding for Del, +Div and Edit.
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "kits/window_kit/dialogs.h"
@@ -204,16 +205,34 @@ std::string RightAligned(std::string_view text, std::size_t width) {
   return std::string(width - text.size(), ' ') + std::string(text);
 }
 
+std::string FittedNumber(std::string_view numberText, std::size_t width) {
+  if (numberText.size() <= width) return RightAligned(numberText, width);
+  const double value = ValueOfText(numberText);
+  const std::string sign = value < 0 ? "-" : " ";
+  for (int digits = 6; digits >= 0; --digits) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.*E", digits, std::fabs(value));
+    // "1.000000E+08" -> "1.000000E+8": the exponent without its leading zero.
+    std::string text(buffer);
+    const std::size_t e = text.find('E');
+    std::size_t zeros = e + 2;
+    while (zeros + 1 < text.size() && text[zeros] == '0') text.erase(zeros, 1);
+    text = sign + text;
+    if (text.size() <= width) return RightAligned(text, width);
+  }
+  return std::string(width, '*');  // not even one digit fits
+}
+
 std::string HoldingRow(const Holding& h, const HoldingValuation& v) {
   std::string row = LeftAligned(h.stockName, 12);
   row += RightAligned(h.purchaseDate, 8);
-  row += RightAligned(SingleText(h.shares), 8);
-  row += RightAligned(ShowMoney(h.commission), 9);
-  row += RightAligned(ShowMoney(h.grossPrice), 9);
-  row += RightAligned(ShowMoney(h.dividends), 8);
-  row += RightAligned(ShowMoney(h.lastPrice, 3), 8);
+  row += FittedNumber(SingleText(h.shares), 8);
+  row += FittedNumber(ShowMoney(h.commission), 9);
+  row += FittedNumber(ShowMoney(h.grossPrice), 9);
+  row += FittedNumber(ShowMoney(h.dividends), 8);
+  row += FittedNumber(ShowMoney(h.lastPrice, 3), 8);
   // A holding left out of the valuation has no percentage to show.
-  row += v.counted ? RightAligned(ShowMoney(v.percentage), 9) : std::string(9, ' ');
+  row += v.counted ? FittedNumber(ShowMoney(v.percentage), 9) : std::string(9, ' ');
   return row;
 }
 
@@ -242,7 +261,13 @@ std::string TotalsLine(const PortfolioTotals& totals, bool& loss) {
   if (cut.Units() < 0) cut = -cut;
   std::string amount = ShowMoney(cut);
   if (!amount.empty() && amount[0] == ' ') amount.erase(0, 1);
-  return std::string(loss ? "-$" : "$") + amount + RightAligned(ShowMoney(percentage), 9) + "%";
+  // The totals window holds 21 characters: a long amount takes the form
+  // that fits rather than running out of the window.
+  const std::string prefix = loss ? "-$" : "$";
+  const std::size_t room = 21 - prefix.size() - 10;
+  if (amount.size() > room) amount = FittedNumber(amount, room);
+  while (!amount.empty() && amount[0] == ' ') amount.erase(0, 1);
+  return prefix + amount + FittedNumber(ShowMoney(percentage), 9) + "%";
 }
 
 void LoadPortfolio(FolioApp& app) {

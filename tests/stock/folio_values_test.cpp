@@ -86,7 +86,7 @@ TEST(FolioValuation, HoldingsWithoutSharesOrPriceStayOutOfTheTotals) {
   EXPECT_FALSE(loss);
 }
 
-TEST(FolioValuation, LongTextsKeepTheirFirstCharacters) {
+TEST(FolioValuation, LongTextsKeepTheirFirstCharactersAndLongNumbersAFormThatFits) {
   Holding h = Held("AVERYLONGNAME1", 1234567, "1234567.5", "1.5");
   h.purchaseDate = "12/31/1992";
   std::string row = HoldingRow(h, ValueHolding(h));
@@ -94,7 +94,34 @@ TEST(FolioValuation, LongTextsKeepTheirFirstCharacters) {
   EXPECT_EQ(row.substr(0, 12), "AVERYLONGNAM");
   EXPECT_EQ(row.substr(12, 8), "12/31/19");
   EXPECT_EQ(row.substr(20, 8), " 1234567");
-  EXPECT_EQ(row.substr(37, 9), " 1234567.");
+  EXPECT_EQ(row.substr(37, 9), " 1.235E+6") << "never the first digits of another number";
+
+  Holding big = Held("BIG", 100000000, "100", "1.5", "123456.78");
+  row = HoldingRow(big, ValueHolding(big));
+  ASSERT_EQ(row.size(), 71u);
+  EXPECT_EQ(row.substr(20, 8), " 1.00E+8");
+  EXPECT_EQ(row.substr(46, 8), " 1.23E+5");
+}
+
+TEST(FolioValuation, NumbersThatDoNotFitTakeTheirPowerOfTenForm) {
+  struct Case {
+    const char* text;
+    std::size_t width;
+    const char* shown;
+  } cases[] = {
+      {" 12.50", 8, "   12.50"},      {" 100000000", 8, " 1.00E+8"}, {" 100000000", 9, " 1.000E+8"},
+      {"-123456789.00", 9, "-1.235E+8"}, {" 99999999.99", 9, " 1.000E+8"}, {" 12345678", 8, " 1.23E+7"},
+      {" .000001", 5, " 1E-6"},         {" 5", 1, "*"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FittedNumber(c.text, c.width), c.shown) << c.text << " in " << c.width;
+
+  // The totals window holds 21 characters: the gain takes the form that fits.
+  PortfolioTotals totals;
+  PortfolioRows({Held("ACME", 1000000, "1", "123.45")}, totals);
+  bool loss = true;
+  const std::string line = TotalsLine(totals, loss);
+  EXPECT_LE(line.size(), 21u) << line;
+  EXPECT_EQ(line.substr(0, 10), "$1.2345E+8") << line;
 }
 
 }  // namespace
