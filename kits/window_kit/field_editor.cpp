@@ -29,8 +29,10 @@ FieldEditor::Outcome FieldEditor::Apply(std::string& value, int key, int flags, 
   if (key >= 0x20 && key <= 0x7E) return Outcome::Refused;
   switch (key) {
     case keys::Backspace:
-      fresh = false;
+      // At the start there is nothing to take back: the field stays as it
+      // was, and the next character typed still replaces the old text.
       if (cursor > 0) {
+        fresh = false;
         value.erase(static_cast<size_t>(--cursor), 1);
         value.push_back(' ');
       }
@@ -43,7 +45,7 @@ FieldEditor::Outcome FieldEditor::Apply(std::string& value, int key, int flags, 
       }
       return Outcome::Edited;
     case keys::Left:
-      fresh = false;
+      if (cursor > 0) fresh = false;
       cursor = std::max(0, cursor - 1);
       return Outcome::Edited;
     case keys::Right:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "kits/test_face/test_face.h"
+#include "kits/window_kit/field_editor.h"
 
 namespace {
 
@@ -125,6 +126,29 @@ TEST(WindowKitControls, EditFieldReplacesOnFirstKeyAndReturnsTheEndingKey) {
   EXPECT_EQ(f.kit.EditField(2, value, kit::kFieldUpperCase, ""), keys::Enter);
   EXPECT_EQ(value, "AC");
   EXPECT_EQ(f.TextAt(67, 16, 2), "AC");
+}
+
+TEST(WindowKitFieldEditor, WhatTheFirstTypedCharacterDoes) {
+  struct Case {
+    const char* name;
+    std::vector<int> keys;
+    const char* value;  // before and after: width 4
+    const char* after;
+  };
+  const Case cases[] = {
+      {"typing replaces the old text", {'2'}, "1005", "2   "},
+      {"Backspace at the start changes nothing", {keys::Backspace, '2'}, "1005", "2   "},
+      {"Left at the start changes nothing", {keys::Left, '2', '3'}, "1005", "23  "},
+      {"moving into the text edits it", {keys::Right, '2'}, "1005", "1205"},
+      {"Backspace inside takes a character back", {keys::End, keys::Backspace, '7'}, "1005", "1007"},
+      {"Delete at the start removes the first", {keys::Delete, '9'}, "1005", "905 "},
+  };
+  for (const Case& c : cases) {
+    kit::FieldEditor editor;
+    std::string value = c.value;
+    for (int key : c.keys) editor.Apply(value, key, 0, "0123456789");
+    EXPECT_EQ(value, c.after) << c.name;
+  }
 }
 
 TEST(WindowKitLists, PickListScrollsPagesAndReturnsTheEntryNumber) {
