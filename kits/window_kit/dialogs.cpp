@@ -71,12 +71,16 @@ int UpperLetter(int key) {
 
 char LetterOf(const ChoiceButton& b) {
   if (b.letter != 0) return static_cast<char>(std::toupper(static_cast<unsigned char>(b.letter)));
-  for (char c : b.caption)
-    if (c != ' ') return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return 0;
+  return CaptionLetter(b.caption);
 }
 
 }  // namespace
+
+char CaptionLetter(std::string_view caption) {
+  for (char c : caption)
+    if (c != ' ') return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return 0;
+}
 
 void ShowFaultBox(WindowKit& kit, std::string_view title, std::string_view message,
                   std::string_view detail) {
@@ -111,27 +115,38 @@ int LetteredChoice(WindowKit& kit, int window, const std::vector<ChoiceButton>& 
                    int escAnswer) {
   const int count = static_cast<int>(buttons.size());
   kit.BeginControls(window, count, current);
+  std::string letters;
   for (int i = 0; i < count; ++i) {
     const ChoiceButton& b = buttons[static_cast<size_t>(i)];
     kit.DefineButton(i + 1, b.column, b.row, b.style, b.attr, 0, b.caption, b.highlight);
+    letters.push_back(LetterOf(b) ? LetterOf(b) : ' ');
   }
-  int chosen = 0;
-  while (chosen == 0) {
+  return WaitForChoice(kit, letters, escAnswer);
+}
+
+int WaitForChoice(WindowKit& kit, std::string_view letters, int escAnswer) {
+  const int count = static_cast<int>(letters.size());
+  for (;;) {
     PollResult r = kit.PollEvent();
+    int chosen = 0;
     if (r.flag != 0) {
       if (r.item >= 1 && r.item <= count) chosen = r.item;
-      continue;
-    }
-    if (r.key == keys::Esc) {
-      chosen = escAnswer;
-      continue;
-    }
-    if (int letter = UpperLetter(r.key))
+    } else if (r.key == keys::Esc) {
+      if (escAnswer != kEscDoesNothing) {
+        kit.EndControls();
+        return escAnswer;
+      }
+    } else if (int letter = UpperLetter(r.key)) {
       for (int i = 0; i < count && chosen == 0; ++i)
-        if (LetterOf(buttons[static_cast<size_t>(i)]) == letter) chosen = i + 1;
+        if (letters[static_cast<size_t>(i)] != ' ' &&
+            std::toupper(static_cast<unsigned char>(letters[static_cast<size_t>(i)])) == letter)
+          chosen = i + 1;
+    }
+    if (chosen != 0) {
+      kit.EndControls();
+      return chosen;
+    }
   }
-  kit.EndControls();
-  return chosen;
 }
 
 bool AskYesNo(WindowKit& kit, std::string_view title, std::string_view question, bool yesFirst) {

@@ -36,13 +36,24 @@ struct ChoiceButton {
   char letter = 0;  // the key (either case) that chooses it; 0 = the caption's first letter
 };
 
+// `escAnswer` of a choice that Esc does not end.
+inline constexpr int kEscDoesNothing = -1;
+
 // The buttons as a control group on the caller's open window, button 1 to n
 // in the order given; the caller has set the mouse limits and navigation
 // keys. Enter on the current button, a click on one or its letter chooses
-// it. Returns the chosen button's number; Esc returns `escAnswer`, or does
-// nothing when that is 0.
+// it. Returns the chosen button's number; Esc returns `escAnswer` (any
+// number, 0 included) unless that is kEscDoesNothing.
 int LetteredChoice(WindowKit& kit, int window, const std::vector<ChoiceButton>& buttons,
-                   int current = 1, int escAnswer = 0);
+                   int current = 1, int escAnswer = kEscDoesNothing);
+
+// The waiting half of a lettered choice, for buttons the caller defined as
+// the group's controls 1 to n: letter i of `letters` (either case) chooses
+// button i + 1, a blank there none. Ends the group before it returns.
+int WaitForChoice(WindowKit& kit, std::string_view letters, int escAnswer = kEscDoesNothing);
+
+// The first letter of a caption, upper case (0 for none).
+char CaptionLetter(std::string_view caption);
 
 // A question box of its own in the middle of the screen: the question
 // wrapped at whole words, then the buttons "Yes" and "No" (Y and N choose

@@ -101,24 +101,14 @@ void DeleteLotteryFile(NumbfileApp& app) {
     kit.ReleaseWindow(MainWindow);
 
     app.OpenFramedWindow(38, 19, 66, 24, 53, 0x74, "FILE DELETE WARNING", 0x47);
-    TwoButtonPrompt(kit, MainWindow, 2, 15, 1, 2, " Ok ", " Cancel ", 0x47, 0x47, 2);
-
-    for (;;) {
-      kit::PollResult r = kit.PollEvent();
-      int key = r.key;
-      if (key > 'Z' && key < 0x80) key -= 32;  // letters typed in lower case
-      bool cancel = (r.flag == 0 && (key == kit::keys::Esc || key == 'C')) || (r.flag != 0 && r.item == 2);
-      bool remove = (r.flag == 0 && key == 'O') || (r.flag != 0 && r.item == 1);
-      if (cancel) break;
-      if (!remove) continue;
-
+    // Esc cancels, as " Cancel " does.
+    if (TwoButtonChoice(kit, MainWindow, 2, 15, 1, 2, " Ok ", " Cancel ", 0x47, 0x47, 2, 2) == 1) {
       kit.CloseAllWindows();
       NoticeCode notice = NoticeCode::FileMissing;
       dos::DosServices& dos = app.services.dos;
       bool removed = RemoveFile(dos, lotteryFile);
       if (removed && dos.FileProbe(historyFile) == 1) removed = RemoveFile(dos, historyFile);
       if (!removed) ShowNotice(app.services, false, app.mousePresent(), notice, kNoticeWindow);
-      break;
     }
   }
 

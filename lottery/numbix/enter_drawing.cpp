@@ -283,24 +283,10 @@ void EnterDrawing(NumbixApp& app, int& entryMode, int& slot, int& cancelled) {
           kit.MouseLimitY(144, 144);
           kit.MouseShow();
         }
-        kit.BeginControls(MainWindow, 3, 1);
-        kit.DefineButton(1, 2, 13, 1, 0x17, 0, "Accept", 0x17);
-        kit.DefineButton(2, 13, 13, 1, 0x17, 0, "Redo", 0x17);
-        kit.DefineButton(3, 22, 13, 1, 0x17, 0, "Cancel", 0x17);
-        int chosen = 0;
-        while (chosen == 0) {
-          kit::PollResult r = kit.PollEvent();
-          if (r.flag != 0) {
-            chosen = r.item;
-          } else if (r.key > 0 && r.key < 0x80) {
-            int letter = std::toupper(r.key);
-            if (letter == 'A') chosen = 1;
-            else if (letter == 'R') chosen = 2;
-            else if (letter == 'C') chosen = 3;
-          }
-        }
+        const int chosen = kit::LetteredChoice(
+            kit, MainWindow,
+            {{2, 13, "Accept", 0x17, 0x17, 1}, {13, 13, "Redo", 0x17, 0x17, 1}, {22, 13, "Cancel", 0x17, 0x17, 1}});
         kit.MouseHide();
-        kit.EndControls();
         if (chosen == static_cast<int>(Choice::Redo))
           kit.PrintCentred(MainWindow, 17, 0x3F, "  Use \x18 or \x19 to Change Fields  ");
         else
@@ -326,20 +312,8 @@ void EnterDrawing(NumbixApp& app, int& entryMode, int& slot, int& cancelled) {
         app.OpenFramedWindow(23, 8, 57, 18, 53, 0x75, "", 0x71);
         kit.PrintAt(MainWindow, 3, 1, 0x71, "DO YOU WISH TO POST ANOTHER?");
         kit.PrintAt(MainWindow, 3, 7, 0x71, "USE ARROW OR MOUSE TO SELECT");
-        TwoButtonPrompt(kit, MainWindow, 8, 18, 3, 1, "No", "Yes", 0x17, 0x17, 1);
         if (app.mousePresent()) kit.MouseShow();
-        int chosen = 0;
-        while (chosen == 0) {
-          kit::PollResult r = kit.PollEvent();
-          if (r.flag != 0) {
-            chosen = r.item;
-          } else if (r.key > 0 && r.key < 0x80) {
-            int letter = std::toupper(r.key);
-            if (letter == 'N') chosen = 1;
-            else if (letter == 'Y') chosen = 2;
-          }
-        }
-        kit.EndControls();
+        const int chosen = TwoButtonChoice(kit, MainWindow, 8, 18, 3, 1, "No", "Yes", 0x17, 0x17, 1);
         kit.CloseWindow(MainWindow, app.mainSave);
         kit.MouseHide();
         if (chosen != 2) {

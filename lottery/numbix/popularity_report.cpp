@@ -10,17 +10,6 @@
 #include "lottery/numbix/screen_helpers.h"
 
 namespace lottery {
-namespace {
-
-// Polls the two buttons until one is chosen; Esc and other keys do nothing.
-int ChosenButton(kit::WindowKit& kit) {
-  for (;;) {
-    kit::PollResult r = kit.PollEvent();
-    if (r.flag != 0 && (r.item == 1 || r.item == 2)) return r.item;
-  }
-}
-
-}  // namespace
 
 void PopularityReport(NumbixApp& app) {
   kit::WindowKit& kit = app.kit();
@@ -44,11 +33,9 @@ void PopularityReport(NumbixApp& app) {
   int kind = 2;
   if (st.lottery.hasPowerBall == 1) {
     app.OpenFramedWindow(19, 9, 61, 15, 52, 0x74, "Popularity Selection Screen", 0x11);
-    TwoButtonPrompt(kit, MainWindow, 24, 3, 1, 1, " Power Ball ", " Regular No's ", 0x1E, 0x1C, 2);
     ShowPointer(app);
-    kind = ChosenButton(kit);
+    kind = TwoButtonChoice(kit, MainWindow, 24, 3, 1, 1, " Power Ball ", " Regular No's ", 0x1E, 0x1C, 2);
     kit.MouseHide();
-    kit.EndControls();
     kit.CloseWindow(MainWindow, app.mainSave);
   }
 
@@ -59,11 +46,9 @@ void PopularityReport(NumbixApp& app) {
   app.OpenFramedWindow(25, 10, 58, 16, 50, 0x47, "", 0x47);
   kit.PrintAt(MainWindow, 6, 0, 0x47, "Select Output Mode");
   kit.PrintAt(MainWindow, 1, 4, 0x47, "USE ARROW OR MOUSE TO CHANGE");
-  TwoButtonPrompt(kit, MainWindow, 5, 16, 1, 1, "Screen", "Printer", 0x47, 0x47, 1);
   ShowPointer(app);
-  const int output = ChosenButton(kit);
+  const int output = TwoButtonChoice(kit, MainWindow, 5, 16, 1, 1, "Screen", "Printer", 0x47, 0x47, 1);
   kit.MouseHide();
-  kit.EndControls();
 
   kit.ReleaseWindow(MainWindow);
   if (output == 1) {

@@ -77,17 +77,9 @@ bool AskYesNo(NumbixApp& app, int window, const std::string& title) {
   kit.ShowWindow(window);
   kit.MouseLimitX(176, 456);
   kit.MouseLimitY(88, 88);
-  TwoButtonPrompt(kit, window, 9, 20, 0, 1, " Yes ", " No ", 0x17, 0x17, 2);
   ShowPointer(app);
-  int answer = 0;
-  while (answer == 0) {
-    kit::PollResult r = kit.PollEvent();
-    if (r.flag != 0) answer = r.item;
-    else if (UpperKey(r.key) == 'Y') answer = 1;
-    else if (UpperKey(r.key) == 'N') answer = 2;
-  }
+  const int answer = TwoButtonChoice(kit, window, 9, 20, 0, 1, " Yes ", " No ", 0x17, 0x17, 2);
   kit.MouseHide();
-  kit.EndControls();
   kit.CloseWindow(window, save);
   return answer == 1;
 }

@@ -94,17 +94,11 @@ bool AskSave(NumbixApp& app) {
   // The pointer may reach the button row only.
   kit.MouseLimitX(192, 456);
   kit.MouseLimitY(128, 128);
-  TwoButtonPrompt(kit, kDialogWindow, 13, 29, 10, 2, "Save Entry", "Do Not Save Entry", 0x47, 0x47, 1);
   ShowPointer(app);
-  int answer = 0;
-  while (answer == 0) {
-    kit::PollResult r = kit.PollEvent();
-    if (r.flag != 0) answer = r.item;
-    else if (r.key == keys::Esc || UpperKey(r.key) == 'D') answer = 2;
-    else if (UpperKey(r.key) == 'S') answer = 1;
-  }
+  // Esc keeps the entry out, as "Do Not Save Entry" does.
+  const int answer =
+      TwoButtonChoice(kit, kDialogWindow, 13, 29, 10, 2, "Save Entry", "Do Not Save Entry", 0x47, 0x47, 1, 2);
   kit.MouseHide();
-  kit.EndControls();
   kit.CloseWindow(kDialogWindow, save);
   return answer == 1;
 }

@@ -26,25 +26,11 @@ bool AcceptOrCancel(FolioApp& app) {
   // Box interior starts at screen column 7, line 12; the buttons sit on row 1.
   kit.MouseLimitX(8 * 8, 24 * 8);
   kit.MouseLimitY(13 * 8, 13 * 8);
-  kit.BeginControls(kChoiceBoxWindow, 2, 1);
-  kit.DefineButton(1, 1, 1, 0, kChoiceBoxAttr, 0, "Accept", kChoiceBoxAttr);
-  kit.DefineButton(2, 10, 1, 0, kChoiceBoxAttr, 0, "Cancel", kChoiceBoxAttr);
-  bool accepted = false;
-  for (;;) {
-    kit::PollResult r = kit.PollEvent();
-    if (r.flag != 0 && (r.item == 1 || r.item == 2)) {
-      accepted = r.item == 1;
-      break;
-    }
-    int key = r.key;
-    if (key > 'Z' && key < 0x100) key -= 32;
-    if (key == 'A') {
-      accepted = true;
-      break;
-    }
-    if (key == 'C' || key == kit::keys::Esc) break;
-  }
-  kit.EndControls();
+  // Esc cancels.
+  const bool accepted = kit::LetteredChoice(kit, kChoiceBoxWindow,
+                                            {{1, 1, "Accept", kChoiceBoxAttr, kChoiceBoxAttr},
+                                             {10, 1, "Cancel", kChoiceBoxAttr, kChoiceBoxAttr}},
+                                            1, 2) == 1;
   kit.BindNavigationKey(1, 0);
   kit.BindNavigationKey(2, 0);
   kit.CloseWindow(kChoiceBoxWindow, app.choiceBoxSave);

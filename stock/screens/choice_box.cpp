@@ -2,15 +2,11 @@
 
 #include <algorithm>
 
+#include "kits/window_kit/dialogs.h"
+
 namespace stock {
 namespace keys = kit::keys;
 namespace win = screen_windows;
-
-namespace {
-
-int UpperCase(int key) { return key >= 'a' && key <= 'z' ? key - 32 : key; }
-
-}  // namespace
 
 int ChoiceBox(StockScreen& screen, std::string_view title, const std::vector<std::string>& lines,
               const std::vector<std::string>& buttons) {
@@ -33,28 +29,12 @@ int ChoiceBox(StockScreen& screen, std::string_view title, const std::vector<std
   kit.BindNavigationKey(1, keys::Left);
   kit.BindNavigationKey(2, keys::Right);
   FreeMouse(screen);
-  kit.BeginControls(win::Message, static_cast<int>(buttons.size()), 1);
-  for (size_t i = 0; i < buttons.size(); ++i) {
-    kit.DefineButton(static_cast<int>(i) + 1, column, height - 1, 0, button, 0, buttons[i], current);
-    column += static_cast<int>(buttons[i].size()) + 2;
+  std::vector<kit::ChoiceButton> choices;
+  for (const std::string& caption : buttons) {
+    choices.push_back({column, height - 1, caption, button, current});
+    column += static_cast<int>(caption.size()) + 2;
   }
-  int choice = -1;
-  while (choice < 0) {
-    kit::PollResult r = kit.PollEvent();
-    if (r.flag != 0) {
-      if (r.item >= 1 && r.item <= static_cast<int>(buttons.size())) choice = r.item;
-      continue;
-    }
-    if (r.key == keys::Esc) {
-      choice = 0;
-      continue;
-    }
-    int key = UpperCase(r.key);
-    for (size_t i = 0; i < buttons.size() && choice < 0; ++i)
-      if (!buttons[i].empty() && UpperCase(static_cast<unsigned char>(buttons[i][0])) == key)
-        choice = static_cast<int>(i) + 1;
-  }
-  kit.EndControls();
+  const int choice = kit::LetteredChoice(kit, win::Message, choices, 1, 0);
   kit.BindNavigationKey(1, 0);
   kit.BindNavigationKey(2, 0);
   screen.Close(win::Message);

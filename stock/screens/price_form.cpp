@@ -1,6 +1,7 @@
 // The price entry form and its notice box.
 #include "stock/screens/price_form.h"
 
+#include "kits/window_kit/dialogs.h"
 #include "stock/common/number_text.h"
 
 namespace stock {
@@ -108,21 +109,9 @@ int ShowPriceNotice(StockScreen& app, const UpdateNotice& notice) {
   } else {
     kit.BindNavigationKey(1, keys::Left);
     kit.BindNavigationKey(2, keys::Right);
-    kit.BeginControls(win::Message, 2, 1);
-    kit.DefineButton(1, 6, 8, 0, text, 0, "Accept", app.Colour(7, 6));
-    kit.DefineButton(2, 17, 8, 0, text, 0, "Redo", app.Colour(7, 6));
-    for (;;) {
-      kit::PollResult r = kit.PollEvent();
-      if (r.flag != 0 && (r.item == 1 || r.item == 2)) {
-        result = r.item;
-        break;
-      }
-      if (r.flag == 0 && r.key == keys::Esc) {
-        result = 0;
-        break;
-      }
-    }
-    kit.EndControls();
+    // A and R choose like the buttons; Esc leaves the module.
+    result = kit::LetteredChoice(
+        kit, win::Message, {{6, 8, "Accept", text, app.Colour(7, 6)}, {17, 8, "Redo", text, app.Colour(7, 6)}}, 1, 0);
   }
   app.Close(win::Message);
   return result;

@@ -1,39 +1,21 @@
 // The stock pick list and the Accept / Cancel / Retry box.
 #include "stock/screens/stock_dialogs.h"
 
+#include "kits/window_kit/dialogs.h"
+
 namespace stock {
 namespace keys = kit::keys;
-
-namespace {
-
-int UpperCase(int key) { return key >= 'a' && key <= 'z' ? key - 32 : key; }
-
-}  // namespace
 
 int ConfirmChoice(kit::WindowKit& kit, int window, int column, int row, std::uint8_t buttonColour,
                   std::uint8_t letterColour) {
   kit.BindNavigationKey(1, keys::Left);
   kit.BindNavigationKey(2, keys::Right);
-  kit.BeginControls(window, 3, 1);
-  kit.DefineButton(ChoiceAccept, column, row, 0, buttonColour, 0, "Accept", letterColour);
-  kit.DefineButton(ChoiceCancel, column + 8, row, 0, buttonColour, 0, "Cancel", letterColour);
-  kit.DefineButton(ChoiceRetry, column + 16, row, 0, buttonColour, 0, "Retry", letterColour);
-  int choice = 0;
-  while (choice == 0) {
-    kit::PollResult r = kit.PollEvent();
-    if (r.flag != 0) {
-      if (r.item >= ChoiceAccept && r.item <= ChoiceRetry) choice = r.item;
-      continue;
-    }
-    switch (UpperCase(r.key)) {
-      case keys::Esc:
-      case 'C': choice = ChoiceCancel; break;
-      case 'A': choice = ChoiceAccept; break;
-      case 'R': choice = ChoiceRetry; break;
-      default: break;
-    }
-  }
-  kit.EndControls();
+  // Buttons in the order of ChoiceAccept, ChoiceCancel, ChoiceRetry; Esc cancels.
+  const int choice = kit::LetteredChoice(kit, window,
+                                         {{column, row, "Accept", buttonColour, letterColour},
+                                          {column + 8, row, "Cancel", buttonColour, letterColour},
+                                          {column + 16, row, "Retry", buttonColour, letterColour}},
+                                         1, ChoiceCancel);
   kit.ClearRegion(window, column, row, column + 22, row + 2);
   return choice;
 }

@@ -14,8 +14,6 @@ namespace win = tickex_windows;
 
 namespace {
 
-int UpperCase(int key) { return key >= 'a' && key <= 'z' ? key - 32 : key; }
-
 // 1 manual entry, 2 import.
 int ChooseLoadingMethod(TickexApp& app) {
   kit::WindowKit& kit = app.kit();
@@ -24,17 +22,8 @@ int ChooseLoadingMethod(TickexApp& app) {
   kit.BindNavigationKey(1, keys::Left);
   kit.BindNavigationKey(2, keys::Right);
   FreeMouse(app);
-  kit.BeginControls(win::Box, 2, 1);
-  kit.DefineButton(1, 5, 3, 0, 23, 0, "Manual Entry", 7);
-  kit.DefineButton(2, 21, 3, 0, 23, 0, "Import ASCII File", 7);
-  int method = 0;
-  while (method == 0) {
-    kit::PollResult r = kit.PollEvent();
-    if (r.flag != 0) method = r.item == 2 ? 2 : 1;
-    else if (UpperCase(r.key) == 'I') method = 2;
-    else if (UpperCase(r.key) == 'M') method = 1;
-  }
-  kit.EndControls();
+  const int method =
+      kit::LetteredChoice(kit, win::Box, {{5, 3, "Manual Entry", 23, 7}, {21, 3, "Import ASCII File", 23, 7}});
   app.Close(win::Box);
   return method;
 }
@@ -58,20 +47,9 @@ int AskAboutDate(TickexApp& app) {
   kit.PrintAt(win::Box, 10, 3, app.Colour(0, 3), dos::DateAsTyped(app.tradingDate()));
   kit.BindNavigationKey(1, keys::Left);
   kit.BindNavigationKey(2, keys::Right);
-  kit.BeginControls(win::Box, 2, 1);
-  kit.DefineButton(1, 3, 6, 0, app.Colour(7, 4), 0, "Keep It", app.Colour(7, 4));
-  kit.DefineButton(2, 17, 6, 0, app.Colour(7, 4), 0, "Change It", app.Colour(7, 4));
-  int answer = -1;
-  while (answer < 0) {
-    kit::PollResult r = kit.PollEvent();
-    int key = UpperCase(r.key);
-    if (r.flag != 0) answer = r.item == 2 ? 2 : 1;
-    else if (key == 'K') answer = 1;
-    else if (key == 'C') answer = 2;
-    else if (key == keys::Esc) answer = 0;
-  }
-  kit.EndControls();
-  return answer;
+  const std::uint8_t button = app.Colour(7, 4);
+  return kit::LetteredChoice(kit, win::Box, {{3, 6, "Keep It", button, button}, {17, 6, "Change It", button, button}},
+                             1, 0);
 }
 
 enum class Posting { NextStock, LeaveModule };

@@ -17,15 +17,9 @@ bool AskAdjust(TickexApp& app) {
   kit::WindowKit& kit = app.kit();
   app.Open(win::Box, 22, 11, 61, 15, 21, app.Colour(10, 9), "Adjust Indicators to 1st Close");
   kit.SetWindowAttribute(win::Box, app.Colour(1, 8));
-  kit.BeginControls(win::Box, 2, 1);
-  kit.DefineButton(1, 6, 0, 0, app.Colour(12, 8), 0, "Adjust", app.Colour(14, 8));
-  kit.DefineButton(2, 18, 0, 0, app.Colour(12, 8), 0, "Do Not Adjust", app.Colour(14, 8));
-  int chosen = 0;
-  while (chosen == 0) {
-    kit::PollResult r = kit.PollEvent();
-    if (r.flag != 0 && (r.item == 1 || r.item == 2)) chosen = r.item;
-  }
-  kit.EndControls();
+  const std::uint8_t button = app.Colour(12, 8), current = app.Colour(14, 8);
+  const int chosen =
+      kit::LetteredChoice(kit, win::Box, {{6, 0, "Adjust", button, current}, {18, 0, "Do Not Adjust", button, current}});
   app.Close(win::Box);
   return chosen == 1;
 }

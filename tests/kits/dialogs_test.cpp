@@ -134,7 +134,7 @@ struct ChoiceFixture {
     f.kit.BindNavigationKey(1, keys::Left);
     f.kit.BindNavigationKey(2, keys::Right);
   }
-  int Run(int escAnswer = 0) { return kit::LetteredChoice(f.kit, 1, buttons, 1, escAnswer); }
+  int Run(int escAnswer = kit::kEscDoesNothing) { return kit::LetteredChoice(f.kit, 1, buttons, 1, escAnswer); }
 };
 
 TEST(LetteredChoice, LettersInEitherCaseEnterAndClicksChoose) {
@@ -160,6 +160,9 @@ TEST(LetteredChoice, LettersInEitherCaseEnterAndClicksChoose) {
   ChoiceFixture t;
   t.f.input.Key(keys::Esc);
   EXPECT_EQ(t.Run(3), 3) << "Esc gives the answer asked for";
+  ChoiceFixture z;
+  z.f.input.Key(keys::Esc);
+  EXPECT_EQ(z.Run(0), 0) << "0 is an answer too";
 
   ChoiceFixture m;
   m.f.kit.MouseReset();

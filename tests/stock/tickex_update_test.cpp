@@ -132,6 +132,24 @@ TEST(TickexUpdate, AcceptKeepsTheTypedHighAndRedoStartsAgain) {
   EXPECT_FLOAT_EQ(f.Day99().high, 10.1f);
 }
 
+TEST(TickexUpdate, TheWarningBoxTakesItsButtonsLetters) {
+  struct Case {
+    int letter;
+    float high;  // posted: the warned-about 10.5 kept, or the 10.1 typed after Redo
+  };
+  for (Case c : {Case{'A', 10.5f}, Case{'a', 10.5f}, Case{'r', 10.1f}, Case{'R', 10.1f}}) {
+    UpdateFixture f;
+    f.ToForm();
+    f.Field("10.5");
+    f.input().Key(c.letter);
+    if (c.high == 10.1f) f.Field("10.1");
+    f.Field("9.9").Field("10").Field("7");
+    f.input().Key('a').Key(keys::Esc);
+    DailyUpdate(f.app);
+    EXPECT_FLOAT_EQ(f.Day99().high, c.high) << static_cast<char>(c.letter);
+  }
+}
+
 TEST(TickexUpdate, EscInAWarningOrOnTheFormAndCancelWriteNothing) {
   const std::vector<std::function<void(UpdateFixture&)>> scripts{
       [](UpdateFixture& f) { f.Field("10.5"); f.input().Key(keys::Esc); },
