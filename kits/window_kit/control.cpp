@@ -19,15 +19,44 @@ void ControlCanvas::ShowCursor(int column, int row) {
 
 void ControlCanvas::Beep() { display_.Beep(); }
 
-// The swap never sets bit 7 (it would blink where bright backgrounds are
-// off), and a light colour on light grey becomes black so the text stays
-// readable.
-std::uint8_t CurrentLook(std::uint8_t attr, std::uint8_t highlight) {
-  if (highlight != attr) return highlight;
+std::uint8_t ControlCanvas::Around() const { return windows_.AttrOf(window_); }
+
+namespace {
+
+// Foreground and background differ, so the text can be read (the blink or
+// bright-background bit 7 left aside).
+bool Readable(std::uint8_t attr) { return (attr & 0x0F) != ((attr >> 4) & 0x07); }
+
+int BackgroundOf(std::uint8_t attr) { return (attr >> 4) & 0x07; }
+
+}  // namespace
+
+// A look stands out when it is neither the control's own nor the plain
+// text's, and, where the controls show on a background of their own, it
+// keeps off the window's background too (else the current one would look
+// like text and the others like buttons). The swap never sets bit 7 (it
+// would blink where bright backgrounds are off), and a light colour on light
+// grey becomes black so the text stays readable. The fallbacks: bright
+// yellow, then bright white, on the control's own background, then bright
+// white on black, then black on grey.
+std::uint8_t CurrentLook(std::uint8_t attr, std::uint8_t highlight, std::uint8_t around) {
+  const bool ownBackground = BackgroundOf(attr) != BackgroundOf(around);
+  auto standsOut = [&](std::uint8_t look) {
+    return look != attr && look != around && Readable(look) &&
+           (!ownBackground || BackgroundOf(look) != BackgroundOf(around));
+  };
+  if (highlight != attr && standsOut(highlight)) return highlight;
   int foreground = (attr >> 4) & 0x07;
   int background = attr & 0x07;
   if (background == 7 && (foreground == 3 || foreground == 7)) foreground = 0;
-  return static_cast<std::uint8_t>((background << 4) | foreground);
+  const auto swapped = static_cast<std::uint8_t>((background << 4) | foreground);
+  if (standsOut(swapped)) return swapped;
+  const auto ownColour = static_cast<std::uint8_t>(attr & 0x70);
+  for (std::uint8_t look : {static_cast<std::uint8_t>(ownColour | 0x0E),
+                            static_cast<std::uint8_t>(ownColour | 0x0F), std::uint8_t{0x0F},
+                            std::uint8_t{0x70}})
+    if (standsOut(look)) return look;
+  return highlight != attr ? highlight : swapped;
 }
 
 }  // namespace kit

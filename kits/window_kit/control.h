@@ -21,6 +21,8 @@ class ControlCanvas {
   // Shows the text cursor at a window position.
   void ShowCursor(int column, int row);
   void Beep();
+  // The window's own attribute: what plain text around the controls looks like.
+  std::uint8_t Around() const;
   // The group was begun for one control: a lone button needs no mark of being current.
   bool Lone() const { return groupSize_ <= 1; }
 
@@ -33,8 +35,10 @@ class ControlCanvas {
 
 // How the current button or list entry shows: in its highlight attribute, or
 // with foreground and background swapped when the caller gave the same
-// attribute for both.
-std::uint8_t CurrentLook(std::uint8_t attr, std::uint8_t highlight);
+// attribute for both. The current one must stand out from the others and
+// from the plain text around them (`around`; a list entry passes its list's
+// own look): where that look fails, a bright one takes its place.
+std::uint8_t CurrentLook(std::uint8_t attr, std::uint8_t highlight, std::uint8_t around);
 
 class Control {
  public:

@@ -10,6 +10,7 @@
 #include "lottery/numbix/pick_your_own.h"
 #include "lottery/numbix/printouts.h"
 #include "lottery/analysis/ranking.h"
+#include "tests/support/button_looks.h"
 #include "tests/lottery/analysis_fixture.h"
 #include "tests/lottery/numbix_fixture.h"
 
@@ -439,4 +440,52 @@ TEST(PopularityReport, WithoutAPowerBallThereIsNoKindPrompt) {
 }
 
 }  // namespace
+TEST(LetteredLists, TheCurrentEntryIsTheOneThatStandsOut) {
+  using testsupport::ShownButton;
+  const std::vector<ShownButton> sizes = {
+      {10, " A. 12 Numbers "}, {11, " B. 14 Numbers "}, {12, " C. 16 Numbers "}, {13, " D. 18 Numbers "}};
+  const std::vector<ShownButton> strategies = {{4, " A. Numbers with a LOW"}, {5, " B."}, {6, " C."},
+                                               {7, " D."}, {8, " E. Select you own numbers."}};
+  for (int current : {1, 3}) {
+    NumbixFixture f;
+    if (current == 3) f.input().Key(keys::Down).Key(keys::Down);
+    int cancel = 0;
+    EXPECT_THROW(WheelSizeScreen(f.app, cancel), kit::ScriptExhausted);
+    EXPECT_TRUE(testsupport::CurrentButtonStandsOut(f.face.kit.Screen(), sizes, current, 0x71));
+  }
+  for (int current : {1, 5}) {
+    NumbixFixture f;
+    Load(f);
+    if (current == 5) f.input().Key(keys::End);
+    int cancel = 0;
+    EXPECT_THROW(StrategyScreen(f.app, cancel), kit::ScriptExhausted);
+    EXPECT_TRUE(testsupport::CurrentButtonStandsOut(f.face.kit.Screen(), strategies, current, 0x71));
+  }
+}
+
+TEST(PopularityReport, TheCurrentButtonOfEachChoiceIsTheOneThatStandsOut) {
+  using testsupport::ShownButton;
+  const std::vector<ShownButton> kind = {{11, " Power Ball "}, {11, " Regular No's "}};
+  const std::vector<ShownButton> output = {{12, "Screen"}, {12, "Printer"}};
+  struct Case {
+    std::vector<int> keys;
+    const std::vector<ShownButton>& buttons;
+    int current;
+    std::uint8_t plain;
+  } cases[] = {
+      {{}, kind, 2, 0x74},
+      {{keys::Tab}, kind, 1, 0x74},
+      {{keys::Enter}, output, 1, 0x47},
+      {{keys::Enter, keys::Tab}, output, 2, 0x47},
+  };
+  for (const Case& c : cases) {
+    NumbixFixture f;
+    Load(f, true);
+    RankNumbers(f.app.state, RankMode::HighestHit);
+    for (int key : c.keys) f.input().Key(key);
+    EXPECT_THROW(PopularityReport(f.app), kit::ScriptExhausted);
+    EXPECT_TRUE(testsupport::CurrentButtonStandsOut(f.face.kit.Screen(), c.buttons, c.current, c.plain));
+  }
+}
+
 }  // namespace lottery

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lottery/numbix/enter_drawing.h"
+#include "tests/support/button_looks.h"
 #include "tests/lottery/drawing_script.h"
 #include "tests/lottery/numbix_fixture.h"
 
@@ -193,6 +194,31 @@ TEST(EnterDrawing, PostingThreeAndKeepingTheFourth) {
   EXPECT_EQ(onDisk.drawings[1][1], 7);
   EXPECT_EQ(onDisk.drawings[3][3], 3);
   EXPECT_EQ(onDisk.drawings[4][1], 0);
+}
+
+// Whatever the colours, the button Enter would choose is the one that stands
+// out, also after the highlight moved.
+TEST(EnterDrawing, TheCurrentButtonIsTheOneThatStandsOut) {
+  using testsupport::ShownButton;
+  const std::vector<ShownButton> choice = {{18, "Accept"}, {18, "Redo"}, {18, "Cancel"}};
+  const std::vector<ShownButton> another = {{12, "No"}, {12, "Yes"}};
+  struct Case {
+    const char* script;
+    const std::vector<ShownButton>& buttons;
+    int current;
+    std::uint8_t plain;
+  } cases[] = {
+      {"01 02 95 01 02 03", choice, 1, 0x34},
+      {"01 02 95 01 02 03 TAB TAB", choice, 3, 0x34},
+      {"01 02 95 01 02 03 A", another, 1, 0x71},
+      {"01 02 95 01 02 03 A TAB", another, 2, 0x71},
+  };
+  for (const Case& c : cases) {
+    DrawingFixture f(3, false, 20);
+    Play(f.input(), c.script);
+    EXPECT_THROW(f.Run(1, 0, 0), kit::ScriptExhausted);
+    EXPECT_TRUE(testsupport::CurrentButtonStandsOut(f.face.kit.Screen(), c.buttons, c.current, c.plain)) << c.script;
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "kits/sound_clip/audio_output.h"
 #include "lottery/common/handover.h"
 #include "lottery/numbfile/numbfile_app.h"
+#include "tests/support/button_looks.h"
 #include "tests/support/screen_fixture.h"
 
 namespace {
@@ -414,6 +415,18 @@ TEST(DeleteLotteryFile, AClickOnAnEntryChoosesItWhenAMouseIsThere) {
   f.input().Click(8, ListLine(2)).Key('O');
   EXPECT_EQ(lottery::RunNumbfile(f.app), NumbfileExit::StartedNumbix);
   EXPECT_EQ(f.Files(), std::vector<std::string>{"AAA.LOT"});
+}
+
+TEST(DeleteLotteryFile, TheCurrentButtonOfTheWarningIsTheOneThatStandsOut) {
+  const std::vector<testsupport::ShownButton> buttons = {{21, " Ok "}, {21, " Cancel "}};
+  for (int current : {2, 1}) {
+    NumbfileFixture f(2);
+    f.dir.Write("PICK6.LOT", "x");
+    f.input().Key(keys::Enter);
+    if (current == 1) f.input().Key(keys::Tab);
+    EXPECT_THROW(lottery::RunNumbfile(f.app), kit::ScriptExhausted);
+    EXPECT_TRUE(testsupport::CurrentButtonStandsOut(f.face.kit.Screen(), buttons, current, 0x74));
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "lottery/analysis/auto_select.h"
 #include "lottery/analysis/scan_history.h"
 #include "lottery/numbix/scan_table_screen.h"
+#include "tests/support/button_looks.h"
 #include "tests/lottery/drawing_script.h"
 #include "tests/lottery/numbix_fixture.h"
 #include "tests/support/golden_screen.h"
@@ -388,6 +389,30 @@ TEST(WinningTicketScan, ADamagedHistoryIsNotWrittenOverButTheDrawingIsPosted) {
   EXPECT_EQ(f.app.state.lottery.drawings[1][4], 6);
   EXPECT_TRUE(f.dir.Exists("PICK5.LOT"));
   EXPECT_EQ(f.input().Remaining(), 0u);
+}
+
+TEST(WinningTicketScan, TheCurrentButtonOfEachQuestionIsTheOneThatStandsOut) {
+  using testsupport::ShownButton;
+  const std::vector<ShownButton> yesNo = {{11, " Yes "}, {11, " No "}};
+  const std::vector<ShownButton> save = {{16, "Save Entry"}, {16, "Do Not Save Entry"}};
+  struct Case {
+    const char* script;  // after the entry
+    const std::vector<ShownButton>& buttons;
+    int current;
+    std::uint8_t plain;
+  } cases[] = {
+      {"", yesNo, 2, 0x1E},          // print the winning tickets?
+      {"TAB", yesNo, 1, 0x1E},
+      {"N", yesNo, 2, 0x1E},         // print the table?
+      {"N N", save, 1, 0x24},
+      {"N N TAB", save, 2, 0x24},
+  };
+  for (const Case& c : cases) {
+    ScanFixture f;
+    Play(f.input(), std::string(kEntry) + " " + c.script);
+    EXPECT_THROW(lottery::WinningTicketScan(f.app), kit::ScriptExhausted);
+    EXPECT_TRUE(testsupport::CurrentButtonStandsOut(f.face.kit.Screen(), c.buttons, c.current, c.plain)) << c.script;
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "stock/common/portfolio.h"
 #include "stock/folio/folio_app.h"
+#include "tests/support/button_looks.h"
 #include "tests/stock/stock_fixture.h"
 #include "tests/support/golden_screen.h"
 
@@ -377,6 +378,20 @@ TEST(FolioBadFile, MissingFileIsNamed) {
   t.RunUntilDry();
   EXPECT_NE(t.f.Dump().find("folio.dat"), std::string::npos) << t.f.Dump();
   EXPECT_FALSE(t.f.dir.Exists(PortfolioFileName));
+}
+
+TEST(FolioAdd, TheCurrentButtonOfTheAcceptBoxIsTheOneThatStandsOut) {
+  const std::vector<testsupport::ShownButton> buttons = {{13, "Accept"}, {13, "Cancel"}};
+  for (int current : {1, 2}) {
+    FolioFixture t;
+    t.Portfolio("0\r\n");
+    t.input().Key('a').Key(keys::Enter);
+    t.input().Type("01/15/92").Key(keys::Enter).Type("40").Key(keys::Enter);
+    t.input().Type("900").Key(keys::Enter).Type("20").Key(keys::Enter);
+    if (current == 2) t.input().Key(keys::Right);
+    t.RunUntilDry();
+    EXPECT_TRUE(testsupport::CurrentButtonStandsOut(t.f.face.kit.Screen(), buttons, current, 132));
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "stock/screens/choice_box.h"
+#include "tests/support/button_looks.h"
 #include "tests/stock/outside_fixture.h"
 
 namespace stock::fixtures {
@@ -96,6 +97,17 @@ TEST(OutsideProgram, ChoiceBoxAnswersByLetterEnterClickOrEsc) {
   ASSERT_NE(line, 0) << f.Dump();
   f.input().Click(column + 5, line);
   EXPECT_EQ(ChoiceBox(f.app, " Q ", {"Go on?"}, {"Yes", "No"}), 2);
+}
+
+TEST(OutsideProgram, TheCurrentButtonOfTheChoiceBoxIsTheOneThatStandsOut) {
+  for (int current : {1, 2}) {
+    OutsideFixture f("HALVER");
+    if (current == 2) f.input().Key(keys::Right);
+    ASSERT_TRUE(f.RunsDry([&] { ChoiceBox(f.app, " Q ", {"Go on?"}, {"Yes", "No"}); }));
+    const int line = f.Where("Yes  No").second;
+    EXPECT_TRUE(testsupport::CurrentButtonStandsOut(f.face.kit.Screen(), {{line, "Yes"}, {line, "No"}}, current,
+                                                    f.app.Colour(15, 1)));
+  }
 }
 
 }  // namespace

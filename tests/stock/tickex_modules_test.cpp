@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "stock/common/indicators.h"
+#include "tests/support/button_looks.h"
 #include "tests/stock/tickex_fixture.h"
 
 namespace stock::fixtures {
@@ -307,6 +308,17 @@ TEST(TickexIndicators, TheCurrentSettingsShowAndCancelKeepsThem) {
   g.input().Key(keys::Enter).Key('a').Type("30").Key(keys::Esc);
   ChangeIndicators(g.app);
   EXPECT_EQ(g.Header(1).longLength, 12);
+}
+
+TEST(TickexRecalculate, TheCurrentButtonOfTheAdjustBoxIsTheOneThatStandsOut) {
+  const std::vector<testsupport::ShownButton> buttons = {{12, "Adjust"}, {12, "Do Not Adjust"}};
+  for (int current : {1, 2}) {
+    MovingStock f;
+    f.input().Key(keys::Enter).Key('a');
+    if (current == 2) f.input().Key(keys::Right);
+    ASSERT_TRUE(f.RunsDry([&] { RecalculateIndexes(f.app); }));
+    EXPECT_TRUE(testsupport::CurrentButtonStandsOut(f.face.kit.Screen(), buttons, current, f.app.Colour(1, 8)));
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "stock/common/number_text.h"
+#include "tests/support/button_looks.h"
 #include "tests/stock/tickex_fixture.h"
 
 namespace stock::fixtures {
@@ -242,6 +243,40 @@ TEST(TickexUpdate, AFieldPassedWithDownIsCheckedWhenTheFormEnds) {
   f.Field("5");
   ASSERT_TRUE(f.RunsDry([&] { DailyUpdate(f.app); }));
   EXPECT_NE(BoxLine(f, 1).find("LOW GREATER THEN HIGH"), std::string::npos) << f.Dump();
+}
+
+TEST(TickexUpdate, TheCurrentButtonOfEachBoxIsTheOneThatStandsOut) {
+  using testsupport::ShownButton;
+  const std::vector<ShownButton> method = {{12, "Manual Entry"}, {12, "Import ASCII File"}};
+  const std::vector<ShownButton> confirm = {{18, "Accept"}, {18, "Cancel"}, {18, "Retry"}};
+  const std::vector<ShownButton> date = {{14, "Keep It"}, {14, "Change It"}};
+  const std::vector<ShownButton> warning = {{16, "Accept"}, {16, "Redo"}};
+  struct Case {
+    const char* name;
+    std::vector<int> keys;
+    bool toWarning;
+    const std::vector<ShownButton>& buttons;
+    int current;
+    std::uint8_t plain;
+  };
+  UpdateFixture palette;
+  const Case cases[] = {
+      {"loading method", {}, false, method, 1, 241},
+      {"loading method moved", {keys::Tab}, false, method, 2, 241},
+      {"confirm", {'m', keys::Enter}, false, confirm, 1, 63},
+      {"confirm moved", {'m', keys::Enter, keys::Tab, keys::Tab}, false, confirm, 3, 63},
+      {"date box", {'m', keys::Enter, 'a'}, false, date, 1, palette.app.Colour(4, 7)},
+      {"date box moved", {'m', keys::Enter, 'a', keys::Tab}, false, date, 2, palette.app.Colour(4, 7)},
+      {"5% warning", {}, true, warning, 1, palette.app.Colour(14, 6)},
+      {"5% warning moved", {keys::Tab}, true, warning, 2, palette.app.Colour(14, 6)},
+  };
+  for (const Case& c : cases) {
+    UpdateFixture f;
+    if (c.toWarning) f.ToForm().Type("10.5").Key(keys::Enter);
+    for (int key : c.keys) f.input().Key(key);
+    ASSERT_TRUE(f.RunsDry([&] { DailyUpdate(f.app); })) << c.name;
+    EXPECT_TRUE(testsupport::CurrentButtonStandsOut(f.face.kit.Screen(), c.buttons, c.current, c.plain)) << c.name;
+  }
 }
 
 }  // namespace
