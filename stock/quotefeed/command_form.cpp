@@ -1,0 +1,128 @@
+// quotefeed DATADIR STOCKNAME FILE: the import without a terminal.
+#include <cctype>
+#include <filesystem>
+#include <ostream>
+
+#include "stock/common/number_text.h"
+#include "stock/quotefeed/price_file_text.h"
+#include "stock/quotefeed/quotefeed_app.h"
+
+namespace stock {
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: quotefeed DATADIR STOCKNAME FILE [--dates=mdy|dmy] [--yes]\n"
+    "  imports the days of FILE after the newest stored day of STOCKNAME into DATADIR/stock;\n"
+    "  --dates says how to read dates like 03/04/2024 (month first or day first),\n"
+    "  --yes posts days that change by more than 5% and files whose prices differ from the stored ones";
+
+struct Options {
+  std::string dataDir, stockName, file;
+  DateForm dateOrder = DateForm::Unknown;
+  bool yes = false;
+};
+
+bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error) {
+  std::vector<std::string> plain;
+  for (const std::string& a : args) {
+    if (a == "--yes") options.yes = true;
+    else if (a == "--dates=mdy") options.dateOrder = DateForm::MonthDaySlash;
+    else if (a == "--dates=dmy") options.dateOrder = DateForm::DayMonthSlash;
+    else if (a.rfind("--", 0) == 0) {
+      error = "unknown option " + a;
+      return false;
+    } else plain.push_back(a);
+  }
+  if (plain.size() != 3) {
+    error = "three arguments are needed, " + std::to_string(plain.size()) + " were given";
+    return false;
+  }
+  options.dataDir = plain[0];
+  options.stockName = plain[1];
+  options.file = plain[2];
+  return true;
+}
+
+// The slot of the stock named `name`: the exact name, or else the one name
+// equal to it without regard to case.
+int FindStock(const StockList& list, const std::string& name, std::string& error) {
+  std::vector<int> exact, folded;
+  auto lower = [](std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+  };
+  for (int i = 1; i <= list.count; ++i) {
+    if (list.slots[static_cast<size_t>(i)].name == TrimRight(name)) exact.push_back(i);
+    if (lower(list.slots[static_cast<size_t>(i)].name) == lower(TrimRight(name))) folded.push_back(i);
+  }
+  const std::vector<int>& found = exact.empty() ? folded : exact;
+  if (found.size() == 1) return found[0];
+  error = found.empty() ? "there is no stock named \"" + name + "\""
+                        : std::to_string(found.size()) + " stocks are named \"" + name + "\"";
+  return 0;
+}
+
+}  // namespace
+
+int RunQuotefeedCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                        int currentYear) {
+  Options options;
+  std::string error;
+  auto fail = [&](const std::string& reason) {
+    err << "quotefeed: " << (options.stockName.empty() ? "" : options.stockName + ": ") << "nothing imported: "
+        << reason << "\n";
+    return 1;
+  };
+  if (!ParseOptions(args, options, error)) {
+    err << "quotefeed: " << error << "\n" << kUsage << "\n";
+    return 1;
+  }
+  const std::string folder = (std::filesystem::path(options.dataDir) / "stock").string();
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) return fail(folder + " is no folder (DATADIR must hold stock/)");
+
+  std::string text;
+  if (!ReadPriceFileText(options.file, text, error)) return fail(error);
+  PriceFile file;
+  if (!ReadPriceFile(text, currentYear, options.dateOrder, file, error)) return fail(options.file + ": " + error);
+  if (file.datesAmbiguous)
+    return fail("the dates of " + options.file +
+                " can be read month first or day first; say which with --dates=mdy or --dates=dmy");
+
+  StockDatabase db(folder);
+  StockList list;
+  if (!db.LoadStockList(list, error)) return fail("the stock files cannot be read: " + error);
+  int slot = FindStock(list, options.stockName, error);
+  if (slot == 0) return fail(error);
+  const int record = list.slots[static_cast<size_t>(slot)].headerRecord;
+  StockHeader header;
+  PriceWindow window;
+  if (!db.ReadHeader(record, header, error) || !db.ReadWindow(header.firstRecord, window, error))
+    return fail("the stock's records cannot be read: " + error);
+
+  ImportPlan plan;
+  if (!PlanImport(file, header, window, currentYear, plan, error)) return fail(error);
+  if (plan.farOff > 0 && !options.yes)
+    return fail("on " + std::to_string(plan.farOff) + " of the " + std::to_string(plan.overlapping) +
+                " days both hold, the file's close is more than 5% from the stored one (" + plan.farOffExample +
+                "); is it the file of another stock? --yes imports it all the same");
+  if (!plan.jumps.empty() && !options.yes) {
+    const ImportJump& first = plan.jumps.front();
+    return fail(CountText(plan.jumps.size(), "day") + (plan.jumps.size() == 1 ? " changes" : " change") +
+                " by more than 5% from the day before (the first: line " +
+                std::to_string(first.line) + ", " + FullDateText(first.date) + ", " + first.notice.firstLabel +
+                TrimRight(first.notice.firstValue) + ", " + first.notice.secondLabel +
+                TrimRight(first.notice.secondValue) + "); --yes posts them");
+  }
+  if (!plan.days.empty()) {
+    ApplyImport(plan, window, header);
+    if (!ReplaceStockWindow(db, record, header, window, error)) return fail(error);
+  }
+  out << "quotefeed: " << TrimRight(header.name) << ": " << ImportSummary(plan, file.refused.size());
+  if (!file.refused.empty()) out << "; " << RefusedSummary(file.refused);
+  out << "\n";
+  return 0;
+}
+
+}  // namespace stock

@@ -1,0 +1,147 @@
+#include "stock/quotefeed/import_plan.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+#include "stock/common/number_text.h"
+
+namespace stock {
+
+namespace {
+
+std::string DayText(const ImportDay& day) {
+  return "line " + std::to_string(day.line) + " (" + FullDateText(day.date) + ")";
+}
+
+// The day's values as the stock's entry mode keeps them.
+DayEntry EntryOf(const PriceRow& row, int entryMode) {
+  DayEntry entry;
+  entry.close = static_cast<float>(row.close);
+  entry.high = row.high ? static_cast<float>(*row.high) : entry.close;
+  entry.low = row.low ? static_cast<float>(*row.low) : entry.close;
+  entry.volume = static_cast<float>(row.volume);
+  PriceRecord kept = EnteredDay(entry, entryMode, "");
+  return DayEntry{kept.high, kept.low, kept.close, kept.volume};
+}
+
+}  // namespace
+
+std::string CountText(std::size_t count, const std::string& thing) {
+  return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
+}
+
+std::string FullDateText(const CalendarDate& date) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%02d/%02d/%04d", date.month % 100, date.day % 100, date.year % 10000);
+  return text;
+}
+
+bool PlanImport(const PriceFile& file, const StockHeader& header, const PriceWindow& window, int currentYear,
+                ImportPlan& plan, std::string& error) {
+  plan = ImportPlan{};
+  const std::string name = TrimRight(header.name);
+  const PriceRecord& newest = window[WindowDays - 1];
+  std::optional<CalendarDate> newestDate = ReadTradingDate(newest.date, currentYear);
+  if (!newestDate) {
+    error = "the newest stored day of " + name + " has the date \"" + TrimRight(newest.date) +
+            "\", which is no date, so the new days of the file cannot be told";
+    return false;
+  }
+  plan.newestStored = *newestDate;
+  if (header.entryMode == EntryFullPrice) {
+    for (PriceColumn needed : {PriceColumn::High, PriceColumn::Low}) {
+      if (!file.Has(needed)) {
+        error = name + " is entered with high, low, close and volume, but the file has no " + ColumnName(needed) +
+                " column";
+        return false;
+      }
+    }
+  }
+
+  // One order through the whole file, rising or falling; no date twice.
+  int direction = 0;
+  for (std::size_t i = 1; i < file.rows.size(); ++i) {
+    const PriceRow& before = file.rows[i - 1];
+    const PriceRow& row = file.rows[i];
+    if (row.date == before.date) {
+      error = "the date " + FullDateText(row.date) + " stands on lines " + std::to_string(before.line) + " and " +
+              std::to_string(row.line);
+      return false;
+    }
+    int step = row.date > before.date ? 1 : -1;
+    if (direction == 0) direction = step;
+    if (step != direction) {
+      error = "the dates are not in order: line " + std::to_string(row.line) + " (" + FullDateText(row.date) +
+              ") comes after line " + std::to_string(before.line) + " (" + FullDateText(before.date) + ")";
+      return false;
+    }
+  }
+
+  // The closes the window holds by date, to compare the file with.
+  std::map<CalendarDate, float> stored;
+  for (const PriceRecord& day : window)
+    if (std::optional<CalendarDate> d = ReadTradingDate(day.date, currentYear)) stored[*d] = day.close;
+
+  for (const PriceRow& row : file.rows) {
+    if (row.date > plan.newestStored) {
+      plan.days.push_back({row.line, row.date, EntryOf(row, header.entryMode)});
+      continue;
+    }
+    ++plan.skipped;
+    auto same = stored.find(row.date);
+    if (same == stored.end()) continue;
+    ++plan.overlapping;
+    const float close = EntryOf(row, header.entryMode).close;
+    if (BeyondFivePercent(same->second, close)) {
+      if (plan.farOff++ == 0)
+        plan.farOffExample = FullDateText(row.date) + ": the file's close" + SingleText(close) + ", the stored" +
+                             SingleText(same->second);
+    }
+  }
+  if (direction < 0) std::reverse(plan.days.begin(), plan.days.end());
+
+  // Each day against the one before, as the daily update checks a typed day.
+  float previousHigh = newest.high;
+  float previousClose = newest.close;
+  for (const ImportDay& day : plan.days) {
+    const DayEntry& e = day.entry;
+    std::optional<UpdateNotice> notice;
+    if (header.entryMode == EntryFullPrice) {
+      notice = CheckHigh(previousHigh, e.high);
+      if (!notice) notice = CheckLow(e.high, e.low);
+    }
+    if (!notice || notice->kind == NoticeKind::Warning) {
+      std::optional<UpdateNotice> closeNotice = CheckClose(header.entryMode, e.high, e.low, e.close, previousClose);
+      if (closeNotice && (!notice || closeNotice->kind == NoticeKind::Refusal)) notice = closeNotice;
+    }
+    if (notice && notice->kind == NoticeKind::Refusal) {
+      std::string what = notice->message == " " ? "A CLOSE OF 0 OR LESS" : notice->message;
+      error = DayText(day) + ": " + what;
+      if (notice->firstValue != " ")
+        error += " (" + notice->firstLabel + TrimRight(notice->firstValue) + ", " + notice->secondLabel +
+                 TrimRight(notice->secondValue) + ")";
+      error += "; the daily update refuses such a day";
+      return false;
+    }
+    if (notice) plan.jumps.push_back({day.line, day.date, *notice});
+    previousHigh = e.high;
+    previousClose = e.close;
+  }
+  return true;
+}
+
+void ApplyImport(const ImportPlan& plan, PriceWindow& window, StockHeader& header) {
+  for (const ImportDay& day : plan.days) ApplyNewDay(window, header, day.entry, TradingDateText(day.date));
+}
+
+std::string ImportSummary(const ImportPlan& plan, std::size_t refusedLines) {
+  std::string text = CountText(plan.days.size(), "day") + " posted";
+  if (!plan.days.empty())
+    text += " (" + FullDateText(plan.days.front().date) + " to " + FullDateText(plan.days.back().date) + ")";
+  text += ", " + CountText(static_cast<std::size_t>(plan.skipped), "day") + " skipped (on or before " +
+          FullDateText(plan.newestStored) + "), " + CountText(refusedLines, "line") + " refused";
+  return text;
+}
+
+}  // namespace stock

@@ -1,0 +1,66 @@
+#pragma once
+// What an import of a price file does to one stock: the days after the
+// newest stored day, oldest first, each posted exactly as a daily update
+// posts it (the window moves one day older, the day becomes day 99, its
+// indexes are computed from day 98), so importing N days gives the same
+// files as N daily updates; a file of several years keeps its last 100.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "stock/common/stock_changes.h"
+#include "stock/common/stock_files.h"
+#include "stock/common/update_checks.h"
+#include "stock/quotefeed/price_file.h"
+
+namespace stock {
+
+struct ImportDay {
+  int line = 0;  // of the file
+  CalendarDate date;
+  DayEntry entry;
+};
+
+// A day more than 5% away from the day before: the daily update asks.
+struct ImportJump {
+  int line = 0;
+  CalendarDate date;
+  UpdateNotice notice;
+};
+
+struct ImportPlan {
+  CalendarDate newestStored;
+  std::vector<ImportDay> days;  // to post, oldest first
+  int skipped = 0;              // file days on or before the newest stored day
+  std::vector<ImportJump> jumps;
+  // File days whose dates the window holds too, and how many of those have
+  // a close more than 5% away from the stored one (a file of another
+  // stock, or of prices split since): the first of them described.
+  int overlapping = 0;
+  int farOff = 0;
+  std::string farOffExample;
+};
+
+// Plans the import of `file` into the stock of `header` and `window`. False
+// with the reason, when nothing may be imported: the newest stored day has
+// no date, the stock is entered with high and low and the file has none,
+// the file's dates are not in order or a date comes twice, or a day to be
+// posted is one the daily update refuses (a close of 0 or less, a low above
+// the high, a close outside high and low).
+bool PlanImport(const PriceFile& file, const StockHeader& header, const PriceWindow& window, int currentYear,
+                ImportPlan& plan, std::string& error);
+
+// Posts the planned days to the window and header in memory.
+void ApplyImport(const ImportPlan& plan, PriceWindow& window, StockHeader& header);
+
+// "1 day", "2 days".
+std::string CountText(std::size_t count, const std::string& thing);
+
+// "05/30/2024".
+std::string FullDateText(const CalendarDate& date);
+
+// The result for a person: "57 days posted (04/02/2024 to 06/21/2024), 1204
+// days skipped (on or before 04/01/2024), 2 lines refused".
+std::string ImportSummary(const ImportPlan& plan, std::size_t refusedLines);
+
+}  // namespace stock

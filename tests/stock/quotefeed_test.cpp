@@ -1,0 +1,260 @@
+// quotefeed through its screens and as a command: the file list, the
+// preview, the questions, what is written and what is not, and the refusal
+// of files that are no price files.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "stock/quotefeed/price_file_text.h"
+#include "stock/quotefeed/quotefeed_app.h"
+#include "tests/stock/outside_fixture.h"
+
+namespace stock::fixtures {
+namespace {
+namespace keys = kit::keys;
+
+constexpr int kYear = 2026;
+
+// ACME (full prices) and BETA (close only), both added on 03/15/92; the
+// program runs in the stock folder, the import folder lies beside it, as
+// the tracker leaves things. `data` is the folder holding both.
+struct QuotefeedFixture : OutsideFixture {
+  QuotefeedFixture() : OutsideFixture("quotefeed") {
+    PutStock("ACME", {12, 10, 11.5f, 5000});
+    PutStock("BETA", {5, 5, 5, 0}, EntryCloseOnly);
+    std::filesystem::create_directories(dir.Path() / "stock");
+    data = dir.Path();
+  }
+  std::filesystem::path data;
+
+  // Three days after the stored one, in a price site's form.
+  static std::string ThreeDays() {
+    return "Date,Open,High,Low,Close,Adj Close,Volume\n"
+           "1992-03-13,1,12,10,11.5,1,100\n"  // stored already
+           "1992-03-16,1,12.1,11.2,11.8,1,\"7,001\"\n"
+           "1992-03-17,1,12.3,11.5,12.05,1,6500\n"
+           "1992-03-18,1,12.4,11.9,12.3,1,12000\n"
+           "1992-03-19,null,null,null,null,null,null\n";
+  }
+  // The stock picked and accepted, the first file chosen.
+  kit::ScriptedInput& ToPreview() { return input().Key(keys::Enter).Key('a').Key(keys::Enter); }
+};
+
+TEST(Quotefeed, TheFilesOfTheStockFolderAndOfTheImportFolderBesideItAreOffered) {
+  testsupport::TempDir dir;
+  for (const char* name : {"stock/a.csv", "stock/B.TXT", "stock/c.Prn", "stock/notes.doc", "import/z.csv",
+                           "import/y.txt", "import/old.csv.bak"})
+    dir.Write(name, "x");
+  std::filesystem::create_directories(dir.Path() / "stock" / "sub.csv");  // a folder is no file
+  std::filesystem::current_path(dir.Path() / "stock");
+  dos::DosServices dos;
+  std::vector<OfferedFile> offered = PriceFilesOffered(dos);
+  std::vector<std::string> shown;
+  for (const OfferedFile& f : offered) shown.push_back(f.shown);
+  EXPECT_EQ(shown, (std::vector<std::string>{"B.TXT", "a.csv", "c.Prn", "import/y.txt", "import/z.csv"}));
+  EXPECT_EQ(offered[3].path, "../import/y.txt");
+  std::filesystem::current_path(dir.Path());
+}
+
+TEST(Quotefeed, ThePreviewShowsWhatWasRecognisedAndAcceptImportsTheNewDays) {
+  QuotefeedFixture f;
+  f.dir.Write("prices.csv", QuotefeedFixture::ThreeDays());
+  f.ToPreview();
+  ASSERT_TRUE(f.RunsDry([&] { RunQuotefeed(f.app); }));
+  for (const char* text : {"Import into ACME from prices.csv",
+                           "Columns: Date 1, Open 2 (not used), High 3, Low 4, Close 5, Adj Close 6 (not",
+                           "Separated by comma;  dates YYYY-MM-DD;  decimal point",
+                           "      3  1992-03-16,1,12.1,11.2,11.8,1,\"7,001\"",
+                           "      3  03/16/1992      12.1      11.2      11.8        7001",
+                           "3 days after it will be posted (03/16/1992 to 03/18/1992).",
+                           "1 day on or before it is skipped.",
+                           "1 line cannot be read: line 6 (the close \"null\" is no number).",
+                           "Accept  Cancel  Retry"})
+    EXPECT_TRUE(f.Shows(text)) << text << "\n" << f.Dump();
+
+  QuotefeedFixture g;
+  g.dir.Write("prices.csv", QuotefeedFixture::ThreeDays());
+  g.ToPreview().Key('a').Key(keys::Enter).Key(keys::Esc);
+  EXPECT_EQ(RunOutsideProgram(g.app, RunQuotefeed), OutsideExit::HandedBack);
+  EXPECT_EQ(g.input().Remaining(), 0u);
+  const PriceWindow window = g.Window(1);
+  EXPECT_EQ(window[99].date, "03/18/92");
+  EXPECT_EQ(window[99].close, 12.3f);
+  EXPECT_EQ(window[97].date, "03/16/92");
+  EXPECT_EQ(window[97].volume, 7001.0f);
+  EXPECT_EQ(window[96].date, "03/15/92");
+  EXPECT_EQ(g.HandedBack().lastCloses[1], FixedAmount::FromFloat(12.3f));
+
+  // The same file through the command form gives the same files.
+  QuotefeedFixture h;
+  h.dir.Write("stock/prices.csv", QuotefeedFixture::ThreeDays());
+  for (const char* name : {"stock.hdr", "stock.dat", "stock.idx"}) h.dir.Write(std::string("stock/") + name, h.dir.Read(name));
+  std::ostringstream out, err;
+  ASSERT_EQ(RunQuotefeedCommand({".", "ACME", "stock/prices.csv"}, out, err, kYear), 0) << err.str();
+  EXPECT_EQ(h.dir.Read("stock/stock.dat"), g.dir.Read("stock.dat"));
+  EXPECT_EQ(h.dir.Read("stock/stock.hdr"), g.dir.Read("stock.hdr"));
+}
+
+TEST(Quotefeed, NothingIsWrittenWhenTheUserLeavesOrSaysNo) {
+  const std::string jumpy = "Date,High,Low,Close,Volume\n1992-03-16,12.1,11.2,11.8,1\n1992-03-17,13.5,12,13,1\n";
+  struct Case {
+    const char* name;
+    std::string file;
+    std::vector<int> keys;
+  } cases[] = {
+      {"Esc in the file list", QuotefeedFixture::ThreeDays(), {keys::Enter, 'a', keys::Esc, keys::Esc}},
+      {"Cancel in the preview", QuotefeedFixture::ThreeDays(), {keys::Enter, 'a', keys::Enter, 'c', keys::Esc}},
+      {"Retry in the preview", QuotefeedFixture::ThreeDays(),
+       {keys::Enter, 'a', keys::Enter, 'r', keys::Esc, keys::Esc}},
+      {"Cancel at a 5% change", jumpy, {keys::Enter, 'a', keys::Enter, 'a', 'c', keys::Esc, keys::Esc}},
+      {"Cancel about the dates", "Date,Close\n03/04/1992,11\n", {keys::Enter, 'a', keys::Enter, 'c', keys::Esc, keys::Esc}},
+  };
+  for (const Case& c : cases) {
+    QuotefeedFixture f;
+    f.dir.Write("prices.csv", c.file);
+    const std::string before = f.Files();
+    for (int k : c.keys) f.input().Key(k);
+    RunQuotefeed(f.app);
+    EXPECT_EQ(f.input().Remaining(), 0u) << c.name;
+    EXPECT_EQ(f.Files(), before) << c.name;
+  }
+}
+
+TEST(Quotefeed, TheQuestionsOfAnImport) {
+  {  // a 5% change: Whole File posts every day
+    QuotefeedFixture f;
+    f.dir.Write("prices.csv", "Date,High,Low,Close,Volume\n1992-03-16,12.1,11.2,11.8,1\n1992-03-17,13.5,12,13,1\n"
+                              "1992-03-18,15,13.5,14.5,1\n");
+    f.ToPreview().Key('a');
+    ASSERT_TRUE(f.RunsDry([&] { RunQuotefeed(f.app); }));
+    EXPECT_TRUE(f.Shows("Change 1 of 2: line 3, 03/17/1992")) << f.Dump();
+    EXPECT_TRUE(f.Shows("Previous High 12.1, Current Entry 13.5")) << f.Dump();
+    QuotefeedFixture g;
+    g.dir.Write("prices.csv", f.dir.Read("prices.csv"));
+    g.ToPreview().Key('a').Key('w').Key(keys::Enter).Key(keys::Esc);
+    RunQuotefeed(g.app);
+    EXPECT_EQ(g.input().Remaining(), 0u);
+    EXPECT_EQ(g.Window(1)[99].close, 14.5f);
+  }
+  {  // dates that read both ways: Day First
+    QuotefeedFixture f;
+    f.dir.Write("prices.csv", "Date,Close\n03/04/1992,5.1\n04/04/1992,5.2\n");
+    f.input().Key(keys::Enter).Key('a').Key(keys::Enter);
+    ASSERT_TRUE(f.RunsDry([&] { RunQuotefeed(f.app); }));
+    EXPECT_TRUE(f.Shows("The dates of the file can be read two ways")) << f.Dump();
+    QuotefeedFixture g;
+    g.dir.Write("prices.csv", "Date,Close\n03/04/1992,5.1\n04/04/1992,5.2\n");
+    g.input().Key(keys::Down).Key(keys::Enter).Key('a').Key(keys::Enter).Key('d');  // BETA, close only
+    g.input().Key('a').Key(keys::Enter).Key(keys::Esc);
+    RunQuotefeed(g.app);
+    EXPECT_EQ(g.input().Remaining(), 0u);
+    const PriceWindow beta = g.Window(101);
+    EXPECT_EQ(beta[98].date, "04/03/92");
+    EXPECT_EQ(beta[99].date, "04/04/92");
+    EXPECT_EQ(beta[99].high, 5.2f);
+  }
+  {  // prices far from the stored ones on the days both hold
+    QuotefeedFixture f;
+    f.dir.Write("prices.csv", "Date,High,Low,Close,Volume\n1992-03-15,24,20,23,1\n1992-03-16,12.1,11.2,11.8,1\n");
+    f.ToPreview().Key('a');
+    ASSERT_TRUE(f.RunsDry([&] { RunQuotefeed(f.app); }));
+    EXPECT_TRUE(f.Shows("ANOTHER STOCK'S PRICES?")) << f.Dump();
+    EXPECT_TRUE(f.Shows("03/15/1992: the file's close 23, the stored 11.5.")) << f.Dump();
+  }
+}
+
+TEST(Quotefeed, FilesThatAreNoPriceFilesAreRefusedWithAClearMessage) {
+  struct Case {
+    const char* name;
+    std::string file;
+    const char* message;
+  } cases[] = {
+      {"garbage", "\x7f\x45LF\x02\x01 binary stuff\n\x01\x02\x03\n", "names no columns"},
+      {"a date going backwards", "Date,High,Low,Close\n1992-03-17,12,11,11.5\n1992-03-16,12,11,11.5\n"
+                                 "1992-03-18,12,11,11.5\n", "not in order"},
+      {"a close of 0", "Date,High,Low,Close\n1992-03-16,12,0,0\n", "A CLOSE OF 0 OR LESS"},
+  };
+  for (const Case& c : cases) {
+    QuotefeedFixture f;
+    f.dir.Write("prices.csv", c.file);
+    const std::string before = f.Files();
+    f.ToPreview();
+    ASSERT_TRUE(f.RunsDry([&] { RunQuotefeed(f.app); })) << c.name;
+    EXPECT_TRUE(f.Shows(c.message)) << c.name << "\n" << f.Dump();
+    EXPECT_EQ(f.Files(), before) << c.name;
+  }
+  QuotefeedFixture none;
+  none.input().Key(keys::Enter).Key('a');
+  ASSERT_TRUE(none.RunsDry([&] { RunQuotefeed(none.app); }));
+  EXPECT_TRUE(none.Shows("There is no price file (*.csv, *.txt or *.prn) in the stock folder")) << none.Dump();
+}
+
+TEST(QuotefeedCommand, ImportsWithoutATerminalAndSaysWhyWhenItDoesNot) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    std::string file;
+    int status;
+    const char* said;  // on the output when 0, on the error output otherwise
+  } cases[] = {
+      {"imports", {".", "ACME", "p.csv"}, QuotefeedFixture::ThreeDays(), 0,
+       "quotefeed: ACME: 3 days posted (03/16/1992 to 03/18/1992), 1 day skipped (on or before 03/15/1992), 1 line "
+       "refused; 1 line cannot be read: line 6 (the close \"null\" is no number)\n"},
+      {"a name in another case", {".", "acme", "p.csv"}, QuotefeedFixture::ThreeDays(), 0, "3 days posted"},
+      {"nothing new", {".", "ACME", "p.csv"}, "Date,High,Low,Close\n1992-03-13,12,10,11.5\n", 0,
+       "0 days posted, 1 day skipped"},
+      {"no such stock", {".", "ZETA", "p.csv"}, QuotefeedFixture::ThreeDays(), 1, "there is no stock named \"ZETA\""},
+      {"no such file", {".", "ACME", "missing.csv"}, "", 1, "missing.csv cannot be opened"},
+      {"no stock folder", {"nowhere", "ACME", "p.csv"}, QuotefeedFixture::ThreeDays(), 1, "DATADIR must hold stock/"},
+      {"ambiguous dates", {".", "BETA", "p.csv"}, "Date,Close\n03/04/1992,5.1\n", 1, "--dates=mdy or --dates=dmy"},
+      {"told the dates", {".", "BETA", "p.csv", "--dates=dmy"}, "Date,Close\n03/04/1992,5.1\n", 0, "1 day posted (04/03/1992"},
+      {"a 5% change", {".", "BETA", "p.csv"}, "Date,Close\n1992-03-16,5.5\n", 1, "1 day changes by more than 5%"},
+      {"a 5% change, --yes", {".", "BETA", "p.csv", "--yes"}, "Date,Close\n1992-03-16,5.5\n", 0, "1 day posted"},
+      {"another stock's prices", {".", "ACME", "p.csv"}, "Date,High,Low,Close\n1992-03-15,30,20,25\n", 1,
+       "is it the file of another stock?"},
+      {"too few arguments", {".", "ACME"}, "", 1, "usage: quotefeed DATADIR STOCKNAME FILE"},
+      {"an unknown option", {".", "ACME", "p.csv", "--force"}, "", 1, "unknown option --force"},
+  };
+  for (const Case& c : cases) {
+    QuotefeedFixture f;
+    for (const char* name : {"stock.hdr", "stock.dat", "stock.idx"}) f.dir.Write(std::string("stock/") + name, f.dir.Read(name));
+    if (!c.file.empty()) f.dir.Write("p.csv", c.file);
+    const std::string before = f.dir.Read("stock/stock.dat") + f.dir.Read("stock/stock.hdr");
+    std::ostringstream out, err;
+    EXPECT_EQ(RunQuotefeedCommand(c.args, out, err, kYear), c.status) << c.name << ": " << err.str();
+    const std::string said = c.status == 0 ? out.str() : err.str();
+    EXPECT_NE(said.find(c.said), std::string::npos) << c.name << ": " << said;
+    if (c.status != 0) {
+      EXPECT_EQ(out.str(), "") << c.name;
+      EXPECT_EQ(f.dir.Read("stock/stock.dat") + f.dir.Read("stock/stock.hdr"), before) << c.name;
+    } else {
+      EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.name << ": one summary line";
+    }
+  }
+}
+
+TEST(QuotefeedCommand, AFifoAHugeFileAndAFolderAreRefusedWithoutWaiting) {
+  testsupport::TempDir dir;
+  ASSERT_EQ(::mkfifo("pipe.csv", 0600), 0);
+  std::string text, error;
+  EXPECT_FALSE(ReadPriceFileText("pipe.csv", text, error));
+  EXPECT_NE(error.find("not a plain file"), std::string::npos) << error;
+  {
+    std::ofstream big("big.csv");
+  }
+  ASSERT_EQ(::truncate("big.csv", 2LL * 1024 * 1024 * 1024), 0);  // 2 GB, sparse
+  EXPECT_FALSE(ReadPriceFileText("big.csv", text, error));
+  EXPECT_NE(error.find("holds 2.0 GB"), std::string::npos) << error;
+  std::filesystem::create_directory("folder.csv");
+  EXPECT_FALSE(ReadPriceFileText("folder.csv", text, error));
+  EXPECT_NE(error.find("is a folder"), std::string::npos) << error;
+  dir.Write("small.csv", "Date,Close\n");
+  EXPECT_TRUE(ReadPriceFileText("small.csv", text, error)) << error;
+  EXPECT_EQ(text, "Date,Close\n");
+}
+
+}  // namespace
+}  // namespace stock::fixtures
