@@ -36,11 +36,9 @@ void OfferHoldings(OutsideProgram& app, const std::string& stockName, const Spli
   const std::string factor = RatioText(ratio);
   int answer = ChoiceBox(app, " PORTFOLIO ",
                          {"The portfolio holds " + std::to_string(count) + (count == 1 ? " purchase" : " purchases") +
-                              " of " + stockName + ".",
-                          "Split " + std::string(count == 1 ? "it" : "them") + " " + factor +
-                              " too? The shares grow and the last price",
-                          "shrinks by the ratio; gross price, commission and",
-                          "dividends stay as they are."},
+                          " of " + stockName + ". Split " + (count == 1 ? "it " : "them ") + factor +
+                          " too? The shares grow and the last price shrinks by the ratio; gross price, commission "
+                          "and dividends stay as they are."},
                          {"Yes", "No"});
   if (answer != 1) return;
   SplitHoldings(holdings, stockName, ratio);

@@ -1,7 +1,8 @@
 #pragma once
 // A question in a box: a few lines of text and push buttons on the last
 // row. The first letter of a button chooses it, Left, Right and Tab move
-// between them, Enter or a click chooses the highlighted one.
+// between them, Enter or a click chooses the highlighted one, Esc the last
+// one (by custom Cancel, No or OK).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,9 +11,9 @@
 
 namespace stock {
 
-// Returns the chosen button (from 1), or 0 for Esc. Up to 8 lines of at
-// most 56 characters; the box is centred and closed again before the
-// choice is returned.
+// Returns the chosen button, from 1. Each line wraps at whole words in the
+// box's 56 columns (up to 10 rows in all); the box is centred and closed
+// again before the choice is returned.
 int ChoiceBox(StockScreen& screen, std::string_view title, const std::vector<std::string>& lines,
               const std::vector<std::string>& buttons);
 

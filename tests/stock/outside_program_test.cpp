@@ -81,11 +81,11 @@ TEST(OutsideProgram, ScreensTakeTheirColoursFromTheBlockOrTheNumberedFallback) {
   }
 }
 
-TEST(OutsideProgram, ChoiceBoxAnswersByLetterEnterClickOrEsc) {
+TEST(OutsideProgram, ChoiceBoxAnswersByLetterEnterClickOrEscForTheLast) {
   struct Case {
     std::vector<int> keys;
     int choice;
-  } cases[] = {{{'n'}, 2}, {{'Y'}, 1}, {{keys::Enter}, 1}, {{keys::Right, keys::Enter}, 2}, {{keys::Esc}, 0}};
+  } cases[] = {{{'n'}, 2}, {{'Y'}, 1}, {{keys::Enter}, 1}, {{keys::Right, keys::Enter}, 2}, {{keys::Esc}, 2}};
   for (const Case& c : cases) {
     OutsideFixture f("HALVER");
     for (int k : c.keys) f.input().Key(k);
