@@ -28,21 +28,22 @@ struct TwoStocks {
     fixtures::Add(db, list, fixtures::Stock("ACME", 10));
     fixtures::Add(db, list, fixtures::Stock("BETA", 20));
   }
+  // Decodes record `record` of `file`, changes it, and writes it back.
+  template <typename Record, std::size_t Size>
+  void Patch(const char* file, int record, Record (*decode)(const std::uint8_t*),
+             std::array<std::uint8_t, Size> (*encode)(const Record&), const std::function<void(Record&)>& change) const {
+    std::string bytes = dir.Read(file);
+    const std::size_t at = static_cast<std::size_t>(record - 1) * Size;
+    Record r = decode(reinterpret_cast<const std::uint8_t*>(bytes.data() + at));
+    change(r);
+    bytes.replace(at, Size, AsString(encode(r)));
+    dir.Write(file, bytes);
+  }
   void SetHeader(int record, const std::function<void(StockHeader&)>& change) const {
-    std::string hdr = dir.Read("stock.hdr");
-    const std::size_t at = static_cast<std::size_t>(record - 1) * HeaderRecordSize;
-    StockHeader h = DecodeHeader(reinterpret_cast<const std::uint8_t*>(hdr.data() + at));
-    change(h);
-    hdr.replace(at, HeaderRecordSize, AsString(EncodeHeader(h)));
-    dir.Write("stock.hdr", hdr);
+    Patch("stock.hdr", record, DecodeHeader, EncodeHeader, change);
   }
   void SetPrice(int record, const std::function<void(PriceRecord&)>& change) const {
-    std::string dat = dir.Read("stock.dat");
-    const std::size_t at = static_cast<std::size_t>(record - 1) * PriceRecordSize;
-    PriceRecord r = DecodePrice(reinterpret_cast<const std::uint8_t*>(dat.data() + at));
-    change(r);
-    dat.replace(at, PriceRecordSize, AsString(EncodePrice(r)));
-    dir.Write("stock.dat", dat);
+    Patch("stock.dat", record, DecodePrice, EncodePrice, change);
   }
   std::string Files() const { return dir.Read("stock.idx") + dir.Read("stock.hdr") + dir.Read("stock.dat"); }
 };
