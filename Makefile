@@ -6,7 +6,7 @@ FUZZ_SECONDS ?= 30
 DATA       ?= $(CURDIR)/data
 JOBS       ?= $(shell nproc)
 
-.PHONY: all deps build build-asan data run run-stock test test-fast test-asan test-fuzz fuzz bench clean
+.PHONY: all deps build build-asan data demo-stock run run-stock test test-fast test-asan test-fuzz fuzz bench clean
 
 all: build
 
@@ -28,6 +28,16 @@ build-asan: deps $(ASAN_BUILD)/CMakeCache.txt
 # Lays out the default data directory; never overwrites a file that exists.
 data: build
 	$(BUILD)/bin/mkdata $(DATA)
+
+# Three demonstration stocks of 100 days in the data directory's stock
+# folder, so the tracker has something to show; only into a folder that
+# holds no stocks yet.
+demo-stock: data
+	@if [ -s $(DATA)/stock/stock.idx ]; then \
+	  echo "$(DATA)/stock already holds stocks: no demonstration stocks added."; \
+	else \
+	  $(BUILD)/bin/samplestocks $(DATA)/stock; \
+	fi
 
 run: data
 	cd $(DATA) && $(CURDIR)/$(BUILD)/bin/numbix
