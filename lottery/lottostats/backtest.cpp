@@ -5,75 +5,31 @@
 
 namespace lottostats {
 
-namespace {
-
-// The lottery's shape with an empty history and no position hits.
-lottery::LotteryData EmptyLike(const lottery::LotteryData& file) {
-  lottery::LotteryData empty;
-  empty.fileName = file.fileName;
-  empty.ticketSize = file.ticketSize;
-  empty.drawSize = file.drawSize;
-  empty.hasPowerBall = file.hasPowerBall;
-  empty.highestNumber = file.highestNumber;
-  return empty;
-}
-
-// Puts the file's drawing of `slot` into slot 0, where the next posting or
-// scan takes it from.
-void Enter(lottery::LotteryData& replay, const lottery::LotteryData& file, int slot) {
-  replay.drawDates[0] = file.drawDates[static_cast<std::size_t>(slot)];
-  replay.drawings[0] = file.drawings[static_cast<std::size_t>(slot)];
-}
-
-}  // namespace
-
 bool HoldsDrawing(const lottery::LotteryData& file, int slot) {
   return file.drawings[static_cast<std::size_t>(slot)][1] != 0;
 }
 
-std::array<std::int16_t, lottery::MaxNumbers + 1> ReplayedPositionHits(const lottery::LotteryData& file, int biasOn) {
-  lottery::LotteryData replay = EmptyLike(file);
-  lottery::NumberRanking ranking;
-  const lottery::BiasWeights weights = lottery::BuildBiasWeights();
-  for (int slot = lottery::HistorySlots; slot >= 1; --slot) {
-    Enter(replay, file, slot);
-    lottery::PostDrawingInMemory(replay, ranking, biasOn, weights);
-  }
-  return replay.positionHits;
-}
-
-PositionHitsReplay ExaminePositionHits(const lottery::LotteryData& file) {
-  PositionHitsReplay replay;
-  for (int r = 1; r <= lottery::RankedCount(file); ++r) replay.countsOnFile += file.positionHits[static_cast<std::size_t>(r)];
-  for (const int bias : {0, 1}) {
-    const auto hits = ReplayedPositionHits(file, bias);
-    // Each posted number adds one wherever it stands: the sum is the same
-    // for either bias.
-    replay.countsReplayed = 0;
-    for (int r = 1; r <= lottery::RankedCount(file); ++r) replay.countsReplayed += hits[static_cast<std::size_t>(r)];
-    bool same = true;
-    for (int r = 1; r <= lottery::RankedCount(file); ++r)
-      same = same && hits[static_cast<std::size_t>(r)] == file.positionHits[static_cast<std::size_t>(r)];
-    if (same) {
-      replay.postingBias = bias;
-      replay.reproduced = true;
-      return replay;
-    }
-  }
-  return replay;
-}
-
 Backtest RunBacktest(const lottery::LotteryData& file, const std::string& settingsPath) {
   Backtest result;
-  result.hits = ExaminePositionHits(file);
+  std::vector<int> tested;  // slots, oldest first
+  for (int slot = lottery::HistorySlots; slot >= 1; --slot) {
+    if (!HoldsDrawing(file, slot)) continue;
+    if (result.heldDrawings >= kOlderDrawingsNeeded) tested.push_back(slot);
+    ++result.heldDrawings;
+  }
+  result.hits = PlanPositionHits(file, tested.empty() ? 0 : tested.front());
+
   lottery::AnalysisContext context;
   context.lottery = EmptyLike(file);
   context.settingsPath = settingsPath;
-  int older = 0;
+  std::size_t next = 0;
   for (int slot = lottery::HistorySlots; slot >= 1; --slot) {
-    Enter(context.lottery, file, slot);
-    const bool held = HoldsDrawing(file, slot);
-    if (held && older >= kOlderDrawingsNeeded) {
+    context.lottery.drawDates[0] = file.drawDates[static_cast<std::size_t>(slot)];
+    context.lottery.drawings[0] = file.drawings[static_cast<std::size_t>(slot)];
+    if (next < tested.size() && tested[next] == slot) {
+      ++next;
+      if (result.hits.source == HitsSource::Undone)
+        context.lottery.positionHits = result.hits.undoneBefore[static_cast<std::size_t>(slot)];
       // The file is loaded afresh before a scan, which orders the positions
       // by the counts as they stand.
       lottery::DerivePositionOrder(context.lottery);
@@ -95,9 +51,7 @@ Backtest RunBacktest(const lottery::LotteryData& file, const std::string& settin
       result.days.push_back(day);
     }
     lottery::PostDrawingInMemory(context.lottery, context.analysis, result.hits.postingBias, context.biasWeights);
-    if (held) ++older;
   }
-  result.heldDrawings = older;
   return result;
 }
 

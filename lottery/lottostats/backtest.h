@@ -1,9 +1,9 @@
 #pragma once
 // The backtest: every stored drawing with at least 20 older drawings before
 // it, scanned as the analyser would have scanned it on that day. The file is
-// replayed from its oldest drawing on: before each drawing is posted, the
-// history holds exactly the drawings older than it and the position hit
-// counts are what posting those drawings gave, so no ranking ever sees the
+// replayed from its oldest drawing on: when a drawing is scanned, the history
+// holds exactly the drawings older than it and the position hit counts are
+// those of before its posting (position_hits.h), so no ranking sees the
 // drawing it is tested on or anything newer.
 #include <array>
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "lottery/analysis/analysis_types.h"
+#include "lottery/lottostats/position_hits.h"
 
 namespace lottostats {
 
@@ -26,32 +27,15 @@ struct BacktestDay {
   std::string date;
   lottery::ScanTable counts;  // the scan's winning tickets by row, wheel and winning numbers
   BallCandidates ballCandidates{};
-  // The position hit counts High Scatter ranked with that day.
-  std::array<std::int16_t, lottery::MaxNumbers + 1> positionHits{};
-};
-
-// How the position hit counts of each day were had.
-struct PositionHitsReplay {
-  int postingBias = 0;      // the bias the replayed postings rank with
-  bool reproduced = false;  // posting the held drawings from zero gives the file's counts
-  long long countsOnFile = 0;  // the sum of the file's counts
-  long long countsReplayed = 0;  // the sum of the replayed ones
+  PositionHits positionHits{};  // what High Scatter ranked with that day
 };
 
 struct Backtest {
   int heldDrawings = 0;
-  PositionHitsReplay hits;
+  PositionHitsPlan hits;  // where each day's position hit counts come from
   std::vector<BacktestDay> days;  // oldest first
   std::string error;              // the tickets could not be built
 };
-
-// The counts the file would hold had its held drawings been posted from an
-// empty file, oldest first, each ranked with `biasOn`.
-std::array<std::int16_t, lottery::MaxNumbers + 1> ReplayedPositionHits(const lottery::LotteryData& file, int biasOn);
-
-// Which posting bias reproduces the file's counts: off (as the scan's save
-// posts), else on (as posting from the drawing entry may); off when neither.
-PositionHitsReplay ExaminePositionHits(const lottery::LotteryData& file);
 
 // Runs the backtest with the index sequence of `settingsPath`.
 Backtest RunBacktest(const lottery::LotteryData& file, const std::string& settingsPath);

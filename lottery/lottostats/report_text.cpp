@@ -33,19 +33,22 @@ std::string ShapeLine(const Report& report) {
 }
 
 std::string HitsLines(const Report& report) {
-  const PositionHitsReplay& hits = report.backtest.hits;
-  const std::string bias = hits.postingBias ? "with" : "without";
-  std::string out = "Position hit counts: each day's are those of posting the held drawings before it\n(" +
-                    bias + " the bias)";
-  if (hits.reproduced)
-    return out + "; posting all " + std::to_string(report.backtest.heldDrawings) +
-           " held drawings gives the file's counts exactly.\n";
-  if (hits.countsOnFile > hits.countsReplayed)
-    return out + ". The file's counts (summing to " + std::to_string(hits.countsOnFile) +
-           ") also hold drawings\nit no longer keeps; no ranking here can see those.\n";
-  return out + ". The file's counts (summing to " + std::to_string(hits.countsOnFile) +
-         ") are not what posting its\ndrawings gives (" + std::to_string(hits.countsReplayed) +
-         "); the replayed counts are used.\n";
+  const PositionHitsPlan& hits = report.backtest.hits;
+  const std::string onFile = std::to_string(hits.countsOnFile);
+  switch (hits.source) {
+    case HitsSource::Replayed:
+      return std::string("Position hit counts: exact. Posting the ") + std::to_string(report.backtest.heldDrawings) +
+             " held drawings " + (hits.postingBias ? "with" : "without") +
+             " the bias gives\nthe file's counts; each day has those of the drawings before it.\n";
+    case HitsSource::Undone:
+      return "Position hit counts: the file's (summing to " + onFile +
+             ") also count drawings it no\nlonger keeps. Each day has them with the newer postings taken back, "
+             "each\nranked from the held drawings before it (the dropped ones are gone).\n";
+    case HitsSource::Rebuilt:
+      break;
+  }
+  return "Position hit counts: the file's (summing to " + onFile + ") are not what posting its\ndrawings gives (" +
+         std::to_string(hits.countsReplayed) + "); each day has those of posting the held drawings before it.\n";
 }
 
 std::string BacktestTable(const Report& report) {

@@ -2,6 +2,7 @@
 // counts each day is ranked with.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -102,7 +103,7 @@ TEST(LottostatsBacktest, EachDayRanksWithTheCountsAsTheyStoodThen) {
     const PostedFile file = PostRandomDrawings(40, bias);
     const lottostats::Backtest backtest = lottostats::RunBacktest(file.data, "RANDOMNO.DAT");
     ASSERT_EQ(backtest.error, "");
-    EXPECT_TRUE(backtest.hits.reproduced) << bias;
+    EXPECT_EQ(backtest.hits.source, lottostats::HitsSource::Replayed) << bias;
     EXPECT_EQ(backtest.hits.postingBias, bias);
     // Slots 20 down to 1 have twenty older drawings or more.
     ASSERT_EQ(backtest.days.size(), 20u);
@@ -115,13 +116,48 @@ TEST(LottostatsBacktest, EachDayRanksWithTheCountsAsTheyStoodThen) {
             lottostats::ReplayedPositionHits(PostRandomDrawings(40, 1).data, 1));
 }
 
-TEST(LottostatsBacktest, CountsOfDrawingsNoLongerHeldAreNotReproduced) {
-  const PostedFile file = PostRandomDrawings(130, 0);
-  const lottostats::PositionHitsReplay hits = lottostats::ExaminePositionHits(file.data);
-  EXPECT_FALSE(hits.reproduced);
-  EXPECT_EQ(hits.postingBias, 0);
-  EXPECT_EQ(hits.countsOnFile, 130 * 6);
-  EXPECT_EQ(hits.countsReplayed, 104 * 6) << "only the held drawings can be posted again";
+long long Distance(const lottostats::PositionHits& a, const lottostats::PositionHits& b) {
+  long long distance = 0;
+  for (std::size_t r = 1; r < a.size(); ++r) distance += std::abs(a[r] - b[r]);
+  return distance;
+}
+
+TEST(LottostatsBacktest, CountsOfDroppedDrawingsAreKeptAndTheNewerPostingsTakenBack) {
+  // 230 postings: the counts of the 126 oldest are only on file.
+  const PostedFile file = PostRandomDrawings(230, 0);
+  const lottostats::PositionHitsPlan plan = lottostats::PlanPositionHits(file.data, 84);
+  ASSERT_EQ(plan.source, lottostats::HitsSource::Undone);
+  EXPECT_EQ(plan.countsOnFile, 230 * 6);
+  EXPECT_EQ(plan.countsReplayed, 104 * 6) << "only the held drawings can be posted again";
+  ASSERT_EQ(plan.undoneBefore.size(), 85u);
+  // Taking a posting back removes its six counts exactly; where they stood
+  // is rebuilt from the held drawings, so it can differ a little from the
+  // truth, far less than the counts of the held drawings alone do.
+  long long undone = 0, replayed = 0;
+  lottery::LotteryData older = file.data;
+  for (int slot = 1; slot <= 84; ++slot) {
+    const lottostats::PositionHits& truth = file.countsBefore[static_cast<std::size_t>(slot)];
+    const lottostats::PositionHits& taken = plan.undoneBefore[static_cast<std::size_t>(slot)];
+    long long sum = 0, truthSum = 0;
+    for (std::size_t r = 1; r <= 40; ++r) sum += taken[r], truthSum += truth[r];
+    EXPECT_EQ(sum, truthSum) << slot;
+    undone += Distance(taken, truth);
+    // The held drawings older than this slot, posted from nothing.
+    lottery::LotteryData held = lottostats::EmptyLike(file.data);
+    for (int k = slot + 1; k <= lottery::HistorySlots; ++k)
+      held.drawings[static_cast<std::size_t>(k)] = file.data.drawings[static_cast<std::size_t>(k)];
+    replayed += Distance(lottostats::ReplayedPositionHits(held, 0), truth);
+  }
+  EXPECT_LT(undone * 5, replayed) << undone << " against " << replayed;
+}
+
+TEST(LottostatsBacktest, CountsThatDoNotFitTheDrawingsArePostedAgain) {
+  PostedFile file = PostRandomDrawings(30, 0);
+  file.data.positionHits = {};
+  file.data.positionHits[40] = 1000;  // more than the drawings give, all in one place
+  const lottostats::PositionHitsPlan plan = lottostats::PlanPositionHits(file.data, 10);
+  EXPECT_EQ(plan.source, lottostats::HitsSource::Rebuilt);
+  EXPECT_TRUE(plan.undoneBefore.empty());
 }
 
 }  // namespace
