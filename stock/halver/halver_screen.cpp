@@ -2,7 +2,6 @@
 // then the portfolio's holdings of the stock.
 #include "stock/common/number_text.h"
 #include "stock/common/stock_changes.h"
-#include "stock/screens/stock_dialogs.h"
 #include "stock/halver/halver_app.h"
 #include "stock/screens/choice_box.h"
 
@@ -11,16 +10,10 @@ namespace win = screen_windows;
 
 namespace {
 
-void OpenSplitWindow(OutsideProgram& app) {
-  kit::WindowKit& kit = app.kit();
-  app.ClearAll();
-  app.Open(win::Module, 5, 3, 76, 23, 179, 63, "Stock Split Module");
-  static constexpr const char* kHelp[] = {
-      "You are in the stock split module.", "Select the stock that was split",   "with either the mouse or the",
-      "arrow keys.  Once selected, you",    "will be given the option to",       "Accept, Retry, or Cancel, then",
-      "asked for the ratio of the split.",  "",                                  "Pressing Esc returns to the Main Menu."};
-  for (int i = 0; i < 9; ++i) kit.PrintAt(win::Module, 27, 2 + i, 0, kHelp[i]);
-}
+const std::vector<std::string> kHelp = {
+    "You are in the stock split module.", "Select the stock that was split",   "with either the mouse or the",
+    "arrow keys.  Once selected, you",    "will be given the option to",       "Accept, Retry, or Cancel, then",
+    "asked for the ratio of the split.",  "",                                  "Pressing Esc returns to the Main Menu."};
 
 // The portfolio's holdings of the stock, offered for the same split.
 void OfferHoldings(OutsideProgram& app, const std::string& stockName, const SplitRatio& ratio) {
@@ -53,10 +46,7 @@ void SplitOne(OutsideProgram& app, const StockSlot& slot) {
   std::string error;
   StockHeader header;
   PriceWindow window;
-  if (!app.db.ReadHeader(slot.headerRecord, header, error) || !app.db.ReadWindow(header.firstRecord, window, error)) {
-    ShowFault(app, " SPLIT NOT MADE ", "The stock's records cannot be read: " + error);
-    return;
-  }
+  if (!app.ReadStock(slot, header, window, " SPLIT NOT MADE ")) return;
   const PriceRecord before = window[WindowDays - 1];
   if (!SplitWindow(window, header, *ratio, error)) {
     ShowFault(app, " SPLIT NOT MADE ", error);
@@ -85,19 +75,8 @@ void SplitOne(OutsideProgram& app, const StockSlot& slot) {
 }  // namespace
 
 void RunHalver(OutsideProgram& app) {
-  kit::WindowKit& kit = app.kit();
   int lastChosen = 0;
-  for (;;) {
-    if (!app.LoadStocks()) return;
-    OpenSplitWindow(app);
-    FreeMouse(app);
-    StockPick pick = PickStock(kit, win::Module, app.stocks, lastChosen, 63, 63, 7);
-    if (pick.cancelled) return;
-    int choice = ConfirmChoice(kit, win::Module, 35, 14, app.Colour(7, 4), app.Colour(7, 4));
-    if (choice == ChoiceCancel) return;
-    if (choice == ChoiceRetry) continue;
-    SplitOne(app, app.stocks.slots[static_cast<size_t>(pick.item)]);
-  }
+  while (std::optional<StockSlot> slot = ChooseStock(app, "Stock Split Module", kHelp, lastChosen)) SplitOne(app, *slot);
 }
 
 }  // namespace stock

@@ -23,18 +23,12 @@ std::string Cut(const std::string& text, std::size_t width) {
   return out;
 }
 
-void OpenStockChoice(OutsideProgram& app) {
-  kit::WindowKit& kit = app.kit();
-  app.ClearAll();
-  app.Open(win::Module, 5, 3, 76, 23, 179, 63, "Price Import Module");
-  static constexpr const char* kHelp[] = {"You are in the price import module.", "Select the stock whose prices",
-                                          "you wish to import with either the", "mouse or the arrow keys.  Once",
-                                          "selected, you will be given the",   "option to Accept, Retry, or Cancel.",
-                                          "",                                   "To return to the main menu press Esc"};
-  for (int i = 0; i < 8; ++i) kit.PrintAt(win::Module, 27, 2 + i, 0, kHelp[i]);
-  kit.PrintAt(win::Module, 2, 16, 0, "Price files (*.csv, *.txt, *.prn) are looked for in the stock");
-  kit.PrintAt(win::Module, 2, 17, 0, "folder and in the folder import beside it.");
-}
+const std::vector<std::string> kHelp = {"You are in the price import module.", "Select the stock whose prices",
+                                        "you wish to import with either the", "mouse or the arrow keys.  Once",
+                                        "selected, you will be given the",   "option to Accept, Retry, or Cancel.",
+                                        "",                                   "To return to the main menu press Esc"};
+const std::vector<std::string> kNotes = {"Price files (*.csv, *.txt, *.prn) are looked for in the stock",
+                                         "folder and in the folder import beside it."};
 
 // The file list; the chosen file, or -1 for Esc.
 int ChooseFile(OutsideProgram& app, const std::string& stock, const std::vector<OfferedFile>& files, int& last) {
@@ -200,10 +194,7 @@ Next ImportFile(OutsideProgram& app, const StockSlot& slot, const OfferedFile& o
   }
   StockHeader header;
   PriceWindow window;
-  if (!app.db.ReadHeader(slot.headerRecord, header, error) || !app.db.ReadWindow(header.firstRecord, window, error)) {
-    ShowFault(app, " NOTHING IMPORTED ", "The stock's records cannot be read: " + error);
-    return Next::ChooseStock;
-  }
+  if (!app.ReadStock(slot, header, window, " NOTHING IMPORTED ")) return Next::ChooseStock;
   ImportPlan plan;
   if (!PlanImport(file, header, window, year, plan, error)) {
     ShowFault(app, " NOTHING IMPORTED ", offered.shown + ": " + error + ".");
@@ -241,18 +232,8 @@ std::vector<OfferedFile> PriceFilesOffered(dos::DosServices& dos) {
 }
 
 void RunQuotefeed(OutsideProgram& app) {
-  kit::WindowKit& kit = app.kit();
   int lastChosen = 0;
-  for (;;) {
-    if (!app.LoadStocks()) return;
-    OpenStockChoice(app);
-    FreeMouse(app);
-    StockPick pick = PickStock(kit, win::Module, app.stocks, lastChosen, 63, 63, 7);
-    if (pick.cancelled) return;
-    int choice = ConfirmChoice(kit, win::Module, 35, 14, app.Colour(7, 4), app.Colour(7, 4));
-    if (choice == ChoiceCancel) return;
-    if (choice == ChoiceRetry) continue;
-    const StockSlot slot = app.stocks.slots[static_cast<size_t>(pick.item)];
+  while (std::optional<StockSlot> slot = ChooseStock(app, "Price Import Module", kHelp, lastChosen, kNotes)) {
     int lastFile = 0;
     for (;;) {
       std::vector<OfferedFile> files = PriceFilesOffered(app.services.dos);
@@ -262,9 +243,9 @@ void RunQuotefeed(OutsideProgram& app) {
                   "beside it. Put the file there and choose the stock again.");
         break;
       }
-      int chosen = ChooseFile(app, slot.name, files, lastFile);
+      int chosen = ChooseFile(app, slot->name, files, lastFile);
       if (chosen < 0) break;
-      if (ImportFile(app, slot, files[static_cast<size_t>(chosen)]) == Next::ChooseStock) break;
+      if (ImportFile(app, *slot, files[static_cast<size_t>(chosen)]) == Next::ChooseStock) break;
     }
   }
 }

@@ -2,6 +2,7 @@
 #include "stock/screens/outside_program.h"
 
 #include "kits/window_kit/dialogs.h"
+#include "stock/screens/stock_dialogs.h"
 
 namespace stock {
 
@@ -15,6 +16,14 @@ bool OutsideProgram::LoadStocks() {
   kit().CloseAllWindows();
   kit().ClearScreen(0x17);
   ShowFault(*this, " STOCK FILES ", "The stock files cannot be read: " + error);
+  return false;
+}
+
+bool OutsideProgram::ReadStock(const StockSlot& slot, StockHeader& header, PriceWindow& window,
+                               std::string_view faultTitle) {
+  std::string error;
+  if (db.ReadHeader(slot.headerRecord, header, error) && db.ReadWindow(header.firstRecord, window, error)) return true;
+  ShowFault(*this, faultTitle, "The stock's records cannot be read: " + error);
   return false;
 }
 
@@ -37,14 +46,29 @@ bool HandBackToTracker(OutsideProgram& app) {
   return false;
 }
 
-OutsideExit RunOutsideProgram(OutsideProgram& app, const OutsideRoutine& routine) {
+std::optional<StockSlot> ChooseStock(OutsideProgram& app, std::string_view title,
+                                     const std::vector<std::string>& help, int& lastChosen,
+                                     const std::vector<std::string>& notes) {
   kit::WindowKit& kit = app.kit();
-  kit.KitStart(5);
-  kit.SetKitOption(2, 1);
-  kit.SetKitOption(12, 254);
-  kit.MouseReset();
-  kit.MouseHide();
-  kit.SetScreenLines(25);
+  for (;;) {
+    if (!app.LoadStocks()) return std::nullopt;
+    app.ClearAll();
+    app.Open(screen_windows::Module, 5, 3, 76, 23, 179, 63, title);
+    for (size_t i = 0; i < help.size(); ++i) kit.PrintAt(screen_windows::Module, 27, 2 + static_cast<int>(i), 0, help[i]);
+    for (size_t i = 0; i < notes.size(); ++i)
+      kit.PrintAt(screen_windows::Module, 2, 16 + static_cast<int>(i), 0, notes[i]);
+    FreeMouse(app);
+    StockPick pick = PickStock(kit, screen_windows::Module, app.stocks, lastChosen, 63, 63, 7);
+    if (pick.cancelled) return std::nullopt;
+    int choice = ConfirmChoice(kit, screen_windows::Module, 35, 14, app.Colour(7, 4), app.Colour(7, 4));
+    if (choice == ChoiceCancel) return std::nullopt;
+    if (choice == ChoiceAccept) return app.stocks.slots[static_cast<size_t>(pick.item)];
+  }
+}
+
+OutsideExit RunOutsideProgram(OutsideProgram& app, const OutsideRoutine& routine) {
+  StartStockKit(app.kit());
+  app.kit().SetScreenLines(25);
   app.ClearAll();
   if (app.LoadStocks()) routine(app);
   return HandBackToTracker(app) ? OutsideExit::HandedBack : OutsideExit::TrackerMissing;

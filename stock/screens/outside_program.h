@@ -17,6 +17,7 @@
 // Tests build an OutsideProgram over the test face and call the same
 // RunOutsideProgram, or the routine alone.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,9 @@ struct OutsideProgram : StockScreen {
   // Reloads the stock list from the files. False after a fault box when
   // they cannot be read.
   bool LoadStocks();
+  // The header and the 100 days of the stock of `slot`. False after a fault
+  // box titled `faultTitle` when they cannot be read.
+  bool ReadStock(const StockSlot& slot, StockHeader& header, PriceWindow& window, std::string_view faultTitle);
 };
 
 using OutsideRoutine = std::function<void(OutsideProgram&)>;
@@ -49,6 +53,16 @@ enum class OutsideExit {
 // The kit set up as the tracker sets it, the stock list loaded, `routine`
 // run (skipped when the stock files cannot be read), then the hand-back.
 OutsideExit RunOutsideProgram(OutsideProgram& app, const OutsideRoutine& routine);
+
+// The stock choice every outside program starts with: the module window
+// titled `title` (columns 5 to 76, rows 3 to 23) with the help lines at
+// column 27 from row 2 and `notes` at column 2 from row 16, the stock list
+// opening at `lastChosen`, then Accept / Cancel / Retry. The stock list is
+// loaded afresh each time. The accepted stock; nothing for Esc in the list
+// or Cancel (the program then ends and hands back).
+std::optional<StockSlot> ChooseStock(OutsideProgram& app, std::string_view title,
+                                     const std::vector<std::string>& help, int& lastChosen,
+                                     const std::vector<std::string>& notes = {});
 
 // Closes every window and the stock files and starts `tickex` with the block:
 // the stock list as the files hold it now, inDataDirectory set (the working

@@ -18,6 +18,14 @@ void StockScreen::ClearAll() {
   kit().ClearScreen(0x17);
 }
 
+void StartStockKit(kit::WindowKit& kit) {
+  kit.KitStart(5);
+  kit.SetKitOption(2, 1);
+  kit.SetKitOption(12, 254);
+  kit.MouseReset();
+  kit.MouseHide();
+}
+
 void FreeMouse(StockScreen& screen) {
   kit::WindowKit& kit = screen.kit();
   kit.MouseLimitX(0, 80 * 8);

@@ -46,4 +46,8 @@ struct StockScreen {
 // Clicks count anywhere on the screen while the pointer is shown.
 void FreeMouse(StockScreen& screen);
 
+// The window kit as every stock program starts it: kit mode 5, options 2 = 1
+// and 12 = 254, the mouse reset and hidden.
+void StartStockKit(kit::WindowKit& kit);
+
 }  // namespace stock

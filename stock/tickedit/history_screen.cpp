@@ -14,16 +14,10 @@ namespace {
 
 constexpr int kVisibleDays = 20;
 
-void OpenStockChoice(OutsideProgram& app) {
-  kit::WindowKit& kit = app.kit();
-  app.ClearAll();
-  app.Open(win::Module, 5, 3, 76, 23, 179, 63, "Stock History Editor");
-  static constexpr const char* kHelp[] = {"You are in the stock history editor.", "Select the stock whose days you",
-                                          "wish to correct with either the",     "mouse or the arrow keys.  Once",
-                                          "selected, you will be given the",     "option to Accept, Retry, or Cancel.",
-                                          "",                                     "To return to the main menu press Esc"};
-  for (int i = 0; i < 8; ++i) kit.PrintAt(win::Module, 27, 2 + i, 0, kHelp[i]);
-}
+const std::vector<std::string> kHelp = {"You are in the stock history editor.", "Select the stock whose days you",
+                                        "wish to correct with either the",     "mouse or the arrow keys.  Once",
+                                        "selected, you will be given the",     "option to Accept, Retry, or Cancel.",
+                                        "",                                     "To return to the main menu press Esc"};
 
 // The date field of the day form. The date as accepted, or nothing for Esc.
 std::optional<std::string> AskDate(OutsideProgram& app, const std::string& stored) {
@@ -59,10 +53,7 @@ DayOutcome EditDay(OutsideProgram& app, const StockSlot& slot, int day) {
   std::string error;
   StockHeader header;
   PriceWindow window;
-  if (!app.db.ReadHeader(slot.headerRecord, header, error) || !app.db.ReadWindow(header.firstRecord, window, error)) {
-    ShowFault(app, " DAY NOT CHANGED ", "The stock's records cannot be read: " + error);
-    return DayOutcome::Unchanged;
-  }
+  if (!app.ReadStock(slot, header, window, " DAY NOT CHANGED ")) return DayOutcome::Unchanged;
   const PriceRecord stored = window[static_cast<size_t>(day)];
   const PriceTexts initial = TextsOfDay(stored);
   const std::uint8_t text = app.Colour(1, 7);
@@ -101,13 +92,9 @@ void EditStockHistory(OutsideProgram& app, const StockSlot& slot) {
   kit::WindowKit& kit = app.kit();
   int current = WindowDays;  // the newest day first
   for (;;) {
-    std::string error;
     StockHeader header;
     PriceWindow window;
-    if (!app.db.ReadHeader(slot.headerRecord, header, error) || !app.db.ReadWindow(header.firstRecord, window, error)) {
-      ShowFault(app, " STOCK NOT SHOWN ", "The stock's records cannot be read: " + error);
-      return;
-    }
+    if (!app.ReadStock(slot, header, window, " STOCK NOT SHOWN ")) return;
     std::vector<std::string> rows;
     for (int d = 0; d < WindowDays; ++d) rows.push_back(HistoryRow(d, window[static_cast<size_t>(d)]));
     app.ClearAll();
@@ -135,19 +122,9 @@ void EditStockHistory(OutsideProgram& app, const StockSlot& slot) {
 }
 
 void RunTickedit(OutsideProgram& app) {
-  kit::WindowKit& kit = app.kit();
   int lastChosen = 0;
-  for (;;) {
-    if (!app.LoadStocks()) return;
-    OpenStockChoice(app);
-    FreeMouse(app);
-    StockPick pick = PickStock(kit, win::Module, app.stocks, lastChosen, 63, 63, 7);
-    if (pick.cancelled) return;
-    int choice = ConfirmChoice(kit, win::Module, 35, 14, app.Colour(7, 4), app.Colour(7, 4));
-    if (choice == ChoiceCancel) return;
-    if (choice == ChoiceRetry) continue;
-    EditStockHistory(app, app.stocks.slots[static_cast<size_t>(pick.item)]);
-  }
+  while (std::optional<StockSlot> slot = ChooseStock(app, "Stock History Editor", kHelp, lastChosen))
+    EditStockHistory(app, *slot);
 }
 
 }  // namespace stock

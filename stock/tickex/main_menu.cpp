@@ -226,12 +226,7 @@ bool BuildMainScreen(TickexApp& app) {
 }
 
 TickexExit TrackerMenu(TickexApp& app) {
-  kit::WindowKit& kit = app.kit();
-  kit.KitStart(5);
-  kit.SetKitOption(2, 1);
-  kit.SetKitOption(12, 254);
-  kit.MouseReset();
-  kit.MouseHide();
+  StartStockKit(app.kit());
   for (;;) {
     switch (MenuPass(app)) {
       case Pass::Again: break;

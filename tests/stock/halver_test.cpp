@@ -87,9 +87,13 @@ TEST(Halver, ATwoForOneSplitHalvesPricesAndIndexesAndDoublesVolumes) {
   EXPECT_EQ(after[99].volume, 14002.0f);
   EXPECT_EQ(after[98].volume, 10000.0f);
   EXPECT_EQ(after[0].close, 5.75f);
+  // The posted day's indexes were 11.55 and 11.61: halved 5.775 and 5.805,
+  // to the cent 5.78 and 5.81. The filler days' 11.5 become 5.75.
+  EXPECT_EQ(after[99].longIndex, 5.78f);
+  EXPECT_EQ(after[99].shortIndex, 5.81f);
+  EXPECT_EQ(after[0].longIndex, 5.75f);
+  EXPECT_EQ(after[98].shortIndex, 5.75f);
   for (int d = 0; d < WindowDays; ++d) {
-    EXPECT_EQ(after[d].longIndex, SplitIndex(before[d].longIndex, {2, 1})) << d;
-    EXPECT_EQ(after[d].shortIndex, SplitIndex(before[d].shortIndex, {2, 1})) << d;
     EXPECT_EQ(after[d].signal, before[d].signal) << d;
     EXPECT_EQ(after[d].date, before[d].date) << d;
   }
@@ -133,7 +137,7 @@ TEST(Halver, ATypedRatioWithAZeroIsRefusedAndAskedAgain) {
   g.input().Key('s').Key(keys::Enter).Key(keys::Esc);
   RunHalver(g.app);
   EXPECT_EQ(g.input().Remaining(), 0u);
-  EXPECT_EQ(g.Window(1)[99].close, SplitPrice(11.83f, {3, 2}));
+  EXPECT_EQ(g.Window(1)[99].close, 7.8867f);  // 11.83 / 1.5 = 7.88666..
   EXPECT_EQ(g.Window(1)[99].volume, 10502.0f);  // 7001 * 1.5 = 10501.5
 }
 

@@ -218,9 +218,8 @@ TEST(Tickedit, ADateTheFieldsWouldRefuseIsRefusedAndTheStoredOneComesBack) {
 
 TEST(Tickedit, TheDailyUpdatesChecksApplyAgainstTheDayBefore) {
   TickeditFixture f;
-  const PriceRecord dayBefore = f.Window(1)[98];
-  // A high far above the day before's: the warning.
-  const std::string close = std::to_string(dayBefore.close * 1.06f).substr(0, 6);
+  // A high far above the day before's (10.4): the warning.
+  const std::string close = "10.706";  // 6% above the day before's close of 10.1
   f.ToNewestDay().Key(keys::Enter).Type("20").Key(keys::Enter);
   ASSERT_TRUE(f.RunsDry([&] { RunTickedit(f.app); }));
   EXPECT_TRUE(f.Shows("CHANGE GREATER THAN 5%")) << f.Dump();
@@ -234,7 +233,7 @@ TEST(Tickedit, TheDailyUpdatesChecksApplyAgainstTheDayBefore) {
   RunTickedit(g.app);
   EXPECT_EQ(g.input().Remaining(), 0u);
   EXPECT_EQ(g.Window(1)[99].volume, volume);
-  EXPECT_EQ(g.Window(1)[99].close, EntryValue(close));
+  EXPECT_EQ(g.Window(1)[99].close, 10.706f);
 
   TickeditFixture h;  // a close of 0 is refused and the stored values come back
   h.ToNewestDay().Key(keys::Enter).Key(keys::Enter).Key(keys::Enter).Type("0").Key(keys::Enter);
