@@ -170,6 +170,13 @@ void InputParser::NoteModeReport(std::string_view parameters) {
   if (mode == 1036 && (state == 1 || state == 3)) altSendsEscape_ = true;
 }
 
+// Buttons 64 and 65 (4 and 5 of the wheel): up and down; 66 and 67 turn
+// sideways and mean nothing here.
+void InputParser::PushWheel(int code, int column, int line) {
+  if (code & 32 || (code & 3) > 1) return;
+  PushMouse((code & 1) ? kit::InputEvent::Kind::WheelDown : kit::InputEvent::Kind::WheelUp, 0, column, line);
+}
+
 void InputParser::PushMouse(kit::InputEvent::Kind kind, int button, int column, int line) {
   if (column < 1 || line < 1) return;
   kit::InputEvent event;
@@ -268,7 +275,9 @@ std::size_t InputParser::ParseCsi(bool final) {
     int code = static_cast<unsigned char>(pending_[3]) - 32;
     int column = static_cast<unsigned char>(pending_[4]) - 32;
     int line = static_cast<unsigned char>(pending_[5]) - 32;
-    if (code >= 0 && !(code & 64)) {
+    if (code >= 0 && (code & 64)) {
+      PushWheel(code, column, line);
+    } else if (code >= 0) {
       int button = (code & 3) + 1;
       if (code & 32) {
         PushMouse(kit::InputEvent::Kind::MouseMove, button == 4 ? 0 : button, column, line);
@@ -295,7 +304,9 @@ std::size_t InputParser::ParseCsi(bool final) {
     // SGR mouse report: ESC [ < button ; column ; line M (press) or m (release).
     auto [code, column, line, unused] = Numbers(parameters.substr(1));
     (void)unused;
-    if (!(code & 64)) {  // wheel turns are not clicks
+    if (code & 64) {  // a wheel notch on the press; there is no release
+      if (last == 'M') PushWheel(code, column, line);
+    } else {
       int button = (code & 3) + 1;
       if (code & 32) {
         PushMouse(kit::InputEvent::Kind::MouseMove, button == 4 ? 0 : button, column, line);

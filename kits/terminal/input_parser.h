@@ -60,6 +60,7 @@ class InputParser {
   void PushKey(int key);
   void PushModifiedKey(int code, int modifiers);
   void NoteModeReport(std::string_view parameters);
+  void PushWheel(int code, int column, int line);
   void PushMouse(kit::InputEvent::Kind kind, int button, int column, int line);
 
   std::string pending_;

@@ -21,7 +21,8 @@ class Display {
 };
 
 struct InputEvent {
-  enum class Kind { Key, MouseDown, MouseUp, MouseMove };
+  // WheelUp / WheelDown: one notch of the mouse wheel over a cell.
+  enum class Kind { Key, MouseDown, MouseUp, MouseMove, WheelUp, WheelDown };
   Kind kind = Kind::Key;
   int key = 0;     // for Kind::Key: a key code of kit/keys.h
   int column = 0;  // for mouse events: the cell, counted from 1

@@ -24,6 +24,8 @@ std::string Describe(const kit::InputEvent& e) {
                                std::to_string(e.column) + "," + std::to_string(e.line);
     case Kind::MouseMove: return "move " + std::to_string(e.button) + " " +
                                  std::to_string(e.column) + "," + std::to_string(e.line);
+    case Kind::WheelUp: return "wheel up " + std::to_string(e.column) + "," + std::to_string(e.line);
+    case Kind::WheelDown: return "wheel down " + std::to_string(e.column) + "," + std::to_string(e.line);
   }
   return "?";
 }
@@ -90,7 +92,9 @@ TEST(InputParser, TranslatesByteSequencesToEvents) {
        {"down 1 12,5", "up 1 12,5"}},
       {"sgr mouse middle and right", "\x1b[<1;1;1M\x1b[<2;80;25M", {"down 2 1,1", "down 3 80,25"}},
       {"sgr mouse with modifiers", "\x1b[<16;3;4M", {"down 1 3,4"}},
-      {"sgr wheel is no click", "\x1b[<64;3;4M\x1b[<65;3;4M", {}},
+      {"sgr wheel up and down, no click", "\x1b[<64;3;4M\x1b[<65;3;4M", {"wheel up 3,4", "wheel down 3,4"}},
+      {"sgr wheel with a modifier, sideways ignored", "\x1b[<80;5;6M\x1b[<66;5;6M\x1b[<67;5;6M", {"wheel up 5,6"}},
+      {"x10 wheel down", std::string("\x1b[M") + char(32 + 65) + char(32 + 10) + char(32 + 3), {"wheel down 10,3"}},
       {"sgr drag", "\x1b[<32;7;8M", {"move 1 7,8"}},
       {"sgr zero coordinate ignored", "\x1b[<0;0;5M", {}},
       {"x10 mouse press and release",

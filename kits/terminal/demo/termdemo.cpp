@@ -41,6 +41,11 @@ std::string Describe(const kit::InputEvent& e) {
                     e.column, e.line);
       break;
     }
+    case kit::InputEvent::Kind::WheelUp:
+    case kit::InputEvent::Kind::WheelDown:
+      std::snprintf(text, sizeof text, "wheel %s at column %d line %d",
+                    e.kind == kit::InputEvent::Kind::WheelUp ? "up" : "down", e.column, e.line);
+      break;
   }
   return text;
 }
