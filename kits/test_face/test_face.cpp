@@ -32,6 +32,15 @@ ScriptedInput& ScriptedInput::Click(int column, int line, int button) {
   return *this;
 }
 
+ScriptedInput& ScriptedInput::Wheel(int column, int line, bool down) {
+  InputEvent e;
+  e.kind = down ? InputEvent::Kind::WheelDown : InputEvent::Kind::WheelUp;
+  e.column = column;
+  e.line = line;
+  events_.push_back(e);
+  return *this;
+}
+
 InputEvent ScriptedInput::Next() {
   if (events_.empty()) throw ScriptExhausted(screen_ ? screen_->Dump() : std::string("(none)"));
   InputEvent e = events_.front();

@@ -27,6 +27,8 @@ class ScriptedInput : public InputSource {
   ScriptedInput& Type(std::string_view text);
   // A left click (press and release) on a screen cell.
   ScriptedInput& Click(int column, int line, int button = 1);
+  // One notch of the mouse wheel over a cell.
+  ScriptedInput& Wheel(int column, int line, bool down);
 
   // The screen to dump when the script runs dry (set by TestFace).
   void WatchScreen(const CellScreen* screen) { screen_ = screen; }

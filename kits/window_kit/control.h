@@ -3,6 +3,7 @@
 // list, mark list) answers to, with the canvas they all draw on: the group's
 // window, positions counted from 0 inside its frame.
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "kits/window_kit/poll_results.h"
@@ -64,6 +65,11 @@ class Control {
   };
   // Where a click lands, at a window position.
   virtual Hit HitAt(int column, int row) const = 0;
+  // Which part of the control a window position is on (a list's entry, its
+  // scroll bar), so that two clicks can be told to land on the same thing.
+  virtual int PartAt(int, int) const { return 0; }
+  // One notch of the mouse wheel (-1 up, +1 down); only lists scroll.
+  virtual std::optional<PollResult> Wheel(ControlCanvas&, int) { return std::nullopt; }
   virtual PollResult Click(ControlCanvas& canvas, int column, int row) = 0;
 
  protected:

@@ -67,24 +67,53 @@ int ControlGroup::MarkedCount() const {
   return list ? list->MarkedCount() : 0;
 }
 
+int ControlGroup::ControlAt(int column, int row) const {
+  for (size_t i = 0; i < controls_.size(); ++i)
+    if (controls_[i]->HitAt(column, row) != Control::Hit::Miss) return static_cast<int>(i);
+  return -1;
+}
+
+// A click outside the mouse limits still counts when it is on a control and
+// the pointer, held at the limits' edge, would be on the same part of it: a
+// wide list line or a long message reaches past the limits the dialog set.
+bool ControlGroup::ClickCounts(const InputEvent& e, int column, int row) const {
+  if (mouse_.ClickAllowed(e.column, e.line)) return true;
+  if (!mouse_.Active()) return false;
+  const int index = ControlAt(column, row);
+  if (index < 0) return false;
+  const MouseLimits::Cell held = mouse_.Clamp(e.column, e.line);
+  const ScreenPoint origin = windows_.ToScreen(window_, 0, 0);
+  const int heldColumn = held.column - origin.column, heldRow = held.line - origin.line;
+  const Control& c = *controls_[static_cast<size_t>(index)];
+  return ControlAt(heldColumn, heldRow) == index && c.PartAt(heldColumn, heldRow) == c.PartAt(column, row);
+}
+
 std::optional<PollResult> ControlGroup::HandleClick(const InputEvent& e) {
-  if (e.button != 1 || !mouse_.ClickAllowed(e.column, e.line)) return std::nullopt;
-  ScreenPoint origin = windows_.ToScreen(window_, 0, 0);
-  int column = e.column - origin.column;
-  int row = e.line - origin.line;
-  for (size_t i = 0; i < controls_.size(); ++i) {
-    Control& c = *controls_[i];
-    switch (c.HitAt(column, row)) {
-      case Control::Hit::Miss: break;
-      case Control::Hit::Inert: return PollResult{c.Id(), 0, 0};
-      case Control::Hit::Take: {
-        Focus(static_cast<int>(i) + 1);
-        ControlCanvas canvas = Canvas();
-        return c.Click(canvas, column, row);
-      }
-    }
-  }
-  return std::nullopt;
+  if (e.button != 1) return std::nullopt;
+  const ScreenPoint origin = windows_.ToScreen(window_, 0, 0);
+  const int column = e.column - origin.column;
+  const int row = e.line - origin.line;
+  if (!ClickCounts(e, column, row)) return std::nullopt;
+  const int index = ControlAt(column, row);
+  if (index < 0) return std::nullopt;
+  Control& c = *controls_[static_cast<size_t>(index)];
+  if (c.HitAt(column, row) == Control::Hit::Inert) return PollResult{c.Id(), 0, 0};
+  Focus(index + 1);
+  ControlCanvas canvas = Canvas();
+  return c.Click(canvas, column, row);
+}
+
+// A wheel notch scrolls the list under the pointer, or else the current
+// control when that is a list.
+std::optional<PollResult> ControlGroup::HandleWheel(const InputEvent& e) {
+  if (!mouse_.Active()) return std::nullopt;
+  const ScreenPoint origin = windows_.ToScreen(window_, 0, 0);
+  const int notches = e.kind == InputEvent::Kind::WheelUp ? -1 : 1;
+  ControlCanvas canvas = Canvas();
+  const int under = ControlAt(e.column - origin.column, e.line - origin.line);
+  if (under >= 0)
+    if (auto r = controls_[static_cast<size_t>(under)]->Wheel(canvas, notches)) return r;
+  return controls_[static_cast<size_t>(current_ - 1)]->Wheel(canvas, notches);
 }
 
 PollResult ControlGroup::HandleKey(int key) {
@@ -112,6 +141,7 @@ std::optional<PollResult> ControlGroup::Handle(const InputEvent& e) {
   }
   current_ = std::clamp(current_, 1, static_cast<int>(controls_.size()));
   if (e.kind == InputEvent::Kind::MouseDown) return HandleClick(e);
+  if (e.kind == InputEvent::Kind::WheelUp || e.kind == InputEvent::Kind::WheelDown) return HandleWheel(e);
   if (e.kind != InputEvent::Kind::Key) return std::nullopt;
   return HandleKey(e.key);
 }

@@ -52,7 +52,11 @@ class ControlGroup {
  private:
   ControlCanvas Canvas();
   const MarkListControl* FirstMarkList() const;
+  // The control a window position is on (from 0), or -1.
+  int ControlAt(int column, int row) const;
+  bool ClickCounts(const InputEvent& event, int column, int row) const;
   std::optional<PollResult> HandleClick(const InputEvent& event);
+  std::optional<PollResult> HandleWheel(const InputEvent& event);
   PollResult HandleKey(int key);
 
   WindowStack& windows_;

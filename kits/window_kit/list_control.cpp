@@ -87,6 +87,24 @@ Control::Hit PickListControl::HitAt(int column, int row) const {
   return Hit::Miss;
 }
 
+int PickListControl::PartAt(int column, int row) const {
+  return column < column_ + look_.width ? top_ + (row - row_) : -1;
+}
+
+std::optional<PollResult> PickListControl::Wheel(ControlCanvas& canvas, int notches) {
+  if (count_ == 0) return PollResult{id_, 0, 0};
+  constexpr int kLinesPerNotch = 3;
+  const int visible = look_.visibleLines;
+  const int oldTop = top_;
+  top_ = std::clamp(top_ + notches * kLinesPerNotch, 0, std::max(0, count_ - visible));
+  // The highlight moves with the view; where the view is at its end, it
+  // goes on toward the first or last entry.
+  const int shift = top_ != oldTop ? top_ - oldTop : notches * kLinesPerNotch;
+  selected_ = std::clamp(selected_ + shift, top_, std::min(count_, top_ + visible) - 1);
+  Paint(canvas, true);
+  return PollResult{id_, 0, 0};
+}
+
 PollResult PickListControl::Click(ControlCanvas& canvas, int column, int row) {
   const int visible = look_.visibleLines;
   if (column < column_ + look_.width) {

@@ -137,7 +137,13 @@ int MenuBar::MenuAtColumn(int column) const {
 MenuPollResult MenuBar::Showing() const { return MenuPollResult{openMenu_, openMenu_ ? menuItem_ : 0, 0, 0}; }
 
 std::optional<MenuPollResult> MenuBar::HandleClick(const InputEvent& e) {
-  if (e.button != 1 || !mouse_.ClickAllowed(e.column, e.line)) return std::nullopt;
+  if (e.button != 1 || !mouse_.Active()) return std::nullopt;
+  if (!mouse_.ClickAllowed(e.column, e.line)) {
+    // A click anywhere off the open pull-down closes it, limits or not.
+    if (openMenu_ == 0) return std::nullopt;
+    ClosePullDown();
+    return MenuPollResult{0, 0, 0, 0};
+  }
   if (e.line == barSave_.top) {
     int menu = MenuAtColumn(e.column);
     if (menu != 0 && menu != openMenu_) OpenPullDown(menu);

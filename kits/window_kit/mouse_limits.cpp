@@ -31,10 +31,25 @@ void MouseLimits::LimitY(int min, int max) {
 // The pointer's pixel position is the cell's number times eight, which is how
 // every dialog's limits are laid out.
 bool MouseLimits::ClickAllowed(int column, int line) const {
-  if (!present_ || !shown_) return false;
+  if (!Active()) return false;
   int x = column * 8;
   int y = line * 8;
   return x >= xMin_ && x <= xMax_ + 7 && y >= yMin_ && y <= yMax_ + 7;
+}
+
+namespace {
+
+// The cells whose pixel position n * 8 lies in [min, max + 7].
+int ClampCell(int cell, int min, int max) {
+  const int first = (min + 7) / 8;
+  const int last = (max + 7) / 8;
+  return first > last ? cell : std::clamp(cell, first, last);
+}
+
+}  // namespace
+
+MouseLimits::Cell MouseLimits::Clamp(int column, int line) const {
+  return {ClampCell(column, xMin_, xMax_), ClampCell(line, yMin_, yMax_)};
 }
 
 }  // namespace kit

@@ -17,6 +17,13 @@ class MouseLimits {
   void LimitY(int min, int max);
   // True when a click on this cell lies inside the limits and the pointer is shown.
   bool ClickAllowed(int column, int line) const;
+  // A mouse is there and its pointer shows.
+  bool Active() const { return present_ && shown_; }
+  // The cell nearest to this one that the pointer can reach within the limits.
+  struct Cell {
+    int column, line;
+  };
+  Cell Clamp(int column, int line) const;
 
  private:
   bool present_ = true;

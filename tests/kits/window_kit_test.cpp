@@ -187,6 +187,68 @@ TEST(WindowKitLists, PickListScrollsPagesAndReturnsTheEntryNumber) {
   EXPECT_EQ(r.key, 3);
 }
 
+TEST(WindowKitLists, TheWheelScrollsTheListUnderThePointerThreeLinesANotch) {
+  kit::TestFace f;
+  kit::SaveBuffer save;
+  f.kit.OpenWindow(3, 3, 60, 23, 53, 0x74, "", save, 1);
+  std::vector<std::string> items;
+  for (int i = 1; i <= 40; ++i) items.push_back("FILE" + std::to_string(i));
+  f.kit.MouseReset();
+  f.kit.MouseShow();
+  f.kit.BeginControls(1, 2, 1);
+  f.kit.DefineButton(1, 30, 0, 0, 0x17, 0, "Button", 0x17);
+  f.kit.PickList(2, 2, 1, 12, 15, 0, 40, items, 0x17, 0x71, 0x17, 1);
+  auto wheel = [&](bool down, int times) {
+    for (int i = 0; i < times; ++i) {
+      f.input.Wheel(8, 10, down);
+      kit::PollResult r = f.kit.PollEvent();
+      EXPECT_EQ(r.flag, 0) << "a wheel turn chooses nothing";
+      EXPECT_EQ(r.item, 2);
+    }
+  };
+  wheel(true, 2);
+  EXPECT_EQ(f.TextAt(6, 5, 6), "FILE7 ") << "the view moved six lines";
+  EXPECT_EQ(f.AttrAt(6, 5), 0x71) << "and the highlight with it";
+  EXPECT_EQ(f.kit.CurrentControl(), 1) << "the wheel does not take the focus";
+  wheel(true, 20);
+  EXPECT_EQ(f.TextAt(6, 19, 6), "FILE40") << "the view stops at the end";
+  EXPECT_EQ(f.AttrAt(6, 19), 0x71) << "and the highlight goes on to the last entry";
+  wheel(false, 20);
+  EXPECT_EQ(f.TextAt(6, 5, 6), "FILE1 ");
+  EXPECT_EQ(f.AttrAt(6, 5), 0x71);
+}
+
+TEST(WindowKitControls, AClickPastTheMouseLimitsCountsWhereThePointerHeldAtTheEdgeWouldBeOnTheSamePart) {
+  struct Case {
+    int column, line;
+    bool counts;
+    int entry;
+  } cases[] = {
+      {40, 6, true, 2},    // a wide line beyond the right limit
+      {40, 25, false, 0},  // below the list
+      {2, 6, false, 0},    // left of the list, the held pointer would be on it
+      {10, 6, true, 2},    // inside the limits
+  };
+  for (const Case& c : cases) {
+    kit::TestFace f;
+    std::vector<std::string> lines(10, std::string(60, 'x'));
+    f.kit.MouseReset();
+    f.kit.MouseShow();
+    f.kit.MouseLimitX(48, 160);  // columns 6 to 20
+    f.kit.MouseLimitY(32, 120);  // lines 4 to 15
+    f.kit.BeginControls(0, 1, 1);
+    f.kit.PickList(1, 4, 4, 60, 10, 0, 10, lines, 0x17, 0x71, 0x17, 1);
+    f.input.Click(c.column, c.line).Key(keys::Esc);
+    kit::PollResult r = f.kit.PollEvent();
+    if (c.counts) {
+      EXPECT_EQ(r.flag, 1) << c.column << "," << c.line;
+      EXPECT_EQ(r.key, c.entry);
+    } else {
+      EXPECT_EQ(r.key, keys::Esc) << "the click was passed over " << c.column << "," << c.line;
+    }
+  }
+}
+
 TEST(WindowKitLists, EmptyListNeverReportsAChoiceAndStartEntryIsHonoured) {
   kit::TestFace f;
   f.kit.BeginControls(0, 1, 1);
@@ -260,6 +322,24 @@ TEST(WindowKitMenu, EscClosesThePullDownFirstAndLettersChoose) {
   EXPECT_EQ(r.flag, 1);
   EXPECT_EQ(r.menu, 1);
   EXPECT_EQ(r.item, 3);
+}
+
+TEST(WindowKitMenu, AClickOffTheOpenPullDownClosesItLimitsOrNot) {
+  for (int line : {20, 5}) {  // outside the limits, inside them
+    MenuFixture m;
+    m.f.kit.MouseReset();
+    m.f.kit.MouseShow();
+    m.f.kit.MouseLimitX(32, 600);
+    m.f.kit.MouseLimitY(24, 64);
+    const std::string closed = m.f.Dump();
+    m.f.input.Key(Alt('f')).Click(60, line);
+    m.f.kit.MenuPoll();
+    ASSERT_EQ(m.f.kit.OpenMenu(), 1);
+    kit::MenuPollResult r = m.f.kit.MenuPoll();
+    EXPECT_EQ(r.flag, 0);
+    EXPECT_EQ(m.f.kit.OpenMenu(), 0) << line;
+    EXPECT_EQ(m.f.Dump(), closed) << line;
+  }
 }
 
 TEST(WindowKitMenu, MouseOpensAndChoosesWithinTheLimits) {

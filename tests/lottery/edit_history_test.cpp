@@ -78,6 +78,21 @@ TEST(EditHistory, ListShowsTheStoredDrawingsFromTheGivenLine) {
   EXPECT_NE(LineOf(g, "      1/5/99   1   2   3", column), 0) << g.Dump();
 }
 
+// The pointer is held to columns 6 to 20: a click further right on a line
+// still chooses that line (the pointer held at the edge is on it too).
+TEST(EditHistory, AClickOnALinePastTheMouseLimitsChoosesIt) {
+  EditorFixture f;
+  f.app.state.handover.mousePresent = -1;
+  f.face.kit.MouseReset();
+  f.input().Click(60, 5).Key(keys::Esc);  // the third line, then leave the action box
+  EXPECT_THROW(f.Run(0), kit::ScriptExhausted);  // back in the list
+  int column = 0;
+  const int third = LineOf(f, "    " + EditorFixture::DateOf(3), column);
+  ASSERT_EQ(third, 5) << f.Dump();
+  EXPECT_EQ(f.AttrAt(column, third), 0x4F) << "the clicked line was chosen and stays highlighted";
+  EXPECT_EQ(f.input().Remaining(), 0u);
+}
+
 TEST(EditHistory, DeleteInsertAndEscEachSaveOrLeaveTheFileAsTheySay) {
   {
     // Line 1 deleted: the second-newest becomes the newest, slot 104 empties.

@@ -73,6 +73,26 @@ TEST(NoticeBox, AClickOnTheMessageConfirmsAClickBesideItDoesNot) {
   EXPECT_EQ(f.input().Remaining(), 1u) << "only the release of the second click is left";
 }
 
+// The pointer is held to columns 27 to 53 of line 19 to 21; a click on the
+// part of a message outside that still confirms, as the pointer held at the
+// edge would be on the message too. A click beside it does not.
+TEST(NoticeBox, AClickOnTheMessageOutsideTheMouseLimitsConfirms) {
+  using lottery::NoticeCode;
+  struct Case {
+    NoticeCode code;
+    int beside;  // next to the message
+    int column;  // on the message, outside the limits
+  } cases[] = {{NoticeCode::LoadError, 25, 26}, {NoticeCode::AboveHighest, 72, 70}, {NoticeCode::AboveHighest, 8, 9}};
+  for (const Case& c : cases) {
+    NumbixFixture f;
+    f.face.kit.MouseReset();
+    NoticeCode code = c.code;
+    f.input().Click(c.beside, 20).Click(c.column, 20);
+    lottery::ShowNotice(f.app.services, false, true, code, 5);
+    EXPECT_EQ(f.input().Remaining(), 1u) << c.column;
+  }
+}
+
 TEST(NoticeBox, WithSoundOnTheErrorClipPlaysInsteadOfTheBeep) {
   NumbixFixture f;
   for (const auto& [name, bytes] : lottery::ClipLibraries()) f.dir.Write(name, bytes);
