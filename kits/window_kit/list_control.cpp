@@ -56,14 +56,24 @@ void PickListControl::MoveTo(ControlCanvas& canvas, int entry) {
   Paint(canvas, true);
 }
 
+// The view moves by a whole page and the highlight by as many entries; at
+// the first or last page the highlight goes on to the first or last entry.
+void PickListControl::Page(ControlCanvas& canvas, int pages) {
+  if (count_ == 0) return;
+  const int visible = look_.visibleLines;
+  top_ = std::clamp(top_ + pages * visible, 0, std::max(0, count_ - visible));
+  selected_ = std::clamp(selected_ + pages * visible, 0, count_ - 1);
+  selected_ = std::clamp(selected_, top_, std::min(count_, top_ + visible) - 1);
+  Paint(canvas, true);
+}
+
 PollResult PickListControl::Key(ControlCanvas& canvas, int key) {
   PollResult r{id_, 0, key};
-  const int visible = look_.visibleLines;
   switch (key) {
     case keys::Up: MoveTo(canvas, selected_ - 1); break;
     case keys::Down: MoveTo(canvas, selected_ + 1); break;
-    case keys::PgUp: MoveTo(canvas, selected_ - visible); break;
-    case keys::PgDn: MoveTo(canvas, selected_ + visible); break;
+    case keys::PgUp: Page(canvas, -1); break;
+    case keys::PgDn: Page(canvas, 1); break;
     case keys::Home: MoveTo(canvas, 0); break;
     case keys::End: MoveTo(canvas, count_ - 1); break;
     case keys::Enter:

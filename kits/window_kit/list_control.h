@@ -38,6 +38,7 @@ class PickListControl : public Control {
 
  private:
   void MoveTo(ControlCanvas& canvas, int entry);
+  void Page(ControlCanvas& canvas, int pages);
 
   ListLook look_;
   int count_;

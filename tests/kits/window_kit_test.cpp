@@ -167,11 +167,19 @@ TEST(WindowKitLists, PickListScrollsPagesAndReturnsTheEntryNumber) {
   kit::PollResult r = f.kit.PollEvent();
   EXPECT_EQ(r.flag, 1);
   EXPECT_EQ(r.key, 17);
-  EXPECT_EQ(f.TextAt(6, 19, 6), "FILE17") << "the list scrolled to keep the choice in view";
+  // PgDn moved the view by a whole page: entries 16 to 30 show.
+  EXPECT_EQ(f.TextAt(6, 5, 6), "FILE16");
+  EXPECT_EQ(f.TextAt(6, 19, 6), "FILE30");
+  EXPECT_EQ(f.AttrAt(6, 6), 0x71) << "FILE17 is highlighted";
 
-  f.input.Keys({keys::End, keys::Enter, keys::Home, keys::Esc});
+  f.input.Keys({keys::End, keys::Enter, keys::PgUp, keys::Enter, keys::PgDn, keys::Enter, keys::Home, keys::Esc});
   f.kit.PollEvent();
   EXPECT_EQ(f.kit.PollEvent().key, 40);
+  f.kit.PollEvent();
+  EXPECT_EQ(f.kit.PollEvent().key, 25) << "a page up from the last entry";
+  EXPECT_EQ(f.TextAt(6, 5, 6), "FILE11");
+  f.kit.PollEvent();
+  EXPECT_EQ(f.kit.PollEvent().key, 40) << "the last page takes the highlight to the end";
   f.kit.PollEvent();
   r = f.kit.PollEvent();
   EXPECT_EQ(r.flag, 0);
