@@ -68,8 +68,13 @@ bool EntryPass(NumbixApp& app, int pass, std::vector<std::int16_t>& picks) {
 
   picks.clear();
   int n = 1;
+  // A field that took its second digit finished by itself; an Enter typed
+  // out of habit right after lands on the next, empty field and is passed over.
+  bool finishedByItself = false;
   while (n <= wheelSize) {
     kit::PollResult r = kit.PollEvent();
+    const bool afterFinish = finishedByItself;
+    finishedByItself = false;
     if (r.flag == 0) {
       if (r.key == kit::keys::Esc) {
         kit.EndControls();
@@ -80,9 +85,11 @@ bool EntryPass(NumbixApp& app, int pass, std::vector<std::int16_t>& picks) {
       continue;
     }
     if (r.item < 1 || r.item > wheelSize) continue;
+    std::string& field = values[static_cast<size_t>(r.item)];
+    if (afterFinish && field.find_first_not_of(' ') == std::string::npos) continue;
+    finishedByItself = field.find(' ') == std::string::npos;
     // The message line sits on screen line 17, below the fields.
     kit.PrintScreen(25, 17, 0x71, std::string(39, ' '));
-    std::string& field = values[static_cast<size_t>(r.item)];
     const int v = FieldValue(field);
     if (v < 1 || v > highest) {
       kit.Beep();

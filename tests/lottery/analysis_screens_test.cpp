@@ -311,6 +311,32 @@ TEST(PickYourOwn, RejectsOutOfRangeAndDuplicateEntries) {
   }
 }
 
+TEST(PickYourOwn, AnEnterRightAfterAFieldFinishedByItselfIsPassedOver) {
+  struct Case {
+    const char* typed;
+    int beeps;
+    bool outOfRange;  // the message shows
+    int current;      // the field the cursor waits in
+  };
+  const std::vector<Case> cases = {
+      {"12\r34\r", 0, false, 3},  // two digits and an Enter out of habit, each time
+      {"12\r\r", 1, true, 2},     // a second Enter is a mistake again
+      {"5\r\r", 1, true, 2},      // after a field ended with Enter, an Enter on an empty one is refused
+      {"12x\r", 2, true, 2},      // a refused key between: the Enter counts again
+  };
+  for (const Case& c : cases) {
+    NumbixFixture f;
+    Load(f);
+    f.app.state.analysis.wheelSize = 12;
+    f.app.state.analysis.wheelSizeText = " 12";
+    f.input().Type(c.typed);
+    EXPECT_THROW(PickYourOwn(f.app), kit::ScriptExhausted);
+    EXPECT_EQ(f.face.display.beeps, c.beeps) << c.typed;
+    EXPECT_EQ(f.TextAt(27, 17, 28) == "Number Selected Out of Range", c.outOfRange) << c.typed;
+    EXPECT_EQ(f.face.kit.CurrentControl(), c.current) << c.typed;
+  }
+}
+
 TEST(PickYourOwn, RejectionsDoNotAdvanceAndTheRankingPutsThePicksFirst) {
   NumbixFixture f;
   Load(f);
