@@ -32,7 +32,8 @@ void PopularityReport(NumbixApp& app) {
   kit.MouseLimitY(88, 88);
   int kind = 2;
   if (st.lottery.hasPowerBall == 1) {
-    app.OpenFramedWindow(19, 9, 61, 15, 52, 0x74, "Popularity Selection Screen", 0x11);
+    // The title in blue on the window's grey (blue on blue could not be read).
+    app.OpenFramedWindow(19, 9, 61, 15, 52, 0x74, "Popularity Selection Screen", 0x71);
     ShowPointer(app);
     kind = TwoButtonChoice(kit, MainWindow, 24, 3, 1, 1, " Power Ball ", " Regular No's ", 0x1E, 0x1C, 2);
     kit.MouseHide();

@@ -76,7 +76,9 @@ void PrintTickets(NumbixApp& app) {
   }
 
   kit::SaveBuffer headingSave;
-  kit.OpenWindow(8, 3, 74, 5, 9, 0x1B, "", headingSave, kHeadingWindow);
+  // Double lines without a shadow (frame 5 rather than 9): a shadow would
+  // fall on the "No's Selected:" line right below the heading.
+  kit.OpenWindow(8, 3, 74, 5, 5, 0x1B, "", headingSave, kHeadingWindow);
   kit.PrintAt(kHeadingWindow, 16, 0, 0x1E, "LOTTERY TICKET DRAWING PRINTOUT");
 
   kit::SaveBuffer sortingSave;

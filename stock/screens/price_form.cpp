@@ -59,11 +59,12 @@ DayEntry PriceTexts::Values() const {
   return DayEntry{EntryValue(high), EntryValue(low), EntryValue(close), EntryValue(volume)};
 }
 
+// Row 5 holds the posting date, so the shorter forms start on row 7 too.
 const PriceFormLayout& UpdateFormLayout() {
   static const PriceFormLayout layout{
       {{"The Days High:", 20, 7}, {"The Days Low:", 21, 9}, {"The Days Close:", 19, 11}, {"The Days Volume:", 18, 13}},
-      {{"The Days Close:", 19, 5}, {"The Days Volume:", 18, 7}},
-      {{"The Days Close:", 19, 5}}};
+      {{"The Days Close:", 19, 7}, {"The Days Volume:", 18, 9}},
+      {{"The Days Close:", 19, 7}}};
   return layout;
 }
 

@@ -69,6 +69,26 @@ std::string SystemDateText(const dos::DateTime& now) {
   return text;
 }
 
+// Where a grid cell's close starts (window columns; the cell is 19 wide from
+// `base`, its name at base + 2). The close stands with its decimal point at
+// base + 14 (a whole number from base + 11), unless that would cover part of
+// the name: then it starts right after the name, its sign place (the blank
+// of a positive number) next to the name's last letter. It ends by the
+// column before the next cell's name; only a ten-letter name with a close of
+// ten digits and more loses the end of its name.
+int GridCloseColumn(int base, std::string_view name, const std::string& close) {
+  const size_t point = close.find('.');
+  const int aligned = point == std::string::npos ? base + 11 : base + 14 - static_cast<int>(point);
+  const int afterName = base + 2 + static_cast<int>(TrimRight(name).size());
+  const int first = afterName + (!close.empty() && close[0] != ' ' ? 1 : 0);
+  const int last = base + 20;  // the next cell's name starts at base + 21
+  int column = std::max(aligned, first);
+  if (column + static_cast<int>(close.size()) - 1 > last)
+    column = std::max(first, last - static_cast<int>(close.size()) + 1);
+  if (column + static_cast<int>(close.size()) - 1 > last) column = last - static_cast<int>(close.size()) + 1;
+  return column;
+}
+
 void DrawGrid(TickexApp& app) {
   kit::WindowKit& kit = app.kit();
   const std::uint8_t text = app.Colour(1, 3);
@@ -81,10 +101,8 @@ void DrawGrid(TickexApp& app) {
       if (TrimRight(s.name).empty()) continue;
       int base = 19 * (cell - 1);
       kit.PrintAt(win::Grid, base + 2, row, text, s.name);
-      std::string close = s.lastClose.Text();
-      size_t point = close.find('.');
-      int column = point == std::string::npos ? base + 11 : base + 14 - static_cast<int>(point);
-      kit.PrintAt(win::Grid, column, row, text, close);
+      const std::string close = s.lastClose.Text();
+      kit.PrintAt(win::Grid, GridCloseColumn(base, s.name, close), row, text, close);
     }
   }
 }

@@ -456,6 +456,16 @@ TEST(PopularityReport, PowerBallLotteriesAskForTheKindFirst) {
   EXPECT_NE(PopularityLines(f.app.state, 1), PopularityLines(f.app.state, 2));
 }
 
+TEST(PopularityReport, TheKindWindowsTitleCanBeRead) {
+  NumbixFixture f;
+  Load(f, true);
+  RankNumbers(f.app.state, RankMode::HighestHit);
+  EXPECT_THROW(PopularityReport(f.app), kit::ScriptExhausted);
+  const size_t at = f.TextAt(1, 9, 80).find("Popularity Selection Screen");
+  ASSERT_NE(at, std::string::npos) << f.Dump();
+  EXPECT_EQ(f.AttrAt(static_cast<int>(at) + 1, 9), 0x71) << "blue on the window's grey";
+}
+
 TEST(PopularityReport, WithoutAPowerBallThereIsNoKindPrompt) {
   NumbixFixture f;
   Load(f);

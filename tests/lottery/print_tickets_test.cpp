@@ -70,6 +70,10 @@ TEST(PrintTickets, ListsTheSortedLabelledTicketsOfTheTwelveNumbers) {
   // The header names the twelve without leading zeros, ascending.
   EXPECT_NE(f.TextAt(5, 6, 73).find(NumbersSelectedText(f.app.state)), std::string::npos);
   EXPECT_NE(NumbersSelectedText(f.app.state).find(" 2  3 "), std::string::npos);
+  // The heading window above throws no shadow over that line.
+  const int start = 5 + static_cast<int>(f.TextAt(5, 6, 73).find("No's Selected:"));
+  for (int column = start; column < start + static_cast<int>(NumbersSelectedText(f.app.state).size()); ++column)
+    ASSERT_EQ(f.AttrAt(column, 6), 0x1E) << "column " << column;
   EXPECT_EQ(f.TextAt(25, 4, 31), "LOTTERY TICKET DRAWING PRINTOUT");
   EXPECT_EQ(f.TextAt(10, 21, 63), "USE ARROW KEYS OR MOUSE TO MOVE THE TICKET SELECTION UP OR DOWN");
   EXPECT_EQ(f.AttrAt(10, 21), 0x17);

@@ -188,6 +188,22 @@ TEST(TickexGrid, LastClosesLineUpOnTheirDecimalPoint) {
   EXPECT_EQ(f.AttrAt(4, 5), 0x31);  // F1 + B3
 }
 
+// A close whose decimal point would fall on the name moves right past it,
+// within its cell; names and closes both show whole.
+TEST(TickexGrid, LongNamesAndClosesBothShowWhole) {
+  TickexFixture f;
+  f.Put("DEMO CHIPS", {13, 12, 12.375f, 1});
+  f.Put("NINE CHARS", {200, 100, 123.4567f, 1});
+  f.Put("SHORT", {2000, 1000, 1234.5f, 1});
+  f.Put("TEN LETTER", {5000, 4000, 4321.125f, 1});
+  ASSERT_TRUE(f.RunsDry([&] { TrackerMenu(f.app); }));
+  // Screen columns are window columns + 2: the cells start at 2, 21, 40, 59.
+  EXPECT_EQ(f.TextAt(4, 5, 18), "DEMO CHIPS 12.375 ");
+  EXPECT_EQ(f.TextAt(23, 5, 19), "NINE CHARS 123.4567") << f.Dump();
+  EXPECT_EQ(f.TextAt(42, 5, 17), "SHORT   1234.5   ") << "where it fits, the point stays at its column";
+  EXPECT_EQ(f.TextAt(61, 5, 19), "TEN LETTER 4321.125");
+}
+
 TEST(TickexGrid, ColoursComeFromTheHandedOverPalette) {
   TickexFixture f;
   f.Put("A1", {13, 12, 12.5, 1});

@@ -133,6 +133,16 @@ TEST(TickexUpdate, AcceptKeepsTheTypedHighAndRedoStartsAgain) {
   EXPECT_FLOAT_EQ(f.Day99().high, 10.1f);
 }
 
+TEST(TickexUpdate, ThePostingDateStaysReadableAboveEveryForm) {
+  for (int mode : {EntryFullPrice, EntryVolumeClose, EntryCloseOnly}) {
+    UpdateFixture f(mode);
+    f.ToForm();
+    ASSERT_TRUE(f.RunsDry([&] { DailyUpdate(f.app); }));
+    EXPECT_EQ(f.TextAt(31, 8, 22), "Posting Date: 04/01/93") << mode << "\n" << f.Dump();
+    EXPECT_NE(f.Dump().find("The Days Close:"), std::string::npos) << mode;
+  }
+}
+
 TEST(TickexUpdate, TheWarningBoxTakesItsButtonsLetters) {
   struct Case {
     int letter;
