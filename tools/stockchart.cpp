@@ -1,13 +1,16 @@
-// stockchart DATADIR NAME OUT.png: draws the chart of one stock, as the
-// tracker's graph screen shows it, and saves it as a PNG picture. DATADIR is
-// the folder holding the stock files, or the data directory with a "stock"
-// folder in it; folio.dat next to the stock files gives the purchase price.
+// stockchart [--labels] DATADIR NAME OUT.png: draws the chart of one stock,
+// as the tracker's graph screen shows it, and saves it as a PNG picture.
+// DATADIR is the folder holding the stock files, or the data directory with a
+// "stock" folder in it; folio.dat next to the stock files gives the purchase
+// price. With --labels it also prints the chart's texts, one a line, as
+// UTF-8 (what a screen without sharp pixels prints as text).
 #include <sys/stat.h>
 
 #include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "kits/codepage/cp437.h"
 #include "kits/graphics/png_writer.h"
 #include "stock/common/stock_files.h"
 #include "stock/chart/stock_chart.h"
@@ -28,8 +31,13 @@ std::string Trim(std::string_view s) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool labels = argc > 1 && std::string_view(argv[1]) == "--labels";
+  if (labels) {
+    --argc;
+    ++argv;
+  }
   if (argc != 4) {
-    std::fprintf(stderr, "usage: stockchart DATADIR NAME OUT.png\n");
+    std::fprintf(stderr, "usage: stockchart [--labels] DATADIR NAME OUT.png\n");
     return 2;
   }
   std::string folder = argv[1];
@@ -68,6 +76,12 @@ int main(int argc, char** argv) {
   if (!gfx::WritePng(frame, argv[3], error)) {
     std::fprintf(stderr, "stockchart: %s\n", error.c_str());
     return 1;
+  }
+  if (labels) {
+    for (const gfx::TextLabel& label : frame.Labels()) {
+      const std::string text = Trim(label.text);
+      if (!text.empty()) std::printf("%s\n", codepage::Cp437TextToUtf8(text).c_str());
+    }
   }
   return 0;
 }

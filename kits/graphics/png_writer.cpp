@@ -10,7 +10,6 @@
 #include <vector>
 
 namespace gfx {
-namespace {
 
 bool EncodePng(const Framebuffer& frame, std::vector<unsigned char>& bytes, std::string& error) {
   std::array<png_byte, 48> colourMap{};
@@ -42,8 +41,6 @@ bool EncodePng(const Framebuffer& frame, std::vector<unsigned char>& bytes, std:
   png_image_free(&image);
   return true;
 }
-
-}  // namespace
 
 bool WritePng(const Framebuffer& frame, const std::string& path, std::string& error) {
   std::vector<unsigned char> bytes;

@@ -20,6 +20,9 @@ constexpr int kCoordinateLimit = 4000;
 // At most this many grid values are looked at; a wider range gets a wider
 // step so a nonsense price cannot keep the loop going for ever.
 constexpr std::int64_t kMaxGridValues = 4096;
+// The text columns of the 100-day average box.
+constexpr int kAverageBoxLeft = 2;
+constexpr int kAverageBoxRight = 10;
 
 const FixedAmount kMissingRange = FixedAmount::FromUnits(12500);  // 1.25
 // Prices beyond a million million dollars are taken as that much, so sums
@@ -252,7 +255,11 @@ ChartResult DrawStockChart(gfx::Framebuffer& frame, const std::string& name, con
     if (d < startDay) continue;
     const int x = ChartX(d, firstShownDay);
     frame.Line(x, VolumeBaseline, x, result.gridTop, gfx::kDarkGrey);
+    // Panned as far as it goes, the first date's place lies in the 100-day
+    // box, and the next date leaves no room beside it: that one date is
+    // left out (its line stays), the box keeps its frame.
     const int column = static_cast<int>(std::floor(x / 8.0 - 5.0 / 2.0 + 2.0));
+    if (column <= kAverageBoxRight) continue;
     frame.Text(column, 41, gfx::kLightGrey, DateLabel(days[static_cast<size_t>(d)].date));
   }
 
@@ -299,7 +306,7 @@ ChartResult DrawStockChart(gfx::Framebuffer& frame, const std::string& name, con
   DrawIndexLine(frame, scale, days, true, colours.longIndex, firstShownDay);
 
   // The 100-day average bar.
-  frame.Frame(2, 2, 10, 42, gfx::kLightGrey, "100");
+  frame.Frame(kAverageBoxLeft, 2, kAverageBoxRight, 42, gfx::kLightGrey, "100");
   frame.Text(5, 3, gfx::kLightGrey, "DAY");
   frame.Text(5, 4, gfx::kLightGrey, "AVG.");
   const int rawUp = Pixels(result.averageHigh - result.averageClose, scale);

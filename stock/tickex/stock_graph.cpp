@@ -3,6 +3,7 @@
 #include "stock/tickex/stock_graph.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -33,8 +34,8 @@ bool Exists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0;
 }
 
-// "chart-NAME-YYYYMMDD-HHMMSS.png" in the data directory (the working
-// directory); characters a file name should not carry become '_', and a
+// "chart-NAME-YYYYMMDD-HHMMSS.png" in the stock folder of the data
+// directory (the working directory); characters a file name should not carry become '_', and a
 // second picture within the same second gets "-2", "-3", ...
 std::string PictureName(const std::string& stockName, const dos::DateTime& now) {
   std::string name;
@@ -51,6 +52,18 @@ std::string PictureName(const std::string& stockName, const dos::DateTime& now) 
   std::string path = stem + ".png";
   for (int n = 2; Exists(path); ++n) path = stem + "-" + std::to_string(n) + ".png";
   return path;
+}
+
+// Where a picture went, whole, for the bottom line: the folder is cut at
+// its start when the line has no room for all of it.
+std::string SavedMessage(const std::string& name) {
+  char buffer[4096];
+  const std::string folder = ::getcwd(buffer, sizeof buffer) ? buffer : ".";
+  const std::string lead = " Saved as ";
+  const std::size_t room = static_cast<std::size_t>(gfx::kTextColumns - 4) - lead.size() - 1;
+  std::string path = folder + "/" + name;
+  if (path.size() > room) path = "..." + path.substr(path.size() - (room - 3));
+  return lead + path + " ";
 }
 
 // The chart with a message on its bottom frame line.
@@ -98,7 +111,7 @@ void ShowChart(TickexApp& app, gfx::GraphicsScreen& screen, const StockSlot& slo
     } else if (key == 'S' || key == 's') {
       const std::string path = PictureName(header.name, app.services.dos.Now());
       if (gfx::WritePng(chart, path, error)) {
-        message = " Saved as " + path + " ";
+        message = SavedMessage(path);
         messageColour = gfx::kYellow;
       } else {
         message = " Not saved: " + error + " ";

@@ -8,7 +8,12 @@
 #include <thread>
 #include <vector>
 
+#include "kits/graphics/png_writer.h"
+#include "kits/graphics/terminal/graphics_probe.h"
+#include "kits/graphics/terminal/kitty_picture.h"
 #include "kits/graphics/terminal/present.h"
+#include "kits/graphics/terminal/sixel_picture.h"
+#include "tests/support/vt_screen.h"
 
 namespace {
 
@@ -70,6 +75,7 @@ class HalfBlockScreen {
   }
 
   bool cursorHidden = false;
+  bool cleared = false;
 
  private:
   void Control(const std::string& params, char final) {
@@ -85,6 +91,8 @@ class HalfBlockScreen {
       column_ = n.size() > 1 && n[1] ? n[1] : 1;
     } else if (final == 'l' && params == "?25") {
       cursorHidden = true;
+    } else if (final == 'J' && params == "2") {
+      cleared = true;
     } else if (final == 'm') {
       for (std::size_t k = 0; k < n.size(); ++k) {
         const int v = n[k];
@@ -211,6 +219,7 @@ TEST(GraphicsPresent, RenderedHalfBlocksFillTheTerminalWithoutScrolling) {
   HalfBlockScreen screen(80, 25);
   screen.Feed(out);
   EXPECT_TRUE(screen.cursorHidden);
+  EXPECT_TRUE(screen.cleared);
   for (int row = 1; row <= 25; ++row) {
     for (int column = 1; column <= 80; ++column) {
       const auto& cell = screen.At(column, row);
@@ -288,21 +297,24 @@ TEST(GraphicsPresent, SixelOfAPictureLowerThanOneBandStartsAtTheTop) {
   for (int i = 0; i < 6; ++i) EXPECT_EQ(decoded[static_cast<std::size_t>(i)], image.pixels[static_cast<std::size_t>(i)]) << i;
 }
 
-TEST(GraphicsPresent, SixelPictureFitsAboveTheLastRowInFourToThree) {
+TEST(GraphicsPresent, SixelPictureFitsAboveTheLastRowInFourToThreeAndWithinTheTerminalsLimit) {
   struct Case {
     gfx::TerminalSize terminal;
     int width, height;
   };
   const Case cases[] = {
-      {{0, 0, 0, 0}, 640, 350},           // pixel size unknown: native
-      {{80, 24, 0, 0}, 640, 350},
-      {{160, 24, 1280, 720}, 920, 690},   // limited by the height less one 30-pixel row
-      {{80, 50, 640, 1000}, 640, 480},    // limited by the width
+      {{0, 0, 0, 0, 0, 0}, 640, 350},              // pixel size unknown: native
+      {{80, 24, 0, 0, 0, 0}, 640, 350},
+      {{160, 24, 1280, 720, 0, 0}, 920, 690},      // limited by the height less one 30-pixel row
+      {{80, 50, 640, 1000, 0, 0}, 640, 480},       // limited by the width
+      {{160, 50, 1280, 1000, 1000, 1000}, 1000, 750},  // xterm's default limit of 1000 x 1000
+      {{200, 60, 1600, 1200, 800, 480}, 640, 480},     // a VT340's 800 x 480: the height decides
+      {{80, 24, 0, 0, 600, 400}, 600, 328},        // native, but wider than the limit
   };
   for (const Case& c : cases) {
     const gfx::PictureSize size = gfx::SixelPictureSize(c.terminal);
-    EXPECT_EQ(size.width, c.width);
-    EXPECT_EQ(size.height, c.height);
+    EXPECT_EQ(size.width, c.width) << c.terminal.pixelWidth << "x" << c.terminal.pixelHeight;
+    EXPECT_EQ(size.height, c.height) << c.terminal.pixelWidth << "x" << c.terminal.pixelHeight;
   }
 }
 
@@ -320,7 +332,7 @@ std::string ReadAll(int fd) {
 TEST(GraphicsPresent, PresentWritesTheRenderedBytesToTheDescriptor) {
   Framebuffer fb;
   fb.FilledBox(0, 0, 639, 174, gfx::kBlue);
-  for (gfx::PresentMode mode : {gfx::PresentMode::HalfBlocks, gfx::PresentMode::Sixel}) {
+  for (gfx::PresentMode mode : {gfx::PresentMode::HalfBlocks, gfx::PresentMode::Sixel, gfx::PresentMode::Kitty}) {
     gfx::PresentOptions options;
     options.mode = mode;
     options.terminal = {100, 30, 1000, 600};
@@ -335,7 +347,7 @@ TEST(GraphicsPresent, PresentWritesTheRenderedBytesToTheDescriptor) {
     reader.join();
     ::close(fds[0]);
     EXPECT_EQ(received, expected);
-    EXPECT_EQ(received.rfind("\x1b[?25l\x1b[H", 0), 0u);
+    EXPECT_EQ(received.rfind("\x1b[?25l", 0), 0u);
   }
 }
 
@@ -380,56 +392,164 @@ struct FakeTerminal {
   }
 };
 
-TEST(GraphicsPresent, SixelDetectionReadsTheAttributesReply) {
+// What the terminal's answers say, however many of the questions it knows.
+TEST(GraphicsProbe, AnswersSayWhichPicturesTheTerminalShows) {
   struct Case {
-    const char* reply;
-    bool sixel;
+    const char* terminal;
+    std::string replies;
+    bool kitty, sixel;
+    int maxWidth, maxHeight, pixelWidth, pixelHeight;
   };
-  const Case cases[] = {
-      {"\x1b[?62;4;6;22c", true},
-      {"\x1b[?63;1;2;3;4;6;8;9;15;16;29c", true},
-      {"\x1b[?62;1;6;22c", false},
-      {"\x1b[?1;2c", false},
-      {"\x1b[?4;6c", false},  // 4 as the terminal class is not a feature
-      {"\x1b[?64;14;4c", true},
+  const std::vector<Case> cases = {
+      // xterm: the largest allowed first, then the current limit, which
+      // follows the window and would not do after a resize.
+      {"xterm -ti vt340", "\x1b[?2;0;1000;1000S\x1b[?2;0;600;468S\x1b[4;468;600t\x1b[?63;1;2;4;6;9;15;22c", false, true,
+       1000, 1000, 600, 468},
+      {"only the current limit known", "\x1b[?2;3S\x1b[?2;0;800;480S\x1b[?62;4c", false, true, 800, 480, 0, 0},
+      {"kitty", "\x1b_Gi=31;OK\x1b\\\x1b[?62;c", true, false, 0, 0, 0, 0},
+      {"WezTerm: both", "\x1b_Gi=31;OK\x1b\\\x1b[?65;4;6;18;22c", true, true, 0, 0, 0, 0},
+      {"a protocol error is no picture", "\x1b_Gi=31;ENOTSUPPORTED:no\x1b\\\x1b[?62;22c", false, false, 0, 0, 0, 0},
+      {"xterm without sixel", "\x1b[?2;3S\x1b[?2;3S\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c", false, false, 0, 0, 0, 0},
+      {"vte", "\x1b[?65;1;9c", false, false, 0, 0, 0, 0},
+      {"4 as the class is not a feature", "\x1b[?4;6c", false, false, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.reply);
-    FakeTerminal terminal;
-    terminal.Answer(std::string(c.reply) + "x");
-    std::string other;
-    EXPECT_EQ(gfx::TerminalSupportsSixel(terminal.toProgram[0], terminal.fromProgram[1], 500, &other), c.sixel);
-    EXPECT_EQ(terminal.Sent(), "\x1b[c");
-    EXPECT_EQ(terminal.Unread(), "x");  // nothing past the reply is taken
-    EXPECT_EQ(other, "");
+    gfx::GraphicsReplyReader reader;
+    EXPECT_TRUE(reader.Feed(c.replies)) << c.terminal;
+    const gfx::GraphicsAnswers& a = reader.Answers();
+    EXPECT_EQ(a.kitty, c.kitty) << c.terminal;
+    EXPECT_EQ(a.sixel, c.sixel) << c.terminal;
+    EXPECT_EQ(a.sixelMaxWidth, c.maxWidth) << c.terminal;
+    EXPECT_EQ(a.sixelMaxHeight, c.maxHeight) << c.terminal;
+    EXPECT_EQ(a.pixelWidth, c.pixelWidth) << c.terminal;
+    EXPECT_EQ(a.pixelHeight, c.pixelHeight) << c.terminal;
+    EXPECT_EQ(reader.OtherInput(), "") << c.terminal;
   }
 }
 
-TEST(GraphicsPresent, SixelDetectionHandsBackKeysThatCameFirst) {
-  FakeTerminal terminal;
-  terminal.Answer("ab\x1b[A\x1b[?62;4c");
-  std::string other;
-  EXPECT_TRUE(gfx::TerminalSupportsSixel(terminal.toProgram[0], terminal.fromProgram[1], 500, &other));
-  EXPECT_EQ(other, "ab\x1b[A");
+// Keys typed while the terminal answers are kept, whole and in order: text,
+// cursor and function keys, Alt + letter, a mouse click, a lone Esc.
+TEST(GraphicsProbe, KeysTypedMeanwhileAreHandedBackInOrder) {
+  gfx::GraphicsReplyReader reader;
+  EXPECT_FALSE(reader.Feed("ab\x1b[A\x1b_Gi=31;OK\x1b\\s\x1b" "f"));
+  EXPECT_FALSE(reader.Feed("\x1b[<0;5;3M\x1b[?2;0;1000;1000S\x1bOP"));
+  EXPECT_TRUE(reader.Feed("\x1b[?62;4c\x1b[6~z\x1b"));
+  reader.Finish();
+  EXPECT_EQ(reader.OtherInput(), "ab\x1b[As\x1b" "f\x1b[<0;5;3M\x1bOP\x1b[6~z\x1b");
+  EXPECT_TRUE(reader.Answers().kitty);
 }
 
-TEST(GraphicsPresent, SixelDetectionGivesUpWhenNoReplyComes) {
+TEST(GraphicsProbe, OneRoundTripEndsWithTheDeviceAttributes) {
   FakeTerminal terminal;
-  terminal.Answer("q");
-  std::string other;
-  EXPECT_FALSE(gfx::TerminalSupportsSixel(terminal.toProgram[0], terminal.fromProgram[1], 30, &other));
-  EXPECT_EQ(other, "q");
+  terminal.Answer("k\x1b[4;700;1200t\x1b[?62;4c" "after");
+  std::string typed;
+  gfx::GraphicsQuestionsFor which;
+  which.pixelSize = true;
+  const gfx::GraphicsAnswers answers =
+      gfx::ProbeTerminalGraphics(terminal.toProgram[0], terminal.fromProgram[1], 500, which, typed);
+  EXPECT_TRUE(answers.answered);
+  EXPECT_TRUE(answers.sixel);
+  EXPECT_EQ(answers.pixelWidth, 1200);
+  EXPECT_EQ(answers.pixelHeight, 700);
+  EXPECT_EQ(typed, "kafter") << "keys before and in the same read after the answers";
+  const std::string sent = terminal.Sent();
+  EXPECT_EQ(sent, gfx::GraphicsQuestions(which));
+  EXPECT_EQ(sent.substr(sent.size() - 3), "\x1b[c") << "the question every terminal answers comes last";
+  EXPECT_NE(sent.find("\x1b_G"), std::string::npos);
+  which.kitty = false;
+  EXPECT_EQ(gfx::GraphicsQuestions(which).find("\x1b_G"), std::string::npos) << "not asked inside tmux";
 }
 
-TEST(GraphicsPresent, TerminalSizeAsksForPixelsWhenTheKernelDoesNotKnow) {
+TEST(GraphicsProbe, GivesUpWhenNoAnswerComesAndKeepsTheKeys) {
   FakeTerminal terminal;
-  terminal.Answer("k\x1b[4;700;1200t");
-  std::string other;
-  const gfx::TerminalSize size = gfx::QueryTerminalSize(terminal.toProgram[0], terminal.fromProgram[1], 500, &other);
-  EXPECT_EQ(other, "k");
-  EXPECT_EQ(size.pixelWidth, 1200);
-  EXPECT_EQ(size.pixelHeight, 700);
-  EXPECT_EQ(terminal.Sent(), "\x1b[14t");
+  terminal.Answer("q\x1b[");
+  std::string typed;
+  const gfx::GraphicsAnswers answers =
+      gfx::ProbeTerminalGraphics(terminal.toProgram[0], terminal.fromProgram[1], 30, {}, typed);
+  EXPECT_FALSE(answers.answered);
+  EXPECT_FALSE(answers.sixel);
+  EXPECT_FALSE(answers.kitty);
+  EXPECT_EQ(typed, "q\x1b[");
+}
+
+std::vector<unsigned char> FromBase64(const std::string& text) {
+  std::vector<unsigned char> out;
+  unsigned value = 0;
+  int bits = 0;
+  for (char c : text) {
+    int digit = c >= 'A' && c <= 'Z' ? c - 'A' : c >= 'a' && c <= 'z' ? c - 'a' + 26
+                : c >= '0' && c <= '9' ? c - '0' + 52 : c == '+' ? 62 : c == '/' ? 63 : -1;
+    if (digit < 0) continue;
+    value = (value << 6) | static_cast<unsigned>(digit);
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      out.push_back(static_cast<unsigned char>((value >> bits) & 0xFF));
+    }
+  }
+  return out;
+}
+
+// The kitty protocol: the PNG in chunks of at most 4096 base64 bytes, the
+// first naming the picture and its box of cells, each but the last saying
+// more follows; put together they are the PNG again.
+TEST(KittyPicture, ThePngTravelsInChunksThatJoinToItAgain) {
+  Framebuffer fb;
+  std::uint32_t seed = 1;
+  for (int y = 0; y < 350; ++y) {
+    for (int x = 0; x < 640; ++x) {
+      seed = seed * 1103515245u + 12345u;
+      fb.SetPixel(x, y, static_cast<std::uint8_t>(seed >> 28));
+    }
+  }
+  std::vector<unsigned char> png;
+  std::string error;
+  ASSERT_TRUE(gfx::EncodePng(fb, png, error)) << error;
+  const std::string out = gfx::EncodeKitty(png, {64, 24}, 7);
+  std::string data;
+  std::size_t chunks = 0;
+  for (std::size_t at = 0; at < out.size();) {
+    ASSERT_EQ(out.compare(at, 3, "\x1b_G"), 0) << at;
+    const std::size_t end = out.find("\x1b\\", at);
+    ASSERT_NE(end, std::string::npos);
+    const std::string chunk = out.substr(at + 3, end - at - 3);
+    const std::size_t semicolon = chunk.find(';');
+    const std::string keys = chunk.substr(0, semicolon);
+    const std::string payload = chunk.substr(semicolon + 1);
+    EXPECT_LE(payload.size(), 4096u);
+    if (chunks == 0) {
+      EXPECT_NE(keys.find("a=T"), std::string::npos);
+      EXPECT_NE(keys.find("f=100"), std::string::npos);
+      EXPECT_NE(keys.find("i=7"), std::string::npos);
+      EXPECT_NE(keys.find("c=64"), std::string::npos);
+      EXPECT_NE(keys.find("r=24"), std::string::npos);
+      EXPECT_NE(keys.find("q=2"), std::string::npos) << "the terminal is asked not to answer";
+    }
+    at = end + 2;
+    EXPECT_NE(keys.find(at < out.size() ? "m=1" : "m=0"), std::string::npos) << "chunk " << chunks;
+    data += payload;
+    ++chunks;
+  }
+  EXPECT_GT(chunks, 1u);
+  EXPECT_EQ(FromBase64(data), png);
+}
+
+TEST(KittyPicture, TheBoxIsFourToThreeAboveTheLastRow) {
+  struct Case {
+    gfx::TerminalSize terminal;
+    int columns, rows;
+  };
+  const Case cases[] = {
+      {{80, 25, 640, 400, 0, 0}, 64, 24},   // cells of 8 x 16: the height decides
+      {{200, 30, 2000, 600, 0, 0}, 77, 29},  // cells of 10 x 20
+      {{80, 60, 800, 1200, 0, 0}, 80, 30},  // a tall window: the width decides
+      {{80, 25, 0, 0, 0, 0}, 64, 24},       // pixels unknown: cells twice as high as wide
+  };
+  for (const Case& c : cases) {
+    const gfx::CellBox box = gfx::KittyPictureCells(c.terminal);
+    EXPECT_EQ(box.columns, c.columns) << c.terminal.columns << "x" << c.terminal.rows;
+    EXPECT_EQ(box.rows, c.rows) << c.terminal.columns << "x" << c.terminal.rows;
+  }
 }
 
 TEST(GraphicsPresent, ColourDepthFromTheTerminalNames) {

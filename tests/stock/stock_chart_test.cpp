@@ -360,6 +360,26 @@ TEST(StockChartPan, TheWholeChartMovesLeftAndKeepsItsScale) {
   EXPECT_EQ(below.frame.Pixels(), start.frame.Pixels());
 }
 
+// Panned as far as it goes, day 69's date at the left edge would run into
+// the 100-day box, with no room beside it before day 79's: it is left out,
+// and the box's side stays whole.
+TEST(StockChartPan, TheFarthestPanKeepsTheFirstDateOutOfTheAverageBox) {
+  PriceWindow w = Flat(10, 10, 10);
+  w[69].date = "09/09/92";
+  w[79].date = "09/23/92";
+  Drawn d = Draw(w, {}, FirstShownDayMax);
+  EXPECT_TRUE(ShowsText(d.frame, 15, 41, gfx::kLightGrey, "09/23"));
+  EXPECT_EQ(d.frame.Pixel(80, 300), gfx::kDarkGrey) << "day 69's line stays";
+  gfx::Framebuffer box;
+  box.Frame(2, 2, 10, 42, gfx::kLightGrey, "100");
+  for (int y = 320; y < 336; ++y)
+    for (int x = 72; x < 80; ++x) ASSERT_EQ(d.frame.Pixel(x, y), box.Pixel(x, y)) << x << "," << y;
+  bool labelInTheBox = false;
+  for (const gfx::TextLabel& label : d.frame.Labels())
+    labelInTheBox = labelInTheBox || (label.y == 320 && label.x < 80 && label.text.find_first_not_of(' ') != std::string::npos);
+  EXPECT_FALSE(labelInTheBox);
+}
+
 TEST(StockChartFrame, NameTitlesTheFrameAroundTheWholeGrid) {
   Drawn d = Draw(Flat(10, 10, 10));
   // "ACME" centred on the top line between blanks, in bright white.

@@ -1,6 +1,7 @@
 // The (G)raph a Stock screen over a recording graphics screen.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -145,9 +146,12 @@ TEST(StockGraph, FunctionKeysPanAndSSavesThePicture) {
   ASSERT_TRUE(testsupport::ReadPng(first, png));
   EXPECT_TRUE(png.Shows(f.Expected(1, 21)));
   EXPECT_TRUE(f.dir.Exists(second));
-  EXPECT_TRUE(BottomLineShows(shown[4], " Saved as " + first + " "));
-  EXPECT_TRUE(BottomLineShows(shown[5], " Saved as " + second + " "));
-  EXPECT_FALSE(BottomLineShows(shown[6], " Saved as " + second + " "));
+  // The bottom line says where, the folder included.
+  const std::string folder = std::filesystem::current_path().string();
+  ASSERT_LT(folder.size() + second.size(), 64u) << "the test's folder is too long for the whole path to show";
+  EXPECT_TRUE(BottomLineShows(shown[4], " Saved as " + folder + "/" + first + " "));
+  EXPECT_TRUE(BottomLineShows(shown[5], " Saved as " + folder + "/" + second + " "));
+  EXPECT_FALSE(BottomLineShows(shown[6], " Saved as " + folder + "/" + second + " "));
 }
 
 TEST(StockGraph, PurchasePriceComesFromThePortfolio) {

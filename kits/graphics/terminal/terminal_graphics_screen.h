@@ -1,8 +1,14 @@
 #pragma once
-// The graphics screen in a real terminal: sixel graphics when the terminal
-// answers the device attributes query with sixel support, otherwise Unicode
-// half blocks fitted into the terminal's cells.
+// The graphics screen in a real terminal. The terminal is asked once what
+// it can show: the kitty graphics protocol where it answers for it, sixel
+// graphics where its device attributes offer them (within the size limit it
+// gives), and Unicode half blocks with the screen's texts as real text
+// otherwise. A resize draws the picture again at the new size.
+#include <optional>
+#include <string>
+
 #include "kits/graphics/graphics_screen.h"
+#include "kits/graphics/terminal/present.h"
 #include "kits/terminal/terminal_face.h"
 
 namespace gfx {
@@ -15,13 +21,19 @@ class TerminalGraphicsScreen : public GraphicsScreen {
   int WaitKey() override;
   void Leave() override;
 
+  // How pictures are shown, once the terminal has been asked (for tests and
+  // the curious).
+  std::optional<PresentMode> Mode() const { return mode_; }
+
  private:
-  void Write(const std::string& text);
+  void Probe();
+  void Draw();
 
   term::TerminalFace& face_;
   bool active_ = false;
-  bool probed_ = false;
-  bool sixel_ = false;
+  std::optional<PresentMode> mode_;
+  TerminalSize answered_;  // what the terminal said of its pixels and sixel limit
+  Framebuffer shown_;
 };
 
 }  // namespace gfx
