@@ -7,18 +7,6 @@
 namespace term {
 namespace {
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
-}
 
 void AppendNumber(std::string& out, int n) { out += std::to_string(n); }
 
@@ -164,7 +152,7 @@ void ScreenWriter::Draw(const kit::CellScreen& screen, const kit::DisplayOptions
       if (!everything) SetCursorVisible(false, out);
       MoveTo(line, column, out);
       SetLook(look, out);
-      AppendUtf8(out, look.invisible ? U' ' : codepage::Cp437ToUnicode(cell.ch));
+      codepage::AppendUtf8(out, look.invisible ? U' ' : codepage::Cp437ToUnicode(cell.ch));
       shown = cell;
       // Past the last column the cursor's place depends on the terminal.
       column_ = column < columns ? column + 1 : 0;

@@ -25,7 +25,10 @@ for size in 80x25 160x50; do
       { echo "FAILED at $size: \"$label\" cannot be read on the screen"; cat "$WORK/screen"; exit 1; }
   done <"$WORK/labels"
   keys "$session" s
-  wait_for "$session" "Saved as $WORK/data/stock/chart-DEMOAIR-"
+  # The whole path, or as much of its end as the line has room for.
+  wait_for "$session" "/data/stock/chart-DEMOAIR-"
+  screen_of "$session" | grep -qE "Saved as ($WORK|\.\.\.)" ||
+    { echo "FAILED at $size: the folder is not named"; screen_of "$session"; exit 1; }
   keys "$session" x
   wait_for "$session" "Stock Graphing Module"
   "${T[@]}" kill-session -t "$session"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "kits/codepage/cp437.h"
+
 namespace testsupport {
 namespace {
 
@@ -20,18 +22,6 @@ std::vector<int> Numbers(std::string_view text) {
   return out;
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
-}
 
 }  // namespace
 
@@ -44,7 +34,7 @@ const VtCell& VtScreen::At(int column, int line) const {
 
 std::string VtScreen::Text(int column, int line, int length) const {
   std::string out;
-  for (int c = column; c < column + length && c <= columns_; ++c) AppendUtf8(out, At(c, line).ch);
+  for (int c = column; c < column + length && c <= columns_; ++c) codepage::AppendUtf8(out, At(c, line).ch);
   return out;
 }
 
