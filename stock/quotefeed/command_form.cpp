@@ -121,6 +121,8 @@ int RunQuotefeedCommand(const std::vector<std::string>& args, std::ostream& out,
   }
   out << "quotefeed: " << TrimRight(header.name) << ": " << ImportSummary(plan, file.refused.size());
   if (!file.refused.empty()) out << "; " << RefusedSummary(file.refused);
+  if (plan.days.empty() && plan.onlyAddedDay)
+    out << "; " << TrimRight(header.name) << " holds only the day it was added, so no earlier day can be posted";
   out << "\n";
   return 0;
 }

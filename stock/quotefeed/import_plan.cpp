@@ -49,6 +49,7 @@ bool PlanImport(const PriceFile& file, const StockHeader& header, const PriceWin
     return false;
   }
   plan.newestStored = *newestDate;
+  plan.onlyAddedDay = TrimRight(window[WindowDays - 2].date).empty();
   if (header.entryMode == EntryFullPrice) {
     for (PriceColumn needed : {PriceColumn::High, PriceColumn::Low}) {
       if (!file.Has(needed)) {

@@ -30,6 +30,9 @@ struct ImportJump {
 
 struct ImportPlan {
   CalendarDate newestStored;
+  // The window holds nothing but the day the stock was added (and the
+  // filler days before it): a file of earlier days has nothing to give.
+  bool onlyAddedDay = false;
   std::vector<ImportDay> days;  // to post, oldest first
   int skipped = 0;              // file days on or before the newest stored day
   std::vector<ImportJump> jumps;

@@ -124,6 +124,9 @@ int ShowPreview(OutsideProgram& app, const std::string& stock, const OfferedFile
   }
   if (plan.days.empty()) {
     summary.push_back("No day of the file comes after it: there is nothing to post.");
+    if (plan.onlyAddedDay)
+      summary.push_back(stock + " holds only the day it was added. To take its history from a file, add it " +
+                        "with the trading date set before the file's first day.");
   } else {
     summary.push_back(CountText(plan.days.size(), "day") + " after it will be posted (" +
                       FullDateText(plan.days.front().date) + " to " + FullDateText(plan.days.back().date) + ")" +

@@ -205,7 +205,8 @@ TEST(QuotefeedCommand, ImportsWithoutATerminalAndSaysWhyWhenItDoesNot) {
        "refused; 1 line cannot be read: line 6 (the close \"null\" is no number)\n"},
       {"a name in another case", {".", "acme", "p.csv"}, QuotefeedFixture::ThreeDays(), 0, "3 days posted"},
       {"nothing new", {".", "ACME", "p.csv"}, "Date,High,Low,Close\n1992-03-13,12,10,11.5\n", 0,
-       "0 days posted, 1 day skipped"},
+       "0 days posted, 1 day skipped (on or before 03/15/1992), 0 lines refused; ACME holds only the day it was "
+       "added, so no earlier day can be posted\n"},
       {"no such stock", {".", "ZETA", "p.csv"}, QuotefeedFixture::ThreeDays(), 1, "there is no stock named \"ZETA\""},
       {"no such file", {".", "ACME", "missing.csv"}, "", 1, "missing.csv cannot be opened"},
       {"no stock folder", {"nowhere", "ACME", "p.csv"}, QuotefeedFixture::ThreeDays(), 1, "DATADIR must hold stock/"},
