@@ -33,7 +33,7 @@ struct ChoiceButton {
   std::uint8_t attr = 0;
   std::uint8_t highlight = 0;  // while current; the same as attr asks for the kit's own mark
   int style = 0;
-  char letter = 0;  // the key (either case) that chooses it; 0 = the caption's first letter
+  char letter = 0;  // the key (either case) that chooses it; 0 = the caption's first letter, ' ' none
 };
 
 // `escAnswer` of a choice that Esc does not end.

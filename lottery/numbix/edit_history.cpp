@@ -99,21 +99,13 @@ Action ChooseAction(NumbixApp& app) {
   kit.BindNavigationKey(2, keys::Left);
   kit.MouseLimitX(160, 456);
   kit.MouseLimitY(152, 152);
-  kit.BeginControls(MainWindow, 3, 1);
-  kit.DefineButton(1, 2, 1, 1, 0x74, 0, "Edit Line", 0x71);
-  kit.DefineButton(2, 15, 1, 1, 0x74, 0, "Insert Line", 0x71);
-  kit.DefineButton(3, 29, 1, 1, 0x74, 0, "Delete Line", 0x71);
   ShowPointer(app);
-  Action action = Action::None;
-  for (;;) {
-    kit::PollResult r = kit.PollEvent();
-    if (r.flag != 0 && r.item >= 1 && r.item <= 3) {
-      action = static_cast<Action>(r.item);
-      break;
-    }
-    if (r.key == keys::Esc) break;
-  }
-  kit.EndControls();
+  // No letters here: one stray key must not delete a drawing. Esc leaves.
+  const auto action = static_cast<Action>(kit::LetteredChoice(kit, MainWindow,
+                                                              {{2, 1, "Edit Line", 0x74, 0x71, 1, ' '},
+                                                               {15, 1, "Insert Line", 0x74, 0x71, 1, ' '},
+                                                               {29, 1, "Delete Line", 0x74, 0x71, 1, ' '}},
+                                                              1, 0));
   kit.ReleaseWindow(MainWindow);
   return action;
 }

@@ -19,24 +19,14 @@ DividendChoice ChooseDividendAction(FolioApp& app) {
   // The buttons lie on screen line 12, columns 25 to 55.
   kit.MouseLimitX(25 * 8, 55 * 8);
   kit.MouseLimitY(12 * 8, 12 * 8);
-  kit.BeginControls(kDividendWindow, 3, 1);
-  kit.DefineButton(1, 1, 3, 0, kEntryAttr, 0, "\xFF" "Add To" "\xFF", kEntryAttr);
-  kit.DefineButton(2, 11, 3, 0, kEntryAttr, 0, "\xFF" "Replace" "\xFF", kEntryAttr);
-  kit.DefineButton(3, 22, 3, 0, kEntryAttr, 0, "\xFF" "Cancel" "\xFF", kEntryAttr);
-  DividendChoice choice = DividendChoice::Cancel;
-  for (;;) {
-    kit::PollResult r = kit.PollEvent();
-    if (r.flag != 0 && r.item >= 1 && r.item <= 3) {
-      choice = r.item == 1 ? DividendChoice::AddTo : r.item == 2 ? DividendChoice::Replace : DividendChoice::Cancel;
-      break;
-    }
-    int key = r.key;
-    if (key > 'Z' && key < 0x100) key -= 32;
-    if (key == 'A') { choice = DividendChoice::AddTo; break; }
-    if (key == 'R') { choice = DividendChoice::Replace; break; }
-    if (key == 'C' || key == kit::keys::Esc) break;
-  }
-  kit.EndControls();
+  // The captions begin with a blank of code 255, so their letters are given; Esc cancels.
+  const int chosen = kit::LetteredChoice(kit, kDividendWindow,
+                                         {{1, 3, "\xFF" "Add To" "\xFF", kEntryAttr, kEntryAttr, 0, 'A'},
+                                          {11, 3, "\xFF" "Replace" "\xFF", kEntryAttr, kEntryAttr, 0, 'R'},
+                                          {22, 3, "\xFF" "Cancel" "\xFF", kEntryAttr, kEntryAttr, 0, 'C'}},
+                                         1, 3);
+  const DividendChoice choice =
+      chosen == 1 ? DividendChoice::AddTo : chosen == 2 ? DividendChoice::Replace : DividendChoice::Cancel;
   kit.BindNavigationKey(1, 0);
   kit.BindNavigationKey(2, 0);
   return choice;

@@ -8,6 +8,7 @@
 #include "lottery/numbix/commands.h"
 #include "tests/lottery/drawing_script.h"
 #include "tests/lottery/numbix_fixture.h"
+#include "tests/support/button_looks.h"
 
 namespace {
 
@@ -91,6 +92,18 @@ TEST(EditHistory, AClickOnALinePastTheMouseLimitsChoosesIt) {
   ASSERT_EQ(third, 5) << f.Dump();
   EXPECT_EQ(f.AttrAt(column, third), 0x4F) << "the clicked line was chosen and stays highlighted";
   EXPECT_EQ(f.input().Remaining(), 0u);
+}
+
+TEST(EditHistory, TheCurrentActionIsTheOneThatStandsOutAndLettersDoNothing) {
+  const std::vector<testsupport::ShownButton> buttons = {{19, "Edit Line"}, {19, "Insert Line"}, {19, "Delete Line"}};
+  for (int current : {1, 3}) {
+    EditorFixture f;
+    f.input().Key(keys::Enter).Key('d').Key('e');
+    if (current == 3) f.input().Key(keys::Tab).Key(keys::Tab);
+    EXPECT_THROW(f.Run(0), kit::ScriptExhausted);
+    EXPECT_TRUE(testsupport::CurrentButtonStandsOut(f.face.kit.Screen(), buttons, current, 0x74));
+    EXPECT_FALSE(f.dir.Exists("PICK3.LOT")) << "nothing was saved";
+  }
 }
 
 TEST(EditHistory, DeleteInsertAndEscEachSaveOrLeaveTheFileAsTheySay) {

@@ -239,6 +239,19 @@ TEST(FolioDividend, ButtonsByArrowAndEnter) {
   EXPECT_EQ(t.File(), "1\r\n\"MID\",\"02/01/92\",10,7,100,12,2\r\n");
 }
 
+TEST(FolioDividend, TheCurrentButtonIsTheOneThatStandsOut) {
+  const std::vector<testsupport::ShownButton> buttons = {
+      {12, "\xFF" "Add To" "\xFF"}, {12, "\xFF" "Replace" "\xFF"}, {12, "\xFF" "Cancel" "\xFF"}};
+  for (int current : {1, 3}) {
+    FolioFixture t;
+    t.Portfolio(std::string("1\r\n") + kMid);
+    t.input().Key('+').Key(keys::Enter).Type("2").Key(keys::Enter);
+    if (current == 3) t.input().Key(keys::Left);
+    t.RunUntilDry();
+    EXPECT_TRUE(testsupport::CurrentButtonStandsOut(t.f.face.kit.Screen(), buttons, current, 49));
+  }
+}
+
 TEST(FolioEdit, FieldsArePrefilledAndAcceptRewrites) {
   FolioFixture t;
   t.Portfolio(std::string("2\r\n") + kTop + "\"MID\",\"02/01/92\",10,7.25,100,12,.5\r\n");
