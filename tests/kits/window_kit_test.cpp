@@ -8,6 +8,13 @@ namespace {
 using kit::keys::Alt;
 namespace keys = kit::keys;
 
+// FILE1 .. FILEn, the entries of a long list.
+std::vector<std::string> Files(int n) {
+  std::vector<std::string> items;
+  for (int i = 1; i <= n; ++i) items.push_back("FILE" + std::to_string(i));
+  return items;
+}
+
 TEST(WindowKitWindows, CloseRestoresWhatLayUnderItShadowIncluded) {
   kit::TestFace f;
   f.kit.ClearScreen(0x17);
@@ -155,8 +162,7 @@ TEST(WindowKitLists, PickListScrollsPagesAndReturnsTheEntryNumber) {
   kit::TestFace f;
   kit::SaveBuffer save;
   f.kit.OpenWindow(3, 3, 26, 23, 53, 0x74, "LOTTERIES", save, 1);
-  std::vector<std::string> items;
-  for (int i = 1; i <= 40; ++i) items.push_back("FILE" + std::to_string(i));
+  const std::vector<std::string> items = Files(40);
   f.kit.BeginControls(1, 1, 1);
   f.kit.PickList(1, 2, 1, 12, 15, 0, 40, items, 0x17, 0x71, 0x17, 1);
   EXPECT_EQ(f.TextAt(6, 5, 5), "FILE1");
@@ -199,8 +205,7 @@ TEST(WindowKitLists, TheWheelScrollsTheListUnderThePointerThreeLinesANotch) {
   kit::TestFace f;
   kit::SaveBuffer save;
   f.kit.OpenWindow(3, 3, 60, 23, 53, 0x74, "", save, 1);
-  std::vector<std::string> items;
-  for (int i = 1; i <= 40; ++i) items.push_back("FILE" + std::to_string(i));
+  const std::vector<std::string> items = Files(40);
   f.kit.MouseReset();
   f.kit.MouseShow();
   f.kit.BeginControls(1, 2, 1);

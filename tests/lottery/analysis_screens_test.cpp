@@ -33,6 +33,13 @@ void Load(NumbixFixture& f, bool powerBall = false) {
   f.app.state.lottery = made.lottery;
 }
 
+// The loaded lottery with a wheel of twelve, ready for the user's own picks.
+void LoadForPicks(NumbixFixture& f, bool powerBall = false) {
+  Load(f, powerBall);
+  f.app.state.analysis.wheelSize = 12;
+  f.app.state.analysis.wheelSizeText = " 12";
+}
+
 std::vector<int> AllRanked(const NumbixState& s) { return fixtures::Ranked(s, s.lottery.highestNumber); }
 
 TEST(WheelSizeScreen, ShowsItsTextsAndList) {
@@ -300,9 +307,7 @@ TEST(PickYourOwn, RejectsOutOfRangeAndDuplicateEntries) {
                                    {"7\r07", "Duplicate Number Selected   "}};
   for (const Case& c : cases) {
     NumbixFixture f;
-    Load(f);
-    f.app.state.analysis.wheelSize = 12;
-    f.app.state.analysis.wheelSizeText = " 12";
+    LoadForPicks(f);
     f.input().Type(c.typed);
     EXPECT_THROW(PickYourOwn(f.app), kit::ScriptExhausted);
     EXPECT_EQ(f.TextAt(27, 17, 28), c.message) << c.typed;
@@ -326,9 +331,7 @@ TEST(PickYourOwn, AnEnterRightAfterAFieldFinishedByItselfIsPassedOver) {
   };
   for (const Case& c : cases) {
     NumbixFixture f;
-    Load(f);
-    f.app.state.analysis.wheelSize = 12;
-    f.app.state.analysis.wheelSizeText = " 12";
+    LoadForPicks(f);
     f.input().Type(c.typed);
     EXPECT_THROW(PickYourOwn(f.app), kit::ScriptExhausted);
     EXPECT_EQ(f.face.display.beeps, c.beeps) << c.typed;
@@ -339,9 +342,7 @@ TEST(PickYourOwn, AnEnterRightAfterAFieldFinishedByItselfIsPassedOver) {
 
 TEST(PickYourOwn, RejectionsDoNotAdvanceAndTheRankingPutsThePicksFirst) {
   NumbixFixture f;
-  Load(f);
-  f.app.state.analysis.wheelSize = 12;
-  f.app.state.analysis.wheelSizeText = " 12";
+  LoadForPicks(f);
   f.input().Type("0\r").Type("50").Type("9\r").Type("9\r");
   TypeNumbers(f, {48, 2, 30, 11, 25, 7, 40, 16, 33, 21, 4});
   PickYourOwn(f.app);
@@ -358,9 +359,7 @@ TEST(PickYourOwn, RejectionsDoNotAdvanceAndTheRankingPutsThePicksFirst) {
 
 TEST(PickYourOwn, EscInThePowerBallPassKeepsTheRegularPicks) {
   NumbixFixture f;
-  Load(f, true);
-  f.app.state.analysis.wheelSize = 12;
-  f.app.state.analysis.wheelSizeText = " 12";
+  LoadForPicks(f, true);
   RankNumbers(f.app.state, RankMode::HighestHit);
   const auto powerBallsBefore = f.app.state.analysis.rankedPowerBalls;
   const std::vector<int> picks = {12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
@@ -377,9 +376,7 @@ TEST(PickYourOwn, EscInThePowerBallPassKeepsTheRegularPicks) {
 
 TEST(PickYourOwn, EscInTheFirstPassLeavesTheRankingAlone) {
   NumbixFixture f;
-  Load(f);
-  f.app.state.analysis.wheelSize = 12;
-  f.app.state.analysis.wheelSizeText = " 12";
+  LoadForPicks(f);
   RankNumbers(f.app.state, RankMode::HotNumbers);
   const std::vector<int> before = AllRanked(f.app.state);
   TypeNumbers(f, {5, 6, 7});
