@@ -1,5 +1,6 @@
 #include "lottery/screens/notice_box.h"
 
+#include "kits/window_kit/dialogs.h"
 #include "lottery/screens/play_sound_clip.h"
 
 namespace lottery {
@@ -50,12 +51,9 @@ void ShowNotice(LotteryServices& services, bool soundOn, bool mousePresent, Noti
   kit.BeginControls(window, 1, 1);
   kit.DefineButton(1, NoticeColumn(code), 0, 1, 0x9E, 0, NoticeMessage(code), 0x9E);
   if (mousePresent) kit.MouseShow();
-  for (;;) {
-    kit::PollResult r = kit.PollEvent();
-    if (r.flag != 0) break;
-  }
+  // Enter or a click on the message; no letter chooses it and Esc does nothing.
+  kit::WaitForChoice(kit, " ");
   if (code == NoticeCode::DuplicateNumber || code == NoticeCode::Posting) code = NoticeCode::None;
-  kit.EndControls();
   kit.CloseWindow(window, save);
   kit.MouseHide();
 }
