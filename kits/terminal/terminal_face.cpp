@@ -231,12 +231,14 @@ void TerminalFace::AskToGrow() {
 
 void TerminalFace::ShowEnlargeRequest() {
   int needLines = haveLast_ ? last_.Lines() : 25;
-  std::string text = "Please enlarge this terminal to at least 80 x " + std::to_string(needLines) +
-                     " (it is now " + std::to_string(columns_) + " x " + std::to_string(lines_) +
-                     "). Ctrl+C leaves the program.";
-  if (text == requestShown_) return;
-  requestShown_ = text;
-  writer_.DrawMessage(WrapWords(text, columns_), columns_, lines_, out_);
+  const std::string request = "Please enlarge this terminal to at least 80 x " + std::to_string(needLines) +
+                              " (it is now " + std::to_string(columns_) + " x " + std::to_string(lines_) + ").";
+  const std::string leave = "Ctrl+C leaves the program.";
+  if (request + leave == requestShown_) return;
+  requestShown_ = request + leave;
+  std::vector<std::string> rows = WrapWords(request, columns_);
+  for (std::string& row : WrapWords(leave, columns_)) rows.push_back(std::move(row));
+  writer_.DrawMessage(rows, columns_, lines_, out_);
   Flush();
 }
 
