@@ -5,8 +5,11 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 30
 DATA       ?= $(CURDIR)/data
 JOBS       ?= $(shell nproc)
+# How many compile jobs one build runs; empty when the build joins the job
+# pool of an outer make (see build-both).
+BUILD_JOBS ?= -j $(JOBS)
 
-.PHONY: all deps build build-asan data demo-stock run run-stock test test-fast test-asan test-fuzz fuzz bench clean
+.PHONY: all deps build build-asan build-both data demo-stock run run-stock test test-fast test-asan test-fuzz fuzz bench clean
 
 all: build
 
@@ -17,13 +20,18 @@ $(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 build: deps $(BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) -j $(JOBS)
+	+cmake --build $(BUILD) $(BUILD_JOBS)
 
 $(ASAN_BUILD)/CMakeCache.txt:
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DSUITE_SANITIZE=ON -DSUITE_BENCH=OFF
 
 build-asan: deps $(ASAN_BUILD)/CMakeCache.txt
-	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	+cmake --build $(ASAN_BUILD) $(BUILD_JOBS)
+
+# Both trees at once, sharing one pool of $(JOBS) compile jobs: the end of one
+# build (its last large files and links) overlaps the other.
+build-both: deps
+	+$(MAKE) --no-print-directory -j $(JOBS) BUILD_JOBS= build build-asan
 
 # Lays out the default data directory; never overwrites a file that exists.
 data: build
@@ -56,7 +64,8 @@ test-fuzz: deps
 	@fuzz/run-fuzzers.sh $(FUZZ_BUILD) smoke
 
 # The fuzz smoke first, so the test runs close the output.
-test: test-fuzz test-fast test-asan
+test: test-fuzz build-both
+	$(MAKE) --no-print-directory test-fast test-asan
 
 # Every fuzz target for FUZZ_SECONDS, new inputs kept in $(FUZZ_BUILD)/corpus.
 fuzz: deps
