@@ -12,8 +12,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 
 #include "kits/dos/suite_program.h"
 
@@ -35,17 +33,12 @@ bool SameFolderName(const std::string& a, const std::string& b) {
 // Splits "a:dir/PICK*.LOT" into the folder to search and the name pattern. A
 // drive prefix names the one drive there is, so it is dropped.
 void SplitPattern(const std::string& pattern, std::string& folder, std::string& name) {
-  std::string p = pattern;
-  if (p.size() >= 2 && p[1] == ':' && std::isalpha(static_cast<unsigned char>(p[0]))) p = p.substr(2);
+  const bool drive = pattern.size() >= 2 && pattern[1] == ':' && std::isalpha(static_cast<unsigned char>(pattern[0]));
+  std::string p = pattern.substr(drive ? 2 : 0);
   std::replace(p.begin(), p.end(), '\\', '/');
-  size_t slash = p.rfind('/');
-  if (slash == std::string::npos) {
-    folder = ".";
-    name = p;
-  } else {
-    folder = slash == 0 ? "/" : p.substr(0, slash);
-    name = p.substr(slash + 1);
-  }
+  const size_t slash = p.rfind('/');
+  folder = slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : p.substr(0, slash);
+  name = slash == std::string::npos ? p : p.substr(slash + 1);
 }
 
 std::string StripDrive(const std::string& path) {
@@ -211,67 +204,6 @@ std::string ExistingSpelling(const std::string& path) {
   }
   ::closedir(dir);
   return found;
-}
-
-int WriteFileAtomically(const std::string& path, const std::string& content) {
-  std::string target = ExistingSpelling(path);
-  std::string folder = ".";
-  size_t slash = target.rfind('/');
-  if (slash != std::string::npos) folder = target.substr(0, slash == 0 ? 1 : slash);
-  std::string temp = target + ".tmp-XXXXXX";
-  int fd = ::mkstemp(temp.data());
-  if (fd < 0) return errno;
-  size_t done = 0;
-  while (done < content.size()) {
-    ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int error = errno;
-      ::close(fd);
-      ::unlink(temp.c_str());
-      return error;
-    }
-    done += static_cast<size_t>(n);
-  }
-  if (::fsync(fd) != 0) {
-    int error = errno;
-    ::close(fd);
-    ::unlink(temp.c_str());
-    return error;
-  }
-  // Keep the permissions a plain new file would get.
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(fd, 0666 & ~mask);
-  if (::close(fd) != 0) {
-    int error = errno;
-    ::unlink(temp.c_str());
-    return error;
-  }
-  if (::rename(temp.c_str(), target.c_str()) != 0) {
-    int error = errno;
-    ::unlink(temp.c_str());
-    return error;
-  }
-  int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
-  }
-  return 0;
-}
-
-bool ReadWholeFile(const std::string& path, std::string& content) {
-  std::string p = ExistingSpelling(path);
-  struct stat st {};
-  if (::stat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  if (in.bad()) return false;
-  content = s.str();
-  return true;
 }
 
 std::string TimeText(const DateTime& t) {

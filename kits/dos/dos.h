@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "kits/dos/file_io.h"
+
 namespace dos {
 
 inline constexpr int kAttrDirectory = 16;
@@ -64,14 +66,6 @@ bool WildcardMatch(const std::string& pattern, const std::string& name);
 // The name under which `path` exists when it exists under another mix of
 // upper and lower case (DOS names ignore case); otherwise `path` itself.
 std::string ExistingSpelling(const std::string& path);
-
-// Writes a whole file so that it is replaced only once the new content is
-// complete (temporary file in the same folder, flush, rename). A file that
-// exists under another case keeps its spelling. 0 or errno.
-int WriteFileAtomically(const std::string& path, const std::string& content);
-// Reads a whole regular file (found without regard to case); false when it
-// is not there, is a folder, or cannot be read.
-bool ReadWholeFile(const std::string& path, std::string& content);
 
 // "hh:mm:ss" and "mm-dd-yyyy".
 std::string TimeText(const DateTime& t);

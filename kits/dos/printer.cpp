@@ -1,6 +1,7 @@
 #include "kits/dos/printer.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,7 +10,6 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <sstream>
 
 #include "kits/codepage/cp437.h"
@@ -30,49 +30,44 @@ std::string FileStem(const std::string& title) {
   return stem.empty() ? "printout" : stem.substr(0, 40);
 }
 
-// The queue named in printer.conf ("queue NAME"), or empty for files.
-std::string ConfiguredQueue(const std::string& folder) {
-  std::ifstream in(folder + "/printer.conf");
-  std::string word, value;
-  while (in >> word) {
-    if (word == "queue" && in >> value) return value;
-    std::getline(in, word);
-  }
-  return {};
-}
-
-// Runs lp without a shell, the job on its standard input.
+// Runs lp without a shell, the job on its standard input. Empty when the
+// queue took the job, otherwise why not.
 std::string PrintToQueue(const std::string& queue, const std::string& text) {
   int pipeFds[2];
-  if (::pipe(pipeFds) != 0) return std::strerror(errno);
-  pid_t pid = ::fork();
-  if (pid < 0) return std::strerror(errno);
+  if (::pipe2(pipeFds, O_CLOEXEC) != 0) return std::string("no pipe to lp: ") + std::strerror(errno);
+  File readEnd(pipeFds[0]);
+  File writeEnd(pipeFds[1]);
+  std::string dest = "-d" + queue;
+  char* argv[] = {const_cast<char*>("lp"), dest.data(), nullptr};
+  const pid_t pid = ::fork();
+  if (pid < 0) return std::string("lp cannot be started: ") + std::strerror(errno);
   if (pid == 0) {
-    ::dup2(pipeFds[0], 0);
-    ::close(pipeFds[0]);
-    ::close(pipeFds[1]);
-    int devnull = ::open("/dev/null", O_WRONLY);
+    ::signal(SIGPIPE, SIG_DFL);
+    ::dup2(readEnd.Descriptor(), 0);
+    const int devnull = ::open("/dev/null", O_WRONLY);
     if (devnull >= 0) {
       ::dup2(devnull, 1);
       ::dup2(devnull, 2);
     }
-    std::string dest = "-d" + queue;
-    char* argv[] = {const_cast<char*>("lp"), dest.data(), nullptr};
     ::execvp("lp", argv);
     ::_exit(127);
   }
-  ::close(pipeFds[0]);
-  size_t done = 0;
-  while (done < text.size()) {
-    ssize_t n = ::write(pipeFds[1], text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
-  ::close(pipeFds[1]);
+  readEnd.Close();
+  // An lp that ends before it has read the whole job must not end us: with
+  // SIGPIPE ignored the write fails with EPIPE instead.
+  struct sigaction ignore {};
+  struct sigaction previous {};
+  ignore.sa_handler = SIG_IGN;
+  ::sigaction(SIGPIPE, &ignore, &previous);
+  const int writeError = writeEnd.Write(text);
+  writeEnd.Close();
+  ::sigaction(SIGPIPE, &previous, nullptr);
   int status = 0;
-  ::waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the print queue did not take the job";
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 127) return "lp is not installed";
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the print queue " + queue + " refused the job";
+  if (writeError != 0) return "the print queue " + queue + " stopped reading the job";
   return {};
 }
 
@@ -80,13 +75,42 @@ std::string PrintToQueue(const std::string& queue, const std::string& text) {
 
 SpoolPrinter::SpoolPrinter(std::string dataDirectory) : dataDirectory_(std::move(dataDirectory)) {}
 
-std::string SpoolPrinter::Print(const std::string& title, const std::string& job) {
-  std::string text = codepage::Cp437TextToUtf8(job);
-  std::string queue = ConfiguredQueue(dataDirectory_);
-  if (!queue.empty()) {
-    last_ = "lp";
-    return PrintToQueue(queue, text);
+std::string QueueFromPrinterConf(const std::string& text) {
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::string word, value;
+    if (words >> word && word == "queue" && words >> value) return value;
   }
+  return {};
+}
+
+std::string SpoolPrinter::Print(const std::string& title, const std::string& job) {
+  const std::string text = codepage::Cp437TextToUtf8(job);
+  std::string conf;
+  int error = 0;
+  std::string fault;
+  if (ReadWholeFile(dataDirectory_ + "/printer.conf", conf, error)) {
+    const std::string queue = QueueFromPrinterConf(conf);
+    if (!queue.empty()) {
+      last_ = "lp";
+      fault = PrintToQueue(queue, text);
+      if (fault.empty()) return {};
+    }
+  } else if (error != ENOENT) {
+    fault = "printer.conf cannot be read: " + FileErrorText(error);
+  }
+  // Printed to a file, or kept there when the queue failed: nothing is lost.
+  std::string kept;
+  const std::string written = WriteToFile(title, text, kept);
+  if (!written.empty()) return fault.empty() ? written : fault + "\nand it cannot be kept as a file: " + written;
+  last_ = kept;
+  if (fault.empty()) return {};
+  return "Not printed: " + fault + ".\nThe job is kept as printouts/" + kept.substr(kept.rfind('/') + 1) + ".";
+}
+
+std::string SpoolPrinter::WriteToFile(const std::string& title, const std::string& text, std::string& path) {
   std::string folder = dataDirectory_ + "/printouts";
   ::mkdir(folder.c_str(), 0777);
   std::time_t now = std::time(nullptr);
@@ -95,11 +119,13 @@ std::string SpoolPrinter::Print(const std::string& title, const std::string& job
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
   std::string base = folder + "/" + stamp + "-" + FileStem(title);
-  std::string path = base + ".txt";
-  for (int n = 2; ::access(path.c_str(), F_OK) == 0; ++n) path = base + "-" + std::to_string(n) + ".txt";
-  if (int error = WriteFileAtomically(path, text)) return std::strerror(error);
-  last_ = path;
-  return {};
+  // A new name for every job, taken without replacing a file already there.
+  int error = EEXIST;
+  for (int n = 1; error == EEXIST && n < 1000; ++n) {
+    path = base + (n == 1 ? std::string() : "-" + std::to_string(n)) + ".txt";
+    error = CreateFileAtomically(path, text);
+  }
+  return error == 0 ? std::string() : FileErrorText(error);
 }
 
 }  // namespace dos

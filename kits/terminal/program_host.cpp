@@ -1,11 +1,12 @@
 #include "kits/terminal/program_host.h"
 
-#include "kits/dos/suite_program.h"
-
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
+
+#include "kits/dos/suite_program.h"
 
 namespace term {
 namespace {
@@ -16,7 +17,11 @@ namespace {
 
 }  // namespace
 
-bool ProgramHost::Start(const std::string& program, const std::string& dataFolder, bool alreadyInside) {
+bool ProgramHost::Start(const std::string& program, const std::string& dataFolder, bool alreadyInside,
+                        dos::LockMode lockMode) {
+  // A print queue or sound player that ends early must give a failed write,
+  // never end the program with the terminal still taken over.
+  ::signal(SIGPIPE, SIG_IGN);
   char buffer[4096];
   std::string here = ::getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string(".");
   if (alreadyInside) {
@@ -32,13 +37,30 @@ bool ProgramHost::Start(const std::string& program, const std::string& dataFolde
     }
   }
   std::string error;
+  switch (lock_.Acquire(".", program, lockMode, error)) {
+    case dos::LockOutcome::Held: break;
+    case dos::LockOutcome::ReadOnlyFolder:
+      readOnly_ = true;
+      readOnlyReason_ = error;
+      break;
+    case dos::LockOutcome::InUse:
+    case dos::LockOutcome::Failed:
+      std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
+      return false;
+  }
   face_ = TerminalFace::Open(error);
   if (!face_) {
     std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
     return false;
   }
-  dos_.beforeStart = [this](bool suiteProgram) { face_->PrepareHandOver(suiteProgram); };
-  dos_.afterFailedStart = [this] { face_->ResumeAfterFailedHandOver(); };
+  dos_.beforeStart = [this](bool suiteProgram) {
+    lock_.PrepareHandOver();
+    face_->PrepareHandOver(suiteProgram);
+  };
+  dos_.afterFailedStart = [this] {
+    lock_.CancelHandOver();
+    face_->ResumeAfterFailedHandOver();
+  };
   kit_ = std::make_unique<kit::WindowKit>(*face_, *face_);
   kit_->KitStart(5);
   return true;

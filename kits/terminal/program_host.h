@@ -1,11 +1,13 @@
 #pragma once
 // What every program does before its own routine runs: enter its data
-// folder, take over the terminal, and let the dos layer hand the terminal
-// over cleanly when a sibling program is started.
+// folder, take the folder's lock, take over the terminal, and let the dos
+// layer hand the terminal and the lock over cleanly when a sibling program
+// is started.
 #include <memory>
 #include <string>
 
 #include "kits/dos/dos.h"
+#include "kits/dos/folder_lock.h"
 #include "kits/terminal/terminal_face.h"
 #include "kits/window_kit/window_kit.h"
 
@@ -14,9 +16,19 @@ namespace term {
 class ProgramHost {
  public:
   // Enters `dataFolder` (a subfolder of the working directory) unless the
-  // program is already inside it, then opens the terminal. On failure prints
-  // one line "program: why" on stderr and returns false.
-  bool Start(const std::string& program, const std::string& dataFolder, bool alreadyInside);
+  // program is already inside it, takes its lock (held until the program
+  // ends or handed to the program it starts), then opens the terminal. On
+  // failure (a folder in use by another program among them) prints one line
+  // "program: why" on stderr, having touched no file, and returns false.
+  bool Start(const std::string& program, const std::string& dataFolder, bool alreadyInside,
+             dos::LockMode lockMode = dos::LockMode::Exclusive);
+
+  // The data folder may not be written: the lock is shared or absent, and
+  // the program must change nothing there. ReadOnlyReason() says why.
+  bool ReadOnlyFolder() const { return readOnly_; }
+  const std::string& ReadOnlyReason() const { return readOnlyReason_; }
+  // What the lock's start-up recovery finished, in words ("" for nothing).
+  const std::string& RecoveryReport() const { return lock_.RecoveryReport(); }
 
   dos::DosServices& Dos() { return dos_; }
   kit::WindowKit& Kit() { return *kit_; }
@@ -29,6 +41,9 @@ class ProgramHost {
   std::unique_ptr<TerminalFace> face_;
   std::unique_ptr<kit::WindowKit> kit_;
   std::string dataRoot_;
+  dos::FolderLock lock_;
+  bool readOnly_ = false;
+  std::string readOnlyReason_;
 };
 
 }  // namespace term

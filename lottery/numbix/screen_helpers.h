@@ -29,8 +29,11 @@ inline std::string WheelSizeText(int wheelSize) {
 // Sends one print job; a printer that refuses it is reported, not passed over.
 inline void SendToPrinter(NumbixApp& app, const std::string& title, const std::string& job) {
   const std::string fault = app.services.printer.Print(title, job);
-  if (!fault.empty())
-    kit::ShowFaultBox(app.kit(), " NOT PRINTED ", fault);
+  if (fault.empty()) return;
+  // The printer's message comes in lines: why, then where the job was kept.
+  const std::size_t newline = fault.find('\n');
+  kit::ShowFaultBox(app.kit(), " NOT PRINTED ", fault.substr(0, newline),
+                    newline == std::string::npos ? std::string() : fault.substr(newline + 1));
 }
 
 // An upper-cased letter key, or the key unchanged.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdlib>
 #include <filesystem>
 
 #include "kits/dos/date_text.h"
@@ -97,6 +100,63 @@ TEST(DosDates, OneDigitPartsShowAsTypedInTheSameEightCharacters) {
       {"1/5/99", "1/5/99"},
   };
   for (const Case& c : cases) EXPECT_EQ(dos::DateAsTyped(c.stored), c.shown) << c.stored;
+}
+
+// A print queue that fails, ends early or is not there: the program lives
+// on (no SIGPIPE), the message says why, and the job is kept as a file.
+TEST(DosPrinter, AJobTheQueueDoesNotTakeIsReportedAndKeptAsAFile) {
+  testsupport::TempDir dir;
+  std::filesystem::create_directory("bin");
+  dir.Write("bin/lp-fails", "#!/bin/sh\nexit 1\n");
+  dir.Write("bin/lp-takes", "#!/bin/sh\nexec /bin/cat > \"" + (dir.Path() / "taken.txt").string() + "\"\n");
+  std::filesystem::permissions("bin/lp-fails", std::filesystem::perms::owner_all);
+  std::filesystem::permissions("bin/lp-takes", std::filesystem::perms::owner_all);
+  dir.Write("printer.conf", "# where the jobs go\nqueue office\n");
+  const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+  const std::string job(200000, 'x');  // more than a pipe holds
+  struct Case {
+    const char* lp;  // the program found as lp, or nothing
+    const char* fault;
+  } cases[] = {
+      {"lp-fails", "Not printed: the print queue office refused the job.\nThe job is kept as printouts/"},
+      {nullptr, "Not printed: lp is not installed.\nThe job is kept as printouts/"},
+      {"lp-takes", ""},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove("bin/lp");
+    if (c.lp) std::filesystem::create_symlink(c.lp, "bin/lp");
+    ::setenv("PATH", (dir.Path() / "bin").c_str(), 1);
+    dos::SpoolPrinter printer(dir.Path().string());
+    const std::string fault = printer.Print("Winning tickets", job);
+    ::setenv("PATH", oldPath.c_str(), 1);
+    EXPECT_EQ(fault.substr(0, std::string(c.fault).size()), c.fault) << fault;
+    if (*c.fault) {
+      std::string kept;
+      ASSERT_TRUE(dos::ReadWholeFile(printer.LastDestination(), kept)) << printer.LastDestination();
+      EXPECT_TRUE(kept == job) << kept.size() << " bytes kept";
+      EXPECT_NE(fault.find(std::filesystem::path(printer.LastDestination()).filename().string()), std::string::npos);
+    } else {
+      EXPECT_TRUE(dir.Read("taken.txt") == job) << dir.Read("taken.txt").size() << " bytes taken";
+    }
+  }
+}
+
+TEST(DosPrinter, APipeInPlaceOfPrinterConfIsRefusedWithoutWaiting) {
+  testsupport::TempDir dir;
+  ASSERT_EQ(::mkfifo("printer.conf", 0644), 0);
+  dos::SpoolPrinter printer(dir.Path().string());
+  const std::string fault = printer.Print("Drawing history", "line\r\n");
+  EXPECT_NE(fault.find("printer.conf cannot be read: not a regular file"), std::string::npos) << fault;
+  std::string kept;
+  EXPECT_TRUE(dos::ReadWholeFile(printer.LastDestination(), kept));
+  EXPECT_EQ(kept, "line\r\n");
+}
+
+TEST(DosPrinter, PrinterConfNamesTheQueueOnALineOfItsOwn) {
+  EXPECT_EQ(dos::QueueFromPrinterConf("queue office\n"), "office");
+  EXPECT_EQ(dos::QueueFromPrinterConf("# queue x\n  queue  laser2  \r\n"), "laser2");
+  EXPECT_EQ(dos::QueueFromPrinterConf("queue\noffice\n"), "");
+  EXPECT_EQ(dos::QueueFromPrinterConf(""), "");
 }
 
 TEST(DosTime, TextsArePadded) {

@@ -1,0 +1,324 @@
+#include "kits/dos/file_io.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "kits/dos/dos.h"
+
+namespace dos {
+namespace {
+
+constexpr const char kTemporaryMark[] = ".tmp-";
+constexpr std::size_t kTemporaryMarkLength = sizeof kTemporaryMark - 1;
+constexpr std::size_t kTemporaryRandomLength = 6;  // what mkstemp fills in
+constexpr int kMaxLinkDepth = 40;
+
+// The code for an existing thing that is no regular file.
+int SpecialFileError(mode_t mode) { return S_ISDIR(mode) ? EISDIR : kNotRegularFile; }
+
+// Renames without replacing an existing file: EEXIST when `to` exists.
+int RenameNoReplace(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  // File systems without the flag: a hard link fails on an existing name too.
+  if (::link(from.c_str(), to.c_str()) != 0) return errno;
+  ::unlink(from.c_str());
+  return 0;
+}
+
+enum class WriteKind { Replace, CreateOnly };
+
+int WriteWhole(const std::string& path, const std::string& content, WriteKind kind) {
+  std::string target;
+  if (int error = ResolveWriteTarget(path, target)) return error;
+  struct stat old {};
+  const bool exists = ::stat(target.c_str(), &old) == 0;
+  if (exists && kind == WriteKind::CreateOnly) return EEXIST;
+  if (exists && !S_ISREG(old.st_mode)) return SpecialFileError(old.st_mode);
+
+  std::string temporary;
+  if (int error = WriteTemporaryBeside(target, content, temporary)) return error;
+  const int renamed =
+      kind == WriteKind::CreateOnly ? RenameNoReplace(temporary, target)
+                                    : (::rename(temporary.c_str(), target.c_str()) == 0 ? 0 : errno);
+  if (renamed != 0) {
+    ::unlink(temporary.c_str());
+    return renamed;
+  }
+  return SyncFolder(FolderOf(target));
+}
+
+bool AllAlphanumeric(const std::string& text, std::size_t from) {
+  for (std::size_t i = from; i < text.size(); ++i)
+    if (!std::isalnum(static_cast<unsigned char>(text[i]))) return false;
+  return true;
+}
+
+}  // namespace
+
+std::string FileErrorText(int error) {
+  if (error == kNotRegularFile) return "not a regular file (a pipe, device or socket)";
+  return std::strerror(error);
+}
+
+File::~File() { Close(); }
+
+File::File(File&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+
+File& File::operator=(File&& other) noexcept {
+  if (this != &other) {
+    Close();
+    fd_ = other.fd_;
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
+int File::Release() {
+  const int fd = fd_;
+  fd_ = -1;
+  return fd;
+}
+
+int File::Close() {
+  if (fd_ < 0) return 0;
+  // The descriptor is gone after close even when it reports EINTR; never retry.
+  const int rc = ::close(fd_);
+  fd_ = -1;
+  return rc == 0 || errno == EINTR ? 0 : errno;
+}
+
+int File::ReadAt(void* buffer, std::size_t size, std::int64_t offset, std::size_t& got) const {
+  got = 0;
+  auto* out = static_cast<char*>(buffer);
+  while (got < size) {
+    const ssize_t n = ::pread(fd_, out + got, size - got, static_cast<off_t>(offset + static_cast<std::int64_t>(got)));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+int File::WriteAt(const void* buffer, std::size_t size, std::int64_t offset) const {
+  const auto* in = static_cast<const char*>(buffer);
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n =
+        ::pwrite(fd_, in + done, size - done, static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) return ENOSPC;
+    done += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+int File::ReadToEnd(std::string& content) const {
+  content.clear();
+  char buffer[16384];
+  for (;;) {
+    const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) return 0;
+    content.append(buffer, static_cast<std::size_t>(n));
+  }
+}
+
+int File::Write(const void* buffer, std::size_t size) const {
+  const auto* in = static_cast<const char*>(buffer);
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::write(fd_, in + done, size - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) return ENOSPC;
+    done += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+int File::Sync() const { return ::fsync(fd_) == 0 ? 0 : errno; }
+
+int File::Size(std::int64_t& size) const {
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) return errno;
+  size = static_cast<std::int64_t>(st.st_size);
+  return 0;
+}
+
+int File::Truncate(std::int64_t size) const {
+  for (;;) {
+    if (::ftruncate(fd_, static_cast<off_t>(size)) == 0) return 0;
+    if (errno != EINTR) return errno;
+  }
+}
+
+int OpenFile(const std::string& path, OpenMode mode, File& file) {
+  file.Close();
+  const std::string p = ExistingSpelling(path);
+  // Look before opening: opening some devices already does something.
+  struct stat st {};
+  if (::stat(p.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return SpecialFileError(st.st_mode);
+  int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+  switch (mode) {
+    case OpenMode::Read: flags |= O_RDONLY; break;
+    case OpenMode::ReadWrite: flags |= O_RDWR; break;
+    case OpenMode::ReadWriteCreate: flags |= O_RDWR | O_CREAT; break;
+  }
+  File opened;
+  for (;;) {
+    opened = File(::open(p.c_str(), flags, 0666));
+    if (opened.IsOpen() || errno != EINTR) break;
+  }
+  if (!opened.IsOpen()) return errno;
+  // Whatever was swapped in between the look and the open is checked again.
+  if (::fstat(opened.Descriptor(), &st) != 0) return errno;
+  if (!S_ISREG(st.st_mode)) return SpecialFileError(st.st_mode);
+  const int status = ::fcntl(opened.Descriptor(), F_GETFL);
+  if (status < 0 || ::fcntl(opened.Descriptor(), F_SETFL, status & ~O_NONBLOCK) != 0) return errno;
+  file = std::move(opened);
+  return 0;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& content) {
+  int error = 0;
+  return ReadWholeFile(path, content, error);
+}
+
+bool ReadWholeFile(const std::string& path, std::string& content, int& error) {
+  File file;
+  error = OpenFile(path, OpenMode::Read, file);
+  if (error == 0) {
+    std::string read;
+    error = file.ReadToEnd(read);
+    if (error == 0) content = std::move(read);
+  }
+  return error == 0;
+}
+
+int WriteTemporaryBeside(const std::string& target, const std::string& content, std::string& temporary) {
+  struct stat old {};
+  const bool exists = ::stat(target.c_str(), &old) == 0;
+  if (exists && !S_ISREG(old.st_mode)) return SpecialFileError(old.st_mode);
+  std::string name = target + kTemporaryMark + std::string(kTemporaryRandomLength, 'X');
+  File file(::mkostemp(name.data(), O_CLOEXEC));
+  if (!file.IsOpen()) return errno;
+  mode_t mode;
+  if (exists) {
+    mode = old.st_mode & 07777;
+    // Keep the owner where the system lets us (root, or an owner keeping
+    // its own group); when it refuses, the file stays ours.
+    const bool ownerKept = ::fchown(file.Descriptor(), old.st_uid, old.st_gid) == 0;
+    static_cast<void>(ownerKept);
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  int error = file.Write(content);
+  if (error == 0 && ::fchmod(file.Descriptor(), mode) != 0) error = errno;
+  if (error == 0) error = file.Sync();
+  if (const int closed = file.Close(); error == 0) error = closed;
+  if (error != 0) {
+    ::unlink(name.c_str());
+    return error;
+  }
+  temporary = std::move(name);
+  return 0;
+}
+
+int WriteFileAtomically(const std::string& path, const std::string& content) {
+  return WriteWhole(path, content, WriteKind::Replace);
+}
+
+int CreateFileAtomically(const std::string& path, const std::string& content) {
+  // The name in any case counts as taken, as DOS names ignore case.
+  struct stat st {};
+  if (::lstat(ExistingSpelling(path).c_str(), &st) == 0) return EEXIST;
+  return WriteWhole(path, content, WriteKind::CreateOnly);
+}
+
+std::string TemporaryNamePattern(const std::string& name) {
+  return name + kTemporaryMark + std::string(kTemporaryRandomLength, '?');
+}
+
+bool IsTemporaryName(const std::string& name) {
+  const std::size_t tail = kTemporaryMarkLength + kTemporaryRandomLength;
+  if (name.size() <= tail) return false;
+  const std::size_t mark = name.size() - tail;
+  return name.compare(mark, kTemporaryMarkLength, kTemporaryMark) == 0 &&
+         AllAlphanumeric(name, mark + kTemporaryMarkLength);
+}
+
+int RemoveStaleTemporaries(const std::string& folder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return 0;
+  int removed = 0;
+  while (dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (!IsTemporaryName(name)) continue;
+    const std::string full = folder + "/" + name;
+    struct stat st {};
+    if (::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(full.c_str()) == 0) ++removed;
+  }
+  ::closedir(dir);
+  if (removed > 0) SyncFolder(folder);
+  return removed;
+}
+
+int ResolveWriteTarget(const std::string& path, std::string& target) {
+  std::string p = ExistingSpelling(path);
+  for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) != 0) {
+      if (errno != ENOENT) return errno;
+      target = p;
+      return 0;
+    }
+    if (!S_ISLNK(st.st_mode)) {
+      target = p;
+      return 0;
+    }
+    char link[4096];
+    const ssize_t n = ::readlink(p.c_str(), link, sizeof link - 1);
+    if (n < 0) return errno;
+    const std::string to(link, static_cast<std::size_t>(n));
+    if (to.empty()) return ENOENT;
+    const std::string folder = FolderOf(p);
+    p = to.front() == '/' || folder == "." ? to : folder + "/" + to;
+  }
+  return ELOOP;
+}
+
+int SyncFolder(const std::string& folder) {
+  File dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!dir.IsOpen()) return errno;
+  const int rc = dir.Sync();
+  return rc == EINVAL || rc == EROFS ? 0 : rc;
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace dos

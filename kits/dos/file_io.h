@@ -1,0 +1,114 @@
+#pragma once
+// The one file layer every program and tool of the suite reads and writes
+// through. What it promises:
+//
+//   - Only regular files (or symlinks to one) are opened. A pipe, device or
+//     socket in place of a data file is refused at once (kNotRegularFile),
+//     never waited on: the open itself does not block.
+//   - Reads and writes are whole: a short transfer is continued and EINTR
+//     retried here, so callers never loop.
+//   - WriteFileAtomically replaces a file only once the new content is on
+//     disk: a temporary file beside the target (TemporaryNameFor), fsync,
+//     rename, fsync of the folder. The replaced file's permission bits (and
+//     owner, where allowed) are kept; a symlink is followed and its target
+//     replaced, beside the target, so the link stays a link. A file that
+//     exists under another mix of case keeps its spelling.
+//   - CreateFileAtomically does the same for a file that must not exist yet:
+//     an interrupted creation leaves nothing under the name.
+//   - Temporary files have one recognisable name form, so a start-up under
+//     the folder lock (folder_lock.h) removes those an interrupted write left.
+//
+// Error codes: 0 for success, otherwise an errno value or kNotRegularFile;
+// FileErrorText turns either into words for a message.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace dos {
+
+// A pipe, device, socket or other special file where a data file belongs.
+inline constexpr int kNotRegularFile = 0x10000;
+
+// "No such file or directory", "is not a regular file (a pipe or device)", ...
+std::string FileErrorText(int error);
+
+// An open file descriptor, closed when the handle goes.
+class File {
+ public:
+  File() = default;
+  explicit File(int fd) : fd_(fd) {}
+  ~File();
+  File(File&& other) noexcept;
+  File& operator=(File&& other) noexcept;
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+
+  bool IsOpen() const { return fd_ >= 0; }
+  int Descriptor() const { return fd_; }
+  // Gives up ownership without closing.
+  int Release();
+  // Closes; 0 or errno (a failed close can mean lost data on some systems).
+  int Close();
+
+  // Up to `size` bytes at `offset`; `got` is less only at the end of the file.
+  int ReadAt(void* buffer, std::size_t size, std::int64_t offset, std::size_t& got) const;
+  // All `size` bytes at `offset` (ENOSPC when the system takes none).
+  int WriteAt(const void* buffer, std::size_t size, std::int64_t offset) const;
+  // Everything from the current position to the end.
+  int ReadToEnd(std::string& content) const;
+  // All bytes at the current position (files and pipes).
+  int Write(const void* buffer, std::size_t size) const;
+  int Write(const std::string& bytes) const { return Write(bytes.data(), bytes.size()); }
+  int Sync() const;
+  int Size(std::int64_t& size) const;
+  int Truncate(std::int64_t size) const;
+
+ private:
+  int fd_ = -1;
+};
+
+enum class OpenMode {
+  Read,             // the file must exist
+  ReadWrite,        // the file must exist
+  ReadWriteCreate,  // created empty (mode 0666 less the umask) when missing
+};
+
+// Opens `path` (a "c:" drive prefix dropped; found without regard to case
+// when it is not there as spelt), refusing anything but a regular file.
+// Descriptors are close-on-exec.
+int OpenFile(const std::string& path, OpenMode mode, File& file);
+
+// The whole content of a regular file, found as OpenFile finds it.
+bool ReadWholeFile(const std::string& path, std::string& content);
+bool ReadWholeFile(const std::string& path, std::string& content, int& error);
+
+// Replaces (or creates) `path` with `content` as described above.
+int WriteFileAtomically(const std::string& path, const std::string& content);
+// Creates `path` with `content`; EEXIST when it (or the name in another
+// case) is already there, which is then left untouched.
+int CreateFileAtomically(const std::string& path, const std::string& content);
+
+// The first half of the atomic write, for changes of several files
+// (file_change.h): `content` in a flushed temporary beside `target` (already
+// resolved), with the mode and owner of the file it is to replace.
+int WriteTemporaryBeside(const std::string& target, const std::string& content, std::string& temporary);
+
+// Where a whole-file write keeps its new content until the rename:
+// "NAME.tmp-" and six characters, beside NAME.
+std::string TemporaryNamePattern(const std::string& name);
+bool IsTemporaryName(const std::string& name);
+// Removes every temporary of that form directly in `folder`; the number
+// removed. Only for a folder this process holds the exclusive lock of.
+int RemoveStaleTemporaries(const std::string& folder);
+
+// The file a write of `path` lands in: the existing spelling of the name,
+// symlinks followed to their final target. ELOOP for a cycle.
+int ResolveWriteTarget(const std::string& path, std::string& target);
+
+// Flushes a folder's entries (after a rename or unlink in it). 0 or errno;
+// file systems that cannot flush a folder count as success.
+int SyncFolder(const std::string& folder);
+// The folder holding `path` ("." for a bare name).
+std::string FolderOf(const std::string& path);
+
+}  // namespace dos

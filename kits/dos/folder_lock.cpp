@@ -1,0 +1,152 @@
+#include "kits/dos/folder_lock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "kits/dos/file_change.h"
+
+namespace dos {
+namespace {
+
+// The handed-over lock: "FD:DEVICE:INODE" of the lock file's descriptor.
+constexpr const char* kHandOverVariable = "SUITE_FOLDER_LOCK";
+
+std::string FullFolderName(const std::string& folder) {
+  char buffer[PATH_MAX];
+  return ::realpath(folder.c_str(), buffer) ? std::string(buffer) : folder;
+}
+
+int Flock(int fd, int operation) {
+  for (;;) {
+    if (::flock(fd, operation | LOCK_NB) == 0) return 0;
+    if (errno != EINTR) return errno;
+  }
+}
+
+// "folio (process 4711)" from the lock file, or a plain word when it names nobody.
+std::string HolderText(const File& lock) {
+  char buffer[128];
+  std::size_t got = 0;
+  if (lock.ReadAt(buffer, sizeof buffer - 1, 0, got) != 0 || got == 0) return "another program";
+  buffer[got] = '\0';
+  char program[64];
+  long pid = 0;
+  if (std::sscanf(buffer, "%63s %ld", program, &pid) != 2 || pid <= 0) return "another program";
+  return std::string(program) + " (process " + std::to_string(pid) + ")";
+}
+
+// The descriptor the program that started us left for `lockPath`, or an
+// empty handle. A descriptor named for another folder is closed, so its lock
+// does not outlive its purpose.
+File TakeHandedOverLock(const std::string& lockPath) {
+  const char* value = std::getenv(kHandOverVariable);
+  if (!value) return File();
+  int fd = -1;
+  unsigned long long device = 0, inode = 0;
+  const bool parsed = std::sscanf(value, "%d:%llu:%llu", &fd, &device, &inode) == 3 && fd > 2;
+  ::unsetenv(kHandOverVariable);
+  if (!parsed) return File();
+  struct stat held {};
+  if (::fstat(fd, &held) != 0 || held.st_dev != device || held.st_ino != inode) return File();  // not ours
+  File handed(fd);
+  ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+  struct stat wanted {};
+  if (::stat(lockPath.c_str(), &wanted) != 0 || wanted.st_dev != held.st_dev || wanted.st_ino != held.st_ino)
+    return File();  // closes it
+  return handed;
+}
+
+}  // namespace
+
+LockOutcome FolderLock::Acquire(const std::string& folder, const std::string& program, LockMode mode,
+                                std::string& message) {
+  Release();
+  message.clear();
+  const std::string lockPath = folder + "/" + FolderLockFileName;
+  const std::string shown = FullFolderName(folder);
+  File lock = TakeHandedOverLock(lockPath);
+  const bool handedOver = lock.IsOpen();
+  const bool writable = ::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0;
+  if (!writable) {
+    const int why = errno;
+    if (why == ENOENT || why == ENOTDIR) {
+      message = "the data folder " + shown + " is not there";
+      return LockOutcome::Failed;
+    }
+    // Nobody who shares our view of the folder can write it; an existing
+    // lock file still tells us whether somebody else is writing.
+    if (!lock.IsOpen()) OpenFile(lockPath, OpenMode::Read, lock);
+    if (lock.IsOpen() && Flock(lock.Descriptor(), LOCK_SH) != 0) {
+      message = "the data folder " + shown + " is in use by " + HolderText(lock);
+      return LockOutcome::InUse;
+    }
+    file_ = std::move(lock);
+    mode_ = LockMode::Shared;
+    message = "the data folder " + shown + " cannot be written (" + FileErrorText(why) + ")";
+    return LockOutcome::ReadOnlyFolder;
+  }
+  if (!lock.IsOpen()) {
+    if (int error = OpenFile(lockPath, OpenMode::ReadWriteCreate, lock)) {
+      message = "the lock file " + lockPath + " cannot be opened: " + FileErrorText(error);
+      return LockOutcome::Failed;
+    }
+  }
+  if (int error = Flock(lock.Descriptor(), mode == LockMode::Exclusive ? LOCK_EX : LOCK_SH)) {
+    if (error == EWOULDBLOCK) {
+      message = "the data folder " + shown + " is in use by " + HolderText(lock);
+      return LockOutcome::InUse;
+    }
+    message = "the data folder " + shown + " cannot be locked: " + FileErrorText(error);
+    return LockOutcome::Failed;
+  }
+  // Name the holder for whoever is refused next. Best effort: the lock
+  // itself does not depend on it.
+  const std::string holder = program + " " + std::to_string(::getpid()) + "\n";
+  if (lock.Truncate(0) == 0) {
+    const int written = lock.WriteAt(holder.data(), holder.size(), 0);
+    static_cast<void>(written);
+  }
+  if (mode == LockMode::Exclusive) {
+    if (int error = RecoverFileChange(folder, recovery_)) {
+      message = "an interrupted save in " + shown + " cannot be finished: " + FileErrorText(error);
+      return LockOutcome::Failed;
+    }
+    RemoveStaleTemporaries(folder);
+  }
+  file_ = std::move(lock);
+  mode_ = mode;
+  takenOver_ = handedOver;
+  return LockOutcome::Held;
+}
+
+void FolderLock::PrepareHandOver() {
+  if (!file_.IsOpen()) return;
+  struct stat st {};
+  if (::fstat(file_.Descriptor(), &st) != 0) return;
+  ::fcntl(file_.Descriptor(), F_SETFD, 0);
+  const std::string value = std::to_string(file_.Descriptor()) + ":" +
+                            std::to_string(static_cast<unsigned long long>(st.st_dev)) + ":" +
+                            std::to_string(static_cast<unsigned long long>(st.st_ino));
+  ::setenv(kHandOverVariable, value.c_str(), 1);
+}
+
+void FolderLock::CancelHandOver() {
+  if (file_.IsOpen()) ::fcntl(file_.Descriptor(), F_SETFD, FD_CLOEXEC);
+  ::unsetenv(kHandOverVariable);
+}
+
+void FolderLock::Release() {
+  file_.Close();
+  takenOver_ = false;
+  recovery_.clear();
+}
+
+}  // namespace dos

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "kits/dos/file_change.h"
+#include "kits/dos/file_io.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> Names(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(FileChange, ReplacesEveryFileAndLeavesNothingBehind) {
+  testsupport::TempDir dir;
+  dir.Write("PICK6.HIS", "old history");
+  ASSERT_EQ(::chmod("PICK6.HIS", 0600), 0);
+  fs::create_directory("real");
+  dir.Write("real/PICK6.LOT", "old lottery");
+  fs::create_symlink("real/PICK6.LOT", "PICK6.LOT");
+  dos::FileChange change(".");
+  change.Replace("pick6.his", "new history");
+  change.Replace("PICK6.LOT", "first");
+  change.Replace("PICK6.LOT", "new lottery");
+  change.Replace("NEW.HIS", "made");
+  ASSERT_EQ(change.Commit(), 0);
+  EXPECT_EQ(dir.Read("PICK6.HIS"), "new history");
+  EXPECT_EQ(dir.Read("real/PICK6.LOT"), "new lottery");
+  EXPECT_EQ(dir.Read("NEW.HIS"), "made");
+  EXPECT_TRUE(fs::is_symlink("PICK6.LOT"));
+  EXPECT_EQ(fs::status("PICK6.HIS").permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"NEW.HIS", "PICK6.HIS", "PICK6.LOT", "real"}));
+  EXPECT_EQ(Names("real"), (std::vector<std::string>{"PICK6.LOT"}));
+}
+
+// A change that cannot be prepared changes nothing: the files stay old and
+// no temporary or journal is left.
+TEST(FileChange, AFailureBeforeTheJournalChangesNothing) {
+  testsupport::TempDir dir;
+  dir.Write("PICK6.HIS", "old history");
+  fs::create_directory("PICK6.LOT");
+  dos::FileChange change(".");
+  change.Replace("PICK6.HIS", "new history");
+  change.Replace("PICK6.LOT", "new lottery");
+  EXPECT_EQ(change.Commit(), EISDIR);
+  EXPECT_FALSE(change.LeftForRecovery());
+  EXPECT_EQ(dir.Read("PICK6.HIS"), "old history");
+  EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"PICK6.HIS", "PICK6.LOT"}));
+}
+
+// What a kill leaves once the journal is on disk, at each point of the
+// renames: the recovery makes every file new.
+TEST(FileChange, RecoveryFinishesAChangeInterruptedAfterItsJournal) {
+  for (int renamedBeforeKill = 0; renamedBeforeKill <= 2; ++renamedBeforeKill) {
+    testsupport::TempDir dir;
+    dir.Write("A.HIS", "old his");
+    dir.Write("A.LOT", "old lot");
+    dir.Write("A.HIS.tmp-aaaaaa", "new his");
+    dir.Write("A.LOT.tmp-bbbbbb", "new lot");
+    const std::vector<dos::FileChangeStep> steps = {{"A.HIS", "A.HIS.tmp-aaaaaa"}, {"A.LOT", "A.LOT.tmp-bbbbbb"}};
+    dir.Write(dos::FileChangeJournalName, dos::EncodeFileChangeJournal(steps));
+    for (int i = 0; i < renamedBeforeKill; ++i)
+      fs::rename(steps[static_cast<size_t>(i)].temporary, steps[static_cast<size_t>(i)].target);
+    std::string report;
+    ASSERT_EQ(dos::RecoverFileChange(".", report), 0);
+    EXPECT_EQ(dir.Read("A.HIS"), "new his") << renamedBeforeKill;
+    EXPECT_EQ(dir.Read("A.LOT"), "new lot") << renamedBeforeKill;
+    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"A.HIS", "A.LOT"}));
+    EXPECT_NE(report.find("A.HIS, A.LOT"), std::string::npos) << report;
+    ASSERT_EQ(dos::RecoverFileChange(".", report), 0);
+    EXPECT_EQ(report, "") << "nothing the second time";
+  }
+}
+
+// A journal is acted on only when it is whole and names nothing but our own
+// temporaries beside their targets; anything else is set aside, untouched.
+TEST(FileChange, ADamagedOrCraftedJournalIsSetAsideNeverActedOn) {
+  const std::string good = dos::EncodeFileChangeJournal({{"A.LOT", "A.LOT.tmp-bbbbbb"}});
+  struct Case {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"cut short", good.substr(0, good.size() - 3)},
+      {"one byte changed", [&] { std::string b = good; b[14] ^= 1; return b; }()},
+      {"names a file as its temporary", dos::EncodeFileChangeJournal({{"A.LOT", "passwd"}})},
+      {"temporary of another target", dos::EncodeFileChangeJournal({{"A.LOT", "B.LOT.tmp-bbbbbb"}})},
+      {"climbs out of the folder", dos::EncodeFileChangeJournal({{"../A.LOT", "A.LOT.tmp-bbbbbb"}})},
+      {"relative folder", dos::EncodeFileChangeJournal({{"sub/A.LOT", "A.LOT.tmp-bbbbbb"}})},
+      {"temporary in another folder", dos::EncodeFileChangeJournal({{"A.LOT", "x/A.LOT.tmp-bbbbbb"}})},
+      {"same target twice",
+       dos::EncodeFileChangeJournal({{"A.LOT", "A.LOT.tmp-bbbbbb"}, {"A.LOT", "A.LOT.tmp-cccccc"}})},
+      {"no steps", dos::EncodeFileChangeJournal({})},
+  };
+  for (const Case& c : cases) {
+    testsupport::TempDir dir;
+    dir.Write("A.LOT", "old");
+    dir.Write("B.LOT.tmp-bbbbbb", "other");
+    dir.Write("A.LOT.tmp-bbbbbb", "new");
+    dir.Write("passwd", "secret");
+    dir.Write(dos::FileChangeJournalName, c.bytes);
+    std::string report;
+    ASSERT_EQ(dos::RecoverFileChange(".", report), 0) << c.what;
+    EXPECT_EQ(dir.Read("A.LOT"), "old") << c.what;
+    EXPECT_EQ(dir.Read("passwd"), "secret") << c.what;
+    EXPECT_TRUE(dir.Exists(std::string(dos::FileChangeJournalName) + ".bad")) << c.what;
+    EXPECT_FALSE(dir.Exists(dos::FileChangeJournalName)) << c.what;
+    EXPECT_NE(report.find("set aside"), std::string::npos) << c.what;
+  }
+}
+
+}  // namespace

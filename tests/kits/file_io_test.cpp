@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "kits/dos/file_io.h"
+#include "kits/dos/le_bytes.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+mode_t ModeOf(const fs::path& p) {
+  struct stat st {};
+  return ::stat(p.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
+}
+
+std::vector<std::string> Names(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A pipe, a device and a folder where a data file belongs are refused at
+// once (a pipe without a writer would otherwise hang the program); a
+// symlink to a regular file is a regular file.
+TEST(FileLayer, OnlyRegularFilesAreOpenedAndNothingBlocks) {
+  testsupport::TempDir dir;
+  ASSERT_EQ(::mkfifo("RANDOMNO.DAT", 0644), 0);
+  fs::create_directory("folder.lot");
+  dir.Write("real.dat", "abc");
+  fs::create_symlink("real.dat", "link.dat");
+  fs::create_symlink("/dev/null", "device.dat");
+  struct Case {
+    const char* path;
+    dos::OpenMode mode;
+    int error;
+  } cases[] = {
+      {"RANDOMNO.DAT", dos::OpenMode::Read, dos::kNotRegularFile},
+      {"randomno.dat", dos::OpenMode::ReadWrite, dos::kNotRegularFile},
+      {"RANDOMNO.DAT", dos::OpenMode::ReadWriteCreate, dos::kNotRegularFile},
+      {"device.dat", dos::OpenMode::Read, dos::kNotRegularFile},
+      {"folder.lot", dos::OpenMode::Read, EISDIR},
+      {"missing.dat", dos::OpenMode::Read, ENOENT},
+      {"link.dat", dos::OpenMode::ReadWrite, 0},
+      {"REAL.DAT", dos::OpenMode::Read, 0},
+  };
+  for (const Case& c : cases) {
+    dos::File file;
+    EXPECT_EQ(dos::OpenFile(c.path, c.mode, file), c.error) << c.path;
+    EXPECT_EQ(file.IsOpen(), c.error == 0) << c.path;
+  }
+  std::string content;
+  int error = 0;
+  EXPECT_FALSE(dos::ReadWholeFile("RANDOMNO.DAT", content, error));
+  EXPECT_EQ(error, dos::kNotRegularFile);
+  EXPECT_NE(dos::FileErrorText(error).find("not a regular file"), std::string::npos);
+  EXPECT_NE(dos::WriteFileAtomically("RANDOMNO.DAT", "x"), 0) << "a pipe is not replaced by a file either";
+  EXPECT_TRUE(fs::is_fifo("RANDOMNO.DAT"));
+}
+
+TEST(FileLayer, ReadsAndWritesAtOffsetsAreWhole) {
+  testsupport::TempDir dir;
+  dos::File file;
+  ASSERT_EQ(dos::OpenFile("records.dat", dos::OpenMode::ReadWriteCreate, file), 0);
+  const std::string big(200000, 'x');
+  ASSERT_EQ(file.WriteAt(big.data(), big.size(), 10), 0);
+  std::int64_t size = 0;
+  ASSERT_EQ(file.Size(size), 0);
+  EXPECT_EQ(size, 200010);
+  std::string back(300000, '\0');
+  std::size_t got = 0;
+  ASSERT_EQ(file.ReadAt(back.data(), back.size(), 5, got), 0);
+  EXPECT_EQ(got, 200005u) << "short only at the end";
+  ASSERT_EQ(file.Truncate(3), 0);
+  ASSERT_EQ(file.Size(size), 0);
+  EXPECT_EQ(size, 3);
+  dos::File moved = std::move(file);
+  EXPECT_FALSE(file.IsOpen());
+  EXPECT_TRUE(moved.IsOpen());
+}
+
+// A replace keeps the mode of the file replaced, so a private file stays
+// private; a new file gets the usual mode.
+TEST(FileLayer, AtomicReplaceKeepsTheModeOfTheFileReplaced) {
+  testsupport::TempDir dir;
+  dir.Write("folio.dat", "0\r\n");
+  ASSERT_EQ(::chmod("folio.dat", 0600), 0);
+  ASSERT_EQ(dos::WriteFileAtomically("folio.dat", "1\r\n"), 0);
+  EXPECT_EQ(ModeOf("folio.dat"), 0600u);
+  EXPECT_EQ(dir.Read("folio.dat"), "1\r\n");
+  const mode_t mask = ::umask(022);
+  ASSERT_EQ(dos::WriteFileAtomically("new.dat", "n"), 0);
+  ::umask(mask);
+  EXPECT_EQ(ModeOf("new.dat"), 0644u);
+  EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"folio.dat", "new.dat"})) << "no temporaries left";
+}
+
+// Writing through a symlink replaces its target, atomically beside the
+// target: the link stays a link.
+TEST(FileLayer, AtomicReplaceWritesThroughSymlinksToTheirTarget) {
+  testsupport::TempDir dir;
+  fs::create_directory("elsewhere");
+  dir.Write("elsewhere/PICK6.LOT", "old");
+  ASSERT_EQ(::chmod("elsewhere/PICK6.LOT", 0640), 0);
+  fs::create_symlink("elsewhere/PICK6.LOT", "PICK6.LOT");
+  fs::create_symlink("PICK6.LOT", "CHAIN.LOT");
+  ASSERT_EQ(dos::WriteFileAtomically("chain.lot", "new"), 0);
+  EXPECT_TRUE(fs::is_symlink("PICK6.LOT"));
+  EXPECT_TRUE(fs::is_symlink("CHAIN.LOT"));
+  EXPECT_EQ(dir.Read("elsewhere/PICK6.LOT"), "new");
+  EXPECT_EQ(ModeOf("elsewhere/PICK6.LOT"), 0640u);
+  EXPECT_EQ(Names("elsewhere"), (std::vector<std::string>{"PICK6.LOT"}));
+  fs::create_symlink("loop.a", "loop.b");
+  fs::create_symlink("loop.b", "loop.a");
+  EXPECT_EQ(dos::WriteFileAtomically("loop.a", "x"), ELOOP);
+  fs::create_symlink("elsewhere/NEW.LOT", "DANGLING.LOT");
+  ASSERT_EQ(dos::WriteFileAtomically("DANGLING.LOT", "made"), 0);
+  EXPECT_EQ(dir.Read("elsewhere/NEW.LOT"), "made");
+}
+
+// Creation never replaces a file (under any case) and, failing, leaves
+// nothing under the name, so an interrupted creation cannot block it.
+TEST(FileLayer, CreationIsAtomicAndNeverReplaces) {
+  testsupport::TempDir dir;
+  dir.Write("pick6.lot", "mine");
+  EXPECT_EQ(dos::CreateFileAtomically("PICK6.LOT", "other"), EEXIST);
+  EXPECT_EQ(dir.Read("pick6.lot"), "mine");
+  ASSERT_EQ(dos::CreateFileAtomically("LOTTO.LOT", "whole"), 0);
+  EXPECT_EQ(dir.Read("LOTTO.LOT"), "whole");
+  EXPECT_NE(dos::CreateFileAtomically("nofolder/X.LOT", "x"), 0);
+  EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"LOTTO.LOT", "pick6.lot"}));
+}
+
+TEST(FileLayer, StaleTemporariesOfOurOwnNamingAreRemovedAndNothingElse) {
+  testsupport::TempDir dir;
+  for (const char* name : {"A.LOT.tmp-ab12CD", "stock.idx.tmp-000000", "A.LOT", "notes.tmp-ab12", "x.tmp-ab12C!",
+                           ".tmp-abcdef", "A.LOT.tmp-ab12CDE"})
+    dir.Write(name, "x");
+  fs::create_directory("dir.tmp-abcdef");
+  EXPECT_EQ(dos::RemoveStaleTemporaries("."), 2);
+  EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{".tmp-abcdef", "A.LOT", "A.LOT.tmp-ab12CDE",
+                                                          "dir.tmp-abcdef", "notes.tmp-ab12", "x.tmp-ab12C!"}));
+  EXPECT_TRUE(dos::IsTemporaryName(dos::TemporaryNamePattern("PICK6.LOT").replace(14, 6, "q1W2e3")));
+}
+
+TEST(FileLayer, LittleEndianRecordsRoundTripAndShortInputIsCaught) {
+  dos::ByteWriter out;
+  out.I16(-2);
+  out.U32(0x01020304u);
+  out.F32(27.125f);
+  out.U64(0x1122334455667788ULL);
+  out.Text("ACME", 6);
+  const std::string bytes = out.Take();
+  ASSERT_EQ(bytes.size(), 2u + 4 + 4 + 8 + 6);
+  EXPECT_EQ(bytes.substr(0, 6), std::string("\xFE\xFF\x04\x03\x02\x01", 6));
+  dos::ByteReader in(bytes);
+  EXPECT_EQ(in.I16(), -2);
+  EXPECT_EQ(in.U32(), 0x01020304u);
+  EXPECT_EQ(in.F32(), 27.125f);
+  EXPECT_EQ(in.U64(), 0x1122334455667788ULL);
+  EXPECT_EQ(in.Bytes(6), "ACME  ");
+  EXPECT_TRUE(in.AtEnd());
+  EXPECT_EQ(in.U16(), 0);
+  EXPECT_FALSE(in.Ok()) << "reading past the end stays failed";
+  dos::ByteReader huge(bytes);
+  EXPECT_TRUE(huge.Bytes(~0ULL).empty());
+  EXPECT_FALSE(huge.Ok());
+  std::uint8_t record[4];
+  dos::StoreFloat(record, -1.5f);
+  EXPECT_EQ(dos::LoadFloat(record), -1.5f);
+  dos::StoreI16(record, -300);
+  EXPECT_EQ(dos::LoadI16(record), -300);
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+
+#include "kits/dos/file_change.h"
+#include "kits/dos/folder_lock.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kProbe = std::string(SUITE_BIN_DIR) + "/lock_probe";
+
+// The probes' output once `lines` lines are there (each probe holds its lock
+// from the moment it has written its line).
+std::string WaitForLines(const testsupport::TempDir& dir, long lines) {
+  std::string all;
+  for (int i = 0; i < 1000; ++i) {
+    all = dir.Read("out.txt");
+    if (std::count(all.begin(), all.end(), '\n') >= lines) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return all;
+}
+
+TEST(FolderLock, OneWriterAtATimeAndTheRefusalNamesTheHolder) {
+  testsupport::TempDir dir;
+  std::string message;
+  dos::FolderLock first;
+  ASSERT_EQ(first.Acquire(".", "tickex", dos::LockMode::Exclusive, message), dos::LockOutcome::Held) << message;
+  struct Case {
+    dos::LockMode mode;
+  } cases[] = {{dos::LockMode::Exclusive}, {dos::LockMode::Shared}};
+  for (const Case& c : cases) {
+    dos::FolderLock second;
+    EXPECT_EQ(second.Acquire(".", "folio", c.mode, message), dos::LockOutcome::InUse);
+    EXPECT_NE(message.find("is in use by tickex (process " + std::to_string(::getpid()) + ")"), std::string::npos)
+        << message;
+    EXPECT_NE(message.find(dir.Path().filename().string()), std::string::npos) << "names the folder: " << message;
+    EXPECT_FALSE(second.Held());
+  }
+  first.Release();
+  dos::FolderLock reader1, reader2, writer;
+  EXPECT_EQ(reader1.Acquire(".", "stockchart", dos::LockMode::Shared, message), dos::LockOutcome::Held);
+  EXPECT_EQ(reader2.Acquire(".", "stockchart", dos::LockMode::Shared, message), dos::LockOutcome::Held);
+  EXPECT_EQ(writer.Acquire(".", "tickex", dos::LockMode::Exclusive, message), dos::LockOutcome::InUse);
+  EXPECT_NE(message.find("stockchart"), std::string::npos) << message;
+}
+
+// The lock passes to the started program across exec: while the second
+// program runs, a third is refused and told the second one's name.
+TEST(FolderLock, TheLockIsHandedOverAcrossProgramStarts) {
+  testsupport::TempDir dir;
+  const std::string command = kProbe + " . exclusive numbix exec " + kProbe + " . exclusive numbfile wait > out.txt";
+  std::FILE* child = ::popen(command.c_str(), "w");
+  ASSERT_NE(child, nullptr);
+  // The first line is the first program's, then the started one's.
+  const std::string line = WaitForLines(dir, 2);
+  EXPECT_EQ(line.substr(0, 5), "held ") << line;
+  EXPECT_NE(line.find("\nheld taken over\n"), std::string::npos) << "the started program took it over: " << line;
+  EXPECT_EQ(line.find("environment"), std::string::npos) << line;
+  std::string message;
+  dos::FolderLock third;
+  EXPECT_EQ(third.Acquire(".", "numbix", dos::LockMode::Exclusive, message), dos::LockOutcome::InUse);
+  EXPECT_NE(message.find("in use by numbfile"), std::string::npos) << message;
+  ::pclose(child);
+  EXPECT_EQ(third.Acquire(".", "numbix", dos::LockMode::Exclusive, message), dos::LockOutcome::Held) << message;
+}
+
+// A lock handed over for one folder is not kept by a program that locks
+// another: it ends with the start, so the first folder is free again.
+TEST(FolderLock, AHandOverForAnotherFolderIsDropped) {
+  testsupport::TempDir dir;
+  fs::create_directory("lotto");
+  fs::create_directory("stock");
+  const std::string command = kProbe + " lotto exclusive numbix exec " + kProbe + " stock exclusive tickex wait > out.txt";
+  std::FILE* child = ::popen(command.c_str(), "w");
+  ASSERT_NE(child, nullptr);
+  ASSERT_EQ(WaitForLines(dir, 2), "held \nheld \n");
+  std::string message;
+  dos::FolderLock lotto, stock;
+  EXPECT_EQ(lotto.Acquire("lotto", "numbix", dos::LockMode::Exclusive, message), dos::LockOutcome::Held) << message;
+  EXPECT_EQ(stock.Acquire("stock", "tickex", dos::LockMode::Exclusive, message), dos::LockOutcome::InUse);
+  ::pclose(child);
+}
+
+// Taking the exclusive lock finishes an interrupted change and removes the
+// temporaries interrupted writes left; a shared lock touches nothing.
+TEST(FolderLock, TheExclusiveLockCleansUpWhatAnInterruptedRunLeft) {
+  testsupport::TempDir dir;
+  dir.Write("A.LOT", "old");
+  dir.Write("A.LOT.tmp-bbbbbb", "new");
+  dir.Write("B.LOT.tmp-cccccc", "half");
+  dir.Write(dos::FileChangeJournalName, dos::EncodeFileChangeJournal({{"A.LOT", "A.LOT.tmp-bbbbbb"}}));
+  std::string message;
+  {
+    dos::FolderLock reader;
+    ASSERT_EQ(reader.Acquire(".", "stockchart", dos::LockMode::Shared, message), dos::LockOutcome::Held);
+    EXPECT_EQ(dir.Read("A.LOT"), "old");
+    EXPECT_TRUE(dir.Exists("B.LOT.tmp-cccccc"));
+  }
+  dos::FolderLock writer;
+  ASSERT_EQ(writer.Acquire(".", "numbix", dos::LockMode::Exclusive, message), dos::LockOutcome::Held) << message;
+  EXPECT_EQ(dir.Read("A.LOT"), "new");
+  EXPECT_FALSE(dir.Exists("B.LOT.tmp-cccccc"));
+  EXPECT_FALSE(dir.Exists(dos::FileChangeJournalName));
+  EXPECT_NE(writer.RecoveryReport().find("A.LOT"), std::string::npos);
+}
+
+TEST(FolderLock, AMissingFolderIsReportedNotCreated) {
+  testsupport::TempDir dir;
+  std::string message;
+  dos::FolderLock lock;
+  EXPECT_EQ(lock.Acquire("stock", "tickex", dos::LockMode::Exclusive, message), dos::LockOutcome::Failed);
+  EXPECT_NE(message.find("is not there"), std::string::npos) << message;
+  EXPECT_FALSE(fs::exists("stock"));
+}
+
+}  // namespace
