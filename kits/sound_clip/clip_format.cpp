@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "kits/dos/le_bytes.h"
+
 namespace sound {
 
 namespace {
@@ -33,14 +35,14 @@ std::size_t ExpandMethod1(std::span<const std::uint8_t> s, std::span<std::uint8_
 
 std::size_t ExpandMethod2(std::span<const std::uint8_t> s, std::span<std::uint8_t> out) {
   if (s.size() < 2) return 0;
-  const auto mark = static_cast<unsigned>(s[0] | (s[1] << 8));
+  const auto mark = static_cast<unsigned>(dos::Load16(&s[0]));
   const bool wordMark = mark >= 256;
   std::size_t i = 2, w = 0;
   while (i < s.size() && w < out.size()) {
     bool escape;
     std::size_t markSize;
     if (wordMark) {
-      escape = i + 1 < s.size() && static_cast<unsigned>(s[i] | (s[i + 1] << 8)) == mark;
+      escape = i + 1 < s.size() && static_cast<unsigned>(dos::Load16(&s[i])) == mark;
       markSize = 2;
     } else {
       escape = s[i] == mark;
@@ -58,13 +60,15 @@ std::size_t ExpandMethod2(std::span<const std::uint8_t> s, std::span<std::uint8_
 }
 
 void PutWord(std::string& f, unsigned v) {
-  f.push_back(static_cast<char>(v & 0xFF));
-  f.push_back(static_cast<char>((v >> 8) & 0xFF));
+  std::uint8_t bytes[2];
+  dos::Store16(bytes, static_cast<std::uint16_t>(v & 0xFFFFu));
+  f.append(reinterpret_cast<const char*>(bytes), 2);
 }
 
 void PutLong(std::string& f, std::uint32_t v) {
-  PutWord(f, v & 0xFFFF);
-  PutWord(f, v >> 16);
+  std::uint8_t bytes[4];
+  dos::Store32(bytes, v);
+  f.append(reinterpret_cast<const char*>(bytes), 4);
 }
 
 // Length of the run of equal bytes starting at data[i].
@@ -190,7 +194,9 @@ bool BuildLibrary(const std::vector<ClipSource>& clips, std::string& file, std::
     built.push_back({UpperClipName(clip.name), method, clip.data.size(), best.size()});
   }
   const auto directory = static_cast<std::uint32_t>(file.size());
-  for (std::size_t k = 0; k < 4; ++k) file[18 + k] = static_cast<char>((directory >> (8 * k)) & 0xFF);
+  std::uint8_t place[4];
+  dos::Store32(place, directory);
+  file.replace(18, 4, reinterpret_cast<const char*>(place), 4);
   for (std::size_t c = 0; c < clips.size(); ++c) {
     PutWord(file, kEntryMark);
     const std::string name = UpperClipName(clips[c].name);

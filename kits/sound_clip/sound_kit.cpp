@@ -4,17 +4,16 @@
 #include <array>
 #include <cstring>
 
+#include "kits/dos/le_bytes.h"
 #include "kits/sound_clip/clip_format.h"
 
 namespace sound {
 
 namespace {
 
-unsigned Word(const std::uint8_t* p) { return p[0] | (p[1] << 8); }
+unsigned Word(const std::uint8_t* p) { return dos::Load16(p); }
 
-std::uint32_t Long(const std::uint8_t* p) {
-  return static_cast<std::uint32_t>(Word(p)) | (static_cast<std::uint32_t>(Word(p + 2)) << 16);
-}
+std::uint32_t Long(const std::uint8_t* p) { return dos::Load32(p); }
 
 }  // namespace
 
@@ -23,23 +22,24 @@ SoundKit::~SoundKit() = default;
 
 bool SoundKit::ReadAt(std::uint64_t offset, std::span<std::uint8_t> into) {
   if (offset > fileSize_ || into.size() > fileSize_ - offset) return false;
-  if (std::fseek(file_.get(), static_cast<long>(offset), SEEK_SET) != 0) return false;
-  return std::fread(into.data(), 1, into.size(), file_.get()) == into.size();
+  std::size_t got = 0;
+  return file_.ReadAt(into.data(), into.size(), static_cast<std::int64_t>(offset), got) == 0 && got == into.size();
 }
 
 int SoundKit::OpenLibrary(const std::string& fileName) {
-  file_.reset();
-  std::unique_ptr<std::FILE, FileCloser> f(std::fopen(fileName.c_str(), "rb"));
-  if (!f) return kStatusNoLibrary;
+  file_.Close();
+  // A pipe or device in place of the library is refused, never waited on.
+  dos::File f;
+  if (dos::OpenFile(fileName, dos::OpenMode::Read, f) != 0) return kStatusNoLibrary;
   std::array<std::uint8_t, kLibraryHeaderSize> header{};
-  if (std::fread(header.data(), 1, header.size(), f.get()) != header.size()) return kStatusNoLibrary;
+  std::size_t got = 0;
+  if (f.ReadAt(header.data(), header.size(), 0, got) != 0 || got != header.size()) return kStatusNoLibrary;
   if (std::memcmp(header.data(), kLibrarySignature.data(), kLibrarySignature.size()) != 0 ||
       header[kLibrarySignature.size()] != kSignatureEnd) {
     return kStatusNoLibrary;
   }
-  if (std::fseek(f.get(), 0, SEEK_END) != 0) return kStatusNoLibrary;
-  const long size = std::ftell(f.get());
-  if (size < 0) return kStatusNoLibrary;
+  std::int64_t size = 0;
+  if (f.Size(size) != 0) return kStatusNoLibrary;
   fileSize_ = static_cast<std::uint64_t>(size);
   directoryOffset_ = Long(header.data() + 18);
   file_ = std::move(f);
@@ -48,7 +48,7 @@ int SoundKit::OpenLibrary(const std::string& fileName) {
 
 int SoundKit::LoadClip(const std::string& clipName, std::span<std::uint8_t> storedBuffer,
                        std::span<std::uint8_t> playBuffer, std::size_t& expandedLength) {
-  if (!file_) return kStatusNoLibrary;
+  if (!file_.IsOpen()) return kStatusNoLibrary;
   const std::string name = UpperClipName(clipName);
   if (name.empty() || name.size() > kMaxClipName) return kStatusBadName;
 
@@ -87,8 +87,8 @@ void SoundKit::Play(AudioOutput& audio, std::span<const std::uint8_t> playBuffer
 }
 
 int SoundKit::CloseLibrary() {
-  if (!file_) return kStatusNoLibrary;
-  file_.reset();
+  if (!file_.IsOpen()) return kStatusNoLibrary;
+  file_.Close();
   return kStatusOk;
 }
 

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 
+#include "kits/dos/file_io.h"
 #include "kits/sound_clip/audio_output.h"
 
 namespace sound {
@@ -47,15 +48,12 @@ class SoundKit {
 
   int CloseLibrary();
 
-  bool LibraryOpen() const { return file_ != nullptr; }
+  bool LibraryOpen() const { return file_.IsOpen(); }
 
  private:
-  struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-  };
   bool ReadAt(std::uint64_t offset, std::span<std::uint8_t> into);
 
-  std::unique_ptr<std::FILE, FileCloser> file_;
+  dos::File file_;
   std::uint64_t fileSize_ = 0;
   std::uint32_t directoryOffset_ = 0;
 };

@@ -29,6 +29,10 @@ std::int16_t ReadSettingsRecord(const std::string& path, int record);
 bool WriteSettingsRecord(const std::string& path, int record, std::int16_t value);
 
 Settings LoadSettings(const std::string& path);
+// Why the settings file cannot be used ("RANDOMNO.DAT cannot be read: not a
+// regular file ..."), or "" when it is a readable file or missing (missing
+// records read as 0 either way).
+std::string SettingsFileProblem(const std::string& path);
 
 // Records 1..5000 (missing ones as 0), read in one go.
 std::vector<std::int16_t> ReadIndexSequence(const std::string& path);

@@ -244,6 +244,11 @@ NumbixExit RunNumbix(NumbixApp& app) {
     kit.CloseWindow(MainWindow, app.mainSave);
   });
   st.biasWeights = BuildBiasWeights();
+  // A settings file that cannot be used (a pipe in its place, say) is
+  // passed over, not waited on: the user is told once.
+  if (const std::string problem = SettingsFileProblem(st.settingsPath); !problem.empty())
+    kit::ShowFaultBox(kit, " SETTINGS NOT READ ", problem + ".",
+                      "Colour, sound off and bias off are used; tickets cannot be made.");
   NumbixExit exit = NumbixExit::Escape;
   while (MainScreenPass(app, exit)) {
   }

@@ -76,13 +76,16 @@ bool PostDay(StockDatabase& db, int headerRecord, const DayEntry& entry, const s
   PriceWindow window;
   if (!db.ReadWindow(header.firstRecord, window, error)) return false;
   ApplyNewDay(window, header, entry, postingDate);
-  return ReplaceStockWindow(db, headerRecord, header, window, error);
+  return ReplaceStockWindow(db, headerRecord, header, window, error,
+                            "the posting of " + TrimRight(postingDate) + " to " + TrimRight(header.name));
 }
 
 bool ReplaceStockWindow(StockDatabase& db, int headerRecord, const StockHeader& header, const PriceWindow& window,
-                        std::string& error) {
+                        std::string& error, const std::string& description) {
+  const std::string what =
+      description.empty() ? "the change of the prices of " + TrimRight(header.name) : description;
   if (!db.BeginChange({PriceRegion(header.firstRecord, WindowDays), HeaderRegion(headerRecord, headerRecord)},
-                      error)) {
+                      error, what)) {
     return false;
   }
   bool written = db.WriteWindowDays(header.firstRecord, window, 0, WindowDays - 1, error) &&
@@ -109,7 +112,8 @@ AddOutcome AddStockRecords(StockDatabase& db, StockList& list, const NewStock& s
   PriceWindow window = PrepareNewWindow(EnteredDay(stock.day, stock.entryMode, tradingDate));
 
   int record = list.count + 1;
-  if (!db.BeginChange({HeaderRegion(record, record), PriceRegion(firstRecord, WindowDays), kIndexRegion}, error)) {
+  if (!db.BeginChange({HeaderRegion(record, record), PriceRegion(firstRecord, WindowDays), kIndexRegion}, error,
+                      "the adding of " + TrimRight(header.name))) {
     return AddOutcome::Failed;
   }
   StockList updated = list;
@@ -156,7 +160,7 @@ bool DeleteStockRecords(StockDatabase& db, StockList& list, int slot, std::strin
 
   std::vector<ChangeRegion> regions{HeaderRegion(deleted, MaxStocks), kIndexRegion};
   if (markWindow) regions.push_back(PriceRegion(header.firstRecord, 1));
-  if (!db.BeginChange(regions, error)) return false;
+  if (!db.BeginChange(regions, error, "the deleting of " + TrimRight(header.name))) return false;
   bool written = (!markWindow || db.WritePrice(header.firstRecord, marker, error)) &&
                  db.WriteNameOrder(updated, error);
   for (int k = deleted; written && k < MaxStocks; ++k) written = db.WriteHeader(k, later[k - deleted], error);
@@ -172,8 +176,11 @@ bool RenameStockRecords(StockDatabase& db, StockList& list, int slot, const std:
   const int record = list.slots[slot].headerRecord;
   StockHeader header;
   if (!db.ReadHeader(record, header, error)) return false;
+  const std::string oldName = TrimRight(header.name);
   header.name = PadTo(newName, NameWidth);
-  if (!db.BeginChange({HeaderRegion(record, record), kIndexRegion}, error)) return false;
+  if (!db.BeginChange({HeaderRegion(record, record), kIndexRegion}, error,
+                      "the renaming of " + oldName + " to " + TrimRight(header.name)))
+    return false;
   StockList updated = list;
   bool written = db.WriteHeader(record, header, error) && db.RebuildNameOrder(updated, error);
   if (!Finish(db, written, error)) return false;

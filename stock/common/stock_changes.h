@@ -39,9 +39,11 @@ bool PostDay(StockDatabase& db, int headerRecord, const DayEntry& entry, const s
 
 // Writes the whole window of the stock of `headerRecord` and its header as
 // one change (a price import, an edited day, a split): after a failure or a
-// kill the stock's records are all old or all new.
+// kill the stock's records are all old or all new. `description` names the
+// change for the user should it ever be undone ("the split of ACME");
+// empty: "the change of the prices of ACME".
 bool ReplaceStockWindow(StockDatabase& db, int headerRecord, const StockHeader& header, const PriceWindow& window,
-                        std::string& error);
+                        std::string& error, const std::string& description = "");
 
 struct NewStock {
   std::string name;  // cut or blank-padded to 10 characters

@@ -1,8 +1,6 @@
 #pragma once
-// What the stock file code shares inside this folder: the file names, whole
-// reads and writes at an offset, sizes and flushing. Not for other layers.
-#include <cstddef>
-#include <cstdint>
+// What the stock file code shares inside this folder: the file names and
+// their labels in messages. Not for other layers.
 #include <string>
 
 #include "stock/common/stock_files.h"
@@ -14,14 +12,11 @@ inline constexpr const char* kPriceFile = "stock.dat";
 inline constexpr const char* kIndexFile = "stock.idx";
 inline constexpr const char* kJournalFile = "stock.jnl";
 
+// The largest files the formats allow: 44 headers, 50 windows of 100 days.
+inline constexpr std::int64_t kMaxHeaderBytes = static_cast<std::int64_t>(MaxStocks) * HeaderRecordSize;
+inline constexpr std::int64_t kMaxPriceBytes = static_cast<std::int64_t>(BlockCount) * WindowDays * PriceRecordSize;
+
 const char* FileLabel(StockFile file);
 std::string ErrnoText(int error);
-// Reads up to `size` bytes at `offset`; `got` tells how many there were.
-bool PreadAll(int fd, void* buffer, std::size_t size, std::int64_t offset, std::size_t& got);
-bool PwriteAll(int fd, const void* buffer, std::size_t size, std::int64_t offset);
-std::int64_t FileSizeOf(int fd);
-bool ReadFileText(const std::string& path, std::string& content, int& error);
-// Flushes the folder holding `path`, so a rename in it is on disk. 0 or errno.
-int SyncFolderOf(const std::string& path);
 
 }  // namespace stock::files

@@ -1,50 +1,18 @@
 #include "stock/common/stock_files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "kits/dos/dos.h"
+#include "kits/dos/le_bytes.h"
 #include "stock/common/number_text.h"
 #include "stock/common/stock_checks.h"
 #include "stock/common/stock_file_io.h"
+#include "stock/common/stock_journal_format.h"
 
 namespace stock {
-
-namespace {
-
-void Put16(std::uint8_t* p, std::int16_t v) {
-  auto u = static_cast<std::uint16_t>(v);
-  p[0] = static_cast<std::uint8_t>(u & 0xFF);
-  p[1] = static_cast<std::uint8_t>(u >> 8);
-}
-
-std::int16_t Get16(const std::uint8_t* p) {
-  return static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | (p[1] << 8)));
-}
-
-void PutFloat(std::uint8_t* p, float v) {
-  std::uint32_t u;
-  std::memcpy(&u, &v, 4);
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(u >> (8 * i));
-}
-
-float GetFloat(const std::uint8_t* p) {
-  std::uint32_t u = 0;
-  for (int i = 0; i < 4; ++i) u |= static_cast<std::uint32_t>(p[i]) << (8 * i);
-  float v;
-  std::memcpy(&v, &u, 4);
-  return v;
-}
-
-}  // namespace
 
 using namespace files;
 
@@ -52,26 +20,26 @@ std::array<std::uint8_t, HeaderRecordSize> EncodeHeader(const StockHeader& heade
   std::array<std::uint8_t, HeaderRecordSize> b{};
   std::string name = PadTo(header.name, NameWidth);
   std::memcpy(b.data(), name.data(), NameWidth);
-  Put16(&b[10], header.longLength);
-  Put16(&b[12], header.shortLength);
-  Put16(&b[14], header.chordLength);
-  PutFloat(&b[16], header.lastClose);
-  Put16(&b[20], header.startSignal);
-  Put16(&b[22], header.entryMode);
-  Put16(&b[24], header.firstRecord);
+  dos::StoreI16(&b[10], header.longLength);
+  dos::StoreI16(&b[12], header.shortLength);
+  dos::StoreI16(&b[14], header.chordLength);
+  dos::StoreFloat(&b[16], header.lastClose);
+  dos::StoreI16(&b[20], header.startSignal);
+  dos::StoreI16(&b[22], header.entryMode);
+  dos::StoreI16(&b[24], header.firstRecord);
   return b;
 }
 
 StockHeader DecodeHeader(const std::uint8_t* b) {
   StockHeader h;
   h.name.assign(reinterpret_cast<const char*>(b), NameWidth);
-  h.longLength = Get16(b + 10);
-  h.shortLength = Get16(b + 12);
-  h.chordLength = Get16(b + 14);
-  h.lastClose = GetFloat(b + 16);
-  h.startSignal = Get16(b + 20);
-  h.entryMode = Get16(b + 22);
-  h.firstRecord = Get16(b + 24);
+  h.longLength = dos::LoadI16(b + 10);
+  h.shortLength = dos::LoadI16(b + 12);
+  h.chordLength = dos::LoadI16(b + 14);
+  h.lastClose = dos::LoadFloat(b + 16);
+  h.startSignal = dos::LoadI16(b + 20);
+  h.entryMode = dos::LoadI16(b + 22);
+  h.firstRecord = dos::LoadI16(b + 24);
   return h;
 }
 
@@ -79,26 +47,26 @@ std::array<std::uint8_t, PriceRecordSize> EncodePrice(const PriceRecord& r) {
   std::array<std::uint8_t, PriceRecordSize> b{};
   std::string date = PadTo(r.date, DateWidth);
   std::memcpy(b.data(), date.data(), DateWidth);
-  PutFloat(&b[8], r.high);
-  PutFloat(&b[12], r.low);
-  PutFloat(&b[16], r.close);
-  PutFloat(&b[20], r.volume);
-  PutFloat(&b[24], r.longIndex);
-  PutFloat(&b[28], r.shortIndex);
-  Put16(&b[32], r.signal);
+  dos::StoreFloat(&b[8], r.high);
+  dos::StoreFloat(&b[12], r.low);
+  dos::StoreFloat(&b[16], r.close);
+  dos::StoreFloat(&b[20], r.volume);
+  dos::StoreFloat(&b[24], r.longIndex);
+  dos::StoreFloat(&b[28], r.shortIndex);
+  dos::StoreI16(&b[32], r.signal);
   return b;
 }
 
 PriceRecord DecodePrice(const std::uint8_t* b) {
   PriceRecord r;
   r.date.assign(reinterpret_cast<const char*>(b), DateWidth);
-  r.high = GetFloat(b + 8);
-  r.low = GetFloat(b + 12);
-  r.close = GetFloat(b + 16);
-  r.volume = GetFloat(b + 20);
-  r.longIndex = GetFloat(b + 24);
-  r.shortIndex = GetFloat(b + 28);
-  r.signal = Get16(b + 32);
+  r.high = dos::LoadFloat(b + 8);
+  r.low = dos::LoadFloat(b + 12);
+  r.close = dos::LoadFloat(b + 16);
+  r.volume = dos::LoadFloat(b + 20);
+  r.longIndex = dos::LoadFloat(b + 24);
+  r.shortIndex = dos::LoadFloat(b + 28);
+  r.signal = dos::LoadI16(b + 32);
   return r;
 }
 
@@ -208,14 +176,24 @@ StockDatabase::~StockDatabase() {
   Close();
 }
 
+void StockDatabase::SetReadOnly(std::string reason) {
+  readOnly_ = true;
+  readOnlyReason_ = std::move(reason);
+}
+
+bool StockDatabase::Writable(std::string& error) const {
+  if (!readOnly_) return true;
+  error = "the stock files cannot be changed: " + readOnlyReason_;
+  return false;
+}
+
 std::string StockDatabase::PathOf(const std::string& name) const {
   return folder_.empty() ? name : (std::filesystem::path(folder_) / name).string();
 }
 
 void StockDatabase::Close() {
-  if (headerFd_ >= 0) ::close(headerFd_);
-  if (priceFd_ >= 0) ::close(priceFd_);
-  headerFd_ = priceFd_ = -1;
+  header_.Close();
+  prices_.Close();
 }
 
 bool StockDatabase::Open(std::string& error) {
@@ -224,17 +202,13 @@ bool StockDatabase::Open(std::string& error) {
     return false;
   }
   Close();
-  headerFd_ = ::open(PathOf(kHeaderFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (headerFd_ < 0) {
-    error = std::string(kHeaderFile) + " cannot be opened: " + ErrnoText(errno);
-    Close();
-    return false;
-  }
-  priceFd_ = ::open(PathOf(kPriceFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (priceFd_ < 0) {
-    error = std::string(kPriceFile) + " cannot be opened: " + ErrnoText(errno);
-    Close();
-    return false;
+  const dos::OpenMode mode = readOnly_ ? dos::OpenMode::Read : dos::OpenMode::ReadWriteCreate;
+  for (auto [file, name] : {std::pair{&header_, kHeaderFile}, std::pair{&prices_, kPriceFile}}) {
+    if (int rc = dos::OpenFile(PathOf(name), mode, *file)) {
+      error = std::string(name) + " cannot be opened: " + ErrnoText(rc);
+      Close();
+      return false;
+    }
   }
   if (!RecoverJournal(error)) {
     Close();
@@ -247,7 +221,7 @@ bool StockDatabase::LoadStockList(StockList& list, std::string& error) {
   if (!Open(error)) return false;
   std::string text;
   int openError = 0;
-  if (!ReadFileText(PathOf(kIndexFile), text, openError)) {
+  if (!dos::ReadWholeFile(PathOf(kIndexFile), text, openError)) {
     error = std::string(kIndexFile) + " cannot be opened: " + ErrnoText(openError);
     return false;
   }
@@ -280,36 +254,37 @@ bool StockDatabase::LoadStockList(StockList& list, std::string& error) {
   return true;
 }
 
-bool StockDatabase::ReadRecord(int fd, const char* file, int size, int record, std::uint8_t* bytes,
+bool StockDatabase::ReadRecord(const dos::File& file, const char* label, int size, int record, std::uint8_t* bytes,
                                std::string& error) {
-  if (fd < 0) {
-    error = std::string(file) + " is not open";
+  if (!file.IsOpen()) {
+    error = std::string(label) + " is not open";
     return false;
   }
   if (record < 1) {
-    error = std::string(file) + " has no record " + std::to_string(record);
+    error = std::string(label) + " has no record " + std::to_string(record);
     return false;
   }
   std::size_t got = 0;
-  if (!PreadAll(fd, bytes, static_cast<std::size_t>(size), static_cast<std::int64_t>(record - 1) * size, got)) {
-    error = std::string(file) + " cannot be read: " + ErrnoText(errno);
+  if (int rc = file.ReadAt(bytes, static_cast<std::size_t>(size), static_cast<std::int64_t>(record - 1) * size, got)) {
+    error = std::string(label) + " cannot be read: " + ErrnoText(rc);
     return false;
   }
   if (got != static_cast<std::size_t>(size)) {
-    error = std::string(file) + " is too short: record " + std::to_string(record) + " is missing";
+    error = std::string(label) + " is too short: record " + std::to_string(record) + " is missing";
     return false;
   }
   return true;
 }
 
-bool StockDatabase::WriteRecord(int fd, const char* file, int size, int record, const std::uint8_t* bytes,
-                                std::string& error) {
-  if (fd < 0) {
-    error = std::string(file) + " is not open";
+bool StockDatabase::WriteRecord(const dos::File& file, const char* label, int size, int record,
+                                const std::uint8_t* bytes, std::string& error) {
+  if (!Writable(error)) return false;
+  if (!file.IsOpen()) {
+    error = std::string(label) + " is not open";
     return false;
   }
-  if (!PwriteAll(fd, bytes, static_cast<std::size_t>(size), static_cast<std::int64_t>(record - 1) * size)) {
-    error = std::string(file) + " cannot be written: " + ErrnoText(errno);
+  if (int rc = file.WriteAt(bytes, static_cast<std::size_t>(size), static_cast<std::int64_t>(record - 1) * size)) {
+    error = std::string(label) + " cannot be written: " + ErrnoText(rc);
     return false;
   }
   return true;
@@ -317,7 +292,7 @@ bool StockDatabase::WriteRecord(int fd, const char* file, int size, int record, 
 
 bool StockDatabase::ReadHeader(int record, StockHeader& header, std::string& error) {
   std::array<std::uint8_t, HeaderRecordSize> b{};
-  if (!ReadRecord(headerFd_, kHeaderFile, HeaderRecordSize, record, b.data(), error)) return false;
+  if (!ReadRecord(header_, kHeaderFile, HeaderRecordSize, record, b.data(), error)) return false;
   header = DecodeHeader(b.data());
   return true;
 }
@@ -328,12 +303,12 @@ bool StockDatabase::WriteHeader(int record, const StockHeader& header, std::stri
     return false;
   }
   auto b = EncodeHeader(header);
-  return WriteRecord(headerFd_, kHeaderFile, HeaderRecordSize, record, b.data(), error);
+  return WriteRecord(header_, kHeaderFile, HeaderRecordSize, record, b.data(), error);
 }
 
 bool StockDatabase::ReadPrice(int record, PriceRecord& price, std::string& error) {
   std::array<std::uint8_t, PriceRecordSize> b{};
-  if (!ReadRecord(priceFd_, kPriceFile, PriceRecordSize, record, b.data(), error)) return false;
+  if (!ReadRecord(prices_, kPriceFile, PriceRecordSize, record, b.data(), error)) return false;
   price = DecodePrice(b.data());
   return true;
 }
@@ -344,7 +319,7 @@ bool StockDatabase::WritePrice(int record, const PriceRecord& price, std::string
     return false;
   }
   auto b = EncodePrice(price);
-  return WriteRecord(priceFd_, kPriceFile, PriceRecordSize, record, b.data(), error);
+  return WriteRecord(prices_, kPriceFile, PriceRecordSize, record, b.data(), error);
 }
 
 bool StockDatabase::ReadWindow(int firstRecord, PriceWindow& window, std::string& error) {
@@ -354,9 +329,11 @@ bool StockDatabase::ReadWindow(int firstRecord, PriceWindow& window, std::string
   }
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(WindowDays) * PriceRecordSize);
   std::size_t got = 0;
-  if (priceFd_ < 0 || !PreadAll(priceFd_, bytes.data(), bytes.size(),
-                                static_cast<std::int64_t>(firstRecord - 1) * PriceRecordSize, got)) {
-    error = std::string(kPriceFile) + " cannot be read: " + ErrnoText(errno);
+  const int rc = prices_.IsOpen() ? prices_.ReadAt(bytes.data(), bytes.size(),
+                                                   static_cast<std::int64_t>(firstRecord - 1) * PriceRecordSize, got)
+                                  : EBADF;
+  if (rc != 0) {
+    error = std::string(kPriceFile) + " cannot be read: " + ErrnoText(rc);
     return false;
   }
   if (got != bytes.size()) {
@@ -393,20 +370,32 @@ bool StockDatabase::WriteWindowDays(int firstRecord, const PriceWindow& window, 
     auto b = EncodePrice(window[d]);
     bytes.append(reinterpret_cast<const char*>(b.data()), b.size());
   }
+  if (!Writable(error)) return false;
   std::int64_t offset = static_cast<std::int64_t>(firstRecord - 1 + firstDay) * PriceRecordSize;
-  if (priceFd_ < 0 || !PwriteAll(priceFd_, bytes.data(), bytes.size(), offset)) {
-    error = std::string(kPriceFile) + " cannot be written: " + ErrnoText(priceFd_ < 0 ? EBADF : errno);
+  const int rc = prices_.IsOpen() ? prices_.WriteAt(bytes.data(), bytes.size(), offset) : EBADF;
+  if (rc != 0) {
+    error = std::string(kPriceFile) + " cannot be written: " + ErrnoText(rc);
     return false;
   }
   return true;
 }
 
+namespace {
+
+// The size of an open file; 0 when it is not open or cannot be asked.
+std::int64_t SizeOf(const dos::File& file) {
+  std::int64_t size = 0;
+  return file.IsOpen() && file.Size(size) == 0 ? size : 0;
+}
+
+}  // namespace
+
 int StockDatabase::HeaderRecordCount() const {
-  return static_cast<int>(FileSizeOf(headerFd_) / HeaderRecordSize);
+  return static_cast<int>(std::min<std::int64_t>(SizeOf(header_) / HeaderRecordSize, 1 << 30));
 }
 
 int StockDatabase::PriceRecordCount() const {
-  return static_cast<int>(FileSizeOf(priceFd_) / PriceRecordSize);
+  return static_cast<int>(std::min<std::int64_t>(SizeOf(prices_) / PriceRecordSize, 1 << 30));
 }
 
 int StockDatabase::FindFreeWindow() {
@@ -440,6 +429,7 @@ bool StockDatabase::RebuildNameOrder(StockList& list, std::string& error) {
 bool StockDatabase::WriteNameOrder(const StockList& list, std::string& error) {
   std::vector<int> records;
   for (int i = 1; i <= list.count && i <= MaxStocks; ++i) records.push_back(list.slots[i].headerRecord);
+  if (!Writable(error)) return false;
   int rc = dos::WriteFileAtomically(PathOf(kIndexFile), IndexFileText(records));
   if (rc != 0) {
     error = std::string(kIndexFile) + " cannot be written: " + ErrnoText(rc);
@@ -448,11 +438,6 @@ bool StockDatabase::WriteNameOrder(const StockList& list, std::string& error) {
   return true;
 }
 
-// Journal layout: magic, the sizes of stock.hdr and stock.dat, whether
-// stock.idx existed and its whole content, then the saved regions (file,
-// offset, bytes), a 64-bit FNV-1a hash of all that, and an end mark. A journal
-// without a matching hash and end mark was never complete, so no data file was
-// touched after it and it is simply dropped.
 bool CreateEmptyStockDatabase(const std::string& folder, std::string& error) {
   namespace fs = std::filesystem;
   std::error_code ec;
@@ -472,8 +457,8 @@ bool CreateEmptyStockDatabase(const std::string& folder, std::string& error) {
       {kIndexFile, ""}, {kHeaderFile, ""}, {kPriceFile, prices}, {"folio.dat", "0\r\n"}};
   for (const auto& [name, content] : files) {
     fs::path path = fs::path(folder) / name;
-    if (fs::exists(fs::symlink_status(path, ec))) continue;
-    int rc = dos::WriteFileAtomically(path.string(), content);
+    int rc = dos::CreateFileAtomically(path.string(), content);
+    if (rc == EEXIST) continue;
     if (rc != 0) {
       error = path.string() + " cannot be written: " + ErrnoText(rc);
       return false;

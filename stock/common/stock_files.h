@@ -19,9 +19,11 @@
 // and puts the old bytes back, so a change is either complete or absent.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "kits/dos/file_io.h"
 #include "stock/common/fixed_amount.h"
 
 namespace stock {
@@ -143,19 +145,39 @@ struct ChangeRegion {
   std::int64_t length = 0;
 };
 
+struct StockJournal;  // stock_journal_format.h
+
 class StockDatabase {
  public:
-  // `folder` empty: the working directory.
+  // `folder` empty: the working directory. The files are changed and an
+  // interrupted change undone only by a program holding the folder's
+  // exclusive lock (dos::FolderLock); others call SetReadOnly first.
   explicit StockDatabase(std::string folder = "");
   ~StockDatabase();
   StockDatabase(const StockDatabase&) = delete;
   StockDatabase& operator=(const StockDatabase&) = delete;
 
-  // Rolls back an interrupted change, then opens stock.hdr and stock.dat for
-  // random access (creating them empty when missing). Reopens when open.
+  // Opens stock.hdr and stock.dat for random access (creating them empty
+  // when missing), then rolls back an interrupted change. Reopens when open.
+  // A journal that does not describe a change of these files is never
+  // played back: it is set aside as stock.jnl.bad and RecoveryReport says so.
   bool Open(std::string& error);
   void Close();
-  bool IsOpen() const { return headerFd_ >= 0 && priceFd_ >= 0; }
+  bool IsOpen() const { return header_.IsOpen() && prices_.IsOpen(); }
+
+  // Read-only use: the files are opened for reading only, nothing is
+  // created, every write and change is refused with `reason` ("the data
+  // folder ... cannot be written"), and a pending journal makes Open fail,
+  // as only a writer may undo it.
+  void SetReadOnly(std::string reason);
+  bool ReadOnly() const { return readOnly_; }
+  const std::string& ReadOnlyReason() const { return readOnlyReason_; }
+
+  // What the last Open did about an interrupted change, in words ("" when
+  // there was none), for the user to be told once: "the posting of
+  // 03/16/92 to ACME was interrupted and has been undone", or why a journal
+  // was set aside. Taking it clears it.
+  std::string TakeRecoveryReport() { return std::move(recoveryReport_); }
 
   // Closes and reopens the files, then reads stock.idx and the header of
   // each record it names (at most 44) into `list`. A missing stock.idx, a line
@@ -189,39 +211,36 @@ class StockDatabase {
 
   // A change of several records: BeginChange saves the old bytes of the
   // regions to the journal and flushes it; CommitChange flushes the files and
-  // removes the journal; RollBackChange puts the old bytes back.
-  bool BeginChange(const std::vector<ChangeRegion>& regions, std::string& error);
+  // removes the journal; RollBackChange puts the old bytes back. The regions
+  // must cover everything the change writes in stock.hdr and stock.dat;
+  // `description` says what the change is, for the user to be told if it is
+  // ever undone ("the posting of 03/16/92 to ACME").
+  bool BeginChange(const std::vector<ChangeRegion>& regions, std::string& error,
+                   const std::string& description = "a change of the stock files");
   bool CommitChange(std::string& error);
   void RollBackChange();
 
   std::string PathOf(const std::string& name) const;
 
  private:
-  struct SavedRegion {
-    StockFile file;
-    std::int64_t offset;
-    std::string bytes;
-  };
-  struct Journal {
-    std::int64_t headerSize = 0;
-    std::int64_t priceSize = 0;
-    bool indexExisted = false;
-    std::string indexContent;
-    std::vector<SavedRegion> regions;
-  };
-
-  bool ReadRecord(int fd, const char* file, int size, int record, std::uint8_t* bytes, std::string& error);
-  bool WriteRecord(int fd, const char* file, int size, int record, const std::uint8_t* bytes,
+  bool ReadRecord(const dos::File& file, const char* label, int size, int record, std::uint8_t* bytes,
+                  std::string& error);
+  bool WriteRecord(const dos::File& file, const char* label, int size, int record, const std::uint8_t* bytes,
                    std::string& error);
+  bool Writable(std::string& error) const;
   bool RecoverJournal(std::string& error);
-  bool ApplyJournal(const Journal& journal, std::string& error);
+  bool ApplyJournal(const StockJournal& journal, std::string& error);
   bool RemoveJournal(std::string& error);
+  bool SetJournalAside(const std::string& why, std::string& error);
 
   std::string folder_;
-  int headerFd_ = -1;
-  int priceFd_ = -1;
+  dos::File header_;
+  dos::File prices_;
+  bool readOnly_ = false;
+  std::string readOnlyReason_;
   bool changing_ = false;
-  Journal pending_;
+  std::unique_ptr<StockJournal> pending_;
+  std::string recoveryReport_;
 };
 
 // Lays out an empty database in `folder` (created when missing): an empty

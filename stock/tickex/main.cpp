@@ -19,6 +19,8 @@ int main() {
   dos::SpoolPrinter printer(host.DataRoot());
   stock::TickexApp app(stock::StockServices{host.Kit(), host.Dos(), printer});
   app.handover = handover;
+  // A folder we may not write: the stocks are shown, every change refused.
+  if (host.ReadOnlyFolder()) app.db.SetReadOnly(host.ReadOnlyReason());
   gfx::TerminalGraphicsScreen graphics(host.Face());
   app.graphics = &graphics;
   stock::TickexExit exit = stock::TrackerMenu(app);

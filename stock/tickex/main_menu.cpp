@@ -1,5 +1,6 @@
 // The main screen of the tracker: title with the trading date, the grid of
 // last closes, the fourteen commands, and the loop that runs them.
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -135,6 +136,14 @@ Pass RunCommand(TickexApp& app, int item) {
   kit::WindowKit& kit = app.kit();
   kit.EndControls();
   auto start = [&](const char* name) { return StartStockProgram(app, name) ? Pass::Started : Pass::Again; };
+  // On a folder that cannot be written the commands that change the stock
+  // files say so before asking anything.
+  constexpr int kChangingItems[] = {1, 3, 6, 10, 12, 13};
+  if (app.db.ReadOnly() && std::find(std::begin(kChangingItems), std::end(kChangingItems), item) !=
+                               std::end(kChangingItems)) {
+    kit::ShowFaultBox(kit, "READ-ONLY", "The stock files cannot be changed:", app.db.ReadOnlyReason() + ".");
+    return Pass::Again;
+  }
   switch (item) {
     case 1: app.ClearAll(); AddStock(app); break;
     case 2: {
@@ -240,6 +249,7 @@ bool BuildMainScreen(TickexApp& app) {
   kit.PrintScreen(29, 17, 0x4E, "  SELECT DESIRED ACTION  ");
   kit.PrintAt(win::Menu, 64, 2, app.Colour(0, 3), "PORTFOLIO MGR.");
   kit.PrintAt(win::Menu, 16, 5, app.Colour(0, 3), "Use mouse, arrow keys, or select starting letter.");
+  ShowRecoveryReport(app, app.db.TakeRecoveryReport());
   return true;
 }
 
