@@ -1,13 +1,11 @@
 #include "kits/graphics/png_writer.h"
 
 #include <png.h>
-#include <cstdio>
-#include <unistd.h>
 
 #include <array>
-#include <cerrno>
-#include <cstring>
 #include <vector>
+
+#include "kits/dos/file_io.h"
 
 namespace gfx {
 
@@ -45,24 +43,10 @@ bool EncodePng(const Framebuffer& frame, std::vector<unsigned char>& bytes, std:
 bool WritePng(const Framebuffer& frame, const std::string& path, std::string& error) {
   std::vector<unsigned char> bytes;
   if (!EncodePng(frame, bytes, error)) return false;
-  const std::string temporary = path + ".tmp";
-  FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (!file) {
-    error = "cannot create " + temporary + ": " + std::strerror(errno);
-    return false;
-  }
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
-                       std::fflush(file) == 0 && ::fsync(fileno(file)) == 0;
-  const int writeErrno = errno;
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !closed) {
-    error = "cannot write " + temporary + ": " + std::strerror(written ? errno : writeErrno);
-    std::remove(temporary.c_str());
-    return false;
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    error = "cannot replace " + path + ": " + std::strerror(errno);
-    std::remove(temporary.c_str());
+  // The atomic replace of the file layer: a chart saved over an older one
+  // keeps that one's mode, and a symlink is written through.
+  if (const int rc = dos::WriteFileAtomically(path, std::string(bytes.begin(), bytes.end()))) {
+    error = "cannot write " + path + ": " + dos::FileErrorText(rc);
     return false;
   }
   return true;

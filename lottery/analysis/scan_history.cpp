@@ -91,15 +91,19 @@ HistoryResult ReadHistoryValues(const std::string& path, int ticketSize, std::ve
   return {};
 }
 
+std::string ScanHistoryText(const ScanTable& table, int ticketSize) {
+  std::string content;
+  for (int s = 1; s <= ScanRows; ++s)
+    for (int w = 1; w <= WheelIndexes; ++w)
+      for (int h = FirstHit; h <= LastHit(ticketSize); ++h) content += HistoryLineText(table.at(s, w, h)) + "\r\n";
+  return content;
+}
+
 HistoryResult ScanHistoryIO(AnalysisContext& state, int mode) {
   const std::string path = HistoryFileName(state.dataDrive, state.lottery.fileName);
   const int lastHit = LastHit(state.lottery.ticketSize);
   if (mode == 1) {
-    std::string content;
-    for (int s = 1; s <= ScanRows; ++s)
-      for (int w = 1; w <= WheelIndexes; ++w)
-        for (int h = FirstHit; h <= lastHit; ++h) content += HistoryLineText(state.scanTable.at(s, w, h)) + "\r\n";
-    if (dos::WriteFileAtomically(path, content) != 0)
+    if (dos::WriteFileAtomically(path, ScanHistoryText(state.scanTable, state.lottery.ticketSize)) != 0)
       return {HistoryStatus::WriteFailed, "The scan history file could not be written."};
     return {};
   }

@@ -1,8 +1,6 @@
 #include "lottery/common/lottery_data.h"
 
 #include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -161,15 +159,9 @@ std::string FormatNewLotteryFile(int ticketSize, int drawSize, bool hasPowerBall
 
 int WriteNewLotteryFile(const std::string& path, int ticketSize, int drawSize, bool hasPowerBall,
                         int highestNumber) {
-  // Claim the name first so an existing file is never replaced, then fill it
-  // through the atomic writer so a failed write leaves no half file.
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-  if (fd < 0) return errno;
-  ::close(fd);
-  const int error =
-      dos::WriteFileAtomically(path, FormatNewLotteryFile(ticketSize, drawSize, hasPowerBall, highestNumber));
-  if (error != 0) ::unlink(path.c_str());
-  return error;
+  // The name appears only with its whole content, and never over a file
+  // already there: an interrupted creation leaves nothing that blocks it.
+  return dos::CreateFileAtomically(path, FormatNewLotteryFile(ticketSize, drawSize, hasPowerBall, highestNumber));
 }
 
 }  // namespace lottery

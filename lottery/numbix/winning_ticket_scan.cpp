@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "kits/dos/file_io.h"
 #include "kits/window_kit/dialogs.h"
 #include "lottery/screens/screen_routines.h"
 #include "lottery/screens/two_button_prompt.h"
@@ -14,6 +15,7 @@
 #include "lottery/analysis/ranking.h"
 #include "lottery/analysis/scan_engine.h"
 #include "lottery/analysis/scan_history.h"
+#include "lottery/analysis/scan_save.h"
 #include "lottery/numbix/scan_table_screen.h"
 #include "lottery/numbix/screen_helpers.h"
 
@@ -103,12 +105,13 @@ bool AskSave(NumbixApp& app) {
   return answer == 1;
 }
 
-// Merges the history file into the table and writes it back, then posts the
-// drawing. A history file that cannot be read is left as it is.
+// Merges the history file into the table, then writes it back and posts the
+// drawing as one change of both files. A history file that cannot be read
+// is left as it is.
 void SaveEntry(NumbixApp& app) {
   NumbixState& st = app.state;
   std::string historyFault;
-  int postError = 0;
+  int saveError = 0;
   {
     WaitBox wait(app.kit(), "PLEASE WAIT WHILE I SAVE THE SYNAPTOR", "AND LOTTERY DATA HISTORY FILES..........");
     // The file is looked for as it is read and written: without regard to
@@ -116,17 +119,14 @@ void SaveEntry(NumbixApp& app) {
     const std::string path = HistoryFileName(st.dataDrive, st.lottery.fileName);
     HistoryResult merged;
     if (app.services.dos.FileProbe(path) != 0) merged = ScanHistoryIO(st, 0);
-    if (merged.ok()) {
-      HistoryResult written = ScanHistoryIO(st, 1);
-      if (!written.ok()) historyFault = written.message;
-    } else {
-      historyFault = merged.message + " It was left unchanged.";
-    }
-    postError = PostDrawing(st);
+    if (!merged.ok()) historyFault = merged.message + " It was left unchanged.";
+    saveError = SaveScanEntry(st, merged.ok());
   }
   if (!historyFault.empty()) kit::ShowFaultBox(app.kit(), " SYNAPTOR HISTORY NOT SAVED ", historyFault);
-  if (postError != 0)
-    kit::ShowFaultBox(app.kit(), " DRAWING NOT SAVED ", "The lottery file could not be written:", std::strerror(postError));
+  if (saveError != 0)
+    kit::ShowFaultBox(app.kit(), " DRAWING NOT SAVED ",
+                      "The lottery file and the scan history could not be written; both are as they were:",
+                      dos::FileErrorText(saveError));
 }
 
 // Shows the stored history row by row, with each row's ranking set up as

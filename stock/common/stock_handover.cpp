@@ -1,6 +1,9 @@
 #include "stock/common/stock_handover.h"
 
 #include <algorithm>
+#include <string_view>
+
+#include "kits/dos/le_bytes.h"
 
 namespace stock {
 
@@ -8,69 +11,23 @@ namespace {
 
 constexpr std::uint8_t kMark[4] = {'S', 'H', 'O', '1'};
 
-class Writer {
- public:
-  void Int16(std::int16_t v) {
-    auto u = static_cast<std::uint16_t>(v);
-    bytes.push_back(static_cast<std::uint8_t>(u & 0xFF));
-    bytes.push_back(static_cast<std::uint8_t>(u >> 8));
-  }
-  void Int64(std::int64_t v) {
-    auto u = static_cast<std::uint64_t>(v);
-    for (int i = 0; i < 8; ++i) bytes.push_back(static_cast<std::uint8_t>(u >> (8 * i)));
-  }
-  void Text(const std::string& s) {
-    std::size_t n = std::min<std::size_t>(s.size(), 0xFFFF);
-    Int16(static_cast<std::int16_t>(static_cast<std::uint16_t>(n)));
-    bytes.insert(bytes.end(), s.begin(), s.begin() + static_cast<std::ptrdiff_t>(n));
-  }
-  template <std::size_t N>
-  void List(const std::array<std::int16_t, N>& list) {
-    for (std::int16_t v : list) Int16(v);
-  }
-  std::vector<std::uint8_t> bytes;
-};
+void PutText(dos::ByteWriter& w, const std::string& s) {
+  const std::size_t n = std::min<std::size_t>(s.size(), 0xFFFF);
+  w.U16(static_cast<std::uint16_t>(n));
+  w.Bytes(std::string_view(s).substr(0, n));
+}
 
-class Reader {
- public:
-  explicit Reader(const std::vector<std::uint8_t>& b) : bytes_(b) {}
-  bool ok() const { return ok_; }
-  bool AtEnd() const { return pos_ == bytes_.size(); }
-  bool Take(std::size_t n) {
-    if (!ok_ || bytes_.size() - pos_ < n) return ok_ = false;
-    return true;
-  }
-  std::int16_t Int16() {
-    if (!Take(2)) return 0;
-    auto v = static_cast<std::uint16_t>(bytes_[pos_] | (bytes_[pos_ + 1] << 8));
-    pos_ += 2;
-    return static_cast<std::int16_t>(v);
-  }
-  std::int64_t Int64() {
-    if (!Take(8)) return 0;
-    std::uint64_t v = 0;
-    for (int i = 0; i < 8; ++i) v |= static_cast<std::uint64_t>(bytes_[pos_ + i]) << (8 * i);
-    pos_ += 8;
-    return static_cast<std::int64_t>(v);
-  }
-  std::string Text() {
-    std::size_t n = static_cast<std::uint16_t>(Int16());
-    if (!Take(n)) return {};
-    std::string s(bytes_.begin() + static_cast<std::ptrdiff_t>(pos_),
-                  bytes_.begin() + static_cast<std::ptrdiff_t>(pos_ + n));
-    pos_ += n;
-    return s;
-  }
-  template <std::size_t N>
-  void List(std::array<std::int16_t, N>& list) {
-    for (std::int16_t& v : list) v = Int16();
-  }
+std::string TakeText(dos::ByteReader& r) { return std::string(r.Bytes(r.U16())); }
 
- private:
-  const std::vector<std::uint8_t>& bytes_;
-  std::size_t pos_ = 0;
-  bool ok_ = true;
-};
+template <std::size_t N>
+void PutList(dos::ByteWriter& w, const std::array<std::int16_t, N>& list) {
+  for (std::int16_t v : list) w.I16(v);
+}
+
+template <std::size_t N>
+void TakeList(dos::ByteReader& r, std::array<std::int16_t, N>& list) {
+  for (std::int16_t& v : list) v = r.I16();
+}
 
 bool PaletteUnset(const std::array<std::int16_t, 32>& palette) {
   return std::all_of(palette.begin(), palette.end(), [](std::int16_t v) { return v == 0; });
@@ -123,47 +80,47 @@ StockList StockHandover::Stocks() const {
 }
 
 std::vector<std::uint8_t> SerializeHandover(const StockHandover& h) {
-  Writer w;
-  w.bytes.assign(std::begin(kMark), std::end(kMark));
-  w.List(h.palette);
-  for (const std::string& name : h.names) w.Text(name);
-  w.List(h.headerRecords);
-  w.List(h.headerRecordsCopy);
-  for (FixedAmount a : h.lastCloses) w.Int64(a.Units());
-  w.List(h.longLengths);
-  w.List(h.shortLengths);
-  w.List(h.chordLengths);
-  w.List(h.spareA);
-  w.List(h.spareB);
-  w.Int16(h.inDataDirectory);
-  w.List(h.firstRecords);
-  w.Text(h.tradingDate);
-  w.Int16(h.count);
-  return w.bytes;
+  dos::ByteWriter w;
+  w.Bytes(std::string_view(reinterpret_cast<const char*>(kMark), sizeof kMark));
+  PutList(w, h.palette);
+  for (const std::string& name : h.names) PutText(w, name);
+  PutList(w, h.headerRecords);
+  PutList(w, h.headerRecordsCopy);
+  for (FixedAmount a : h.lastCloses) w.I64(a.Units());
+  PutList(w, h.longLengths);
+  PutList(w, h.shortLengths);
+  PutList(w, h.chordLengths);
+  PutList(w, h.spareA);
+  PutList(w, h.spareB);
+  w.I16(h.inDataDirectory);
+  PutList(w, h.firstRecords);
+  PutText(w, h.tradingDate);
+  w.I16(h.count);
+  const std::string bytes = w.Take();
+  return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
 bool DeserializeHandover(const std::vector<std::uint8_t>& block, StockHandover& handover) {
   handover = StockHandover{};
   if (block.empty()) return true;
   if (block.size() < 4 || !std::equal(std::begin(kMark), std::end(kMark), block.begin())) return false;
-  std::vector<std::uint8_t> body(block.begin() + 4, block.end());
-  Reader r(body);
+  dos::ByteReader r(std::string_view(reinterpret_cast<const char*>(block.data()) + 4, block.size() - 4));
   StockHandover h;
-  r.List(h.palette);
-  for (std::string& name : h.names) name = r.Text();
-  r.List(h.headerRecords);
-  r.List(h.headerRecordsCopy);
-  for (FixedAmount& a : h.lastCloses) a = FixedAmount::FromUnits(r.Int64());
-  r.List(h.longLengths);
-  r.List(h.shortLengths);
-  r.List(h.chordLengths);
-  r.List(h.spareA);
-  r.List(h.spareB);
-  h.inDataDirectory = r.Int16();
-  r.List(h.firstRecords);
-  h.tradingDate = r.Text();
-  h.count = r.Int16();
-  if (!r.ok() || !r.AtEnd() || h.count < 0 || h.count > MaxStocks) return false;
+  TakeList(r, h.palette);
+  for (std::string& name : h.names) name = TakeText(r);
+  TakeList(r, h.headerRecords);
+  TakeList(r, h.headerRecordsCopy);
+  for (FixedAmount& a : h.lastCloses) a = FixedAmount::FromUnits(r.I64());
+  TakeList(r, h.longLengths);
+  TakeList(r, h.shortLengths);
+  TakeList(r, h.chordLengths);
+  TakeList(r, h.spareA);
+  TakeList(r, h.spareB);
+  h.inDataDirectory = r.I16();
+  TakeList(r, h.firstRecords);
+  h.tradingDate = TakeText(r);
+  h.count = r.I16();
+  if (!r.AtEnd() || h.count < 0 || h.count > MaxStocks) return false;
   handover = std::move(h);
   return true;
 }

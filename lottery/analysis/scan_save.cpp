@@ -1,0 +1,23 @@
+#include "lottery/analysis/scan_save.h"
+
+#include "kits/dos/file_change.h"
+#include "lottery/analysis/ranking.h"
+#include "lottery/analysis/scan_history.h"
+#include "lottery/common/post_drawing.h"
+
+namespace lottery {
+
+int SaveScanEntry(AnalysisContext& state, bool writeHistory) {
+  PostDrawingInMemory(state.lottery, state.analysis, state.settings.biasOn, state.biasWeights);
+  state.analysis.strategyName = HighestHitName;
+  // The journal of the change lives in the data folder, where the folder
+  // lock's start-up finds it; the drive prefix names that folder.
+  dos::FileChange change(".");
+  if (writeHistory)
+    change.Replace(HistoryFileName(state.dataDrive, state.lottery.fileName),
+                   ScanHistoryText(state.scanTable, state.lottery.ticketSize));
+  change.Replace(state.dataDrive + TrimmedName(state.lottery.fileName), FormatLotteryFile(state.lottery));
+  return change.Commit();
+}
+
+}  // namespace lottery
