@@ -16,7 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -24,61 +24,37 @@
 #include "kits/dos/dos.h"
 #include "kits/sound_clip/audio_output.h"
 #include "kits/sound_clip/clip_format.h"
+#include "kits/sound_clip/wav_file.h"
 
 namespace {
 
-struct Wav {
-  int rate = 0;
-  std::vector<double> samples;  // -1 .. 1
-};
-
-unsigned Word(const std::string& s, std::size_t at) {
-  return static_cast<std::uint8_t>(s[at]) | (static_cast<std::uint8_t>(s[at + 1]) << 8);
-}
-
-std::uint32_t Long(const std::string& s, std::size_t at) {
-  return Word(s, at) | (static_cast<std::uint32_t>(Word(s, at + 2)) << 16);
-}
-
-bool ReadWav(const std::string& path, Wav& wav, std::string& error) {
+bool ReadWav(const std::string& path, sound::WavSound& wav, std::string& error) {
   std::string file;
-  if (!dos::ReadWholeFile(path, file)) {
-    error = "cannot read " + path;
+  int readError = 0;
+  if (!dos::ReadWholeFile(path, file, readError)) {
+    error = "cannot read " + path + ": " + dos::FileErrorText(readError);
     return false;
   }
-  if (file.size() < 12 || file.compare(0, 4, "RIFF") != 0 || file.compare(8, 4, "WAVE") != 0) {
-    error = path + " is not a WAV file";
+  if (!sound::ParseWav(file, wav, error)) {
+    error = path + ": " + error;
     return false;
   }
-  int channels = 0, bitsPerSample = 0, format = 0;
-  for (std::size_t at = 12; at + 8 <= file.size();) {
-    const std::string id = file.substr(at, 4);
-    const std::uint32_t size = Long(file, at + 4);
-    const std::size_t body = at + 8;
-    const std::size_t length = std::min<std::size_t>(size, file.size() - body);
-    if (id == "fmt " && length >= 16) {
-      format = static_cast<int>(Word(file, body));
-      channels = static_cast<int>(Word(file, body + 2));
-      wav.rate = static_cast<int>(Long(file, body + 4));
-      bitsPerSample = static_cast<int>(Word(file, body + 14));
-      if (format == 0xFFFE && length >= 26) format = static_cast<int>(Word(file, body + 24));
-    } else if (id == "data") {
-      if (format != 1 || bitsPerSample != 16 || channels < 1 || wav.rate <= 0) {
-        error = path + ": only 16-bit PCM WAV files are read";
-        return false;
-      }
-      const std::size_t frame = 2 * static_cast<std::size_t>(channels);
-      for (std::size_t f = body; f + frame <= body + length; f += frame) {
-        double sum = 0;
-        for (int c = 0; c < channels; ++c) sum += static_cast<std::int16_t>(Word(file, f + 2 * c)) / 32768.0;
-        wav.samples.push_back(sum / channels);
-      }
-      return true;
-    }
-    at = body + size + (size & 1);
-  }
-  error = path + " has no audio data";
-  return false;
+  return true;
+}
+
+// A whole number from 0 to 32767, or -1.
+long WordCount(const std::string& text) {
+  if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) return -1;
+  const long value = std::stol(text);
+  return value <= 32767 ? value : -1;
+}
+
+// A number from 0 to 1 (a decimal fraction as typed), or -1.
+double Fraction(const std::string& text) {
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (text.empty() || end != text.c_str() + text.size() || !(value >= 0 && value <= 1)) return -1;
+  return value;
 }
 
 // Windowed-sinc resampling with a low-pass below the lower Nyquist rate.
@@ -192,11 +168,20 @@ int main(int argc, char** argv) {
   std::size_t a = 0;
   for (; a < args.size() && args[a].starts_with("--"); ++a) {
     if (args[a] == "--buffers" && a + 2 < args.size()) {
-      playbackWords = std::stol(args[a + 1]);
-      storedWords = std::stol(args[a + 2]);
+      playbackWords = WordCount(args[a + 1]);
+      storedWords = WordCount(args[a + 2]);
+      if (playbackWords < 0 || storedWords < 0) {
+        std::fprintf(stderr, "clipbuild: --buffers takes two word counts from 0 to 32767, not \"%s %s\"\n",
+                     args[a + 1].c_str(), args[a + 2].c_str());
+        return 1;
+      }
       a += 2;
     } else if (args[a] == "--emphasis" && a + 1 < args.size()) {
-      emphasis = std::stod(args[++a]);
+      emphasis = Fraction(args[++a]);
+      if (emphasis < 0) {
+        std::fprintf(stderr, "clipbuild: --emphasis takes a number from 0 to 1, not \"%s\"\n", args[a].c_str());
+        return 1;
+      }
     } else if (args[a] == "--shaped") {
       shaped = true;
     } else {
@@ -211,7 +196,13 @@ int main(int argc, char** argv) {
   for (; a < args.size(); ++a) {
     const std::size_t eq = args[a].find('=');
     if (eq == std::string::npos || eq == 0) return Usage();
-    Wav wav;
+    const std::string name = sound::UpperClipName(args[a].substr(0, eq));
+    for (const sound::ClipSource& earlier : clips)
+      if (sound::UpperClipName(earlier.name) == name) {
+        std::fprintf(stderr, "clipbuild: the clip name %s is given twice (names ignore case)\n", name.c_str());
+        return 1;
+      }
+    sound::WavSound wav;
     std::string error;
     if (!ReadWav(args[a].substr(eq + 1), wav, error)) {
       std::fprintf(stderr, "clipbuild: %s\n", error.c_str());
@@ -244,7 +235,7 @@ int main(int argc, char** argv) {
   }
   if (!fits) return 1;
   if (const int e = dos::WriteFileAtomically(output, library); e != 0) {
-    std::fprintf(stderr, "clipbuild: cannot write %s: %s\n", output.c_str(), std::strerror(e));
+    std::fprintf(stderr, "clipbuild: cannot write %s: %s\n", output.c_str(), dos::FileErrorText(e).c_str());
     return 1;
   }
   return 0;

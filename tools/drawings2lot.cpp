@@ -59,5 +59,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("%s\n", lottery::ImportSummary(name, run.plan).c_str());
-  return 0;
+  // Rows it could not use are a fault of the input: said above, and the
+  // exit status tells a script, though the file holds the rows that were good.
+  return run.plan.refused.empty() ? 0 : 1;
 }

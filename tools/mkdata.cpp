@@ -9,6 +9,7 @@
 #include <string>
 
 #include "kits/dos/dos.h"
+#include "kits/dos/folder_lock.h"
 #include "lottery/common/clip_libraries.h"
 #include "lottery/common/sample_lotteries.h"
 #include "lottery/common/settings_file.h"
@@ -45,6 +46,15 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  // One writer per data folder: nothing is laid out while a program has one.
+  dos::FolderLock lottoLock, stockLock;
+  for (auto [lock, folder] : {std::pair{&lottoLock, lotto}, std::pair{&stockLock, stock}}) {
+    std::string message;
+    if (lock->Acquire(folder, "mkdata", dos::LockMode::Exclusive, message) != dos::LockOutcome::Held) {
+      std::fprintf(stderr, "mkdata: %s\n", message.c_str());
+      return 1;
+    }
+  }
   std::string settings = lotto + "/" + lottery::SettingsFileName;
   if (!Exists(settings) && !lottery::WriteDefaultSettingsFile(settings)) {
     std::fprintf(stderr, "mkdata: cannot write %s\n", settings.c_str());
@@ -54,9 +64,9 @@ int main(int argc, char** argv) {
   for (auto& sample : lottery::SampleLotteries()) files.push_back(sample);
   for (const auto& [name, bytes] : files) {
     std::string path = lotto + "/" + name;
-    if (Exists(path)) continue;
-    if (int error = dos::WriteFileAtomically(path, bytes)) {
-      std::fprintf(stderr, "mkdata: cannot write %s: %s\n", path.c_str(), std::strerror(error));
+    const int error = dos::CreateFileAtomically(path, bytes);
+    if (error != 0 && error != EEXIST) {
+      std::fprintf(stderr, "mkdata: cannot write %s: %s\n", path.c_str(), dos::FileErrorText(error).c_str());
       return 1;
     }
   }

@@ -6,8 +6,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
+#include "kits/dos/folder_lock.h"
 #include "stock/common/stock_changes.h"
 #include "stock/common/stock_files.h"
 
@@ -36,14 +38,30 @@ std::string DateOf(int day) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
+  if (argc != 2 || argv[1][0] == '\0') {
     std::fprintf(stderr, "usage: samplestocks DIR/stock\n");
     return 2;
   }
-  stock::StockDatabase db(argv[1]);
+  const std::string folder = argv[1];
+  // One writer per data folder: refused while a program has it.
+  dos::FolderLock lock;
   std::string error;
+  const dos::LockOutcome locked = lock.Acquire(folder, "samplestocks", dos::LockMode::Exclusive, error);
+  if (locked != dos::LockOutcome::Held) {
+    std::fprintf(stderr, "samplestocks: %s\n", error.c_str());
+    return 1;
+  }
+  // A folder without stock.idx is no stock folder: nothing is made in it.
+  std::string index;
+  int indexError = 0;
+  if (!dos::ReadWholeFile(folder + "/stock.idx", index, indexError)) {
+    std::fprintf(stderr, "samplestocks: %s is not a stock folder (stock.idx: %s); lay one out with mkdata\n",
+                 folder.c_str(), dos::FileErrorText(indexError).c_str());
+    return 1;
+  }
+  stock::StockDatabase db(folder);
   stock::StockList list;
-  if (!db.Open(error) || !db.LoadStockList(list, error)) {
+  if (!db.LoadStockList(list, error)) {
     std::fprintf(stderr, "samplestocks: %s\n", error.c_str());
     return 1;
   }
@@ -53,6 +71,19 @@ int main(int argc, char** argv) {
     double drift;
     std::uint32_t seed;
   } samples[] = {{"DEMO AIR", 24.0, 0.004, 11}, {"DEMO BANK", 61.5, -0.002, 23}, {"DEMO CHIPS", 8.75, 0.006, 37}};
+  // All or nothing: a second run would add the stocks twice, a full folder
+  // would take only some of them.
+  for (const Sample& s : samples)
+    for (int i = 1; i <= list.count; ++i)
+      if (list.slots[static_cast<std::size_t>(i)].name == s.name) {
+        std::fprintf(stderr, "samplestocks: %s already holds %s; nothing was added\n", folder.c_str(), s.name);
+        return 1;
+      }
+  if (list.count + static_cast<int>(std::size(samples)) > stock::MaxStocks) {
+    std::fprintf(stderr, "samplestocks: %s holds %d stocks; %zu more do not fit (at most %d); nothing was added\n",
+                 folder.c_str(), list.count, std::size(samples), stock::MaxStocks);
+    return 1;
+  }
   for (const Sample& s : samples) {
     Series series{s.seed};
     double price = s.start;

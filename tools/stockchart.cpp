@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "kits/codepage/cp437.h"
+#include "kits/dos/folder_lock.h"
 #include "kits/graphics/png_writer.h"
 #include "stock/common/stock_files.h"
 #include "stock/chart/stock_chart.h"
@@ -44,7 +45,17 @@ int main(int argc, char** argv) {
   if (!IsFile(folder + "/stock.idx") && IsFile(folder + "/stock/stock.idx")) folder += "/stock";
   const std::string wanted = Trim(argv[2]);
 
+  // A reader: a shared lock, so no writer changes the files meanwhile, and
+  // an interrupted change is left for the writer to undo.
+  dos::FolderLock lock;
+  std::string message;
+  const dos::LockOutcome locked = lock.Acquire(folder, "stockchart", dos::LockMode::Shared, message);
+  if (locked == dos::LockOutcome::InUse || locked == dos::LockOutcome::Failed) {
+    std::fprintf(stderr, "stockchart: %s\n", message.c_str());
+    return 1;
+  }
   stock::StockDatabase db(folder);
+  db.SetReadOnly("stockchart only reads them (starting tickex undoes it)");
   stock::StockList list;
   std::string error;
   if (!db.LoadStockList(list, error)) {
