@@ -44,6 +44,9 @@ targets=$(sed -n 's/^suite_fuzzer(\([a-z0-9_]*\).*/\1/p' "$root/fuzz/CMakeLists.
 mkdir -p "$build/artifacts" "$build/logs"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
+# Targets that write files (the journal recovery flushes every change to
+# disk) run many times faster on a memory file system.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 
 run_one() {
   local t=$1 work=$2

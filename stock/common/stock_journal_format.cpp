@@ -64,9 +64,14 @@ std::string EncodeStockJournal(const StockJournal& journal) {
     out.U64(saved.bytes.size());
     out.Bytes(saved.bytes);
   }
-  out.U64(Fnv1a(out.Data()));
-  out.Bytes(std::string_view(kEndMark, kMarkLength));
-  return out.Take();
+  return SealStockJournal(out.Take());
+}
+
+std::string SealStockJournal(std::string body) {
+  dos::ByteWriter seal;
+  seal.U64(Fnv1a(body));
+  seal.Bytes(std::string_view(kEndMark, kMarkLength));
+  return body + seal.Data();
 }
 
 bool DecodeStockJournal(std::string_view bytes, StockJournal& journal, std::string& why) {

@@ -43,6 +43,8 @@ struct StockJournal {
 };
 
 std::string EncodeStockJournal(const StockJournal& journal);
+// `body` (from the magic up to the saved bytes) with its hash and end mark.
+std::string SealStockJournal(std::string body);
 // False, with why in words, for anything but a whole journal of ours.
 bool DecodeStockJournal(std::string_view bytes, StockJournal& journal, std::string& why);
 // False, with why in words, when playing `journal` back over files of the

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The tools on input they cannot use: each says what is wrong on stderr and
+# ends with exit 1, writing nothing it should not; a pipe given in place of a
+# file is refused, never waited on; a data folder another program holds is
+# left alone. The first argument is the folder holding the built programs.
+set -uo pipefail
+BIN="$(cd "$1" && pwd)"
+PROBE="$BIN/lock_probe"
+WORK="$(mktemp -d)"
+trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$WORK"' EXIT
+cd "$WORK"
+failures=0
+
+# expect STATUS TEXT COMMAND...: runs COMMAND (20 s at most) and checks its
+# exit status and that stderr holds TEXT.
+expect() {
+  local status=$1 text=$2
+  shift 2
+  timeout 20 "$@" >out.txt 2>err.txt
+  local got=$?
+  if [[ $got -ne $status ]] || { [[ -n "$text" ]] && ! grep -qF -- "$text" err.txt; }; then
+    echo "FAILED: $* gave $got (wanted $status) and said: $(cat err.txt) (wanted: $text)" >&2
+    failures=$((failures + 1))
+  fi
+}
+
+# A 16-bit PCM WAV of COUNT samples at RATE Hz, mono.
+le32() { printf "\\$(printf %03o $(($1 & 255)))\\$(printf %03o $(($1 >> 8 & 255)))\\$(printf %03o $(($1 >> 16 & 255)))\\$(printf %03o $(($1 >> 24 & 255)))"; }
+le16() { printf "\\$(printf %03o $(($1 & 255)))\\$(printf %03o $(($1 >> 8 & 255)))"; }
+wav() {
+  local rate=$1 count=$2 bytes=$(($2 * 2))
+  { printf RIFF; le32 $((36 + bytes)); printf 'WAVEfmt '; le32 16; le16 1; le16 1; le32 "$rate"; le32 $((rate * 2))
+    le16 2; le16 16; printf data; le32 "$bytes"; head -c "$bytes" /dev/zero | tr '\0' '\020'; }
+}
+wav 8000 800 >ok.wav
+wav 1 100000 >slow.wav
+wav 8000 0 >empty.wav
+mkfifo pipe.wav pipe.csv
+
+# clipbuild
+expect 1 "--buffers takes two word counts" "$BIN/clipbuild" --buffers x y a.slb A=ok.wav
+expect 1 "--emphasis takes a number from 0 to 1" "$BIN/clipbuild" --emphasis 2 a.slb A=ok.wav
+expect 1 "sample rate of 1 Hz is outside" "$BIN/clipbuild" a.slb A=slow.wav
+expect 1 "holds no samples" "$BIN/clipbuild" a.slb A=empty.wav
+expect 1 "given twice" "$BIN/clipbuild" a.slb A=ok.wav a=ok.wav
+expect 1 "not a regular file" "$BIN/clipbuild" a.slb A=pipe.wav
+[[ ! -e a.slb ]] || { echo "FAILED: clipbuild wrote a.slb after refusing" >&2; failures=$((failures + 1)); }
+expect 0 "" "$BIN/clipbuild" a.slb A=ok.wav
+
+# drawings2lot: a drawing of more numbers than the lottery draws, a word in
+# place of a number, a pipe in place of the results.
+printf 'date,n1,n2,n3,n4,n5,n6,n7,n8,n9,n10,n11,n12\n01/02/2020,1,2,3,4,5,6,7,8,9,10,11,12\n' >twelve.csv
+printf 'date,n1,n2,n3,n4,n5,n6\n01/02/2020,1,2,x,4,5,6\n01/03/2020,1,2,3,4,5,6\n' >word.csv
+expect 1 "12 numbers where the lottery draws 11" "$BIN/drawings2lot" twelve.csv TWELVE.LOT 6 11 49
+[[ ! -e TWELVE.LOT ]] || { echo "FAILED: drawings2lot left TWELVE.LOT" >&2; failures=$((failures + 1)); }
+expect 1 '"x" in "n3" is not a number' "$BIN/drawings2lot" word.csv WORD.LOT 6 6 49
+expect 1 "not a plain file" "$BIN/drawings2lot" pipe.csv PIPE.LOT 6 6 49
+
+# samplestocks: twice, a folder that is no stock folder, a folder in use.
+"$BIN/mkdata" data >/dev/null
+expect 0 "" "$BIN/samplestocks" data/stock
+index=$(cat data/stock/stock.idx)
+expect 1 "already holds DEMO AIR; nothing was added" "$BIN/samplestocks" data/stock
+[[ "$(cat data/stock/stock.idx)" == "$index" ]] || { echo "FAILED: a second samplestocks changed stock.idx" >&2; failures=$((failures + 1)); }
+mkdir empty
+expect 1 "is not a stock folder" "$BIN/samplestocks" empty
+[[ -z "$(ls empty)" ]] || { echo "FAILED: samplestocks made files in a folder that is no stock folder" >&2; failures=$((failures + 1)); }
+expect 1 "is not there" "$BIN/samplestocks" missing
+
+# A folder another program holds: the writers refuse, naming it.
+sleep 30 | "$PROBE" data/stock exclusive tickex wait >/dev/null &
+for _ in $(seq 100); do grep -q tickex data/stock/.folder-lock 2>/dev/null && break; sleep 0.05; done
+expect 1 "is in use by tickex (process" "$BIN/samplestocks" data/stock
+expect 1 "is in use by tickex (process" "$BIN/stockchart" data "DEMO AIR" chart.png
+expect 1 "is in use by tickex (process" "$BIN/mkdata" data
+kill %1 2>/dev/null
+wait 2>/dev/null
+expect 0 "" "$BIN/stockchart" data "DEMO AIR" chart.png
+
+if ((failures > 0)); then
+  echo "tools: $failures case(s) failed" >&2
+  exit 1
+fi
+echo "tools: every case passed"
