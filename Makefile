@@ -9,7 +9,7 @@ JOBS       ?= $(shell nproc)
 # pool of an outer make (see build-both).
 BUILD_JOBS ?= -j $(JOBS)
 
-.PHONY: all deps build build-asan build-both data demo-stock run run-stock test test-fast test-asan test-fuzz fuzz bench clean
+.PHONY: all deps build build-asan build-both data demo-stock run run-stock test test-fast test-asan test-fuzz fuzz crash-trials bench clean
 
 all: build
 
@@ -70,6 +70,10 @@ test: test-fuzz build-both
 # Every fuzz target for FUZZ_SECONDS, new inputs kept in $(FUZZ_BUILD)/corpus.
 fuzz: deps
 	@fuzz/run-fuzzers.sh $(FUZZ_BUILD) long $(FUZZ_SECONDS)
+
+# Every save killed at every write, flush and rename, and checked old or new.
+crash-trials: build
+	@bash tests/crash/crash_trials.sh $(BUILD)/bin all
 
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b; done

@@ -1,0 +1,130 @@
+// crash_driver DATADIR SAVE: makes one save of the suite in DATADIR (laid
+// out by mkdata and samplestocks) through the same routines the programs
+// use, so the crash trials can kill it at any write, flush or rename;
+// crash_driver DATADIR check: what a program starting afterwards does
+// (the folders' exclusive locks, with their recovery, and the stock files
+// opened), printing the recovery's report.
+//
+// Saves: scan (the scan's Save Entry: history and lottery file), lottery
+// (a lottery file rewritten), create (a new lottery file), settings (a
+// record of RANDOMNO.DAT), post, add, delete, rename (the stock changes),
+// portfolio (folio.dat rewritten).
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "kits/dos/folder_lock.h"
+#include "lottery/analysis/scan_history.h"
+#include "lottery/analysis/scan_save.h"
+#include "lottery/common/lottery_data.h"
+#include "lottery/common/settings_file.h"
+#include "stock/common/portfolio.h"
+#include "stock/common/stock_changes.h"
+
+namespace {
+
+constexpr const char* kLottery = "FIVE69PB.LOT";
+
+int Fail(const std::string& what) {
+  std::fprintf(stderr, "crash_driver: %s\n", what.c_str());
+  return 1;
+}
+
+int LotterySave(const std::string& save) {
+  if (save == "create") {
+    const int error = lottery::WriteNewLotteryFile("NEW6.LOT", 6, 6, false, 49);
+    return error == 0 ? 0 : Fail("create: " + dos::FileErrorText(error));
+  }
+  if (save == "settings")
+    return lottery::WriteSettingsRecord(lottery::SettingsFileName, lottery::SoundOnRecord, 1) ? 0 : Fail("settings");
+  lottery::AnalysisContext st;
+  st.settings = lottery::LoadSettings(st.settingsPath);
+  st.lottery.fileName = lottery::PadName(kLottery);
+  if (lottery::LoadLotteryFile("", st.lottery.fileName, st.lottery) != lottery::NoticeCode::None)
+    return Fail(std::string(kLottery) + " does not load");
+  const std::int16_t drawn[] = {3, 14, 27, 45, 60, 7};
+  st.lottery.drawDates[0] = "12/20/26";
+  for (int j = 1; j <= 6; ++j) st.lottery.drawings[0][j] = drawn[j - 1];
+  if (save == "lottery") {
+    st.lottery.drawDates[1] = "01/01/26";
+    const int error = lottery::SaveLotteryFile("", st.lottery);
+    return error == 0 ? 0 : Fail("lottery: " + dos::FileErrorText(error));
+  }
+  for (int s = 1; s <= 7; ++s)
+    for (int w = 1; w <= 4; ++w) st.scanTable.at(s, w, 3) = static_cast<std::int16_t>(s + w);
+  const lottery::HistoryResult merged = lottery::ScanHistoryIO(st, 0);
+  const int error = lottery::SaveScanEntry(st, merged.ok());
+  return error == 0 ? 0 : Fail("scan: " + dos::FileErrorText(error));
+}
+
+int StockSave(const std::string& save) {
+  std::string error;
+  if (save == "portfolio") {
+    std::vector<stock::Holding> holdings;
+    if (!stock::ReadPortfolio(holdings, error)) return Fail(error);
+    stock::Holding h;
+    h.stockName = "DEMO AIR";
+    h.purchaseDate = "12/20/26";
+    h.shares = 10;
+    h.grossPrice = stock::FixedAmount::FromDouble(250);
+    holdings.push_back(h);
+    return stock::SavePortfolio(holdings, error) ? 0 : Fail(error);
+  }
+  stock::StockDatabase db;
+  stock::StockList list;
+  if (!db.LoadStockList(list, error)) return Fail(error);
+  bool done = false;
+  if (save == "post") {
+    done = stock::PostDay(db, list.slots[1].headerRecord, stock::DayEntry{30, 28, 29, 900}, "12/20/26", error);
+  } else if (save == "add") {
+    stock::NewStock s;
+    s.name = "ZETA";
+    s.day = {11, 9, 10, 500};
+    s.longLength = 12, s.shortLength = 5, s.chordLength = 3;
+    done = stock::AddStockRecords(db, list, s, "12/20/26", error) == stock::AddOutcome::Added;
+  } else if (save == "delete") {
+    done = stock::DeleteStockRecords(db, list, 1, error);
+  } else if (save == "rename") {
+    done = stock::RenameStockRecords(db, list, 2, "RENAMED", error);
+  } else {
+    return Fail("no save called " + save);
+  }
+  return done ? 0 : Fail(save + ": " + error);
+}
+
+// Takes a folder's exclusive lock (its recovery runs) and keeps it.
+bool Lock(dos::FolderLock& lock, const std::string& folder, std::string& report) {
+  std::string message;
+  if (lock.Acquire(folder, "crash_driver", dos::LockMode::Exclusive, message) != dos::LockOutcome::Held) {
+    Fail(message);
+    return false;
+  }
+  if (!lock.RecoveryReport().empty()) report += lock.RecoveryReport() + "\n";
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) return Fail("usage: crash_driver DATADIR SAVE|check");
+  const std::string data = argv[1], save = argv[2];
+  const bool lotterySide = save == "scan" || save == "lottery" || save == "create" || save == "settings";
+  dos::FolderLock lotto, stockLock;
+  std::string report;
+  if (save == "check") {
+    if (!Lock(lotto, data + "/lotto", report) || !Lock(stockLock, data + "/stock", report)) return 1;
+    stock::StockDatabase db(data + "/stock");
+    std::string error;
+    if (!db.Open(error)) return Fail(error);
+    report += db.TakeRecoveryReport();
+    std::printf("%s", report.c_str());
+    return 0;
+  }
+  const std::string folder = data + (lotterySide ? "/lotto" : "/stock");
+  if (!Lock(lotterySide ? lotto : stockLock, folder, report)) return 1;
+  if (::chdir(folder.c_str()) != 0) return Fail(folder + ": " + std::strerror(errno));
+  return lotterySide ? LotterySave(save) : StockSave(save);
+}
