@@ -17,6 +17,8 @@ BIN="$(cd "$1" && pwd)"
 MODE="${2:-all}"
 DRIVER="$BIN/crash_driver"
 command -v strace >/dev/null || { echo "crash trials need strace (scripts/install-deps installs it)" >&2; exit 1; }
+# The leak checker of a sanitizer build cannot run under ptrace.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 CALLS=(write pwrite64 fsync fdatasync rename renameat renameat2 link linkat unlink unlinkat ftruncate)
