@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -140,13 +141,20 @@ int File::ReadToEnd(std::string& content) const {
   }
 }
 
-int File::Write(const void* buffer, std::size_t size) const {
-  const auto* in = static_cast<const char*>(buffer);
+int File::Write(const void* buffer, std::size_t size) const { return WriteAll(fd_, buffer, size); }
+
+int WriteAll(int fd, const void* data, std::size_t size, WhenFull whenFull) {
+  const auto* in = static_cast<const char*>(data);
   std::size_t done = 0;
   while (done < size) {
-    const ssize_t n = ::write(fd_, in + done, size - done);
+    const ssize_t n = ::write(fd, in + done, size - done);
     if (n < 0) {
       if (errno == EINTR) continue;
+      if ((errno == EAGAIN || errno == EWOULDBLOCK) && whenFull == WhenFull::Wait) {
+        pollfd room{fd, POLLOUT, 0};
+        if (::poll(&room, 1, -1) < 0 && errno != EINTR) return errno;
+        continue;
+      }
       return errno;
     }
     if (n == 0) return ENOSPC;

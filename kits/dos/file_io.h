@@ -78,6 +78,17 @@ enum class OpenMode {
 // Descriptors are close-on-exec.
 int OpenFile(const std::string& path, OpenMode mode, File& file);
 
+// What WriteAll does when a descriptor in non-blocking mode is full.
+enum class WhenFull {
+  Wait,    // wait until it takes more (poll), never spinning
+  GiveUp,  // EAGAIN (a signal handler restoring a terminal must not hang)
+};
+
+// Writes all `size` bytes to `fd` (a file, pipe or terminal): a short write
+// is continued and EINTR retried. 0 or errno. Uses only calls that are safe
+// in a signal handler.
+int WriteAll(int fd, const void* data, std::size_t size, WhenFull whenFull = WhenFull::Wait);
+
 // The whole content of a regular file, found as OpenFile finds it.
 bool ReadWholeFile(const std::string& path, std::string& content);
 bool ReadWholeFile(const std::string& path, std::string& content, int& error);

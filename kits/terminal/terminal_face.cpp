@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "kits/dos/file_io.h"
+
 namespace term {
 namespace {
 
@@ -36,19 +38,9 @@ std::int64_t NowMs() {
 }
 
 void WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      if (errno == EAGAIN) {
-        pollfd wait{fd, POLLOUT, 0};
-        poll(&wait, 1, -1);
-        continue;
-      }
-      return;
-    }
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
+  // A terminal that cannot take more output is waited on, never spun on.
+  const int error = dos::WriteAll(fd, bytes.data(), bytes.size());
+  static_cast<void>(error);  // a terminal that is gone takes nothing more
 }
 
 // xterm's modes (metaSendsEscape, window size) are asked of terminals that

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "kits/dos/file_io.h"
+
 namespace term {
 namespace {
 
@@ -37,15 +39,9 @@ SignalRecord& Record() {
 }
 
 void WriteAll(int fd, const char* data, size_t length) {
-  while (length > 0) {
-    ssize_t n = write(fd, data, length);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return;
-    }
-    data += n;
-    length -= static_cast<size_t>(n);
-  }
+  // Called from signal handlers too: a full terminal is given up on.
+  const int error = dos::WriteAll(fd, data, length, dos::WhenFull::GiveUp);
+  static_cast<void>(error);
 }
 
 void OnFatalSignal(int signal) {

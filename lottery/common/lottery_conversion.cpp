@@ -1,8 +1,6 @@
 #include "lottery/common/lottery_conversion.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -152,16 +150,6 @@ LotteryFileCheck CheckBytes(std::string_view bytes) {
   return check;
 }
 
-// Writes `bytes` to a file of that name that does not exist yet.
-int WriteNewFile(const std::string& path, const std::string& bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-  if (fd < 0) return errno;
-  ::close(fd);
-  const int error = dos::WriteFileAtomically(path, bytes);
-  if (error != 0) ::unlink(path.c_str());
-  return error;
-}
-
 }  // namespace
 
 LotteryFileCheck CheckLotteryFile(std::string_view bytes) { return CheckBytes(bytes); }
@@ -224,7 +212,7 @@ ConversionResult ConvertLotteryFile(const std::string& folder, const std::string
   if (::lstat(oldPath.c_str(), &st) == 0) {
     if (!S_ISREG(st.st_mode) || !dos::ReadWholeFile(oldPath, existing) || existing != bytes)
       return {false, oldName + " already exists; move it away to convert " + fileName + ". Nothing was changed."};
-  } else if (int error = WriteNewFile(oldPath, bytes); error != 0) {
+  } else if (int error = dos::CreateFileAtomically(oldPath, bytes); error != 0) {
     return {false, oldName + " could not be written (" + std::strerror(error) + "); nothing was changed."};
   }
   if (int error = dos::WriteFileAtomically(path, content); error != 0)

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <vector>
 
+#include "kits/dos/file_io.h"
+
 namespace gfx {
 namespace {
 
@@ -162,13 +164,7 @@ GraphicsAnswers ProbeTerminalGraphics(int inFd, int outFd, int timeoutMs, const 
   using Clock = std::chrono::steady_clock;
   GraphicsReplyReader reader;
   const std::string text = GraphicsQuestions(which);
-  std::string_view questions = text;
-  while (!questions.empty()) {
-    const ssize_t written = ::write(outFd, questions.data(), questions.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return {};
-    questions.remove_prefix(static_cast<std::size_t>(written));
-  }
+  if (dos::WriteAll(outFd, text.data(), text.size(), dos::WhenFull::GiveUp) != 0) return {};
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   bool done = false;
   while (!done) {

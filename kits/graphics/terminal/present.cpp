@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "kits/dos/file_io.h"
 #include "kits/graphics/png_writer.h"
 #include "kits/graphics/terminal/kitty_picture.h"
 #include "kits/graphics/terminal/sixel_picture.h"
@@ -34,25 +35,9 @@ TerminalSize WindowSizeOf(int fd) {
 }
 
 bool WriteAllTo(int fd, const std::string& bytes, std::string& error) {
-  const char* data = bytes.data();
-  std::size_t size = bytes.size();
-  while (size > 0) {
-    const ssize_t written = ::write(fd, data, size);
-    if (written > 0) {
-      data += written;
-      size -= static_cast<std::size_t>(written);
-      continue;
-    }
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      pollfd waitFor{fd, POLLOUT, 0};
-      if (::poll(&waitFor, 1, -1) < 0 && errno != EINTR) {
-        error = std::string("waiting to write: ") + std::strerror(errno);
-        return false;
-      }
-      continue;
-    }
-    error = std::string("writing to the terminal: ") + (written < 0 ? std::strerror(errno) : "nothing written");
+  // A terminal that cannot take more is waited on, never spun on.
+  if (const int rc = dos::WriteAll(fd, bytes.data(), bytes.size())) {
+    error = std::string("writing to the terminal: ") + dos::FileErrorText(rc);
     return false;
   }
   return true;
