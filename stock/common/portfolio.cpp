@@ -267,8 +267,9 @@ bool ReadPortfolio(std::vector<Holding>& holdings, std::string& error, const std
     error = path + " not found";
     return false;
   }
-  if (!dos::ReadWholeFile(path, text)) {
-    error = path + " cannot be read";
+  int readError = 0;
+  if (!dos::ReadWholeFile(path, text, readError)) {
+    error = path + " cannot be read: " + dos::FileErrorText(readError);
     return false;
   }
   return ParsePortfolio(text, holdings, error);
