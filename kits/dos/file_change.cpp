@@ -9,6 +9,7 @@
 #include <set>
 
 #include "kits/dos/file_io.h"
+#include "kits/dos/checksum.h"
 #include "kits/dos/le_bytes.h"
 
 namespace dos {
@@ -19,15 +20,6 @@ constexpr char kEndMark[] = "FILECEND";
 constexpr std::size_t kMarkLength = 8;
 constexpr std::uint32_t kMaxEntries = 64;
 constexpr std::uint32_t kMaxNameLength = PATH_MAX;
-
-std::uint64_t Fnv1a(std::string_view bytes) {
-  std::uint64_t hash = 1469598103934665603ULL;
-  for (unsigned char c : bytes) {
-    hash ^= c;
-    hash *= 1099511628211ULL;
-  }
-  return hash;
-}
 
 std::string BaseName(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -59,7 +51,7 @@ std::string EncodeFileChangeJournal(const std::vector<FileChangeStep>& entries) 
     out.U32(static_cast<std::uint32_t>(e.temporary.size()));
     out.Bytes(e.temporary);
   }
-  out.U64(Fnv1a(out.Data()));
+  out.U64(Fnv1a64(out.Data()));
   out.Bytes(std::string_view(kEndMark, kMarkLength));
   return out.Take();
 }
@@ -91,7 +83,7 @@ bool DecodeFileChangeJournal(std::string_view bytes, std::vector<FileChangeStep>
   if (bytes.substr(bytes.size() - kMarkLength) != std::string_view(kEndMark, kMarkLength)) return false;
   const std::string_view body = bytes.substr(0, bytes.size() - kMarkLength - 8);
   ByteReader hash(bytes.substr(body.size(), 8));
-  if (hash.U64() != Fnv1a(body)) return false;
+  if (hash.U64() != Fnv1a64(body)) return false;
   ByteReader in(body.substr(kMarkLength));
   const std::uint32_t count = in.U32();
   if (!in.Ok() || count == 0 || count > kMaxEntries) return false;

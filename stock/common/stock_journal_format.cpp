@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kits/dos/checksum.h"
 #include "kits/dos/le_bytes.h"
 #include "stock/common/stock_file_io.h"
 
@@ -18,15 +19,6 @@ constexpr std::size_t kMarkLength = 8;
 constexpr std::uint32_t kMaxRegions = 64;
 constexpr std::uint64_t kMaxIndexBytes = 64 * 1024;
 constexpr std::uint32_t kMaxDescription = 200;
-
-std::uint64_t Fnv1a(std::string_view bytes) {
-  std::uint64_t hash = 1469598103934665603ULL;
-  for (unsigned char c : bytes) {
-    hash ^= c;
-    hash *= 1099511628211ULL;
-  }
-  return hash;
-}
 
 bool DataFile(std::uint8_t code) {
   return code == static_cast<std::uint8_t>(StockFile::Header) || code == static_cast<std::uint8_t>(StockFile::Prices);
@@ -69,7 +61,7 @@ std::string EncodeStockJournal(const StockJournal& journal) {
 
 std::string SealStockJournal(std::string body) {
   dos::ByteWriter seal;
-  seal.U64(Fnv1a(body));
+  seal.U64(dos::Fnv1a64(body));
   seal.Bytes(std::string_view(kEndMark, kMarkLength));
   return body + seal.Data();
 }
@@ -84,7 +76,7 @@ bool DecodeStockJournal(std::string_view bytes, StockJournal& journal, std::stri
     return Fail(why, "it is cut short");
   const std::string_view body = bytes.substr(0, bytes.size() - kMarkLength - 8);
   dos::ByteReader hash(bytes.substr(body.size(), 8));
-  if (hash.U64() != Fnv1a(body)) return Fail(why, "its check sum does not match");
+  if (hash.U64() != dos::Fnv1a64(body)) return Fail(why, "its check sum does not match");
 
   dos::ByteReader in(body.substr(kMarkLength));
   journal.headerSize = in.I64();

@@ -11,13 +11,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> Names(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 TEST(FileChange, ReplacesEveryFileAndLeavesNothingBehind) {
   testsupport::TempDir dir;
   dir.Write("PICK6.HIS", "old history");
@@ -36,8 +29,8 @@ TEST(FileChange, ReplacesEveryFileAndLeavesNothingBehind) {
   EXPECT_EQ(dir.Read("NEW.HIS"), "made");
   EXPECT_TRUE(fs::is_symlink("PICK6.LOT"));
   EXPECT_EQ(fs::status("PICK6.HIS").permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
-  EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"NEW.HIS", "PICK6.HIS", "PICK6.LOT", "real"}));
-  EXPECT_EQ(Names("real"), (std::vector<std::string>{"PICK6.LOT"}));
+  EXPECT_EQ(testsupport::FileNames(dir.Path()), (std::vector<std::string>{"NEW.HIS", "PICK6.HIS", "PICK6.LOT", "real"}));
+  EXPECT_EQ(testsupport::FileNames("real"), (std::vector<std::string>{"PICK6.LOT"}));
 }
 
 // A change that cannot be prepared changes nothing: the files stay old and
@@ -52,7 +45,7 @@ TEST(FileChange, AFailureBeforeTheJournalChangesNothing) {
   EXPECT_EQ(change.Commit(), EISDIR);
   EXPECT_FALSE(change.LeftForRecovery());
   EXPECT_EQ(dir.Read("PICK6.HIS"), "old history");
-  EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"PICK6.HIS", "PICK6.LOT"}));
+  EXPECT_EQ(testsupport::FileNames(dir.Path()), (std::vector<std::string>{"PICK6.HIS", "PICK6.LOT"}));
 }
 
 // What a kill leaves once the journal is on disk, at each point of the
@@ -72,7 +65,7 @@ TEST(FileChange, RecoveryFinishesAChangeInterruptedAfterItsJournal) {
     ASSERT_EQ(dos::RecoverFileChange(".", report), 0);
     EXPECT_EQ(dir.Read("A.HIS"), "new his") << renamedBeforeKill;
     EXPECT_EQ(dir.Read("A.LOT"), "new lot") << renamedBeforeKill;
-    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"A.HIS", "A.LOT"}));
+    EXPECT_EQ(testsupport::FileNames(dir.Path()), (std::vector<std::string>{"A.HIS", "A.LOT"}));
     EXPECT_NE(report.find("A.HIS, A.LOT"), std::string::npos) << report;
     ASSERT_EQ(dos::RecoverFileChange(".", report), 0);
     EXPECT_EQ(report, "") << "nothing the second time";

@@ -17,13 +17,6 @@ mode_t ModeOf(const fs::path& p) {
   return ::stat(p.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
 }
 
-std::vector<std::string> Names(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // A pipe, a device and a folder where a data file belongs are refused at
 // once (a pipe without a writer would otherwise hang the program); a
 // symlink to a regular file is a regular file.
@@ -96,7 +89,7 @@ TEST(FileLayer, AtomicReplaceKeepsTheModeOfTheFileReplaced) {
   ASSERT_EQ(dos::WriteFileAtomically("new.dat", "n"), 0);
   ::umask(mask);
   EXPECT_EQ(ModeOf("new.dat"), 0644u);
-  EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"folio.dat", "new.dat"})) << "no temporaries left";
+  EXPECT_EQ(testsupport::FileNames(dir.Path()), (std::vector<std::string>{"folio.dat", "new.dat"})) << "no temporaries left";
 }
 
 // Writing through a symlink replaces its target, atomically beside the
@@ -113,7 +106,7 @@ TEST(FileLayer, AtomicReplaceWritesThroughSymlinksToTheirTarget) {
   EXPECT_TRUE(fs::is_symlink("CHAIN.LOT"));
   EXPECT_EQ(dir.Read("elsewhere/PICK6.LOT"), "new");
   EXPECT_EQ(ModeOf("elsewhere/PICK6.LOT"), 0640u);
-  EXPECT_EQ(Names("elsewhere"), (std::vector<std::string>{"PICK6.LOT"}));
+  EXPECT_EQ(testsupport::FileNames("elsewhere"), (std::vector<std::string>{"PICK6.LOT"}));
   fs::create_symlink("loop.a", "loop.b");
   fs::create_symlink("loop.b", "loop.a");
   EXPECT_EQ(dos::WriteFileAtomically("loop.a", "x"), ELOOP);
@@ -132,7 +125,7 @@ TEST(FileLayer, CreationIsAtomicAndNeverReplaces) {
   ASSERT_EQ(dos::CreateFileAtomically("LOTTO.LOT", "whole"), 0);
   EXPECT_EQ(dir.Read("LOTTO.LOT"), "whole");
   EXPECT_NE(dos::CreateFileAtomically("nofolder/X.LOT", "x"), 0);
-  EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"LOTTO.LOT", "pick6.lot"}));
+  EXPECT_EQ(testsupport::FileNames(dir.Path()), (std::vector<std::string>{"LOTTO.LOT", "pick6.lot"}));
 }
 
 TEST(FileLayer, StaleTemporariesOfOurOwnNamingAreRemovedAndNothingElse) {
@@ -142,7 +135,7 @@ TEST(FileLayer, StaleTemporariesOfOurOwnNamingAreRemovedAndNothingElse) {
     dir.Write(name, "x");
   fs::create_directory("dir.tmp-abcdef");
   EXPECT_EQ(dos::RemoveStaleTemporaries("."), 2);
-  EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{".tmp-abcdef", "A.LOT", "A.LOT.tmp-ab12CDE",
+  EXPECT_EQ(testsupport::FileNames(dir.Path()), (std::vector<std::string>{".tmp-abcdef", "A.LOT", "A.LOT.tmp-ab12CDE",
                                                           "dir.tmp-abcdef", "notes.tmp-ab12", "x.tmp-ab12C!"}));
   EXPECT_TRUE(dos::IsTemporaryName(dos::TemporaryNamePattern("PICK6.LOT").replace(14, 6, "q1W2e3")));
 }

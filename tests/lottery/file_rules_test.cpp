@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <filesystem>
 #include <functional>
 
 #include "kits/dos/file_io.h"
@@ -17,11 +16,10 @@
 #include "lottery/common/settings_file.h"
 #include "lottery/numbix/commands.h"
 #include "tests/lottery/numbix_fixture.h"
+#include "tests/support/file_rules.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string Sample() {
   for (const auto& [name, bytes] : lottery::SampleLotteries())
@@ -85,27 +83,14 @@ TEST(LotteryFileRules, WritersKeepTheModeAndWriteThroughSymlinks) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    for (const bool linked : {false, true}) {
-      testsupport::TempDir dir;
+    testsupport::ExpectWriterKeepsModeAndLinks(c.file, [](testsupport::TempDir& dir) {
       dir.Write("FIVE69PB.LOT", Sample());
       ASSERT_TRUE(lottery::WriteDefaultSettingsFile("RANDOMNO.DAT"));
       // A whole history of zeros (7 rows, 4 wheels, 3 to 6 winning numbers).
       std::string history;
       for (int i = 0; i < 7 * 4 * 4; ++i) history += " 0 \r\n";
       dir.Write("FIVE69PB.HIS", history);
-      const std::string target = linked ? "real/" + std::string(c.file) : c.file;
-      if (linked) {
-        fs::create_directory("real");
-        fs::rename(c.file, target);
-        fs::create_symlink(target, c.file);
-      }
-      ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
-      const std::string before = dir.Read(target);
-      c.write();
-      EXPECT_EQ(fs::is_symlink(c.file), linked);
-      EXPECT_TRUE(dir.Read(target) != before) << "the change reached the file itself";
-      EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
-    }
+    }, c.write);
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "stock/common/portfolio.h"
 #include "tests/stock/stock_test_util.h"
+#include "tests/support/file_rules.h"
 #include "tests/support/temp_dir.h"
 
 namespace stock {
@@ -52,24 +53,10 @@ TEST(StockFileRules, WritersKeepTheModeAndWriteThroughSymlinks) {
       {"stock.dat", [] { fixtures::PutStock("ACME", DayEntry{11, 9, 10, 500}); }},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.file);
-    for (const bool linked : {false, true}) {
-      testsupport::TempDir dir;
+    testsupport::ExpectWriterKeepsModeAndLinks(c.file, [](testsupport::TempDir&) {
       std::string error;
       ASSERT_TRUE(CreateEmptyStockDatabase(".", error)) << error;
-      const std::string target = linked ? "real/" + std::string(c.file) : c.file;
-      if (linked) {
-        fs::create_directory("real");
-        fs::rename(c.file, target);
-        fs::create_symlink(target, c.file);
-      }
-      ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
-      const std::string before = dir.Read(target);
-      c.write();
-      EXPECT_EQ(fs::is_symlink(c.file), linked);
-      EXPECT_TRUE(dir.Read(target) != before) << "the change reached the file itself";
-      EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
-    }
+    }, c.write);
   }
 }
 

@@ -14,6 +14,7 @@ namespace stock {
 namespace {
 
 using fixtures::Add;
+using fixtures::DieDuring;
 using fixtures::AsString;
 using fixtures::MakeEmptyDatabase;
 using fixtures::Stock;
@@ -33,23 +34,6 @@ class StockChangesTest : public ::testing::Test {
     return h;
   }
   std::string Files() { return dir.Read("stock.hdr") + "|" + dir.Read("stock.idx") + "|" + dir.Read("stock.dat"); }
-
-  // Runs `change` in a child process that dies without cleaning up, as a
-  // killed program would.
-  void DieDuring(const std::function<void(StockDatabase&)>& change) {
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      StockDatabase child;
-      std::string ignored;
-      if (!child.Open(ignored)) _exit(2);
-      change(child);
-      _exit(0);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  }
 
   testsupport::TempDir dir;
   StockDatabase db;
@@ -283,17 +267,7 @@ TEST_F(StockChangesTest, InterruptedPostingIsRolledBackOnOpen) {
   std::string before = Files();
   db.Close();
   // Killed after the journal and half of the shifted window were written.
-  DieDuring([](StockDatabase& child) {
-    std::string e;
-    StockHeader h;
-    PriceWindow w;
-    child.ReadHeader(1, h, e);
-    child.ReadWindow(h.firstRecord, w, e);
-    PriceWindow shifted = w;
-    ApplyNewDay(shifted, h, DayEntry{12, 8, 11, 5}, "03/16/92");
-    child.BeginChange({{StockFile::Prices, 0, 100 * PriceRecordSize}, {StockFile::Header, 0, HeaderRecordSize}}, e);
-    child.WriteWindowDays(h.firstRecord, shifted, 0, 49, e);
-  });
+  fixtures::DieDuringPosting(49);
   EXPECT_TRUE(dir.Exists("stock.jnl"));
   EXPECT_NE(Files(), before);
   ASSERT_TRUE(db.LoadStockList(list, error)) << error;

@@ -44,22 +44,6 @@ class StockJournalTest : public ::testing::Test {
     return j;
   }
 
-  // Runs `change` in a child process that dies without cleaning up.
-  void DieDuring(const std::function<void(StockDatabase&)>& change) {
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      StockDatabase child;
-      std::string ignored;
-      if (!child.Open(ignored)) _exit(2);
-      change(child);
-      _exit(0);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  }
-
   testsupport::TempDir dir;
   StockDatabase db;
   StockList list;
@@ -162,17 +146,7 @@ TEST_F(StockJournalTest, TheJournalReadsBackAsWrittenWithItsDescription) {
 // names the stock and the change, once.
 TEST_F(StockJournalTest, AnInterruptedChangeIsUndoneAndNamedOnce) {
   const std::string before = Files();
-  DieDuring([](StockDatabase& child) {
-    std::string e;
-    StockHeader h;
-    PriceWindow w;
-    child.ReadHeader(1, h, e);
-    child.ReadWindow(h.firstRecord, w, e);
-    ApplyNewDay(w, h, DayEntry{12, 8, 11, 5}, "03/16/92");
-    child.BeginChange({{StockFile::Prices, 0, kWindowBytes}, {StockFile::Header, 0, HeaderRecordSize}}, e,
-                      "the posting of 03/16/92 to ACME");
-    child.WriteWindowDays(h.firstRecord, w, 0, 60, e);
-  });
+  fixtures::DieDuringPosting(60);
   ASSERT_NE(Files(), before);
   ASSERT_TRUE(db.LoadStockList(list, error)) << error;
   EXPECT_EQ(Files(), before);

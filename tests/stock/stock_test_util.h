@@ -1,7 +1,10 @@
 #pragma once
 // Small builders shared by the stock data tests.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <functional>
 #include <string>
 
 #include "stock/common/stock_changes.h"
@@ -58,6 +61,41 @@ inline void PutStock(const std::string& name, DayEntry day, int entryMode = Entr
   s.shortLength = 5;
   s.chordLength = 3;
   ASSERT_EQ(AddStockRecords(db, list, s, "03/15/92", error), AddOutcome::Added) << error;
+}
+
+// Runs `change` on the database of the working directory in a child process
+// that dies without cleaning up, as a killed program would, after it.
+inline void DieDuring(const std::function<void(StockDatabase&)>& change) {
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    StockDatabase child;
+    std::string ignored;
+    if (!child.Open(ignored)) _exit(2);
+    change(child);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// A posting to header record 1 that dies once days 0..lastDay of the shifted
+// window are written: the journal of the change is left behind.
+inline void DieDuringPosting(int lastDay, const std::string& description = "the posting of 03/16/92 to ACME") {
+  DieDuring([&](StockDatabase& child) {
+    std::string e;
+    StockHeader h;
+    PriceWindow w;
+    child.ReadHeader(1, h, e);
+    child.ReadWindow(h.firstRecord, w, e);
+    ApplyNewDay(w, h, DayEntry{12, 8, 11, 5}, "03/16/92");
+    child.BeginChange({{StockFile::Prices, static_cast<std::int64_t>(h.firstRecord - 1) * PriceRecordSize,
+                        WindowDays * PriceRecordSize},
+                       {StockFile::Header, 0, HeaderRecordSize}},
+                      e, description);
+    child.WriteWindowDays(h.firstRecord, w, 0, lastDay, e);
+  });
 }
 
 }  // namespace stock::fixtures

@@ -1,8 +1,6 @@
 // The tracker on stock files it may only read, and telling the user once
 // what the undo journal put back.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <functional>
 
@@ -88,23 +86,7 @@ TEST(TickexRecovery, ABoxNamesTheChangeTheJournalUndid) {
   f.Put("ACME", DayEntry{11, 9, 10, 500});
   f.app.db.Close();
   const std::string before = f.Files();
-  const pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    StockDatabase child;
-    std::string e;
-    StockHeader h;
-    PriceWindow w;
-    if (!child.Open(e) || !child.ReadHeader(1, h, e) || !child.ReadWindow(h.firstRecord, w, e)) _exit(2);
-    ApplyNewDay(w, h, DayEntry{12, 8, 11, 5}, "03/16/92");
-    child.BeginChange({{StockFile::Prices, 0, WindowDays * PriceRecordSize}, {StockFile::Header, 0, HeaderRecordSize}},
-                      e, "the posting of 03/16/92 to ACME");
-    child.WriteWindowDays(h.firstRecord, w, 0, 40, e);
-    _exit(0);  // dies mid-change, the journal left behind
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  ASSERT_EQ(status, 0);
+  DieDuringPosting(40);  // dies mid-change, the journal left behind
   ASSERT_TRUE(f.RunsDry([&] { TrackerMenu(f.app); }));  // at the box's key
   EXPECT_EQ(f.Files(), before);
   EXPECT_TRUE(f.Shows(" INTERRUPTED CHANGE ")) << f.Dump();

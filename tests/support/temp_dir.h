@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -24,5 +25,8 @@ class TempDir {
   std::filesystem::path path_;
   std::filesystem::path previous_;
 };
+
+// The names in `folder`, sorted.
+std::vector<std::string> FileNames(const std::filesystem::path& folder);
 
 }  // namespace testsupport
