@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include "kits/dos/dos.h"
 
@@ -276,16 +277,19 @@ bool IsTemporaryName(const std::string& name) {
          AllAlphanumeric(name, mark + kTemporaryMarkLength);
 }
 
-int RemoveStaleTemporaries(const std::string& folder) {
+int RemoveStaleTemporaries(const std::string& folder, int olderThanSeconds) {
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return 0;
+  const std::time_t before = std::time(nullptr) - olderThanSeconds;
   int removed = 0;
   while (dirent* entry = ::readdir(dir)) {
     const std::string name = entry->d_name;
     if (!IsTemporaryName(name)) continue;
     const std::string full = folder + "/" + name;
     struct stat st {};
-    if (::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(full.c_str()) == 0) ++removed;
+    if (::lstat(full.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (olderThanSeconds > 0 && st.st_mtime > before) continue;
+    if (::unlink(full.c_str()) == 0) ++removed;
   }
   ::closedir(dir);
   if (removed > 0) SyncFolder(folder);

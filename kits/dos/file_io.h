@@ -109,8 +109,10 @@ int WriteTemporaryBeside(const std::string& target, const std::string& content, 
 std::string TemporaryNamePattern(const std::string& name);
 bool IsTemporaryName(const std::string& name);
 // Removes every temporary of that form directly in `folder`; the number
-// removed. Only for a folder this process holds the exclusive lock of.
-int RemoveStaleTemporaries(const std::string& folder);
+// removed. Only for a folder this process holds the exclusive lock of, or,
+// with `olderThanSeconds`, for one shared by programs that may be writing
+// now: a temporary that old belongs to no write still going on.
+int RemoveStaleTemporaries(const std::string& folder, int olderThanSeconds = 0);
 
 // The file a write of `path` lands in: the existing spelling of the name,
 // symlinks followed to their final target. ELOOP for a cycle.

@@ -73,7 +73,11 @@ std::string PrintToQueue(const std::string& queue, const std::string& text) {
 
 }  // namespace
 
-SpoolPrinter::SpoolPrinter(std::string dataDirectory) : dataDirectory_(std::move(dataDirectory)) {}
+SpoolPrinter::SpoolPrinter(std::string dataDirectory) : dataDirectory_(std::move(dataDirectory)) {
+  // Jobs interrupted while being written left their temporaries; printouts/
+  // is shared by both sides, so only those an hour old go.
+  RemoveStaleTemporaries(dataDirectory_ + "/printouts", 3600);
+}
 
 std::string QueueFromPrinterConf(const std::string& text) {
   std::istringstream in(text);

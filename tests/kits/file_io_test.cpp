@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "kits/dos/file_io.h"
@@ -138,6 +139,13 @@ TEST(FileLayer, StaleTemporariesOfOurOwnNamingAreRemovedAndNothingElse) {
   EXPECT_EQ(testsupport::FileNames(dir.Path()), (std::vector<std::string>{".tmp-abcdef", "A.LOT", "A.LOT.tmp-ab12CDE",
                                                           "dir.tmp-abcdef", "notes.tmp-ab12", "x.tmp-ab12C!"}));
   EXPECT_TRUE(dos::IsTemporaryName(dos::TemporaryNamePattern("PICK6.LOT").replace(14, 6, "q1W2e3")));
+  // In a folder others may be writing, only the old ones go.
+  dir.Write("job.txt.tmp-new123", "x");
+  dir.Write("job.txt.tmp-old123", "x");
+  const auto anHourAgo = fs::file_time_type::clock::now() - std::chrono::minutes(61);
+  fs::last_write_time("job.txt.tmp-old123", anHourAgo);
+  EXPECT_EQ(dos::RemoveStaleTemporaries(".", 3600), 1);
+  EXPECT_TRUE(dir.Exists("job.txt.tmp-new123"));
 }
 
 TEST(FileLayer, LittleEndianRecordsRoundTripAndShortInputIsCaught) {
