@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <ctime>
 
 #include "kits/dos/dos.h"
@@ -213,13 +214,19 @@ bool ReadWholeFile(const std::string& path, std::string& content) {
 }
 
 bool ReadWholeFile(const std::string& path, std::string& content, int& error) {
+  return ReadWholeFile(path, content, error, std::numeric_limits<std::int64_t>::max());
+}
+
+bool ReadWholeFile(const std::string& path, std::string& content, int& error, std::int64_t maxBytes) {
   File file;
+  std::int64_t size = 0;
   error = OpenFile(path, OpenMode::Read, file);
-  if (error == 0) {
-    std::string read;
-    error = file.ReadToEnd(read);
-    if (error == 0) content = std::move(read);
-  }
+  if (error == 0) error = file.Size(size);
+  if (error == 0 && size > maxBytes) error = EFBIG;
+  std::string read;
+  if (error == 0) error = file.ReadToEnd(read);
+  if (error == 0 && static_cast<std::int64_t>(read.size()) > maxBytes) error = EFBIG;
+  if (error == 0) content = std::move(read);
   return error == 0;
 }
 

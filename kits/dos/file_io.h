@@ -92,6 +92,9 @@ int WriteAll(int fd, const void* data, std::size_t size, WhenFull whenFull = Whe
 // The whole content of a regular file, found as OpenFile finds it.
 bool ReadWholeFile(const std::string& path, std::string& content);
 bool ReadWholeFile(const std::string& path, std::string& content, int& error);
+// The same for a file that may hold at most `maxBytes`: EFBIG for a larger
+// one (also one that grows past it while being read), nothing read then.
+bool ReadWholeFile(const std::string& path, std::string& content, int& error, std::int64_t maxBytes);
 
 // Replaces (or creates) `path` with `content` as described above.
 int WriteFileAtomically(const std::string& path, const std::string& content);

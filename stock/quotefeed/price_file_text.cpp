@@ -1,12 +1,11 @@
 #include "stock/quotefeed/price_file_text.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
+
+#include "kits/dos/file_io.h"
 
 namespace stock {
 
@@ -24,49 +23,24 @@ std::string SizeText(std::int64_t bytes) {
 }  // namespace
 
 bool ReadPriceFileText(const std::string& path, std::string& text, std::string& error) {
-  // Opened without waiting, so a FIFO with no writer cannot hang the program.
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) {
-    error = path + " cannot be opened: " + std::strerror(errno);
-    return false;
-  }
+  // The file layer opens without waiting, so a FIFO with no writer cannot
+  // hang the program, and refuses anything but a regular file.
+  int failure = 0;
+  if (dos::ReadWholeFile(path, text, failure, MaxPriceFileBytes)) return true;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    error = path + (S_ISDIR(st.st_mode) ? " is a folder" : " is not a plain file (a pipe or a device)") +
-            ", not a price file";
-    ::close(fd);
-    return false;
+  if (failure == EISDIR) {
+    error = path + " is a folder, not a price file";
+  } else if (failure == dos::kNotRegularFile) {
+    error = path + " is not a plain file (a pipe or a device), not a price file";
+  } else if (failure == EFBIG) {
+    const std::int64_t size = ::stat(path.c_str(), &st) == 0 ? static_cast<std::int64_t>(st.st_size) : 0;
+    error = path + (size > MaxPriceFileBytes ? " holds " + SizeText(size) + "; a price file of more than "
+                                             : " grew while it was read beyond ") +
+            SizeText(MaxPriceFileBytes) + (size > MaxPriceFileBytes ? " is not read" : "");
+  } else {
+    error = path + " cannot be opened: " + dos::FileErrorText(failure);
   }
-  if (st.st_size > MaxPriceFileBytes) {
-    error = path + " holds " + SizeText(st.st_size) + "; a price file of more than " + SizeText(MaxPriceFileBytes) +
-            " is not read";
-    ::close(fd);
-    return false;
-  }
-  std::string content;
-  content.resize(static_cast<std::size_t>(st.st_size));
-  std::size_t done = 0;
-  for (;;) {
-    if (done == content.size()) content.resize(content.size() + 65536);  // it may have grown since
-    ssize_t n = ::read(fd, content.data() + done, content.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      error = path + " cannot be read: " + std::strerror(errno);
-      ::close(fd);
-      return false;
-    }
-    if (n == 0) break;
-    done += static_cast<std::size_t>(n);
-    if (static_cast<std::int64_t>(done) > MaxPriceFileBytes) {
-      error = path + " grew beyond " + SizeText(MaxPriceFileBytes) + " while it was read";
-      ::close(fd);
-      return false;
-    }
-  }
-  ::close(fd);
-  content.resize(done);
-  text = std::move(content);
-  return true;
+  return false;
 }
 
 }  // namespace stock
