@@ -97,7 +97,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     stock::CheckJournalAgainstFiles(journal, static_cast<std::int64_t>(db.header.size()),
                                                     static_cast<std::int64_t>(db.prices.size()), why);
   if (!open) return 0;  // a journal that could not be undone is kept; the files were not opened further
-  if (fits != (report.find("has been undone") != std::string::npos)) std::abort();
+  // Played back: the journal is gone and the report names the change; set
+  // aside: it lies beside as stock.jnl.bad.
+  const bool setAside = db.Read("stock.jnl.bad") != "(missing)";
+  if (fits == setAside) std::abort();
+  if (fits && report != journal.description + " was interrupted and has been undone") std::abort();
   if (!fits && (header != db.header || prices != db.prices || db.Read("stock.idx") != db.index)) std::abort();
   return 0;
 }
