@@ -1,11 +1,8 @@
 #include "kits/graphics/terminal/present.h"
 
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <vector>
 
 #include "kits/dos/file_io.h"
