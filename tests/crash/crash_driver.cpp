@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "kits/dos/dos.h"
 #include "kits/dos/folder_lock.h"
 #include "lottery/analysis/scan_history.h"
 #include "lottery/analysis/scan_save.h"
@@ -55,7 +56,10 @@ int LotterySave(const std::string& save) {
   }
   for (int s = 1; s <= 7; ++s)
     for (int w = 1; w <= 4; ++w) st.scanTable.at(s, w, 3) = static_cast<std::int16_t>(s + w);
-  const lottery::HistoryResult merged = lottery::ScanHistoryIO(st, 0);
+  // As Save Entry does: a history that is there is merged first.
+  lottery::HistoryResult merged;
+  if (dos::DosServices().FileProbe(lottery::HistoryFileName("", st.lottery.fileName)) != 0)
+    merged = lottery::ScanHistoryIO(st, 0);
   const int error = lottery::SaveScanEntry(st, merged.ok());
   return error == 0 ? 0 : Fail("scan: " + dos::FileErrorText(error));
 }
