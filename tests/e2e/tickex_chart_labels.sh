@@ -11,7 +11,7 @@ cd "$WORK/data"
 
 for size in 80x25 160x50; do
   session="chart${size}"
-  "${T[@]}" new-session -d -s "$session" -x "${size%x*}" -y "${size#*x}" "$BIN/tickex; sleep 60"
+  "${T[@]}" new-session -d -s "$session" -x "${size%x*}" -y "${size#*x}" "$BIN/tickex; echo EXITED-\$?; sleep 60"
   wait_for "$session" "DEMO AIR"
   keys "$session" g
   wait_for "$session" "Stock Graphing Module"
@@ -31,6 +31,11 @@ for size in 80x25 160x50; do
     { echo "FAILED at $size: the folder is not named"; screen_of "$session"; exit 1; }
   keys "$session" x
   wait_for "$session" "Stock Graphing Module"
+  # Quit, so the stock folder's lock is free for the next size's tracker.
+  keys "$session" Escape
+  wait_for "$session" "SELECT DESIRED ACTION"
+  keys "$session" q
+  wait_for "$session" "EXITED-0"
   "${T[@]}" kill-session -t "$session"
 done
 echo "tickex chart labels in half blocks: passed"
