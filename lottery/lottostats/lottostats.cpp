@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "kits/dos/dos.h"
+#include "kits/dos/folder_lock.h"
 #include "kits/graphics/png_writer.h"
 #include "lottery/common/lottery_data.h"
 #include "lottery/common/settings_file.h"
@@ -120,6 +121,15 @@ int RunLottostats(const std::vector<std::string>& args, std::ostream& out, std::
   const fs::path lotto = fs::path(options.operands[0]) / "lotto";
   std::error_code ec;
   if (!fs::is_directory(lotto, ec)) return Fail(lotto.string() + " is not a folder: DATADIR must hold the lotto folder");
+  // A reader: a shared lock keeps the analyser and the builder from writing
+  // the folder while it is read, and leaves whatever they left half done to
+  // them. (The lock names its holder in the folder's lock file, the only
+  // thing written there.)
+  dos::FolderLock lock;
+  std::string why;
+  const dos::LockOutcome locked = lock.Acquire(lotto.string(), "lottostats", dos::LockMode::Shared, why);
+  if (locked == dos::LockOutcome::InUse || locked == dos::LockOutcome::Failed) return Fail(why);
+
   std::string name = options.operands[1];
   if (name.find('/') != std::string::npos || name.empty() || name == "." || name == "..")
     return Fail("\"" + name + "\" is not a lottery file name: give the name only, such as FIVE69PB.LOT");
@@ -179,8 +189,9 @@ int RunLottostats(const std::vector<std::string>& args, std::ostream& out, std::
   if (!options.png.empty()) {
     gfx::Framebuffer frame;
     DrawPicture(report, frame);
-    std::string why;
-    if (!gfx::WritePng(frame, options.png, why)) return Fail("the picture could not be written: " + why);
+    std::string problemWriting;
+    if (!gfx::WritePng(frame, options.png, problemWriting))
+      return Fail("the picture could not be written: " + problemWriting);
     if (!options.csv) out << "\nThe picture is in " << options.png << ".\n";
   }
   return 0;

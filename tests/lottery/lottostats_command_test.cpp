@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "kits/dos/folder_lock.h"
 #include "lottery/common/lottery_data.h"
 #include "lottery/common/sample_lotteries.h"
 #include "lottery/common/settings_file.h"
@@ -42,12 +43,14 @@ struct DataFolder {
     lottery::WriteDefaultSettingsFile((dir.Path() / "data/lotto/RANDOMNO.DAT").string());
   }
   std::string Data() const { return (dir.Path() / "data").string(); }
-  // Every file of lotto/ with its bytes and time of change.
+  // Every file of lotto/ with its bytes and time of change, but for the
+  // folder's lock file, where a reader's shared lock names its holder.
   std::map<std::string, std::pair<std::string, fs::file_time_type>> Lotto() const {
     std::map<std::string, std::pair<std::string, fs::file_time_type>> files;
-    for (const auto& entry : fs::directory_iterator(dir.Path() / "data/lotto"))
-      files[entry.path().filename().string()] = {dir.Read("data/lotto/" + entry.path().filename().string()),
-                                                 entry.last_write_time()};
+    for (const auto& entry : fs::directory_iterator(dir.Path() / "data/lotto")) {
+      const std::string name = entry.path().filename().string();
+      if (name != dos::FolderLockFileName) files[name] = {dir.Read("data/lotto/" + name), entry.last_write_time()};
+    }
     return files;
   }
 };
@@ -144,6 +147,24 @@ TEST(LottostatsCommand, InputItCannotUseGivesAMessageAndExitOne) {
   }
   EXPECT_EQ(folder.Lotto(), before);
   EXPECT_FALSE(fs::exists(folder.dir.Path() / "data/lotto/x.png"));
+}
+
+TEST(LottostatsCommand, RefusedWhileAWriterHoldsTheFolderAndSharesItWithReaders) {
+  DataFolder folder;
+  dos::FolderLock analyser;
+  std::string message;
+  ASSERT_EQ(analyser.Acquire(folder.Data() + "/lotto", "numbix", dos::LockMode::Exclusive, message),
+            dos::LockOutcome::Held);
+  const CommandRun refused = Lottostats({folder.Data(), "FIVE69PB.LOT"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("is in use by numbix"), std::string::npos) << refused.err;
+  EXPECT_EQ(refused.out, "");
+  analyser.Release();
+  // Two readers at once are fine.
+  dos::FolderLock reader;
+  ASSERT_EQ(reader.Acquire(folder.Data() + "/lotto", "stockchart", dos::LockMode::Shared, message),
+            dos::LockOutcome::Held);
+  EXPECT_EQ(Lottostats({folder.Data(), "FIVE69PB.LOT"}).status, 0);
 }
 
 TEST(LottostatsCommand, ACommandLineItCannotUseShowsTheUsage) {
