@@ -82,16 +82,7 @@ wait_for a "TRADING DATE BEING USED - 03/04/95"
 wait_for a "ACME      11.5"
 # A new close posted in the tracker reaches folio through the hand-over:
 # Calc copies it into both holdings of the stock.
-keys a u
-wait_for a "DATA LOADING METHOD"
-keys a m
-wait_for a "Stock Update Module"
-keys a Enter
-wait_for a "Accept  Cancel  Retry"
-keys a a
-wait_for a "THE CURRENT DATE IS"
-keys a k
-wait_for a "Posting ACME stock"
+open_posting a ACME
 keys a 12.2 Enter 11 Enter 11.9 Enter 700 Enter
 wait_for a "Accept  Cancel  Retry"
 keys a a

@@ -52,3 +52,19 @@ add_lottery() {
   keys "$s" y Enter
   wait_for "$s" "Alt + First Menu Letter"
 }
+
+# open_posting SESSION NAME: (U)pdate Stock by manual entry in a running
+# tracker, the first stock picked, the date kept, up to the price form of NAME.
+open_posting() {
+  local s="$1"
+  keys "$s" u
+  wait_for "$s" "DATA LOADING METHOD"
+  keys "$s" m
+  wait_for "$s" "Stock Update Module"
+  keys "$s" Enter
+  wait_for "$s" "Accept  Cancel  Retry"
+  keys "$s" a
+  wait_for "$s" "THE CURRENT DATE IS"
+  keys "$s" k
+  wait_for "$s" "Posting $2 stock"
+}

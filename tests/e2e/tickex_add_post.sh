@@ -23,16 +23,7 @@ wait_for a "Accept  Cancel  Retry"
 keys a a
 wait_for a "ACME      11.5"
 
-keys a u
-wait_for a "DATA LOADING METHOD"
-keys a m
-wait_for a "Stock Update Module"
-keys a Enter
-wait_for a "Accept  Cancel  Retry"
-keys a a
-wait_for a "THE CURRENT DATE IS"
-keys a k
-wait_for a "Posting ACME stock"
+open_posting a ACME
 keys a 1 1 . 8 Enter
 wait_for a "Accept  Cancel  Retry"
 keys a a
