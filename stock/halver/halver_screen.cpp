@@ -64,7 +64,8 @@ void SplitOne(OutsideProgram& app, const StockSlot& slot) {
                           "the last volume" + SingleText(before.volume) + " becomes" + SingleText(after.volume) + "."},
                          {"Split", "Cancel"});
   if (answer != 1) return;
-  if (!ReplaceStockWindow(app.db, slot.headerRecord, header, window, error)) {
+  if (!ReplaceStockWindow(app.db, slot.headerRecord, header, window, error,
+                          "the " + RatioText(*ratio) + " split of " + slot.name)) {
     ShowFault(app, " SPLIT NOT MADE ", error);
     return;
   }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <ostream>
 
+#include "kits/dos/folder_lock.h"
 #include "stock/common/number_text.h"
 #include "stock/quotefeed/price_file_text.h"
 #include "stock/quotefeed/quotefeed_app.h"
@@ -82,6 +83,17 @@ int RunQuotefeedCommand(const std::vector<std::string>& args, std::ostream& out,
   std::error_code ec;
   if (!std::filesystem::is_directory(folder, ec)) return fail(folder + " is no folder (DATADIR must hold stock/)");
 
+  // One writer per data folder: a tracker or another import at work on it
+  // is named and nothing is touched.
+  dos::FolderLock lock;
+  std::string why;
+  switch (lock.Acquire(folder, "quotefeed", dos::LockMode::Exclusive, why)) {
+    case dos::LockOutcome::Held: break;
+    case dos::LockOutcome::ReadOnlyFolder:
+    case dos::LockOutcome::InUse:
+    case dos::LockOutcome::Failed: return fail(why);
+  }
+
   std::string text;
   if (!ReadPriceFileText(options.file, text, error)) return fail(error);
   PriceFile file;
@@ -117,7 +129,7 @@ int RunQuotefeedCommand(const std::vector<std::string>& args, std::ostream& out,
   }
   if (!plan.days.empty()) {
     ApplyImport(plan, window, header);
-    if (!ReplaceStockWindow(db, record, header, window, error)) return fail(error);
+    if (!ReplaceStockWindow(db, record, header, window, error, ImportDescription(plan, options.file, TrimRight(header.name)))) return fail(error);
   }
   out << "quotefeed: " << TrimRight(header.name) << ": " << ImportSummary(plan, file.refused.size());
   if (!file.refused.empty()) out << "; " << RefusedSummary(file.refused);

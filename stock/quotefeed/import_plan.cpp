@@ -27,6 +27,10 @@ DayEntry EntryOf(const PriceRow& row, int entryMode) {
 
 }  // namespace
 
+std::string ImportDescription(const ImportPlan& plan, const std::string& file, const std::string& stockName) {
+  return "the import of " + CountText(plan.days.size(), "day") + " from " + file + " into " + stockName;
+}
+
 std::string CountText(std::size_t count, const std::string& thing) {
   return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
 }

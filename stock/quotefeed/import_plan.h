@@ -56,6 +56,10 @@ bool PlanImport(const PriceFile& file, const StockHeader& header, const PriceWin
 // Posts the planned days to the window and header in memory.
 void ApplyImport(const ImportPlan& plan, PriceWindow& window, StockHeader& header);
 
+// What the undo journal calls the import: "the import of 3 days from
+// prices.csv into ACME".
+std::string ImportDescription(const ImportPlan& plan, const std::string& file, const std::string& stockName);
+
 // "1 day", "2 days".
 std::string CountText(std::size_t count, const std::string& thing);
 

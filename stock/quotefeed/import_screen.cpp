@@ -208,7 +208,8 @@ Next ImportFile(OutsideProgram& app, const StockSlot& slot, const OfferedFile& o
   if (choice == ChoiceCancel || plan.days.empty()) return Next::ChooseStock;
   if (!UserAgrees(app, slot.name, plan)) return Next::ChooseFile;
   ApplyImport(plan, window, header);
-  if (!ReplaceStockWindow(app.db, slot.headerRecord, header, window, error)) {
+  if (!ReplaceStockWindow(app.db, slot.headerRecord, header, window, error,
+                          ImportDescription(plan, offered.shown, slot.name))) {
     ShowFault(app, " NOTHING IMPORTED ", error);
     return Next::ChooseStock;
   }

@@ -13,7 +13,9 @@ namespace stock {
 
 // Takes the hand-over block (a damaged one counts as none), enters the
 // stock folder unless the block says the working directory is it already,
-// opens the terminal, and runs RunOutsideProgram with `routine`. The exit
+// takes the folder's lock (handed over by the tracker; a folder in use by
+// another program is named in one line and nothing is touched), opens the
+// terminal, and runs RunOutsideProgram with `routine`. The exit
 // status: 0 once tickex took over, 1 when the program could not start or
 // tickex could not be started.
 inline int RunOutsideMain(const char* name, const OutsideRoutine& routine) {
@@ -27,6 +29,8 @@ inline int RunOutsideMain(const char* name, const OutsideRoutine& routine) {
   if (!host.Start(name, "stock", block.inDataDirectory != 0)) return 1;
   dos::SpoolPrinter printer(host.DataRoot());
   OutsideProgram app({host.Kit(), host.Dos(), printer}, block, name);
+  // A folder we may not write: what is there can be looked at, every change is refused.
+  if (host.ReadOnlyFolder()) app.db.SetReadOnly(host.ReadOnlyReason());
   return RunOutsideProgram(app, routine) == OutsideExit::HandedBack ? 0 : 1;
 }
 

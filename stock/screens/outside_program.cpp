@@ -12,7 +12,10 @@ void ShowFault(StockScreen& screen, std::string_view title, std::string_view tex
 
 bool OutsideProgram::LoadStocks() {
   std::string error;
-  if (db.LoadStockList(stocks, error)) return true;
+  if (db.LoadStockList(stocks, error)) {
+    ShowRecoveryReport(*this, db.TakeRecoveryReport());
+    return true;
+  }
   kit().CloseAllWindows();
   kit().ClearScreen(0x17);
   ShowFault(*this, " STOCK FILES ", "The stock files cannot be read: " + error);

@@ -4,8 +4,9 @@
 //
 //   main.cpp      RunOutsideMain(name, routine) (outside_main.h): takes the
 //                 hand-over block, enters the stock folder unless the block
-//                 says it is already there, opens the terminal, then calls
-//                 RunOutsideProgram.
+//                 says it is already there, takes the data folder's lock
+//                 (which the tracker hands over and gets back), opens the
+//                 terminal, then calls RunOutsideProgram.
 //   here          RunOutsideProgram: sets the window kit up as the tracker
 //                 does, loads the stock list, runs the program's routine,
 //                 closes the stock files and hands back to `tickex` with the

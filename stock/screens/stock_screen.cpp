@@ -1,6 +1,10 @@
 // The window helpers every stock program's screens share.
 #include "stock/screens/stock_screen.h"
 
+#include <cctype>
+
+#include "kits/window_kit/dialogs.h"
+
 namespace stock {
 
 void StockScreen::Open(int window, int left, int top, int right, int bottom, int frameCode, int attr,
@@ -16,6 +20,12 @@ void StockScreen::Close(int window) {
 void StockScreen::ClearAll() {
   kit().CloseAllWindows();
   kit().ClearScreen(0x17);
+}
+
+void ShowRecoveryReport(StockScreen& screen, std::string report) {
+  if (report.empty()) return;
+  report[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(report[0])));
+  kit::ShowFaultBox(screen.kit(), "INTERRUPTED CHANGE", report + ".");
 }
 
 void StartStockKit(kit::WindowKit& kit) {

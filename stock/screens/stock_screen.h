@@ -4,6 +4,7 @@
 // numbered colours), and the save buffers of the numbered windows.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "kits/window_kit/window_kit.h"
@@ -45,6 +46,11 @@ struct StockScreen {
 
 // Clicks count anywhere on the screen while the pointer is shown.
 void FreeMouse(StockScreen& screen);
+
+// Tells once what the stock files' start-up did about an interrupted change
+// (StockDatabase::TakeRecoveryReport): a box naming the stock and the change
+// undone, or why a journal was set aside. Nothing for an empty report.
+void ShowRecoveryReport(StockScreen& screen, std::string report);
 
 // The window kit as every stock program starts it: kit mode 5, options 2 = 1
 // and 12 = 254, the mouse reset and hidden.

@@ -78,7 +78,8 @@ DayOutcome EditDay(OutsideProgram& app, const StockSlot& slot, int day) {
     if (choice == ChoiceRetry) continue;
     if (choice == ChoiceCancel) return DayOutcome::Unchanged;
     ReviseDay(window, header, day, EditedDay(stored, initial, texts, *date, header.entryMode));
-    if (!ReplaceStockWindow(app.db, slot.headerRecord, header, window, error)) {
+    if (!ReplaceStockWindow(app.db, slot.headerRecord, header, window, error,
+                            "the correction of day " + std::to_string(day + 1) + " of " + slot.name)) {
       ShowFault(app, " DAY NOT CHANGED ", error);
       return DayOutcome::Unchanged;
     }

@@ -2,15 +2,7 @@
 #include "stock/tickex/tickex_app.h"
 #include "kits/window_kit/dialogs.h"
 
-#include <cctype>
-
 namespace stock {
-
-void ShowRecoveryReport(TickexApp& app, std::string report) {
-  if (report.empty()) return;
-  report[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(report[0])));
-  kit::ShowFaultBox(app.kit(), "INTERRUPTED CHANGE", report + ".");
-}
 
 bool StartStockProgram(TickexApp& app, const std::string& name) {
   app.handover.SetStocks(app.stocks);

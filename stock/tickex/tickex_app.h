@@ -62,11 +62,6 @@ bool BuildMainScreen(TickexApp& app);
 // started (the caller goes back to the main menu).
 bool StartStockProgram(TickexApp& app, const std::string& name);
 
-// Tells once what the stock files' start-up did about an interrupted change
-// (StockDatabase::TakeRecoveryReport): a box naming the stock and the change
-// undone, or why a journal was set aside. Nothing for an empty report.
-void ShowRecoveryReport(TickexApp& app, std::string report);
-
 // The modules of the main menu.
 void SetTradingDate(TickexApp& app, std::string& dateMode0, std::string& dateMode1, int mode);
 // True when "Import ASCII File" handed over to the outside importer.

@@ -16,6 +16,15 @@ wait_for a "MARKETEER DATE SETTING"
 keys a 05 Enter 06 Enter 07 Enter a
 wait_for a "TRADING DATE BEING USED - 05/06/07"
 
+# While the tracker holds the stock folder, each outside program started on
+# its own names it and leaves, touching nothing.
+for program in HALVER tickedit quotefeed; do
+  if "$BIN/$program" 2>lock.txt; then echo "FAILED: $program ran beside the tracker" >&2; exit 1; fi
+  grep -q "^$program: the data folder .*/stock is in use by tickex (process " lock.txt || { cat lock.txt >&2; exit 1; }
+done
+if "$BIN/quotefeed" . "DEMO AIR" stock/stock.idx 2>lock.txt; then echo "FAILED: an import beside the tracker" >&2; exit 1; fi
+grep -q "is in use by tickex" lock.txt
+
 # (S)plit Stock: DEMO AIR 2:1, back in the tracker with the new close.
 keys a s
 wait_for a "Stock Split Module"

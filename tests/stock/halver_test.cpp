@@ -181,6 +181,17 @@ TEST(Halver, TheHoldingsOfTheStockAreSplitOnlyWhenTheUserSaysSo) {
   }
 }
 
+TEST(Halver, OnAFolderItMayOnlyReadTheSplitIsRefusedWithTheReason) {
+  HalverFixture f;
+  f.app.db.SetReadOnly("the data folder /srv/stock cannot be written (Read-only file system)");
+  const std::string before = f.Files();
+  f.ToRatio().Key(keys::Enter).Key('s');
+  ASSERT_TRUE(f.RunsDry([&] { RunHalver(f.app); }));
+  EXPECT_TRUE(f.Shows("SPLIT NOT MADE")) << f.Dump();
+  EXPECT_TRUE(f.Shows("cannot be written (Read-only file system)")) << f.Dump();
+  EXPECT_EQ(f.Files(), before);
+}
+
 TEST(Halver, NoQuestionAboutAPortfolioWithoutTheStock) {
   HalverFixture f;
   f.dir.Write("folio.dat", "1\r\n\"ZETA\",\"01/15/92\",7,1,50,7,0\r\n");

@@ -67,6 +67,28 @@ TEST(OutsideProgram, UnreadableStockFilesAreReportedAndTheRoutineDoesNotRun) {
   EXPECT_EQ(g.dos.starts.size(), 1u);
 }
 
+TEST(OutsideProgram, AnInterruptedChangeIsUndoneAtStartAndToldOnce) {
+  for (bool answered : {false, true}) {
+    OutsideFixture f("HALVER");
+    PutStock("ACME", DayEntry{11, 9, 10, 500});
+    const std::string before = f.Files();
+    DieDuringPosting(40);  // a kill in the middle of a change leaves its journal
+    // The routine loads the stock list once more, as each program's stock
+    // choice does: the box comes once.
+    auto run = [&] { RunOutsideProgram(f.app, [](OutsideProgram& app) { app.LoadStocks(); }); };
+    if (!answered) {
+      ASSERT_TRUE(f.RunsDry(run));
+      EXPECT_TRUE(f.Shows(" INTERRUPTED CHANGE ")) << f.Dump();
+    } else {
+      f.input().Key(keys::Enter);
+      run();
+      EXPECT_EQ(f.input().Remaining(), 0u);
+      EXPECT_EQ(f.dos.starts.size(), 1u);
+    }
+    EXPECT_EQ(f.Files(), before);
+  }
+}
+
 TEST(OutsideProgram, ScreensTakeTheirColoursFromTheBlockOrTheNumberedFallback) {
   for (bool filled : {false, true}) {
     OutsideFixture f("HALVER");

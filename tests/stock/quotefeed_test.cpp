@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "kits/dos/folder_lock.h"
 #include "stock/quotefeed/price_file_text.h"
 #include "stock/quotefeed/quotefeed_app.h"
 #include "tests/stock/outside_fixture.h"
@@ -235,6 +236,24 @@ TEST(QuotefeedCommand, ImportsWithoutATerminalAndSaysWhyWhenItDoesNot) {
       EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.name << ": one summary line";
     }
   }
+}
+
+TEST(QuotefeedCommand, AStockFolderInUseByAnotherProgramIsLeftAlone) {
+  QuotefeedFixture f;
+  for (const char* name : {"stock.hdr", "stock.dat", "stock.idx"}) f.dir.Write(std::string("stock/") + name, f.dir.Read(name));
+  f.dir.Write("p.csv", QuotefeedFixture::ThreeDays());
+  const std::string before = f.dir.Read("stock/stock.dat");
+  dos::FolderLock tracker;
+  std::string why;
+  ASSERT_EQ(tracker.Acquire("stock", "tickex", dos::LockMode::Exclusive, why), dos::LockOutcome::Held) << why;
+  std::ostringstream out, err;
+  EXPECT_EQ(RunQuotefeedCommand({".", "ACME", "p.csv"}, out, err, kYear), 1);
+  EXPECT_NE(err.str().find("nothing imported: the data folder"), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find("is in use by tickex (process"), std::string::npos) << err.str();
+  EXPECT_EQ(f.dir.Read("stock/stock.dat"), before);
+  tracker.Release();
+  std::ostringstream out2, err2;
+  EXPECT_EQ(RunQuotefeedCommand({".", "ACME", "p.csv"}, out2, err2, kYear), 0) << err2.str();
 }
 
 TEST(QuotefeedCommand, AFifoAHugeFileAndAFolderAreRefusedWithoutWaiting) {
