@@ -8,11 +8,15 @@
 // Saves: scan (the scan's Save Entry: history and lottery file), lottery
 // (a lottery file rewritten), create (a new lottery file), settings (a
 // record of RANDOMNO.DAT), post, add, delete, rename (the stock changes),
-// portfolio (folio.dat rewritten).
+// portfolio (folio.dat rewritten), and the tracker's outside programs' changes:
+// import (quotefeed's command form on DATADIR/import/prices.csv, which takes
+// the lock itself), split (HALVER's 2:1 split of the first stock), correct
+// (tickedit's correction of a day of the first stock).
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,6 +28,9 @@
 #include "lottery/common/settings_file.h"
 #include "stock/common/portfolio.h"
 #include "stock/common/stock_changes.h"
+#include "stock/halver/split_stock.h"
+#include "stock/quotefeed/quotefeed_app.h"
+#include "stock/tickedit/tickedit_app.h"
 
 namespace {
 
@@ -93,6 +100,22 @@ int StockSave(const std::string& save) {
     done = stock::DeleteStockRecords(db, list, 1, error);
   } else if (save == "rename") {
     done = stock::RenameStockRecords(db, list, 2, "RENAMED", error);
+  } else if (save == "split" || save == "correct") {
+    const int record = list.slots[1].headerRecord;
+    stock::StockHeader header;
+    stock::PriceWindow window;
+    if (!db.ReadHeader(record, header, error) || !db.ReadWindow(header.firstRecord, window, error)) return Fail(error);
+    const std::string name = list.slots[1].name;
+    if (save == "split") {
+      done = stock::SplitWindow(window, header, {2, 1}, error) &&
+             stock::ReplaceStockWindow(db, record, header, window, error, "the 2:1 split of " + name);
+    } else {
+      stock::PriceRecord day = window[50];
+      day.close += 0.5f;
+      day.high += 0.5f;
+      stock::ReviseDay(window, header, 50, day);
+      done = stock::ReplaceStockWindow(db, record, header, window, error, "the correction of day 51 of " + name);
+    }
   } else {
     return Fail("no save called " + save);
   }
@@ -126,6 +149,12 @@ int main(int argc, char** argv) {
     report += db.TakeRecoveryReport();
     std::printf("%s", report.c_str());
     return 0;
+  }
+  if (save == "import") {
+    std::ostringstream out, err;
+    if (stock::RunQuotefeedCommand({data, "DEMO AIR", data + "/import/prices.csv", "--yes"}, out, err, 2026) == 0)
+      return 0;
+    return Fail(err.str());
   }
   const std::string folder = data + (lotterySide ? "/lotto" : "/stock");
   if (!Lock(lotterySide ? lotto : stockLock, folder, report)) return 1;
