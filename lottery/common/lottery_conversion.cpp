@@ -63,12 +63,12 @@ std::string ReadBody(ItemReader& reader, LotteryFileCheck& check) {
   LotteryData& data = check.data;
   while (reader.NextIsNumber()) {
     const std::string at = AtLine(reader);
-    const auto hits = reader.Number();
-    if (*hits < 0) return at + "a position hit count below 0";
-    if (++check.countsHeld > data.highestNumber)
-      return "it holds more numbers before its first drawing than the " + std::to_string(data.highestNumber) +
-             " hit counts due";
+    if (*reader.Number() < 0) return at + "a hit count below 0";
+    ++check.countsHeld;
   }
+  if (check.countsHeld > data.highestNumber)
+    return std::to_string(check.countsHeld) + " numbers where " + std::to_string(data.highestNumber) +
+           " hit counts are due";
   int slot = 0;
   for (int record = 1; record <= HistorySlots && !reader.AtEnd(); ++record) {
     const std::string at = AtLine(reader);
@@ -103,17 +103,14 @@ std::string ReadBody(ItemReader& reader, LotteryFileCheck& check) {
 }
 
 std::string OlderReason(const LotteryFileCheck& check) {
-  std::vector<std::string> lacks;
-  if (check.countsHeld == 0) lacks.push_back("no position hit counts");
+  std::string reason;
+  if (check.countsHeld == 0) reason = "no hit counts; ";
   else if (check.countsHeld < check.data.highestNumber)
-    lacks.push_back(std::to_string(check.countsHeld) + " of " + std::to_string(check.data.highestNumber) +
-                    " position hit counts");
-  if (check.lastCutShort) lacks.push_back("its last drawing cut short");
-  else if (check.records < HistorySlots)
-    lacks.push_back("cut short after " + std::to_string(check.records) + " of 104 drawing lines");
-  std::string reason = "older layout: ";
-  for (std::size_t i = 0; i < lacks.size(); ++i) reason += (i ? ", " : "") + lacks[i];
-  return reason + "; " + Plural(check.drawings, "drawing", "drawings");
+    reason = std::to_string(check.countsHeld) + " of " + std::to_string(check.data.highestNumber) + " hit counts; ";
+  reason += Plural(check.drawings, "drawing", "drawings");
+  if (check.lastCutShort) reason += ", the last one cut short";
+  else if (check.records < HistorySlots) reason += ", the file ends early";
+  return reason;
 }
 
 // The bytes of a lottery file on disk, or why they cannot be had.
@@ -135,8 +132,7 @@ LotteryFileCheck CheckBytes(std::string_view bytes) {
     check.drawings = StoredDrawings(check.data);
     check.countsHeld = check.data.highestNumber;
     check.records = HistorySlots;
-    check.reason = "current: " + LotteryShape::Of(check.data).Text() + ", " +
-                   Plural(check.drawings, "drawing", "drawings");
+    check.reason = LotteryShape::Of(check.data).Text() + ", " + Plural(check.drawings, "drawing", "drawings");
     return check;
   }
   check.data = LotteryData{};

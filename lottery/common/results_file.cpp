@@ -170,11 +170,6 @@ RowNumbers ReadRowNumbers(const CsvRecord& record, const std::vector<ResultsColu
   return out;
 }
 
-std::string DrawnText(const LotteryShape& shape) {
-  return shape.hasPowerBall ? CountText(shape.RegularCount(), "number", "numbers") + " and a power ball"
-                            : CountText(shape.drawSize, "number", "numbers");
-}
-
 // Fills row.numbers from what the row holds, or sets row.refusal.
 void ShapeRow(ResultsRow& row, const RowNumbers& read, const LotteryShape& shape, const ResultsFile& file) {
   if (!read.fault.empty()) {
@@ -251,11 +246,18 @@ std::string DayFirstFault(const std::vector<CsvRecord>& records, std::size_t dat
 
 }  // namespace
 
+std::string DrawnText(const LotteryShape& shape) {
+  return shape.hasPowerBall ? CountText(shape.RegularCount(), "number", "numbers") + " and a power ball"
+                            : CountText(shape.drawSize, "number", "numbers");
+}
+
 LotteryShape LotteryShape::Of(const LotteryData& data) {
   return {data.drawSize, data.hasPowerBall != 0, data.highestNumber};
 }
 
-std::string LotteryShape::Text() const { return DrawnText(*this) + " from 1 to " + std::to_string(highestNumber); }
+std::string LotteryShape::Text() const {
+  return std::to_string(RegularCount()) + " of " + std::to_string(highestNumber) + (hasPowerBall ? " and a power ball" : "");
+}
 
 std::vector<std::string> ResultsFile::Mapping(const LotteryShape& shape) const {
   std::string date, numbers, extra, ignored;
@@ -275,6 +277,13 @@ std::vector<std::string> ResultsFile::Mapping(const LotteryShape& shape) const {
         break;
     }
   }
+  // A run of one column per number reads as its first and last.
+  std::vector<std::size_t> numberColumns;
+  for (std::size_t c = 0; c < columns.size(); ++c)
+    if (columns[c].use == ColumnUse::Numbers) numberColumns.push_back(c);
+  if (numberColumns.size() >= 3 && numberColumns.back() - numberColumns.front() + 1 == numberColumns.size())
+    numbers = "columns " + std::to_string(numberColumns.front() + 1) + " to " + std::to_string(numberColumns.back() + 1) +
+              " (" + Quoted(columns[numberColumns.front()].name) + " to " + Quoted(columns[numberColumns.back()].name) + ")";
   std::vector<std::string> lines;
   if (!date.empty()) lines.push_back("Date: " + date);
   if (!numbers.empty())
@@ -296,6 +305,12 @@ ResultsFile ReadResultsFile(std::string_view text, const LotteryShape& shape, co
     file.fault = "its first line holds a drawing, not the names of the columns";
     return file;
   }
+  const bool namesDate = std::any_of(header.fields.begin(), header.fields.end(),
+                                     [](const std::string& name) { return Contains(Normalized(name), "date"); });
+  if (!namesDate) {
+    file.fault = "no column on its first line names the draw date (such as \"Draw Date\")";
+    return file;
+  }
   if (records.size() == 1) {
     file.fault = "it names its columns but holds no drawings";
     return file;
@@ -309,10 +324,6 @@ ResultsFile ReadResultsFile(std::string_view text, const LotteryShape& shape, co
     if (use == ColumnUse::Date) dateColumn = c;
     extraColumns += use == ColumnUse::ExtraBall;
     numberColumns += use == ColumnUse::Numbers;
-  }
-  if (!dateTaken) {
-    file.fault = "no column on its first line names the draw date (such as \"Draw Date\")";
-    return file;
   }
   if (numberColumns == 0) {
     file.fault = "no column holds the drawn numbers";

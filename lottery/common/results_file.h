@@ -25,7 +25,7 @@ struct LotteryShape {
 
   static LotteryShape Of(const LotteryData& data);
   int RegularCount() const { return hasPowerBall ? drawSize - 1 : drawSize; }
-  // "5 numbers and a power ball from 1 to 69", "6 numbers from 1 to 49".
+  // "5 of 69 and a power ball", "6 of 49".
   std::string Text() const;
 };
 
@@ -60,6 +60,9 @@ struct ResultsFile {
   // One line per column the import takes: what it became.
   std::vector<std::string> Mapping(const LotteryShape& shape) const;
 };
+
+// "5 numbers and a power ball", "6 numbers": what one drawing holds.
+std::string DrawnText(const LotteryShape& shape);
 
 // The largest results file read (about a hundred thousand drawings).
 inline constexpr std::size_t MaxResultsFileBytes = 16u << 20;

@@ -5,27 +5,14 @@
 #include <string>
 #include <string_view>
 
-#include "kits/window_kit/window_kit.h"
-#include "lottery/common/handover.h"
-#include "lottery/screens/lottery_services.h"
+#include "lottery/screens/build_lottery_file.h"
+#include "lottery/screens/lottery_screen.h"
 
 namespace lottery {
 
-// The most lottery files the file lists show; the builder makes no more.
-inline constexpr int MaxLotteryFiles = 50;
-
-struct NumbfileApp {
-  LotteryServices services;
-  HandoverBlock handover;
-  kit::SaveBuffer mainSave;  // the screen under MainWindow
-
-  kit::WindowKit& kit() { return services.kit; }
-  bool monochrome() const { return handover.monochrome != 0; }
-  bool mousePresent() const { return handover.mousePresent == -1; }
-  void OpenFramedWindow(int left, int top, int right, int bottom, int frameCode, int attr,
-                        std::string_view title, int titleAttr);
-  void DrawBackground(int attribute, int foreground, int background);
-};
+// The builder keeps nothing beyond what every lottery program started with
+// the block keeps.
+using NumbfileApp = LotteryScreen;
 
 // How the builder ended.
 enum class NumbfileExit {
@@ -38,19 +25,8 @@ enum class NumbfileExit {
 // and starts "numbix" with the hand-over block as it came in.
 NumbfileExit RunNumbfile(NumbfileApp& app);
 
-// The dialog that asks for a new lottery's name and shape and writes its
-// new, empty data file into the working directory.
-void BuildLotteryFile(NumbfileApp& app);
-
 // The list of lottery files, the last warning, and the deletion of the
 // chosen .LOT file and its .HIS file.
 void DeleteLotteryFile(NumbfileApp& app);
-
-// True when `name` (a new lottery's name, without ".LOT") can become a file
-// name in the working directory: not empty, no path separator, no control
-// character and none of  . : * ? " < > |  (a dot would make a second
-// extension that lists and history names could not tell apart).
-bool UsableLotteryName(std::string_view name);
-
 
 }  // namespace lottery

@@ -158,8 +158,7 @@ TEST(ImportIntoLotteryFile, FaultsWriteNothing) {
       {"PB.LOT", "fifo.csv", "fifo.csv: it is not a plain file (a pipe or a device)"},
       {"PB.LOT", "missing.csv", "missing.csv: No such file or directory"},
       {"OLD.LOT", "held.csv",
-       "OLD.LOT is an older lottery file (older layout: no position hit counts, cut short after 1 of 104 drawing "
-       "lines; 1 drawing); convert it first"},
+       "OLD.LOT is an older lottery file (no hit counts; 1 drawing, the file ends early); convert it first"},
       {"NONE.LOT", "held.csv", "NONE.LOT cannot be read: No such file or directory"},
   };
   for (const Case& c : cases) {

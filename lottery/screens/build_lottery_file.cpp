@@ -1,5 +1,7 @@
 // The lottery file building mode: the room check, the questions with their
 // help texts and checks, the power ball question, and the new file.
+#include "lottery/screens/build_lottery_file.h"
+
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -8,7 +10,6 @@
 #include "kits/window_kit/dialogs.h"
 #include "lottery/common/lottery_data.h"
 #include "lottery/screens/screen_routines.h"
-#include "lottery/numbfile/numbfile_app.h"
 
 namespace lottery {
 namespace {
@@ -58,13 +59,13 @@ int LeadingValue(const std::string& text) {
 }
 
 // Counts the lottery files (and directories named like them) up to the limit.
-bool SelectionsFull(NumbfileApp& app) {
+bool SelectionsFull(LotteryScreen& app) {
   return static_cast<int>(app.services.dos.FindFiles("*.lot", dos::kAttrDirectory).size()) >=
          MaxLotteryFiles;
 }
 
 // The power ball question of a six-number lottery: true for "Y".
-bool AskPowerBall(NumbfileApp& app) {
+bool AskPowerBall(LotteryScreen& app) {
   kit::WindowKit& kit = app.kit();
   kit.ClearWindow(kHelpWindow);
   ShowHelp(kit, kPowerBallHelp);
@@ -82,9 +83,25 @@ bool AskPowerBall(NumbfileApp& app) {
   return answer == "Y";
 }
 
+// Every window goes; nothing was written.
+std::string Leave(kit::WindowKit& kit) {
+  kit.CloseAllWindows();
+  return "";
+}
+
 }  // namespace
 
-void BuildLotteryFile(NumbfileApp& app) {
+bool UsableLotteryName(std::string_view name) {
+  if (name.empty()) return false;
+  for (char ch : name) {
+    auto code = static_cast<unsigned char>(ch);
+    if (code < 0x20 || code == 0x7F) return false;
+    if (std::string_view("./\\:*?\"<>|").find(ch) != std::string_view::npos) return false;
+  }
+  return true;
+}
+
+std::string BuildLotteryFile(LotteryScreen& app) {
   kit::WindowKit& kit = app.kit();
   kit.MouseHide();
   kit.CloseAllWindows();
@@ -96,8 +113,7 @@ void BuildLotteryFile(NumbfileApp& app) {
     kit.PrintAt(MainWindow, 10, 1, 0x1E, "YOU'LL NEED TO DELETE ONE LOTTERY TO MAKE ROOM.");
     kit.PrintAt(MainWindow, 14, 2, 0x1E, "Press any key to return to main menu");
     kit.WaitKey();
-    kit.CloseAllWindows();
-    return;
+    return Leave(kit);
   }
 
   kit.MouseHide();
@@ -147,7 +163,7 @@ void BuildLotteryFile(NumbfileApp& app) {
   std::string value;
   for (bool confirmed = false; !confirmed;) {
     for (;;) {
-      if (!ask(26, 2, 8, "", value)) return kit.CloseAllWindows();
+      if (!ask(26, 2, 8, "", value)) return Leave(kit);
       std::string name = value.substr(0, value.find(' '));
       auto refuseName = [&](const char* why) {
         showMessage(why);
@@ -172,7 +188,7 @@ void BuildLotteryFile(NumbfileApp& app) {
     kit.ClearWindow(kHelpWindow);
     ShowHelp(kit, kDrawHelp);
     for (;;) {
-      if (!ask(26, 3, 2, "", value)) return kit.CloseAllWindows();
+      if (!ask(26, 3, 2, "", value)) return Leave(kit);
       drawSize = LeadingValue(value);
       if (drawSize < 5 || drawSize > MaxDrawSize) {
         refuse();
@@ -185,7 +201,7 @@ void BuildLotteryFile(NumbfileApp& app) {
     kit.ClearWindow(kHelpWindow);
     ShowHelp(kit, kPickHelp);
     for (;;) {
-      if (!ask(26, 4, 1, "567", value)) return kit.CloseAllWindows();
+      if (!ask(26, 4, 1, "567", value)) return Leave(kit);
       ticketSize = LeadingValue(value);
       if (ticketSize < 5 || ticketSize > drawSize) {
         refuse();
@@ -197,7 +213,7 @@ void BuildLotteryFile(NumbfileApp& app) {
     kit.ClearWindow(kHelpWindow);
     ShowHelp(kit, kHighestHelp);
     for (;;) {
-      if (!ask(26, 5, 2, "", value)) return kit.CloseAllWindows();
+      if (!ask(26, 5, 2, "", value)) return Leave(kit);
       highestNumber = LeadingValue(value);
       // The analyser wheels at least 12 numbers: a lottery with fewer (a
       // negative number, 0, or fewer than one drawing takes) cannot work.
@@ -211,7 +227,7 @@ void BuildLotteryFile(NumbfileApp& app) {
 
     kit.PrintAt(kQuestionWindow, 5, 7, 0x71, "ARE ALL CORRECT (Y/N)?:");
     for (;;) {
-      if (!ask(29, 7, 1, "YNyn", value)) return kit.CloseAllWindows();
+      if (!ask(29, 7, 1, "YNyn", value)) return Leave(kit);
       if (value == "Y") confirmed = true;
       else if (value != "N") {
         refuse();
@@ -222,10 +238,13 @@ void BuildLotteryFile(NumbfileApp& app) {
   }
 
   int error = WriteNewLotteryFile(fileName, ticketSize, drawSize, hasPowerBall, highestNumber);
-  if (error != 0)
-    kit::ShowFaultBox(app.kit(), " FILE NOT WRITTEN ", "The new lottery file " + fileName + " could not be written:",
+  if (error != 0) {
+    kit::ShowFaultBox(kit, " FILE NOT WRITTEN ", "The new lottery file " + fileName + " could not be written:",
                         std::strerror(error));
+    return Leave(kit);
+  }
   kit.CloseAllWindows();
+  return fileName;
 }
 
 }  // namespace lottery

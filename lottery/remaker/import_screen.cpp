@@ -1,0 +1,195 @@
+// Drawings from a results file into a lottery: the choice of the file, the
+// preview of what the import would do, and the import once confirmed.
+#include <algorithm>
+#include <cstring>
+
+#include "lottery/common/drawing_import.h"
+#include "lottery/remaker/remaker_app.h"
+#include "lottery/screens/build_lottery_file.h"
+#include "lottery/screens/screen_routines.h"
+
+namespace lottery {
+namespace {
+
+namespace keys = kit::keys;
+
+// Results files are looked for here and in a folder "import" beside the
+// data folder.
+constexpr const char* kImportFolder = "../import/";
+constexpr int kPreviewRows = 5;
+
+int UpperKey(int key) { return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key; }
+
+std::string RightAligned(const std::string& text, std::size_t width) {
+  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+std::string Cut(const std::string& text, std::size_t width) {
+  return text.size() <= width ? text : text.substr(0, width - 3) + "...";
+}
+
+std::string Plural(std::size_t n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+std::vector<std::string> ResultsFiles(dos::DosServices& dos) {
+  std::vector<std::string> paths;
+  for (const std::string folder : {"", kImportFolder})
+    for (const char* pattern : {"*.csv", "*.txt"})
+      for (const dos::FoundFile& found : dos.FindFiles(folder + pattern, 0)) paths.push_back(folder + found.name);
+  return paths;
+}
+
+// The list of results files; the chosen path, or "" for Esc.
+std::string ChooseResultsFile(RemakerApp& app, const std::string& fileName) {
+  kit::WindowKit& kit = app.kit();
+  const std::vector<std::string> paths = ResultsFiles(app.services.dos);
+  if (paths.empty()) {
+    ShowReport(app, "NO RESULTS FILE",
+               "No results file (.csv or .txt) is in the data folder or in the folder ../import beside it. Save the "
+               "file of drawings your lottery publishes there and choose the lottery again.");
+    return "";
+  }
+  app.OpenFramedWindow(14, 5, 67, 21, 53, 0x74, "RESULTS FILES", 0x47);
+  kit.PrintAt(MainWindow, 1, 0, 0x71, Cut("Drawings into " + fileName + " from:", 50));
+  kit.PrintAt(MainWindow, 1, 14, 0x71, "Enter chooses, Esc goes back to the file list.");
+  std::vector<std::string> items;
+  for (const std::string& path : paths) items.push_back(" " + Cut(path, 47));
+  kit.BeginControls(MainWindow, 1, 1);
+  kit.PickList(1, 1, 2, 48, 11, 0, static_cast<int>(items.size()), items, 0x17, 0x71, 0x17, 1);
+  ConfinePointer(app, 15, 6, 66, 20);
+  std::string chosen;
+  for (;;) {
+    const kit::PollResult r = kit.PollEvent();
+    if (r.flag != 0 && r.key >= 1 && r.key <= static_cast<int>(paths.size())) {
+      chosen = paths[static_cast<std::size_t>(r.key - 1)];
+      break;
+    }
+    if (r.flag == 0 && r.key == keys::Esc) break;
+  }
+  kit.MouseHide();
+  kit.EndControls();
+  kit.CloseWindow(MainWindow, app.mainSave);
+  return chosen;
+}
+
+// A drawing as the preview shows it: its line, the date as stored, the numbers.
+std::string PreviewLine(const ResultsRow& row, const LotteryShape& shape) {
+  std::string line = RightAligned(std::to_string(row.line), 7) + "   " + StoredDateText(row.date) + "  ";
+  for (int p = 1; p <= shape.RegularCount(); ++p)
+    line += RightAligned(std::to_string(row.numbers[static_cast<std::size_t>(p)]), 4);
+  if (shape.hasPowerBall)
+    line += "      " + RightAligned(std::to_string(row.numbers[static_cast<std::size_t>(shape.drawSize)]), 3);
+  return line;
+}
+
+// What the import would do; true when the user confirms it.
+bool Preview(RemakerApp& app, const std::string& fileName, const std::string& path, const ResultsFile& file,
+             const ImportPlan& plan, const LotteryShape& shape) {
+  kit::WindowKit& kit = app.kit();
+  app.OpenFramedWindow(2, 2, 79, 24, 53, 0x74, "IMPORT INTO " + fileName, 0x47);
+  auto print = [&](int row, const std::string& text) { kit.PrintAt(MainWindow, 1, row, 0x71, Cut(text, 74)); };
+  print(0, "Results file: " + path);
+  const std::vector<std::string> mapping = file.Mapping(shape);
+  for (std::size_t i = 0; i < mapping.size() && i < 4; ++i) print(static_cast<int>(i) + 1, "  " + mapping[i]);
+
+  std::string counts = "Rows read: " + std::to_string(file.rows.size()) + ".  New drawings to post: " +
+                       std::to_string(plan.toPost.size());
+  if (!plan.toPost.empty())
+    counts += " (" + FullDateText(plan.toPost.front().date) + " to " + FullDateText(plan.toPost.back().date) + ")";
+  print(5, counts + ".");
+  print(6, "Already held: " + std::to_string(plan.alreadyHeld) + ".  Older than the newest stored: " +
+               std::to_string(plan.older) + ".  Refused: " + std::to_string(plan.refused.size()) + ".");
+
+  if (!plan.toPost.empty()) {
+    print(8, "First drawings to post, oldest first, as stored (the newest 104 are kept):");
+    print(9, "   LINE   DATE      NUMBERS" + std::string(shape.hasPowerBall ? 4 * static_cast<std::size_t>(shape.RegularCount()) - 5 : 0, ' ') +
+                 (shape.hasPowerBall ? "POWER BALL" : ""));
+    for (std::size_t i = 0; i < plan.toPost.size() && i < kPreviewRows; ++i)
+      print(10 + static_cast<int>(i), PreviewLine(plan.toPost[i], shape));
+  } else if (plan.newestStored) {
+    print(8, "Nothing to post: no row is newer than the newest stored drawing, " + FullDateText(*plan.newestStored) + ".");
+  } else {
+    print(8, "Nothing to post: no row of the file can be used.");
+  }
+
+  std::vector<std::string> refused;
+  for (const ResultsRow& row : plan.refused) refused.push_back(" " + Cut(RefusalText(row), 70));
+  print(16, refused.empty() ? "No row was refused." : "Rows that cannot be used (arrows scroll, Tab moves to the buttons):");
+
+  const bool anything = !plan.toPost.empty();
+  const int controls = (refused.empty() ? 0 : 1) + (anything ? 2 : 1);
+  const int first = refused.empty() ? 1 : 2;
+  kit.BeginControls(MainWindow, controls, first);
+  if (!refused.empty())
+    kit.PickList(10, 1, 17, 72, 2, 0, static_cast<int>(refused.size()), refused, 0x17, 0x71, 0x17, 1);
+  if (anything) {
+    kit.DefineButton(1, 24, 20, 1, 0x17, 0, " Import ", 0x17);
+    kit.DefineButton(2, 42, 20, 1, 0x17, 0, " Cancel ", 0x17);
+  } else {
+    kit.DefineButton(2, 34, 20, 1, 0x17, 0, " OK ", 0x17);
+  }
+  ConfinePointer(app, 3, 3, 78, 23);
+  bool confirmed = false;
+  for (;;) {
+    const kit::PollResult r = kit.PollEvent();
+    const int key = UpperKey(r.key);
+    if (r.flag != 0 && r.item == 10) continue;  // a refused row chosen: nothing to do with it
+    if (r.flag != 0) {
+      confirmed = r.item == 1;
+      break;
+    }
+    if (key == keys::Esc || key == 'C' || (!anything && key == 'O')) break;
+    if (anything && key == 'I') {
+      confirmed = true;
+      break;
+    }
+  }
+  kit.MouseHide();
+  kit.EndControls();
+  kit.CloseWindow(MainWindow, app.mainSave);
+  return confirmed;
+}
+
+}  // namespace
+
+void ImportDrawings(RemakerApp& app, const std::string& fileName) {
+  LotteryFileCheck check = CheckLotteryFileAt(fileName);
+  if (check.kind != LotteryFileKind::Current) {
+    ShowReport(app, "NO IMPORT", fileName + " is " + KindWord(check.kind) + " (" + check.reason + "); drawings go only into a lottery file of today's layout.");
+    return;
+  }
+  const std::string path = ChooseResultsFile(app, fileName);
+  if (path.empty()) return;
+  LotteryData& lottery = check.data;
+  lottery.fileName = PadName(fileName);
+  const LotteryShape shape = LotteryShape::Of(lottery);
+  const dos::DateTime now = app.services.dos.Now();
+  const ResultsFile file = LoadResultsFile(path, shape, {now.year, now.month, now.day});
+  const ImportPlan plan = PlanImport(lottery, file);
+  if (!plan.fault.empty()) {
+    ShowReport(app, "NO IMPORT", (file.fault.empty() ? fileName : path) + ": " + plan.fault + ". Nothing was written.");
+    return;
+  }
+  if (!Preview(app, fileName, path, file, plan, shape) || plan.toPost.empty()) return;
+  PostPlannedDrawings(lottery, plan);
+  if (int error = SaveLotteryFile("", lottery); error != 0) {
+    ShowReport(app, "NOT WRITTEN", fileName + " could not be written (" + std::strerror(error) + "); it is unchanged.");
+    return;
+  }
+  ShowReport(app, "DRAWINGS IMPORTED",
+             Plural(plan.toPost.size(), "drawing", "drawings") + " posted into " + fileName + ", " +
+                 FullDateText(plan.toPost.front().date) + " to " + FullDateText(plan.toPost.back().date) +
+                 "; it keeps the newest 104, the newest dated " + lottery.drawDates[1] + ".");
+}
+
+void NewLotteryAndImport(RemakerApp& app) {
+  const std::string fileName = BuildLotteryFile(app);
+  if (fileName.empty()) return;
+  // The builder's boxes go before the import's are drawn.
+  app.kit().ClearScreen(0x07);
+  app.DrawBackground(0x78, 8, 7);
+  ImportDrawings(app, fileName);
+}
+
+}  // namespace lottery

@@ -1,0 +1,130 @@
+// The converter's start, its file list and the hand-back to the analyser.
+#include "lottery/remaker/remaker_app.h"
+
+#include <algorithm>
+
+#include "lottery/common/settings_file.h"
+#include "lottery/screens/screen_routines.h"
+
+namespace lottery {
+namespace {
+
+namespace keys = kit::keys;
+
+constexpr int kListLines = 11;
+constexpr int kNewButton = 2;
+constexpr int kBackButton = 3;
+
+struct ListChoice {
+  enum class Kind { File, NewLottery, Back } kind = Kind::Back;
+  std::size_t entry = 0;
+};
+
+int UpperKey(int key) { return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key; }
+
+std::string Fitted(std::string text, std::size_t width) {
+  if (text.size() > width) text = text.substr(0, width - 3) + "...";
+  text.resize(width, ' ');
+  return text;
+}
+
+// The main screen: the title, the list of lottery files, what to do.
+ListChoice FileList(RemakerApp& app, const std::vector<LotteryEntry>& entries) {
+  kit::WindowKit& kit = app.kit();
+  kit.MouseHide();
+  kit.CloseAllWindows();
+  kit.ClearScreen(0x07);
+  app.DrawBackground(0x78, 8, 7);
+  app.OpenFramedWindow(14, 2, 67, 4, 54, 0x74, "", 0x71);
+  kit.PrintCentred(MainWindow, 0, 0x71, "LOTTERY FILE CONVERSION AND DRAWING IMPORT");
+  kit.ReleaseWindow(MainWindow);
+
+  app.OpenFramedWindow(3, 6, 78, 23, 53, 0x74, "LOTTERY FILES", 0x47);
+  kit.PrintAt(MainWindow, 1, 0, 0x71, Fitted("  NAME      STATE      WHAT IT HOLDS", 72));
+  kit.PrintAt(MainWindow, 1, 12, 0x71, "Enter on a file: convert an older one, or import drawings into a current");
+  kit.PrintAt(MainWindow, 1, 13, 0x71, "one from a results file (.csv) in this folder or in the folder ../import.");
+  std::vector<std::string> lines;
+  for (const LotteryEntry& e : entries) lines.push_back(EntryLine(e));
+  kit.BeginControls(MainWindow, 3, 1);
+  kit.PickList(1, 1, 1, 72, kListLines, 0, static_cast<int>(lines.size()), lines, 0x17, 0x71, 0x17, 1);
+  kit.DefineButton(kNewButton, 14, 15, 1, 0x17, 0, " New Lottery ", 0x71);
+  kit.DefineButton(kBackButton, 38, 15, 1, 0x17, 0, " Back to Ballvane ", 0x71);
+  ConfinePointer(app, 4, 7, 77, 22);
+
+  ListChoice choice;
+  for (;;) {
+    const kit::PollResult r = kit.PollEvent();
+    const int key = UpperKey(r.key);
+    if (r.flag != 0 && r.item == 1 && r.key >= 1 && r.key <= static_cast<int>(entries.size())) {
+      choice = {ListChoice::Kind::File, static_cast<std::size_t>(r.key - 1)};
+      break;
+    }
+    if ((r.flag != 0 && r.item == kNewButton) || (r.flag == 0 && key == 'N')) {
+      choice.kind = ListChoice::Kind::NewLottery;
+      break;
+    }
+    if ((r.flag != 0 && r.item == kBackButton) || (r.flag == 0 && (key == keys::Esc || key == 'B'))) break;
+  }
+  kit.MouseHide();
+  kit.EndControls();
+  kit.CloseAllWindows();
+  return choice;
+}
+
+}  // namespace
+
+const char* KindWord(LotteryFileKind kind) {
+  switch (kind) {
+    case LotteryFileKind::Current: return "current";
+    case LotteryFileKind::Older: return "older";
+    case LotteryFileKind::Unreadable: return "unreadable";
+  }
+  return "";
+}
+
+std::vector<LotteryEntry> FindLotteries(dos::DosServices& dos) {
+  std::vector<LotteryEntry> entries;
+  for (const dos::FoundFile& found : dos.FindFiles("*.lot", dos::kAttrDirectory))
+    entries.push_back({found.name, CheckLotteryFileAt(found.name)});
+  return entries;
+}
+
+std::string EntryLine(const LotteryEntry& entry) {
+  return " " + Fitted(ListedLotteryName(entry.fileName), 9) + " " + Fitted(KindWord(entry.check.kind), 10) + " " +
+         Fitted(entry.check.reason, 50);
+}
+
+void ConfinePointer(RemakerApp& app, int left, int top, int right, int bottom) {
+  if (!app.mousePresent()) return;
+  kit::WindowKit& kit = app.kit();
+  kit.MouseShow();
+  kit.MouseLimitX(left * 8, right * 8);
+  kit.MouseLimitY(top * 8, bottom * 8);
+}
+
+RemakerExit RunRemaker(RemakerApp& app) {
+  if (app.startedAlone) {
+    // No analyser handed over its findings: ask the mouse and the settings file.
+    app.handover.mousePresent = static_cast<std::int16_t>(app.kit().MouseReset());
+    app.handover.monochrome = LoadSettings(SettingsFileName).monochrome;
+  }
+  StartLotteryKit(app);
+  for (bool leaving = false; !leaving;) {
+    const std::vector<LotteryEntry> entries = FindLotteries(app.services.dos);
+    const ListChoice choice = FileList(app, entries);
+    switch (choice.kind) {
+      case ListChoice::Kind::File: FileAction(app, entries[choice.entry]); break;
+      case ListChoice::Kind::NewLottery: NewLotteryAndImport(app); break;
+      case ListChoice::Kind::Back: leaving = true; break;
+    }
+  }
+  kit::WindowKit& kit = app.kit();
+  kit.CloseAllWindows();
+  if (app.startedAlone) {
+    kit.ClearScreen(0x07);
+    return RemakerExit::Ended;
+  }
+  return StartAnalyser(app, app.handover) ? RemakerExit::StartedNumbix : RemakerExit::StartFailed;
+}
+
+}  // namespace lottery

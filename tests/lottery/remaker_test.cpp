@@ -1,0 +1,246 @@
+// The file converter through its screens: the file list with what each
+// file is, converting an older file, importing drawings with a preview,
+// a new lottery through the builder's questions, and the hand-back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "kits/dos/printer.h"
+#include "kits/sound_clip/audio_output.h"
+#include "kits/test_face/test_face.h"
+#include "lottery/common/drawing_import.h"
+#include "lottery/remaker/command_line.h"
+#include "lottery/remaker/remaker_app.h"
+#include "tests/support/fake_dos.h"
+#include "tests/support/temp_dir.h"
+
+namespace lottery {
+namespace {
+
+namespace keys = kit::keys;
+namespace fs = std::filesystem;
+
+// The data folder is DIR/lotto, the working directory; results files may
+// also lie in DIR/import.
+struct RemakerFixture {
+  explicit RemakerFixture(bool startedAlone = false) {
+    fs::create_directories(dir.Path() / "lotto");
+    fs::create_directories(dir.Path() / "import");
+    fs::current_path(dir.Path() / "lotto");
+    app.handover = {1, 0, 0, 1};
+    app.startedAlone = startedAlone;
+  }
+  testsupport::TempDir dir;
+  kit::TestFace face;
+  testsupport::FakeDos dos;
+  ::dos::MemoryPrinter printer;
+  sound::RecordingOutput audio;
+  RemakerApp app{{{face.kit, dos, printer, audio}, {}, {}}};
+
+  kit::ScriptedInput& input() { return face.input; }
+  bool Shows(const std::string& text) const { return face.Dump().find(text) != std::string::npos; }
+  void Write(const std::string& name, const std::string& bytes) const { dir.Write("lotto/" + name, bytes); }
+  std::string Read(const std::string& name) const { return dir.Read("lotto/" + name); }
+};
+
+// Five numbers of 1..39 and a power ball, tickets of six; drawings newest
+// first as "MM/DD/YY n1 .. n5 pb".
+std::string PowerBallFile(const std::vector<std::pair<std::string, std::vector<int>>>& drawings, bool counts = true) {
+  LotteryData data;
+  data.ticketSize = 6;
+  data.drawSize = 6;
+  data.hasPowerBall = 1;
+  data.highestNumber = 39;
+  for (std::size_t k = 0; k < drawings.size(); ++k) {
+    data.drawDates[k + 1] = drawings[k].first;
+    for (std::size_t j = 0; j < 6; ++j) data.drawings[k + 1][j + 1] = static_cast<std::int16_t>(drawings[k].second[j]);
+  }
+  std::string text = FormatLotteryFile(data);
+  if (counts) return text;
+  // The older layout: the header, then the drawings, no hit counts.
+  const std::size_t header = text.find("\r\n") + 2;
+  std::size_t records = header;
+  for (int i = 0; i < 39; ++i) records = text.find("\r\n", records) + 2;
+  return text.substr(0, header) + text.substr(records, text.size() - records);
+}
+
+const std::string kResults =
+    "\"Draw Date\",\"Winning Numbers\",\"Powerball\",\"Power Play\"\r\n"
+    "\"01/13/1996\",\"08 11 22 30 36\",\"22\",\"2\"\r\n"
+    "\"01/10/1996\",\"02 17 25 31 39\",\"07\",\"3\"\r\n"
+    "\"01/06/1996\",\"03 17 22 30 38\",\"04\",\"2\"\r\n"
+    "\"01/03/1996\",\"01 09 14 27 33\",\"44\",\"2\"\r\n";
+
+TEST(Remaker, ListsEachFileWithWhatItIsAndHandsBackWithTheBlock) {
+  RemakerFixture f;
+  f.app.handover.mousePresent = -1;
+  const HandoverBlock before = f.app.handover;
+  f.Write("PB.LOT", PowerBallFile({{"01/06/96", {3, 17, 22, 30, 38, 4}}}));
+  f.Write("OLDPB.LOT", PowerBallFile({{"01/06/96", {3, 17, 22, 30, 38, 4}}}, false));
+  f.Write("BROKEN.LOT", "\" 6\",\" 12\",\" 49\"\r\n");
+  fs::create_directory("FOLDER.LOT");
+  f.input().Key(keys::Esc);
+  EXPECT_EQ(RunRemaker(f.app), RemakerExit::StartedNumbix);
+  const std::string lines[] = {
+      " BROKEN    unreadable its draw size 12 is not 1 to 11",
+      " FOLDER    unreadable it is a folder, not a file",
+      " OLDPB     older      no hit counts; 1 drawing",
+      " PB        current    5 of 39 and a power ball, 1 drawing",
+  };
+  for (int i = 0; i < 4; ++i) {
+    const std::string& line = lines[i];
+    EXPECT_EQ(f.face.TextAt(5, 8 + i, static_cast<int>(line.size())), line) << f.face.Dump();
+  }
+  EXPECT_TRUE(f.Shows("LOTTERY FILE CONVERSION AND DRAWING IMPORT"));
+  ASSERT_EQ(f.dos.starts.size(), 1u);
+  EXPECT_EQ(f.dos.starts[0].name, "numbix");
+  EXPECT_EQ(DeserializeHandover(f.dos.starts[0].block), before);
+}
+
+TEST(Remaker, StartedOnItsOwnItEndsWithoutTheAnalyserAndAMissingAnalyserIsReported) {
+  RemakerFixture alone(true);
+  alone.input().Type("b");
+  EXPECT_EQ(RunRemaker(alone.app), RemakerExit::Ended);
+  EXPECT_TRUE(alone.dos.starts.empty());
+
+  RemakerFixture f;
+  f.dos.startFails = true;
+  f.input().Key(keys::Tab).Key(keys::Tab).Key(keys::Enter);  // the Back to Ballvane button
+  EXPECT_THROW(RunRemaker(f.app), kit::ScriptExhausted);
+  EXPECT_TRUE(f.Shows("PROGRAM NOT AVAILABLE")) << f.face.Dump();
+  EXPECT_TRUE(f.Shows("is not installed"));
+}
+
+TEST(Remaker, ConvertsAnOlderFileAndListsItAsCurrent) {
+  RemakerFixture f;
+  const std::string older = PowerBallFile({{"01/06/96", {3, 17, 22, 30, 38, 4}}, {"01/03/96", {1, 9, 14, 27, 33, 12}}}, false);
+  f.Write("OLDPB.LOT", older);
+  // The file, Convert; the report waits.
+  f.input().Key(keys::Enter).Key(keys::Enter);
+  EXPECT_THROW(RunRemaker(f.app), kit::ScriptExhausted);
+  EXPECT_TRUE(f.Shows("FILE CONVERTED")) << f.face.Dump();
+  EXPECT_TRUE(f.Shows("OLDPB.LOT converted: 2 drawings kept, the position hit"));
+  EXPECT_EQ(f.Read("OLDPB.OLD"), older);
+  LotteryData loaded;
+  EXPECT_EQ(ParseLotteryFile(f.Read("OLDPB.LOT"), loaded), NoticeCode::None);
+  EXPECT_EQ(loaded.drawDates[2], "01/03/96");
+
+  // Started again, the list calls it current; the .OLD is listed by no one.
+  f.input().Key(keys::Esc);
+  EXPECT_EQ(RunRemaker(f.app), RemakerExit::StartedNumbix);
+  EXPECT_EQ(f.face.TextAt(5, 8, 22), " OLDPB     current    ");
+  EXPECT_EQ(f.face.TextAt(5, 9, 10), std::string(10, ' '));
+}
+
+TEST(Remaker, ImportShowsAPreviewAndWritesOnlyOnceConfirmed) {
+  const std::string start = PowerBallFile({{"01/06/96", {3, 17, 22, 30, 38, 4}}});
+  struct Case {
+    const char* then;  // after the preview: nothing more, Esc, or I
+  } cases[] = {{""}, {"X"}, {"i"}};
+  for (const Case& c : cases) {
+    RemakerFixture f;
+    f.Write("PB.LOT", start);
+    f.dir.Write("import/results.csv", kResults);
+    f.Write("notes.txt", "Draw Date,Numbers\n");
+    // The file, Import Drawings, the second results file (../import comes after the data folder).
+    f.input().Key(keys::Enter).Key(keys::Enter).Key(keys::Down).Key(keys::Enter);
+    const std::string then = c.then;
+    if (then == "X") f.input().Key(keys::Esc).Key(keys::Esc);
+    if (then == "i") f.input().Type("i");
+    if (then == "X") {
+      EXPECT_EQ(RunRemaker(f.app), RemakerExit::StartedNumbix);
+      EXPECT_EQ(f.Read("PB.LOT"), start);
+      continue;
+    }
+    EXPECT_THROW(RunRemaker(f.app), kit::ScriptExhausted);
+    if (then.empty()) {
+      const char* preview[] = {
+          "IMPORT INTO PB.LOT",
+          "Results file: ../import/results.csv",
+          "Date: column 1 \"Draw Date\"",
+          "Numbers: column 2 \"Winning Numbers\"",
+          "Power ball: column 3 \"Powerball\"",
+          "Not used: \"Power Play\"",
+          "Rows read: 4.  New drawings to post: 2 (01/10/1996 to 01/13/1996).",
+          "Already held: 1.  Older than the newest stored: 0.  Refused: 1.",
+          "      3   01/10/96     2  17  25  31  39        7",
+          "      2   01/13/96     8  11  22  30  36       22",
+          "line 5: the power ball 44 is outside 1 to 39",
+      };
+      for (const char* text : preview) EXPECT_TRUE(f.Shows(text)) << text << "\n" << f.face.Dump();
+      EXPECT_EQ(f.Read("PB.LOT"), start);
+      continue;
+    }
+    EXPECT_TRUE(f.Shows("2 drawings posted into PB.LOT, 01/10/1996 to 01/13/1996;")) << f.face.Dump();
+    // The same file as the import for scripts makes.
+    f.Write("COPY.LOT", start);
+    ASSERT_EQ(ImportIntoLotteryFile("", "COPY.LOT", "../import/results.csv", {2026, 12, 20}).fault, "");
+    EXPECT_EQ(f.Read("PB.LOT"), f.Read("COPY.LOT"));
+    EXPECT_NE(f.Read("PB.LOT"), start);
+  }
+}
+
+TEST(Remaker, FilesItCannotUseAreExplainedAndLeftAlone) {
+  RemakerFixture f;
+  f.Write("BROKEN.LOT", "\" 6\",\" 12\",\" 49\"\r\n");
+  f.Write("PB.LOT", PowerBallFile({{"01/06/96", {3, 17, 22, 30, 38, 4}}}));
+  f.Write("bad.csv", "Numbers,Powerball\n1 2 3 4 5,6\n");
+  // The unreadable file's box, OK; the current file, Import, the results file.
+  f.input().Key(keys::Enter).Key(keys::Enter).Key(keys::Down).Key(keys::Enter).Key(keys::Enter).Key(keys::Enter);
+  EXPECT_THROW(RunRemaker(f.app), kit::ScriptExhausted);
+  EXPECT_TRUE(f.Shows("NO IMPORT")) << f.face.Dump();
+  EXPECT_TRUE(f.Shows("bad.csv: no column on its first line names the draw date")) << f.face.Dump();
+  EXPECT_EQ(f.Read("BROKEN.LOT"), "\" 6\",\" 12\",\" 49\"\r\n");
+}
+
+TEST(Remaker, NewLotteryAsksTheBuildersQuestionsThenImports) {
+  RemakerFixture f;
+  f.Write("results.csv", kResults);
+  f.input().Type("n");
+  for (const char* answer : {"PB39", "6"}) f.input().Type(answer).Key(keys::Enter);
+  f.input().Type("Y");  // a power ball
+  for (const char* answer : {"6", "39", "Y"}) f.input().Type(answer).Key(keys::Enter);
+  f.input().Key(keys::Enter).Key(keys::Enter);  // the results file, Import
+  EXPECT_THROW(RunRemaker(f.app), kit::ScriptExhausted);
+  EXPECT_TRUE(f.Shows("3 drawings posted into PB39.LOT, 01/06/1996 to 01/13/1996;")) << f.face.Dump();
+  LotteryData loaded;
+  ASSERT_EQ(ParseLotteryFile(f.Read("PB39.LOT"), loaded), NoticeCode::None);
+  EXPECT_EQ(loaded.hasPowerBall, 1);
+  EXPECT_EQ(loaded.highestNumber, 39);
+  EXPECT_EQ(loaded.drawDates[1], "01/13/96");
+  EXPECT_EQ(loaded.drawDates[3], "01/06/96");
+}
+
+TEST(RemakerCommand, ImportsIntoANamedLotteryOfTheDataFolderOrSaysWhyNot) {
+  testsupport::TempDir dir;
+  const std::string start = PowerBallFile({{"01/06/96", {3, 17, 22, 30, 38, 4}}});
+  dir.Write("data/lotto/PB.LOT", start);
+  dir.Write("results.csv", kResults);
+  struct Case {
+    const char* dataDir;
+    const char* lottery;
+    int status;
+    std::string last;  // the summary, or the last error line
+  } cases[] = {
+      {"data/lotto", "PB", 0,
+       "PB.LOT: 2 drawings posted (01/10/1996 to 01/13/1996), 1 skipped (1 already held, 0 older than the newest "
+       "stored), 1 row refused"},
+      {"data", "PB.LOT", 0,
+       "PB.LOT: 0 drawings posted, 3 skipped (3 already held, 0 older than the newest stored), 1 row refused"},
+      {"data", "../lotto/PB.LOT", 1, "name the lottery by its file name in the data folder, such as PICK6.LOT"},
+      {"nowhere", "PB.LOT", 1, "the data folder nowhere does not exist"},
+      {"data", "NONE", 1, "NONE.LOT cannot be read: No such file or directory; nothing was written"},
+  };
+  for (const Case& c : cases) {
+    const CommandOutcome outcome = RunImportCommand(c.dataDir, c.lottery, "results.csv", {2026, 12, 20});
+    EXPECT_EQ(outcome.status, c.status) << c.dataDir << " " << c.lottery;
+    EXPECT_EQ(c.status == 0 ? outcome.summary : outcome.errors.back(), c.last);
+    if (c.status == 0) {
+      EXPECT_EQ(outcome.errors, (std::vector<std::string>{"results.csv line 5: the power ball 44 is outside 1 to 39"}));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lottery
