@@ -1,13 +1,10 @@
 #include "lottery/common/drawing_import.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <map>
 
-#include "kits/dos/dos.h"
+#include "kits/dos/file_io.h"
+#include "lottery/common/data_file_read.h"
 #include "lottery/common/number_ranking.h"
 #include "lottery/common/post_drawing.h"
 #include "lottery/common/startup.h"
@@ -130,17 +127,9 @@ void PostPlannedDrawings(LotteryData& lottery, const ImportPlan& plan) {
 }
 
 ResultsFile LoadResultsFile(const std::string& path, const LotteryShape& shape, const DrawDate& today) {
-  ResultsFile file;
-  const std::string onDisk = dos::ExistingSpelling(path);
-  struct stat st {};
   std::string bytes;
-  if (::stat(onDisk.c_str(), &st) != 0) file.fault = std::strerror(errno);
-  else if (S_ISDIR(st.st_mode)) file.fault = "it is a folder, not a file";
-  else if (!S_ISREG(st.st_mode)) file.fault = "it is not a plain file (a pipe or a device)";
-  else if (static_cast<unsigned long long>(st.st_size) > MaxResultsFileBytes)
-    file.fault = "it is " + std::to_string(st.st_size / (1 << 20)) + " MB; a results file may be at most " +
-                 std::to_string(MaxResultsFileBytes >> 20) + " MB";
-  else if (!dos::ReadWholeFile(onDisk, bytes)) file.fault = "it cannot be read";
+  ResultsFile file;
+  file.fault = ReadDataFile(path, static_cast<std::int64_t>(MaxResultsFileBytes), "a results file", bytes);
   if (!file.fault.empty()) return file;
   return ReadResultsFile(bytes, shape, today);
 }
@@ -173,7 +162,7 @@ ImportRun ImportIntoLotteryFile(const std::string& folder, const std::string& fi
   if (run.plan.toPost.empty()) return run;
   PostPlannedDrawings(lottery, run.plan);
   if (int error = SaveLotteryFile(folder, lottery); error != 0) {
-    run.fault = fileName + " could not be written (" + std::strerror(error) + "); it is unchanged";
+    run.fault = fileName + " could not be written (" + dos::FileErrorText(error) + "); it is unchanged";
     return run;
   }
   run.written = true;

@@ -1,12 +1,10 @@
 #include "lottery/common/lottery_conversion.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
-#include <cstring>
 #include <vector>
 
-#include "kits/dos/dos.h"
+#include "kits/dos/file_io.h"
+#include "lottery/common/data_file_read.h"
 #include "lottery/common/lottery_items.h"
 #include "lottery/common/number_ranking.h"
 #include "lottery/common/post_drawing.h"
@@ -16,7 +14,7 @@ namespace lottery {
 namespace {
 
 // Far more than a lottery file of 104 numbers and 104 drawings takes.
-constexpr off_t kLargestLotteryFile = 1 << 20;
+constexpr std::int64_t kLargestLotteryFile = 1 << 20;
 
 std::string Plural(int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
 
@@ -115,14 +113,7 @@ std::string OlderReason(const LotteryFileCheck& check) {
 
 // The bytes of a lottery file on disk, or why they cannot be had.
 std::string ReadLotteryBytes(const std::string& path, std::string& bytes) {
-  const std::string onDisk = dos::ExistingSpelling(path);
-  struct stat st {};
-  if (::stat(onDisk.c_str(), &st) != 0) return std::strerror(errno);
-  if (S_ISDIR(st.st_mode)) return "it is a folder, not a file";
-  if (!S_ISREG(st.st_mode)) return "it is not a plain file";
-  if (st.st_size > kLargestLotteryFile) return "it is " + std::to_string(st.st_size) + " bytes, far too large for a lottery file";
-  if (!dos::ReadWholeFile(onDisk, bytes)) return "it cannot be read";
-  return "";
+  return ReadDataFile(path, kLargestLotteryFile, "a lottery file", bytes);
 }
 
 LotteryFileCheck CheckBytes(std::string_view bytes) {
@@ -202,17 +193,16 @@ ConversionResult ConvertLotteryFile(const std::string& folder, const std::string
   // The original goes to NAME.OLD first; an .OLD that holds anything else is
   // never written over. One left by an interrupted conversion of this very
   // file holds the same bytes and serves as it is.
-  std::string existing;
-  const std::string oldPath = dos::ExistingSpelling(folder + oldName);
-  struct stat st {};
-  if (::lstat(oldPath.c_str(), &st) == 0) {
-    if (!S_ISREG(st.st_mode) || !dos::ReadWholeFile(oldPath, existing) || existing != bytes)
+  const std::string oldPath = folder + oldName;
+  if (int error = dos::CreateFileAtomically(oldPath, bytes); error == EEXIST) {
+    std::string existing;
+    if (!ReadLotteryBytes(oldPath, existing).empty() || existing != bytes)
       return {false, oldName + " already exists; move it away to convert " + fileName + ". Nothing was changed."};
-  } else if (int error = dos::CreateFileAtomically(oldPath, bytes); error != 0) {
-    return {false, oldName + " could not be written (" + std::strerror(error) + "); nothing was changed."};
+  } else if (error != 0) {
+    return {false, oldName + " could not be written (" + dos::FileErrorText(error) + "); nothing was changed."};
   }
   if (int error = dos::WriteFileAtomically(path, content); error != 0)
-    return {false, fileName + " could not be written (" + std::strerror(error) + "); it is unchanged."};
+    return {false, fileName + " could not be written (" + dos::FileErrorText(error) + "); it is unchanged."};
 
   std::string what = check.countsHeld == 0 ? "it had none" : "it had " + Plural(check.countsHeld, "count", "counts");
   return {true, fileName + " converted: " + Plural(check.drawings, "drawing", "drawings") +

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "kits/dos/folder_lock.h"
 #include "lottery/common/drawing_import.h"
 
 namespace lottery {
@@ -37,6 +38,12 @@ CommandOutcome RunImportCommand(const std::string& dataDir, const std::string& l
   if (lotteryName.empty() || lotteryName.find('/') != std::string::npos)
     return fail("name the lottery by its file name in the data folder, such as PICK6.LOT");
   const std::string fileName = EndsWithLot(lotteryName) ? lotteryName : lotteryName + ".LOT";
+
+  // One program at a time writes the folder: none may hold it now.
+  dos::FolderLock lock;
+  std::string why;
+  if (lock.Acquire(folder, "remaker", dos::LockMode::Exclusive, why) != dos::LockOutcome::Held)
+    return fail(why + "; nothing was written");
 
   const ImportRun run = ImportIntoLotteryFile(folder, fileName, resultsPath, today);
   for (const ResultsRow& row : run.plan.refused) outcome.errors.push_back(resultsPath + " " + RefusalText(row));

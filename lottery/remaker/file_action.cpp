@@ -28,6 +28,13 @@ void ShowReport(RemakerApp& app, const std::string& title, const std::string& te
   kit.CloseWindow(2, save);
 }
 
+bool MayChangeFiles(RemakerApp& app) {
+  if (app.readOnlyReason.empty()) return true;
+  kit::ShowFaultBox(app.kit(), "READ-ONLY", "No lottery file can be converted, imported into or built:",
+                    app.readOnlyReason + ".");
+  return false;
+}
+
 void FileAction(RemakerApp& app, const LotteryEntry& entry) {
   kit::WindowKit& kit = app.kit();
   const std::string& name = entry.fileName;
@@ -59,7 +66,7 @@ void FileAction(RemakerApp& app, const LotteryEntry& entry) {
   const int choice = kit::LetteredChoice(kit, MainWindow, buttons, 1, back);
   kit.MouseHide();
   kit.CloseWindow(MainWindow, app.mainSave);
-  if (choice != 1 || entry.check.kind == LotteryFileKind::Unreadable) return;
+  if (choice != 1 || entry.check.kind == LotteryFileKind::Unreadable || !MayChangeFiles(app)) return;
 
   if (entry.check.kind == LotteryFileKind::Older) {
     const ConversionResult result = ConvertLotteryFile("", name);

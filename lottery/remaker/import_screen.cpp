@@ -174,7 +174,7 @@ void ImportDrawings(RemakerApp& app, const std::string& fileName) {
   if (!Preview(app, fileName, path, file, plan, shape) || plan.toPost.empty()) return;
   PostPlannedDrawings(lottery, plan);
   if (int error = SaveLotteryFile("", lottery); error != 0) {
-    ShowReport(app, "NOT WRITTEN", fileName + " could not be written (" + std::strerror(error) + "); it is unchanged.");
+    ShowReport(app, "NOT WRITTEN", fileName + " could not be written (" + dos::FileErrorText(error) + "); it is unchanged.");
     return;
   }
   ShowReport(app, "DRAWINGS IMPORTED",
@@ -184,6 +184,7 @@ void ImportDrawings(RemakerApp& app, const std::string& fileName) {
 }
 
 void NewLotteryAndImport(RemakerApp& app) {
+  if (!MayChangeFiles(app)) return;
   const std::string fileName = BuildLotteryFile(app);
   if (fileName.empty()) return;
   // The builder's boxes go before the import's are drawn.

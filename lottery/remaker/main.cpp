@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
   // The converter prints nothing and plays nothing.
   dos::MemoryPrinter printer;
   sound::SilentOutput audio;
-  lottery::RemakerApp app{{{host.Kit(), host.Dos(), printer, audio}, block, {}}, bytes.empty()};
+  lottery::RemakerApp app{{{host.Kit(), host.Dos(), printer, audio}, block, {}}, bytes.empty(),
+                          host.ReadOnlyFolder() ? host.ReadOnlyReason() : std::string()};
   return lottery::RunRemaker(app) == lottery::RemakerExit::StartFailed ? 1 : 0;
 }

@@ -15,7 +15,11 @@ namespace lottery {
 
 struct RemakerApp : LotteryScreen {
   bool startedAlone = false;  // no block came with the start: end without starting the analyser
+  std::string readOnlyReason;  // why the data folder may not be written; "" when it may
 };
+
+// True when the data folder may be written; otherwise says why in a box.
+bool MayChangeFiles(RemakerApp& app);
 
 enum class RemakerExit {
   Ended,          // started on its own, or left at the user's wish

@@ -83,6 +83,9 @@ wait_for a "Save Entry"
 keys a d
 wait_for a "Alt + First Menu Letter"
 cmp lotto/POWER.LOT lotto/FIVE69PB.LOT          # not saved: unchanged
+# While the analyser holds the folder the import for scripts writes nothing.
+if "$BIN/remaker" "$WORK/data" POWER.LOT import/powerball-draws.csv 2>"$WORK/err"; then exit 1; fi
+grep -q "is in use by numbix" "$WORK/err"
 keys a Escape
 wait_for a "EXITED-0"
 

@@ -155,7 +155,7 @@ TEST(ImportIntoLotteryFile, FaultsWriteNothing) {
       {"PB.LOT", "refused.csv", "refused.csv: none of its 2 rows can be used"},
       {"PB.LOT", "empty.csv", "empty.csv: it is empty"},
       {"PB.LOT", "folder.csv", "folder.csv: it is a folder, not a file"},
-      {"PB.LOT", "fifo.csv", "fifo.csv: it is not a plain file (a pipe or a device)"},
+      {"PB.LOT", "fifo.csv", "fifo.csv: it is not a regular file (a pipe, device or socket)"},
       {"PB.LOT", "missing.csv", "missing.csv: No such file or directory"},
       {"OLD.LOT", "held.csv",
        "OLD.LOT is an older lottery file (no hit counts; 1 drawing, the file ends early); convert it first"},

@@ -165,7 +165,7 @@ TEST(ConvertLotteryFile, LeavesFilesItCannotConvertAndNeverOverwritesAnOldCopy) 
       {"DAMAGED.LOT", false,
        "DAMAGED.LOT cannot be converted: line 4: the number 30 is outside 1 to 20. Nothing was changed."},
       {"FOLDER.LOT", false, "FOLDER.LOT cannot be converted: it is a folder, not a file. Nothing was changed."},
-      {"PIPE.LOT", false, "PIPE.LOT cannot be converted: it is not a plain file. Nothing was changed."},
+      {"PIPE.LOT", false, "PIPE.LOT cannot be converted: it is not a regular file (a pipe, device or socket). Nothing was changed."},
       {"MISSING.LOT", false, "MISSING.LOT cannot be converted: No such file or directory. Nothing was changed."},
       {"AGAIN.LOT", true,
        "AGAIN.LOT converted: 10 drawings kept, the position hit counts rebuilt from them (it had none); the original "

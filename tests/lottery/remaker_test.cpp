@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "kits/dos/folder_lock.h"
 #include "kits/dos/printer.h"
 #include "kits/sound_clip/audio_output.h"
 #include "kits/test_face/test_face.h"
@@ -36,7 +37,7 @@ struct RemakerFixture {
   testsupport::FakeDos dos;
   ::dos::MemoryPrinter printer;
   sound::RecordingOutput audio;
-  RemakerApp app{{{face.kit, dos, printer, audio}, {}, {}}};
+  RemakerApp app{{{face.kit, dos, printer, audio}, {}, {}}, false, {}};
 
   kit::ScriptedInput& input() { return face.input; }
   bool Shows(const std::string& text) const { return face.Dump().find(text) != std::string::npos; }
@@ -212,6 +213,23 @@ TEST(Remaker, NewLotteryAsksTheBuildersQuestionsThenImports) {
   EXPECT_EQ(loaded.drawDates[3], "01/06/96");
 }
 
+TEST(Remaker, AFolderItMayNotWriteIsListedButNothingIsChanged) {
+  RemakerFixture f;
+  f.app.readOnlyReason = "the data folder /d/lotto is read-only";
+  const std::string older = PowerBallFile({{"01/06/96", {3, 17, 22, 30, 38, 4}}}, false);
+  f.Write("OLDPB.LOT", older);
+  f.input().Key(keys::Enter).Key(keys::Enter);  // the file, Convert
+  EXPECT_THROW(RunRemaker(f.app), kit::ScriptExhausted);
+  EXPECT_TRUE(f.Shows("READ-ONLY")) << f.face.Dump();
+  EXPECT_TRUE(f.Shows("the data folder /d/lotto is read-only."));
+  f.input().Type("n");  // started again: New Lottery
+  EXPECT_THROW(RunRemaker(f.app), kit::ScriptExhausted);
+  EXPECT_TRUE(f.Shows("READ-ONLY"));
+  EXPECT_FALSE(f.Shows("LOTTERY FILE BUILDING MODE"));
+  EXPECT_EQ(f.Read("OLDPB.LOT"), older);
+  EXPECT_FALSE(f.dir.Exists("lotto/OLDPB.OLD"));
+}
+
 TEST(RemakerCommand, ImportsIntoANamedLotteryOfTheDataFolderOrSaysWhyNot) {
   testsupport::TempDir dir;
   const std::string start = PowerBallFile({{"01/06/96", {3, 17, 22, 30, 38, 4}}});
@@ -240,6 +258,16 @@ TEST(RemakerCommand, ImportsIntoANamedLotteryOfTheDataFolderOrSaysWhyNot) {
       EXPECT_EQ(outcome.errors, (std::vector<std::string>{"results.csv line 5: the power ball 44 is outside 1 to 39"}));
     }
   }
+
+  // While another program holds the folder, nothing is written.
+  dir.Write("data/lotto/PB.LOT", start);
+  dos::FolderLock held;
+  std::string why;
+  ASSERT_EQ(held.Acquire("data/lotto", "numbix", dos::LockMode::Exclusive, why), dos::LockOutcome::Held) << why;
+  const CommandOutcome locked = RunImportCommand("data", "PB", "results.csv", {2026, 12, 20});
+  EXPECT_EQ(locked.status, 1);
+  EXPECT_NE(locked.errors.back().find("is in use by numbix"), std::string::npos) << locked.errors.back();
+  EXPECT_EQ(dir.Read("data/lotto/PB.LOT"), start);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ printf 'date,n1,n2,n3,n4,n5,n6\n01/02/2020,1,2,x,4,5,6\n01/03/2020,1,2,3,4,5,6\n
 expect 1 "12 numbers where the lottery draws 11" "$BIN/drawings2lot" twelve.csv TWELVE.LOT 6 11 49
 [[ ! -e TWELVE.LOT ]] || { echo "FAILED: drawings2lot left TWELVE.LOT" >&2; failures=$((failures + 1)); }
 expect 1 '"x" in "n3" is not a number' "$BIN/drawings2lot" word.csv WORD.LOT 6 6 49
-expect 1 "not a plain file" "$BIN/drawings2lot" pipe.csv PIPE.LOT 6 6 49
+expect 1 "not a regular file" "$BIN/drawings2lot" pipe.csv PIPE.LOT 6 6 49
 
 # samplestocks: twice, a folder that is no stock folder, a folder in use.
 "$BIN/mkdata" data >/dev/null
