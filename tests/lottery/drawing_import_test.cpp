@@ -145,6 +145,8 @@ TEST(ImportIntoLotteryFile, FaultsWriteNothing) {
   dir.Write("refused.csv", "Date,Numbers,Ball\n01/10/1996,3 17 22 30,4\n01/13/1996,3 17 22 30 99,4\n");
   dir.Write("empty.csv", "");
   std::filesystem::create_directory(dir.Path() / "folder.csv");
+  dir.Write("huge.csv", "");
+  std::filesystem::resize_file(dir.Path() / "huge.csv", MaxResultsFileBytes + 1);  // sparse: nothing is stored
   ASSERT_EQ(::mkfifo((dir.Path() / "fifo.csv").c_str(), 0600), 0);
   struct Case {
     const char* lottery;
@@ -155,6 +157,7 @@ TEST(ImportIntoLotteryFile, FaultsWriteNothing) {
       {"PB.LOT", "refused.csv", "refused.csv: none of its 2 rows can be used"},
       {"PB.LOT", "empty.csv", "empty.csv: it is empty"},
       {"PB.LOT", "folder.csv", "folder.csv: it is a folder, not a file"},
+      {"PB.LOT", "huge.csv", "huge.csv: it is larger than 16 MB, more than a results file holds"},
       {"PB.LOT", "fifo.csv", "fifo.csv: it is not a regular file (a pipe, device or socket)"},
       {"PB.LOT", "missing.csv", "missing.csv: No such file or directory"},
       {"OLD.LOT", "held.csv",

@@ -99,6 +99,17 @@ TEST(Remaker, ListsEachFileWithWhatItIsAndHandsBackWithTheBlock) {
   EXPECT_EQ(DeserializeHandover(f.dos.starts[0].block), before);
 }
 
+TEST(Remaker, TheMouseChoosesAFileAndTheButtons) {
+  RemakerFixture f;
+  f.app.handover.mousePresent = -1;
+  f.Write("PB.LOT", PowerBallFile({{"01/06/96", {3, 17, 22, 30, 38, 4}}}));
+  // A click on the file's line, on Back in its box, on Back to Ballvane.
+  f.input().Click(10, 8).Click(49, 15).Click(45, 22);
+  EXPECT_EQ(RunRemaker(f.app), RemakerExit::StartedNumbix) << f.face.Dump();
+  EXPECT_TRUE(f.Shows("LOTTERY FILE CONVERSION AND DRAWING IMPORT"));
+  EXPECT_EQ(f.dos.starts.size(), 1u);
+}
+
 TEST(Remaker, StartedOnItsOwnItEndsWithoutTheAnalyserAndAMissingAnalyserIsReported) {
   RemakerFixture alone(true);
   alone.input().Type("b");
