@@ -8,8 +8,8 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <sstream>
 
 #include "kits/codepage/cp437.h"
@@ -90,6 +90,15 @@ std::string QueueFromPrinterConf(const std::string& text) {
   return {};
 }
 
+std::string SpoolPrinter::PrintoutFolder() const { return dataDirectory_ + "/printouts"; }
+
+std::string PrintoutStem(const std::string& folder, const std::string& title, const DateTime& when) {
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", when.year % 10000, when.month % 100,
+                when.day % 100, when.hour % 100, when.minute % 100, when.second % 100);
+  return folder + "/" + stamp + "-" + FileStem(title);
+}
+
 std::string SpoolPrinter::Print(const std::string& title, const std::string& job) {
   const std::string text = codepage::Cp437TextToUtf8(job);
   std::string conf;
@@ -115,14 +124,9 @@ std::string SpoolPrinter::Print(const std::string& title, const std::string& job
 }
 
 std::string SpoolPrinter::WriteToFile(const std::string& title, const std::string& text, std::string& path) {
-  std::string folder = dataDirectory_ + "/printouts";
+  const std::string folder = PrintoutFolder();
   ::mkdir(folder.c_str(), 0777);
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  std::string base = folder + "/" + stamp + "-" + FileStem(title);
+  const std::string base = PrintoutStem(folder, title, DosServices().Now());
   // A new name for every job, taken without replacing a file already there.
   int error = EEXIST;
   for (int n = 1; error == EEXIST && n < 1000; ++n) {

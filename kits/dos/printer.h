@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "kits/dos/dos.h"
+
 namespace dos {
 
 class Printer {
@@ -16,6 +18,12 @@ class Printer {
   // Sends one whole job; returns an empty text or a message why it failed
   // (lines separated by '\n').
   virtual std::string Print(const std::string& title, const std::string& job) = 0;
+  // Where the last job went: the file it became, "lp", or empty when the
+  // printer cannot tell.
+  virtual std::string LastDestination() const { return {}; }
+  // The folder print files go to, for files that belong beside a printout
+  // (empty: the working directory).
+  virtual std::string PrintoutFolder() const { return {}; }
 };
 
 // The queue a printer.conf text names ("queue NAME" on a line of its own),
@@ -27,8 +35,9 @@ class SpoolPrinter : public Printer {
   // `dataDirectory` holds printouts/ and printer.conf.
   explicit SpoolPrinter(std::string dataDirectory);
   std::string Print(const std::string& title, const std::string& job) override;
-  // Where the last job went (a file path, or "lp").
-  const std::string& LastDestination() const { return last_; }
+  std::string LastDestination() const override { return last_; }
+  // printouts/ of the data directory.
+  std::string PrintoutFolder() const override;
 
  private:
   // A new file under printouts/ holding `text`; "" or why not.
@@ -37,16 +46,26 @@ class SpoolPrinter : public Printer {
   std::string last_;
 };
 
+// The file name a print job made at `when` gets in `folder`, without its
+// ".txt": "FOLDER/YYYYMMDD-HHMMSS-title", the title's letters and digits in
+// lower case joined by "-" ("trading sheet 05/06/07" gives
+// "trading-sheet-05-06-07").
+std::string PrintoutStem(const std::string& folder, const std::string& title, const DateTime& when);
+
 // A printer that keeps the jobs, for tests.
 class MemoryPrinter : public Printer {
  public:
   std::string Print(const std::string& title, const std::string& job) override {
     titles.push_back(title);
     jobs.push_back(job);
-    return {};
+    return failure;
   }
+  std::string LastDestination() const override { return failure.empty() ? "memory" : std::string(); }
+  std::string PrintoutFolder() const override { return folder; }
   std::vector<std::string> titles;
   std::vector<std::string> jobs;
+  std::string failure;  // what every job answers: empty, or why it failed
+  std::string folder;   // where files beside a printout go
 };
 
 }  // namespace dos

@@ -2,6 +2,7 @@
 #include "stock/chart/stock_chart.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string_view>
 
@@ -322,6 +323,24 @@ ChartResult DrawStockChart(gfx::Framebuffer& frame, const std::string& name, con
   frame.Line(40, y - up, 32, y + down, lastBarColour);
   frame.FilledBox(40, y - up, 32, y + down, lastBarColour);
   return result;
+}
+
+ChartColours ChartColoursOf(const StockHandover& handover) {
+  ChartColours colours;
+  colours.shortIndex = static_cast<std::uint8_t>(handover.Foreground(2) & 0x0F);
+  colours.longIndex = static_cast<std::uint8_t>(handover.Foreground(4) & 0x0F);
+  colours.volume = colours.longIndex;
+  return colours;
+}
+
+std::string ChartNamePart(const std::string& stockName) {
+  std::string name;
+  for (char c : stockName) {
+    if (c == ' ') continue;
+    const bool plain = std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+    name += plain ? c : '_';
+  }
+  return name.empty() ? "stock" : name;
 }
 
 }  // namespace stock

@@ -14,6 +14,7 @@
 #include "kits/graphics/framebuffer.h"
 #include "stock/common/fixed_amount.h"
 #include "stock/common/portfolio.h"
+#include "stock/common/stock_handover.h"
 #include "stock/common/stock_files.h"
 
 namespace stock {
@@ -78,6 +79,16 @@ struct ChartColours {
   std::uint8_t longIndex = gfx::kRed;     // F4
   std::uint8_t volume = gfx::kRed;        // F4
 };
+
+// The colours of a hand-over block's palette: the short index in F2, the
+// long index and the volume in F4 (their low four bits: the chart has the
+// sixteen colours).
+ChartColours ChartColoursOf(const StockHandover& handover);
+
+// A stock name as it goes into the name of a chart picture: blanks left
+// out, every character but letters, digits, '-' and '_' turned into '_'
+// ("stock" for a name of blanks only).
+std::string ChartNamePart(const std::string& stockName);
 
 // The day bar colour of a signal: light green for buy, light red for sell,
 // bright white for a day without a new signal.

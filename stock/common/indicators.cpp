@@ -143,4 +143,10 @@ bool StoreIndicatorLengths(StockDatabase& db, int headerRecord, int longLength, 
   return db.WriteHeader(headerRecord, header, error);
 }
 
+std::string SignalWord(int signal) {
+  if (signal == SignalBuy) return "BUY ";
+  if (signal == SignalSell) return "SELL";
+  return "    ";
+}
+
 }  // namespace stock

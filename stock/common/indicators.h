@@ -49,6 +49,10 @@ float RoundIndexToCent(double value);
 // The entry number as the box shows it: 57 -> " 57".
 std::string EntryNumberText(int entryNumber);
 
+// The signal of a day in words, four characters: "BUY ", "SELL", or blanks
+// for a day without a new signal.
+std::string SignalWord(int signal);
+
 // ---- Index settings (the "INDEX SETTING" box and the indicator change) ----
 
 // The numeric value of a digits-only length field (blank reads 0).

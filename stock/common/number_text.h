@@ -1,7 +1,10 @@
 #pragma once
 // Number texts and readings shared by the stock screens and files.
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "stock/common/fixed_amount.h"
 
 namespace stock {
 
@@ -36,5 +39,20 @@ std::string PadTo(std::string_view text, std::size_t width);
 // of the text with trailing blanks removed, halves rounded to the even
 // integer (length 13 -> 8, length 15 -> 6); never below 0.
 int CentredColumn(std::string_view text);
+
+// floor(amount * 10^decimals) in whole units of that place (decimals 0 to 4).
+std::int64_t FloorUnits(FixedAmount amount, int decimals);
+
+// The money text of the portfolio: the amount cut down (towards minus
+// infinity) to `decimals` places, as a number text with a blank or minus in
+// front, and always at least two decimals ("12.5" -> " 12.50",
+// ".5" -> " .50", 25 -> " 25.00", -3.456 -> "-3.46", 27.125 with three
+// decimals -> " 27.125").
+std::string ShowMoney(FixedAmount amount, int decimals = 2);
+
+// A number text right-aligned in `width`. One too long for it is never cut
+// (that would show another number): it is written in powers of ten with as
+// many digits as fit (" 100000000" in 8 becomes " 1.00E+8").
+std::string FittedNumber(std::string_view numberText, std::size_t width);
 
 }  // namespace stock

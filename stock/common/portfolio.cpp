@@ -260,6 +260,16 @@ bool ParsePortfolio(const std::string& text, std::vector<Holding>& holdings, std
   return true;
 }
 
+HoldingValuation ValueHolding(const Holding& holding) {
+  HoldingValuation v;
+  if (holding.grossPrice.Units() <= 0 || holding.shares == 0) return v;
+  v.counted = true;
+  v.value = FixedAmount::FromDouble(static_cast<double>(holding.shares) * holding.lastPrice.ToDouble()) +
+            holding.dividends;
+  v.percentage = FixedAmount::FromDouble((v.value.ToDouble() / holding.grossPrice.ToDouble() - 1.0) * 100.0);
+  return v;
+}
+
 bool ReadPortfolio(std::vector<Holding>& holdings, std::string& error, const std::string& path) {
   std::string text;
   // Looked for as it is read: without regard to case.

@@ -41,6 +41,16 @@ struct NewHolding {
 // (grossPrice - commission) / shares; 0 when grossPrice or shares is 0.
 FixedAmount PurchasePricePerShare(const Holding& holding);
 
+// One holding's value and percentage; `counted` is false (and nothing else
+// meaningful) for a holding with no shares or a gross price of 0 or less.
+// The value is shares times the last price per share, plus the dividends.
+struct HoldingValuation {
+  bool counted = false;
+  FixedAmount value;
+  FixedAmount percentage;
+};
+HoldingValuation ValueHolding(const Holding& holding);
+
 // Whether a holding's stock name stands for the stock named `stockName`:
 // compared without blanks around them and as the portfolio file keeps names
 // (a double quote is written as an apostrophe), so a holding still finds

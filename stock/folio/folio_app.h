@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kits/window_kit/window_kit.h"
+#include "stock/common/number_text.h"
 #include "stock/common/portfolio.h"
 #include "stock/common/stock_handover.h"
 #include "stock/screens/stock_services.h"
@@ -109,26 +110,10 @@ std::string TrimBlanks(std::string_view text);
 
 // --- what the screen shows, kept apart from drawing ----------------------------
 
-// One holding's value and percentage; `counted` is false (and nothing else
-// meaningful) for a holding with no shares or a gross price of 0 or less.
-struct HoldingValuation {
-  bool counted = false;
-  FixedAmount value;
-  FixedAmount percentage;
-};
-HoldingValuation ValueHolding(const Holding& holding);
-
 struct PortfolioTotals {
   FixedAmount totalValue;
   FixedAmount totalCost;
 };
-
-// The money text of the screens: the amount cut down (towards minus
-// infinity) to `decimals` places, as a number text with a blank or minus in
-// front, and always at least two decimals ("12.5" -> " 12.50",
-// ".5" -> " .50", 25 -> " 25.00", -3.456 -> "-3.46", 27.125 with three
-// decimals -> " 27.125").
-std::string ShowMoney(FixedAmount amount, int decimals = 2);
 
 // The 71-character table row of a holding.
 std::string HoldingRow(const Holding& holding, const HoldingValuation& valuation);
@@ -142,10 +127,5 @@ std::string TotalsLine(const PortfolioTotals& totals, bool& loss);
 
 // A text right-aligned (or cut to its first characters) in `width`.
 std::string RightAligned(std::string_view text, std::size_t width);
-
-// A number text right-aligned in `width`. One too long for it is never cut
-// (that would show another number): it is written in powers of ten with as
-// many digits as fit (" 100000000" in 8 becomes " 1.00E+8").
-std::string FittedNumber(std::string_view numberText, std::size_t width);
 
 }  // namespace stock

@@ -51,16 +51,6 @@ constexpr MenuItem kMenu[6] = {
 constexpr int ScreenColumn(int column) { return column + 2; }
 constexpr int ScreenLine(int row) { return row + 2; }
 
-// floor(amount * 10^decimals) in whole units of that place.
-std::int64_t FloorUnits(FixedAmount amount, int decimals) {
-  std::int64_t divisor = 1;
-  for (int i = decimals; i < 4; ++i) divisor *= 10;
-  std::int64_t units = amount.Units();
-  std::int64_t q = units / divisor;
-  if (units % divisor != 0 && units < 0) --q;
-  return q;
-}
-
 std::string LeftAligned(std::string_view text, std::size_t width) { return PadTo(text, width); }
 
 void DrawMenuBar(FolioApp& app, int current) {
@@ -176,51 +166,9 @@ bool ListModePass(FolioApp& app, const std::vector<std::string>& rows) {
 
 }  // namespace
 
-HoldingValuation ValueHolding(const Holding& holding) {
-  HoldingValuation v;
-  if (holding.grossPrice.Units() <= 0 || holding.shares == 0) return v;
-  v.counted = true;
-  v.value = FixedAmount::FromDouble(static_cast<double>(holding.shares) * holding.lastPrice.ToDouble()) +
-            holding.dividends;
-  v.percentage = FixedAmount::FromDouble((v.value.ToDouble() / holding.grossPrice.ToDouble() - 1.0) * 100.0);
-  return v;
-}
-
-std::string ShowMoney(FixedAmount amount, int decimals) {
-  double scale = decimals == 3 ? 1000.0 : 100.0;
-  double cut = static_cast<double>(FloorUnits(amount, decimals == 3 ? 3 : 2)) / scale;
-  std::string text = FixedAmount::FromDouble(cut).Text();
-  // Money shows at least two decimals.
-  std::size_t point = text.find('.');
-  if (point == std::string::npos) {
-    text += ".00";
-  } else if (text.size() - point == 2) {
-    text += "0";
-  }
-  return text;
-}
-
 std::string RightAligned(std::string_view text, std::size_t width) {
   if (text.size() >= width) return std::string(text.substr(0, width));
   return std::string(width - text.size(), ' ') + std::string(text);
-}
-
-std::string FittedNumber(std::string_view numberText, std::size_t width) {
-  if (numberText.size() <= width) return RightAligned(numberText, width);
-  const double value = ValueOfText(numberText);
-  const std::string sign = value < 0 ? "-" : " ";
-  for (int digits = 6; digits >= 0; --digits) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.*E", digits, std::fabs(value));
-    // "1.000000E+08" -> "1.000000E+8": the exponent without its leading zero.
-    std::string text(buffer);
-    const std::size_t e = text.find('E');
-    std::size_t zeros = e + 2;
-    while (zeros + 1 < text.size() && text[zeros] == '0') text.erase(zeros, 1);
-    text = sign + text;
-    if (text.size() <= width) return RightAligned(text, width);
-  }
-  return std::string(width, '*');  // not even one digit fits
 }
 
 std::string HoldingRow(const Holding& h, const HoldingValuation& v) {

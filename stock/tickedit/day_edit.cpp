@@ -30,12 +30,6 @@ std::string VolumeText(float volume) {
 
 }  // namespace
 
-std::string SignalWord(int signal) {
-  if (signal == SignalBuy) return "BUY ";
-  if (signal == SignalSell) return "SELL";
-  return "    ";
-}
-
 std::string HistoryHeading() {
   return "DAY DATE    " + RightAligned("HIGH", 9) + RightAligned("LOW", 9) + RightAligned("CLOSE", 9) +
          RightAligned("VOLUME", 11) + RightAligned("LONG IDX", 9) + RightAligned("SHORT IDX", 10) + " SIGNAL";

@@ -23,8 +23,6 @@ void EditStockHistory(OutsideProgram& app, const StockSlot& slot);
 // number from 1, date, high, low, close, volume, both indexes, the signal.
 std::string HistoryHeading();
 std::string HistoryRow(int day, const PriceRecord& record);
-// "BUY", "SELL" or blanks.
-std::string SignalWord(int signal);
 
 // A stored price or volume as the editor's field text: the shortest text
 // that reads back as the same single, blank-padded to `width` (a volume's

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -38,13 +37,7 @@ bool Exists(const std::string& path) {
 // directory (the working directory); characters a file name should not carry become '_', and a
 // second picture within the same second gets "-2", "-3", ...
 std::string PictureName(const std::string& stockName, const dos::DateTime& now) {
-  std::string name;
-  for (char c : stockName) {
-    if (c == ' ') continue;
-    const bool plain = std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
-    name += plain ? c : '_';
-  }
-  if (name.empty()) name = "stock";
+  const std::string name = ChartNamePart(stockName);
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.year % 10000, now.month % 100, now.day % 100,
                 now.hour % 100, now.minute % 100, now.second % 100);
@@ -89,10 +82,7 @@ void ShowChart(TickexApp& app, gfx::GraphicsScreen& screen, const StockSlot& slo
   }
   app.kit().CloseAllWindows();
 
-  ChartColours colours;
-  colours.shortIndex = static_cast<std::uint8_t>(app.handover.Foreground(2) & 0x0F);
-  colours.longIndex = static_cast<std::uint8_t>(app.handover.Foreground(4) & 0x0F);
-  colours.volume = colours.longIndex;
+  const ChartColours colours = ChartColoursOf(app.handover);
 
   int firstShownDay = FirstShownDayMin;
   std::string message = kChartKeys;
