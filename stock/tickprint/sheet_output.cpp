@@ -1,0 +1,75 @@
+// Where the trading sheet and its pictures go: the printer, and the chart
+// pictures beside the sheet.
+#include <sys/stat.h>
+
+#include <set>
+
+#include "kits/graphics/png_writer.h"
+#include "stock/tickprint/tickprint_app.h"
+
+namespace stock {
+
+namespace {
+
+std::string FolderOr(const std::string& folder) { return folder.empty() ? std::string(".") : folder; }
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+bool Exists(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+SheetPrintout PrintSheet(dos::Printer& printer, const std::string& title, const std::string& sheetText) {
+  SheetPrintout out;
+  out.fault = printer.Print(title, sheetText);
+  out.printed = out.fault.empty();
+  out.destination = printer.LastDestination();
+  return out;
+}
+
+std::string PictureStem(const dos::Printer& printer, const SheetPrintout& printout, const std::string& title,
+                        const dos::DateTime& now) {
+  const std::string& file = printout.destination;
+  if (EndsWith(file, ".txt") && file.find('/') != std::string::npos) return file.substr(0, file.size() - 4);
+  return dos::PrintoutStem(FolderOr(printer.PrintoutFolder()), title, now);
+}
+
+ChartPictures SaveCharts(const TradingSheet& sheet, const std::string& stem, const ChartColours& colours) {
+  ChartPictures pictures;
+  const std::size_t slash = stem.rfind('/');
+  if (slash != std::string::npos && slash > 0) ::mkdir(stem.substr(0, slash).c_str(), 0777);
+  std::vector<PurchasePrice> purchases;
+  if (sheet.portfolio.state == SheetPortfolio::State::Read) purchases = PurchasePrices(sheet.portfolio.holdings);
+  std::set<std::string> taken;
+  for (const SheetStock& s : sheet.stocks) {
+    const std::string base = stem + "-" + ChartNamePart(s.header.name);
+    std::string path = base + ".png";
+    for (int n = 2; taken.count(path) != 0 || Exists(path); ++n) path = base + "-" + std::to_string(n) + ".png";
+    taken.insert(path);
+    gfx::Framebuffer frame;
+    DrawStockChart(frame, s.header.name, s.days, purchases, colours);
+    std::string error;
+    if (gfx::WritePng(frame, path, error)) {
+      pictures.saved.push_back(path);
+    } else {
+      if (pictures.failed++ == 0) pictures.firstError = error;
+    }
+  }
+  return pictures;
+}
+
+std::string ShownPath(const dos::Printer& printer, const std::string& path) {
+  const std::string folder = printer.PrintoutFolder();
+  if (folder.empty()) return path;
+  const std::size_t slash = folder.rfind('/');
+  const std::string root = slash == std::string::npos ? std::string() : folder.substr(0, slash + 1);
+  if (!root.empty() && path.compare(0, root.size(), root) == 0) return path.substr(root.size());
+  return path;
+}
+
+}  // namespace stock
