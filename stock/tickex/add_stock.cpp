@@ -2,6 +2,7 @@
 // lengths; nothing is written before the last answer is in.
 #include "kits/window_kit/dialogs.h"
 #include "stock/common/number_text.h"
+#include "stock/common/presets.h"
 #include "stock/common/stock_changes.h"
 #include "stock/common/stock_checks.h"
 #include "stock/screens/stock_dialogs.h"
@@ -16,7 +17,7 @@ namespace {
 
 enum class Step { Done, Again };
 
-Step AddOnce(TickexApp& app) {
+Step AddOnce(TickexApp& app, const StockPresets& presets) {
   kit::WindowKit& kit = app.kit();
   const std::uint8_t text = app.Colour(1, 7);
   app.ClearAll();
@@ -56,7 +57,8 @@ Step AddOnce(TickexApp& app) {
   static const std::vector<std::string> kModes{"  Full Price Entry", "  Volume & Close", "  Close Only"};
   FreeMouse(app);
   kit.BeginControls(win::Module, 1, 1);
-  kit.PickList(1, 5, 13, 20, 3, 1, 3, kModes, app.Colour(14, 1), app.Colour(14, 1), app.Colour(14, 1), 0);
+  kit.PickList(1, 5, 13, 20, 3, presets.entryMode, 3, kModes, app.Colour(14, 1), app.Colour(14, 1),
+               app.Colour(14, 1), 0);
   int entryMode = 0;
   while (entryMode == 0) {
     kit::PollResult r = kit.PollEvent();
@@ -73,7 +75,11 @@ Step AddOnce(TickexApp& app) {
   if (choice == ChoiceRetry) return Step::Again;
 
   kit.ClearRegion(win::Module, 25, 9, 55, 20);
-  IndexSettings lengths = IndexSettingDialog(app, 39, 11);
+  OfferedLengths offered;
+  offered.longText = PresetLengthField(presets.longLength);
+  offered.shortText = PresetLengthField(presets.shortLength);
+  offered.chordText = PresetLengthField(presets.chordLength);
+  IndexSettings lengths = IndexSettingDialog(app, 39, 11, offered);
   if (lengths.status != 1) return Step::Done;
 
   NewStock stock;
@@ -98,7 +104,14 @@ Step AddOnce(TickexApp& app) {
 }  // namespace
 
 void AddStock(TickexApp& app) {
-  while (AddOnce(app) == Step::Again) {
+  // The defaults offer the entry mode and the lengths; a damaged file is
+  // said once and none of it is used.
+  StockPresets presets;
+  std::string error;
+  if (ReadPresets(presets, error) == PresetsRead::Damaged)
+    kit::ShowFaultBox(app.kit(), "DEFAULTS NOT USED", "The defaults cannot be read: " + error + ".",
+                      "The new stock is offered no defaults; (M)odify Defaults writes them anew.");
+  while (AddOnce(app, presets) == Step::Again) {
   }
   app.ClearAll();
 }

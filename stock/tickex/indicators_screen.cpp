@@ -67,13 +67,13 @@ void RecalculateIndexes(TickexApp& app) {
   if (!done) kit::ShowFaultBox(app.kit(), "PROBLEM", "The indexes could not be recalculated:", error);
 }
 
-IndexSettings IndexSettingDialog(TickexApp& app, int left, int top) {
+IndexSettings IndexSettingDialog(TickexApp& app, int left, int top, const OfferedLengths& offered) {
   kit::WindowKit& kit = app.kit();
   const std::uint8_t text = app.Colour(1, 7);
   app.Open(win::Box, left, top, left + 30, top + 12, 57, app.Colour(15, 12), "INDEX SETTING");
   IndexSettings result;
-  for (;;) {  // Retry and a refused pair of lengths come back here blank
-    std::string longText(3, ' '), shortText(3, ' '), chordText(3, ' ');
+  for (;;) {  // Retry and a refused pair of lengths come back here as offered
+    std::string longText = offered.longText, shortText = offered.shortText, chordText = offered.chordText;
     auto define = [&] {
       kit.BeginControls(win::Box, 3, 1);
       kit.DefineField(1, 2, 1, "LONG INDEX LENGTH:", text, 0, "0123456789", &longText);
@@ -99,7 +99,9 @@ IndexSettings IndexSettingDialog(TickexApp& app, int left, int top) {
       // chord length is, since the arrows can pass a field by.
       if (r.item >= 2 && !LengthsAcceptable(longText, shortText)) {
         kit.Beep();
-        longText = shortText = chordText = "   ";
+        longText = offered.longText;
+        shortText = offered.shortText;
+        chordText = offered.chordText;
         define();
         continue;
       }

@@ -77,7 +77,13 @@ struct IndexSettings {
   int shortLength = 0;
   int chordLength = 0;
 };
-IndexSettings IndexSettingDialog(TickexApp& app, int left, int top);
+// The lengths the box's three fields start with, and start with again on
+// Retry and after a refused pair (blank unless a new stock is offered the
+// defaults' lengths).
+struct OfferedLengths {
+  std::string longText = "   ", shortText = "   ", chordText = "   ";
+};
+IndexSettings IndexSettingDialog(TickexApp& app, int left, int top, const OfferedLengths& offered = {});
 void ChangeIndicators(TickexApp& app);
 
 }  // namespace stock
