@@ -51,7 +51,7 @@ run: data
 	cd $(DATA) && $(CURDIR)/$(BUILD)/bin/numbix
 
 run-stock: data
-	cd $(DATA) && $(CURDIR)/$(BUILD)/bin/tickex
+	cd $(DATA) && $(CURDIR)/$(BUILD)/bin/marketeer
 
 test-fast: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

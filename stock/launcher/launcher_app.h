@@ -1,0 +1,25 @@
+#pragma once
+// marketeer, the launcher of the stock programs: it reads the defaults of
+// the stock folder, fills the colours and the data folder flag of the block
+// the stock programs hand each other, and starts the tracker with it.
+#include "kits/dos/dos.h"
+#include "kits/window_kit/window_kit.h"
+#include "stock/common/presets.h"
+#include "stock/common/stock_handover.h"
+
+namespace stock {
+
+// The block the tracker starts with: the palette of `presets`, the working
+// directory already the stock folder, nothing else.
+StockHandover LauncherBlock(const StockPresets& presets);
+
+enum class LauncherExit {
+  Started,         // tickex was started in the launcher's place (only seen by tests)
+  TrackerMissing,  // tickex could not be started; the user was told, the screen cleared
+};
+
+// Expects the working directory to be the stock folder. A damaged
+// presets.cfg is said in a box and the defaults are used.
+LauncherExit RunLauncher(kit::WindowKit& kit, dos::DosServices& dos);
+
+}  // namespace stock
