@@ -13,6 +13,16 @@ namespace lottery {
 void WheelSizeScreen(NumbixApp& app, int& cancel) {
   kit::WindowKit& kit = app.kit();
   const LotteryData& lottery = app.state.lottery;
+  // A lottery of fewer numbers than the smallest wheel (a file built
+  // elsewhere) has no wheel to offer: say so instead of refusing each one.
+  if (lottery.fileName != NoneMarker && !WheelFits(SmallestWheel, lottery.highestNumber)) {
+    kit::ShowFaultBox(kit, " NO WHEEL ",
+                      TrimmedName(lottery.fileName) + " has only " + std::to_string(lottery.highestNumber) +
+                          " numbers: the smallest wheel holds " + std::to_string(SmallestWheel) + ".",
+                      "No tickets can be wheeled for it.");
+    cancel = 1;
+    return;
+  }
   int choice = 0;
   for (;;) {
     kit.MouseHide();

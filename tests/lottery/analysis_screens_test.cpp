@@ -157,6 +157,40 @@ TEST(WheelSizeScreen, AWheelLargerThanTheLotteryIsRefusedWithAWord) {
   EXPECT_EQ(f.face.display.beeps, 2);
 }
 
+TEST(WheelSizeScreen, ALotteryBelowTheSmallestWheelIsToldSoOnceByEveryWayIn) {
+  // Ten numbers (a file built elsewhere): no wheel fits, so no list of
+  // wheels to refuse one by one. One box says why, and the command ends.
+  struct Way {
+    const char* what;
+    void (*run)(NumbixApp&);
+  } ways[] = {
+      {"wheel size screen", [](NumbixApp& app) {
+         int cancel = 0;
+         WheelSizeScreen(app, cancel);
+         EXPECT_EQ(cancel, 1);
+       }},
+      {"print tickets", PrintTickets},
+      {"pick your own", PickYourOwn},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.what);
+    NumbixFixture f;
+    f.app.state.lottery = fixtures::MakeLottery(10, 5, false, 5, {{1, 2, 3, 4, 5}}).lottery;
+    f.app.state.analysis.strategyName = PadName("Lowest Hit");
+    EXPECT_THROW(way.run(f.app), kit::ScriptExhausted);
+    const std::string box = f.Dump();
+    EXPECT_NE(box.find("TEST.LOT has only 10 numbers: the smallest wheel holds 12."), std::string::npos) << box;
+    EXPECT_NE(box.find("No tickets can be wheeled for it."), std::string::npos) << box;
+    EXPECT_EQ(box.find("SELECT THE DESIRED SIZE OF THE WHEEL"), std::string::npos) << box;
+
+    f.input().Key(keys::Enter);
+    way.run(f.app);
+    EXPECT_EQ(f.input().Remaining(), 0u);
+    EXPECT_EQ(f.app.state.analysis.wheelSize, 0);
+    EXPECT_EQ(f.face.display.beeps, 2);
+  }
+}
+
 TEST(WheelSizeScreen, EveryWheelWithoutALotteryOrWithEnoughNumbers) {
   for (const bool loaded : {false, true}) {
     NumbixFixture f;
