@@ -128,4 +128,8 @@ std::string TotalsLine(const PortfolioTotals& totals, bool& loss);
 // A text right-aligned (or cut to its first characters) in `width`.
 std::string RightAligned(std::string_view text, std::size_t width);
 
+// A purchase date right-aligned in `width`; one with a four-digit year that
+// does not fit is shown with two.
+std::string FittedDate(std::string_view date, std::size_t width);
+
 }  // namespace stock

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "kits/window_kit/dialogs.h"
+#include "stock/common/date_checks.h"
 #include "stock/common/number_text.h"
 #include "stock/folio/folio_app.h"
 
@@ -171,9 +172,20 @@ std::string RightAligned(std::string_view text, std::size_t width) {
   return std::string(width - text.size(), ' ') + std::string(text);
 }
 
+std::string FittedDate(std::string_view date, std::size_t width) {
+  // Cut to its first characters, 12/31/1992 would read 12/31/19, another
+  // date; without its century it is still the same one.
+  if (date.size() > width && PurchaseDateFault(date).empty()) {
+    const std::size_t year = date.find_last_of("/-") + 1;
+    if (date.size() - year == 4)
+      return RightAligned(std::string(date.substr(0, year)) + std::string(date.substr(year + 2)), width);
+  }
+  return RightAligned(date, width);
+}
+
 std::string HoldingRow(const Holding& h, const HoldingValuation& v) {
   std::string row = LeftAligned(h.stockName, 12);
-  row += RightAligned(h.purchaseDate, 8);
+  row += FittedDate(h.purchaseDate, 8);
   row += FittedNumber(SingleText(h.shares), 8);
   row += FittedNumber(ShowMoney(h.commission), 9);
   row += FittedNumber(ShowMoney(h.grossPrice), 9);

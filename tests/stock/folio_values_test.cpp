@@ -2,6 +2,10 @@
 // and the totals line.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "stock/folio/folio_app.h"
 
 namespace stock {
@@ -86,13 +90,13 @@ TEST(FolioValuation, HoldingsWithoutSharesOrPriceStayOutOfTheTotals) {
   EXPECT_FALSE(loss);
 }
 
-TEST(FolioValuation, LongTextsKeepTheirFirstCharactersAndLongNumbersAFormThatFits) {
+TEST(FolioValuation, LongNamesKeepTheirFirstCharactersLongDatesAndNumbersAFormThatFits) {
   Holding h = Held("AVERYLONGNAME1", 1234567, "1234567.5", "1.5");
   h.purchaseDate = "12/31/1992";
   std::string row = HoldingRow(h, ValueHolding(h));
   ASSERT_EQ(row.size(), 71u);
   EXPECT_EQ(row.substr(0, 12), "AVERYLONGNAM");
-  EXPECT_EQ(row.substr(12, 8), "12/31/19");
+  EXPECT_EQ(row.substr(12, 8), "12/31/92") << "not 12/31/19, another date";
   EXPECT_EQ(row.substr(20, 8), " 1234567");
   EXPECT_EQ(row.substr(37, 9), " 1.235E+6") << "never the first digits of another number";
 
@@ -101,6 +105,11 @@ TEST(FolioValuation, LongTextsKeepTheirFirstCharactersAndLongNumbersAFormThatFit
   ASSERT_EQ(row.size(), 71u);
   EXPECT_EQ(row.substr(20, 8), " 1.00E+8");
   EXPECT_EQ(row.substr(46, 8), " 1.23E+5");
+
+  // Dates that fit as they are, and text that is no date, are shown as stored.
+  for (const auto& [stored, shown] : std::vector<std::pair<std::string, std::string>>{
+           {"1/5/2026", "1/5/2026"}, {"5/3/26", "  5/3/26"}, {"1-15-1992", " 1-15-92"}, {"SOMETIME 92", "SOMETIME"}})
+    EXPECT_EQ(FittedDate(stored, 8), shown) << stored;
 }
 
 TEST(FolioValuation, NumbersThatDoNotFitTakeTheirPowerOfTenForm) {
