@@ -81,6 +81,7 @@ Figures WorkOutFigures(const Backtest& backtest, const std::array<WheelPattern, 
         if (fresh) at->second = chances[wi]->DrawingDistribution(balls);
         run.push_back(&at->second);
         const Spread one = DistributionSpread(at->second);
+        pair.chancePerDrawing.push_back(one);
         pair.byChance.mean += one.mean;
         pair.byChance.sd += one.sd * one.sd;  // the drawings are independent: variances add
       }

@@ -20,8 +20,10 @@ struct PairFigures {
   long long winners = 0;   // tickets with three or more
   Spread byChance;         // this wheel's winners on drawings drawn at random
   double p = 1.0;          // chance of at least `winners` that way
-  // Winners per tested drawing, oldest first.
+  // Winners per tested drawing, oldest first, and what this wheel wins by
+  // chance on each (its ball candidates, and so its chance, vary by day).
   std::vector<int> perDrawing;
+  std::vector<Spread> chancePerDrawing;
 };
 
 struct Figures {

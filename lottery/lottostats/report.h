@@ -24,8 +24,8 @@ std::string FormatTables(const Report& report);
 std::string FormatCsv(const Report& report);
 
 // Per strategy row, the winning tickets summed drawing by drawing for each
-// wheel size, over the band that 200 random tickets a drawing stay within
-// (mean and two spreads either side).
+// wheel size, over the band that luck gives those wheels (each wheel's own
+// chance, mean and two spreads either side, the band spanning all four).
 void DrawPicture(const Report& report, gfx::Framebuffer& frame);
 
 }  // namespace lottostats

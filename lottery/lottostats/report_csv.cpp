@@ -75,6 +75,8 @@ std::string FormatCsv(const Report& report) {
       row.winning = "3+";
       row.date = Field(report.backtest.days[d].date);
       row.observed = std::to_string(pair.perDrawing[d]);
+      row.chanceMean = Number(pair.chancePerDrawing[d].mean);
+      row.chanceSd = Number(pair.chancePerDrawing[d].sd);
       out += row.Line();
     }
   for (int w = 1; w <= lottery::WheelIndexes; ++w)

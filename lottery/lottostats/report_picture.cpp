@@ -1,5 +1,6 @@
 // The picture: one panel per strategy row, the winning tickets of each wheel
-// size summed drawing by drawing, over the band of 200 random tickets.
+// size summed drawing by drawing, over the band of what luck gives those
+// wheels, the same chance the p-values are taken from.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -26,6 +27,20 @@ Panel PanelAt(int index) {
   return {(index % 2) * (gfx::kScreenWidth / 2), kTop + (index / 2) * kHeight, gfx::kScreenWidth / 2, kHeight};
 }
 
+// What luck gives a wheel up to each tested drawing: its own chance summed
+// over the drawings so far (the drawings are independent, so the variances
+// add).
+std::vector<Spread> ChanceSoFar(const PairFigures& pair) {
+  std::vector<Spread> soFar;
+  double mean = 0.0, variance = 0.0;
+  for (const Spread& one : pair.chancePerDrawing) {
+    mean += one.mean;
+    variance += one.sd * one.sd;
+    soFar.push_back({mean, std::sqrt(variance)});
+  }
+  return soFar;
+}
+
 void DrawPanel(const Report& report, int row, const Panel& panel, gfx::Framebuffer& frame) {
   const Figures& f = report.figures;
   const int days = f.drawingsTested;
@@ -33,13 +48,17 @@ void DrawPanel(const Report& report, int row, const Panel& panel, gfx::Framebuff
   const int plotLeft = panel.left + 6, plotRight = panel.left + panel.width - 7;
   const int plotTop = panel.top + 2 * gfx::kCellSize, plotBottom = panel.top + panel.height - 5;
 
-  // One random ticket's chance of three or more, per drawing of 200.
-  const double mean = static_cast<double>(lottery::TicketCount) * f.ticketWinChance;
-  const double variance = mean * (1.0 - f.ticketWinChance);
-  double highest = mean * days + 2.0 * std::sqrt(variance * days);
-  for (const PairFigures& pair : f.pairs)
-    if (pair.row == row) highest = std::max(highest, static_cast<double>(pair.winners));
-  highest = std::max(highest * 1.05, 1.0);
+  std::vector<const PairFigures*> pairs;
+  std::vector<std::vector<Spread>> chance;
+  double highest = 1.0;
+  for (const PairFigures& pair : f.pairs) {
+    if (pair.row != row) continue;
+    pairs.push_back(&pair);
+    chance.push_back(ChanceSoFar(pair));
+    highest = std::max(highest, static_cast<double>(pair.winners));
+    if (!chance.back().empty()) highest = std::max(highest, chance.back().back().mean + 2.0 * chance.back().back().sd);
+  }
+  highest *= 1.05;
 
   const auto X = [&](double day) {
     return days <= 1 ? plotLeft : plotLeft + static_cast<int>(std::lround(day * (plotRight - plotLeft) / (days - 1)));
@@ -47,22 +66,39 @@ void DrawPanel(const Report& report, int row, const Panel& panel, gfx::Framebuff
   const auto Y = [&](double value) {
     return plotBottom - static_cast<int>(std::lround(value * (plotBottom - plotTop) / highest));
   };
-  // The band, pixel column by pixel column, and its mean.
-  for (int x = plotLeft; x <= plotRight; ++x) {
-    const double drawings =
-        1.0 + (days <= 1 ? 0.0 : static_cast<double>(x - plotLeft) * (days - 1) / (plotRight - plotLeft));
-    const double centre = mean * drawings, spread = 2.0 * std::sqrt(variance * drawings);
-    frame.Line(x, Y(std::max(centre - spread, 0.0)), x, Y(centre + spread), gfx::kDarkGrey);
-    frame.SetPixel(x, Y(centre), gfx::kLightGrey);
-  }
-  for (const PairFigures& pair : f.pairs) {
-    if (pair.row != row) continue;
+  // The band, pixel column by pixel column: from the lowest to the highest
+  // of the wheels' own mean and two spreads, each wheel's mean marked.
+  if (days >= 1)
+    for (int x = plotLeft; x <= plotRight; ++x) {
+      const auto day = static_cast<std::size_t>(
+          days <= 1 ? 0 : std::lround(static_cast<double>(x - plotLeft) * (days - 1) / (plotRight - plotLeft)));
+      double low = highest, high = 0.0;
+      for (const std::vector<Spread>& soFar : chance) {
+        if (day >= soFar.size()) continue;
+        low = std::min(low, soFar[day].mean - 2.0 * soFar[day].sd);
+        high = std::max(high, soFar[day].mean + 2.0 * soFar[day].sd);
+      }
+      if (high <= 0.0) continue;
+      frame.Line(x, Y(std::max(low, 0.0)), x, Y(high), gfx::kDarkGrey);
+      for (const std::vector<Spread>& soFar : chance)
+        if (day < soFar.size()) frame.SetPixel(x, Y(soFar[day].mean), gfx::kLightGrey);
+    }
+  // Each wheel's own upper edge, dotted in its colour: a line above its dots
+  // is more than luck usually gives that wheel.
+  for (std::size_t i = 0; i < pairs.size(); ++i)
+    for (int x = plotLeft + static_cast<int>(i); x <= plotRight; x += 4) {
+      const auto day = static_cast<std::size_t>(
+          days <= 1 ? 0 : std::lround(static_cast<double>(x - plotLeft) * (days - 1) / (plotRight - plotLeft)));
+      if (day < chance[i].size())
+        frame.SetPixel(x, Y(chance[i][day].mean + 2.0 * chance[i][day].sd), kWheelColours[pairs[i]->wheel]);
+    }
+  for (const PairFigures* pair : pairs) {
     long long sum = 0;
     int lastX = 0, lastY = 0;
     for (int d = 0; d < days; ++d) {
-      sum += pair.perDrawing[static_cast<std::size_t>(d)];
+      sum += pair->perDrawing[static_cast<std::size_t>(d)];
       const int x = X(d), y = Y(static_cast<double>(sum));
-      if (d > 0) frame.Line(lastX, lastY, x, y, kWheelColours[pair.wheel]);
+      if (d > 0) frame.Line(lastX, lastY, x, y, kWheelColours[pair->wheel]);
       lastX = x;
       lastY = y;
     }
@@ -87,12 +123,12 @@ void DrawPicture(const Report& report, gfx::Framebuffer& frame) {
     frame.Text(column, 2, kWheelColours[w], std::to_string(kWheelSizes[w]));
     column += 4;
   }
-  frame.Text(column, 2, gfx::kLightGrey, "grey band: 200 random tickets a drawing, mean and 2 sd");
+  frame.Text(column, 2, gfx::kLightGrey, "grey band: what luck gives these wheels, mean, 2 sd");
   for (int row = 1; row <= lottery::ScanRows; ++row) DrawPanel(report, row, PanelAt(row - 1), frame);
   const Panel note = PanelAt(lottery::ScanRows);
-  const char* lines[] = {"A wheel's tickets share their numbers",   "and win together: by luck alone its",
-                         "line strays further from the band than", "random tickets do. The p in the",
-                         "tables allows for that."};
+  const char* lines[] = {"A wheel's tickets share their numbers", "and win together: luck swings them far",
+                         "more than 200 random tickets. The band", "and the dots (mean + 2 sd) are each",
+                         "wheel's own chance, as the p's are."};
   int line = note.Line() + 1;
   for (const char* text : lines) frame.Text(note.Column() + 1, line++, gfx::kLightGrey, text);
 }

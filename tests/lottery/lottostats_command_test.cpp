@@ -3,6 +3,7 @@
 // folder that is never written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -62,6 +63,14 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+// The fields of a CSV line (the tool quotes none of these).
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> fields;
+  std::istringstream in(line);
+  for (std::string f; std::getline(in, f, ',');) fields.push_back(f);
+  return fields;
+}
+
 TEST(LottostatsCommand, PrintsTheThreeTablesWithinEightyColumns) {
   DataFolder folder;
   const auto before = folder.Lotto();
@@ -98,12 +107,89 @@ TEST(LottostatsCommand, CsvHoldsEveryFigureAndThePictureIsDrawn) {
   }
   EXPECT_EQ(pairs, 28);
   EXPECT_EQ(drawings, 28 * 84);
+  // Each drawing's own chance, of which the run's is the sum.
+  std::map<std::string, double> whole, summed;
+  for (const std::string& line : lines) {
+    const std::vector<std::string> field = Fields(line);
+    if (field[0] == "backtest" && field[3] == "3+") whole[field[1] + field[2]] = std::stod(field[6]);
+    if (field[0] == "drawing") summed[field[1] + field[2]] += std::stod(field[6]);
+  }
+  ASSERT_EQ(summed.size(), 28u);
+  for (const auto& [pair, mean] : whole) EXPECT_NEAR(summed[pair], mean, 1e-6 * mean) << pair;
   EXPECT_EQ(guarantees, 4 * (3 + 4));  // k = 3..5 regular, and 3..6 with the ball, per wheel size
   testsupport::DecodedPng png;
   ASSERT_TRUE(testsupport::ReadPng(picture, png));
   EXPECT_EQ(png.width, 640);
   EXPECT_EQ(png.height, 350);
   EXPECT_EQ(folder.Lotto(), before);
+}
+
+// The picture's band is what luck gives each wheel, the chance the p is
+// taken from: a wheel that won more than its own chance ends above every
+// mean marked in its panel, one that won less ends below them all. (Lowest
+// Hit's wheels mostly hold power balls that are never drawn, so their chance
+// lies well under 200 random tickets'.)
+TEST(LottostatsCommand, ThePictureSetsEachWheelAgainstItsOwnChance) {
+  DataFolder folder;
+  const std::string picture = (folder.dir.Path() / "stats.png").string();
+  const CommandRun run = Lottostats({"--csv", "--png", picture, folder.Data(), "FIVE69PB.LOT"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  testsupport::DecodedPng png;
+  ASSERT_TRUE(testsupport::ReadPng(picture, png));
+
+  struct Pair {
+    std::string row;
+    int wheel;
+    double winners, mean;
+  };
+  std::vector<Pair> pairs;
+  for (const std::string& line : Lines(run.out)) {
+    if (!line.starts_with("backtest,") || line.find(",3+,") == std::string::npos) continue;
+    const std::vector<std::string> field = Fields(line);
+    pairs.push_back({field[1], std::stoi(field[2]), std::stod(field[5]), std::stod(field[6])});
+  }
+  ASSERT_EQ(pairs.size(), 28u);
+  const char* rows[] = {"LOW +B", "LOW -B", "HIGH +B", "HIGH -B", "HOT", "SCAT +B", "SCAT -B"};
+  const gfx::Colour wheelColours[] = {gfx::kLightRed, gfx::kYellow, gfx::kLightGreen, gfx::kLightCyan};
+  int above = 0, below = 0, lowAbove = 0;
+  for (int panel = 0; panel < 7; ++panel) {
+    // A panel is 320 by 80 pixels from line 3 of the text grid; the last
+    // tested drawing stands in its pixel column 313, the plot in rows 16 to 75.
+    const int x = (panel % 2) * 320 + 313, top = 24 + (panel / 2) * 80 + 16, bottom = top + 59;
+    // The means marked in the last column that shows them (a line may
+    // cover a mark; a few drawings move a mean by a pixel or two).
+    int highestMark = bottom + 1, lowestMark = top - 1;
+    for (int mx = x; mx > x - 24 && highestMark > bottom; --mx)
+      for (int y = top; y <= bottom; ++y)
+        if (png.At(mx, y) == gfx::Palette()[gfx::kLightGrey])
+          highestMark = std::min(highestMark, y), lowestMark = std::max(lowestMark, y);
+    ASSERT_LE(highestMark, bottom) << rows[panel] << ": no mean marked";
+    double most = 0.0, least = 1e9;
+    for (const Pair& p : pairs)
+      if (p.row == rows[panel]) most = std::max(most, p.mean), least = std::min(least, p.mean);
+    for (const Pair& p : pairs) {
+      // The wheel of 18's dotted edge falls in this column too.
+      if (p.row != rows[panel] || p.wheel == 18) continue;
+      const gfx::Rgb colour = gfx::Palette()[wheelColours[(p.wheel - 12) / 2]];
+      int first = -1, last = -1;
+      for (int y = top; y <= bottom; ++y)
+        if (png.At(x, y) == colour) last = y, first = first < 0 ? y : first;
+      if (first < 0) continue;  // ends under a later wheel's line at the same height
+      if (p.winners > most + 4) {
+        EXPECT_LT(last, highestMark) << rows[panel] << " " << p.wheel << " won " << p.winners << " of " << p.mean;
+        ++above;
+        lowAbove += p.row.starts_with("LOW") ? 1 : 0;
+      } else if (p.winners < least - 6) {
+        EXPECT_GT(first, lowestMark) << rows[panel] << " " << p.wheel << " won " << p.winners << " of " << p.mean;
+        ++below;
+      }
+    }
+  }
+  // The sample has wheels on both sides; one of Lowest Hit's won more than
+  // its own chance but less than 200 random tickets would.
+  EXPECT_GE(above, 3);
+  EXPECT_GE(below, 3);
+  EXPECT_GE(lowAbove, 1);
 }
 
 TEST(LottostatsCommand, InputItCannotUseGivesAMessageAndExitOne) {
