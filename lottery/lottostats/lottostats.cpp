@@ -22,11 +22,11 @@ namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
     "usage: lottostats [--csv] [--png FILE] [--power-balls N] DATADIR NAME.LOT\n"
-    "  Backtests every strategy of the analyser on the lottery file DATADIR/lotto/NAME.LOT\n"
-    "  against pure chance and shows what the wheel guarantees.\n"
+    "  Backtests every strategy of the analyser on DATADIR/lotto/NAME.LOT against\n"
+    "  pure chance and shows what the wheel guarantees.\n"
     "  --csv            the raw figures as CSV instead of the tables\n"
-    "  --png FILE       also draws each strategy's winning tickets over time into FILE\n"
-    "  --power-balls N  the power ball is drawn from 1..N (default: the largest in the file)\n";
+    "  --png FILE       also draws each strategy's winners over time into FILE\n"
+    "  --power-balls N  the power ball is drawn from 1..N (default: the largest held)\n";
 
 struct Options {
   bool csv = false;

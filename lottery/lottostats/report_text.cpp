@@ -68,6 +68,8 @@ std::string BacktestTable(const Report& report) {
     line += Right(Probability(pair.p), 9);
     out += line + "\n";
   }
+  out += "by chance: what the wheel wins on drawings that come out at random, on average\n"
+         "+- one spread. p: the chance that luck alone gives it the 3+ won or more.\n";
   const PairFigures& best = f.Smallest();
   const int tried = f.PairsTried();
   const std::string count = std::to_string(tried);
@@ -110,6 +112,9 @@ std::string GuaranteeTable(const Report& report) {
   out += "With k of the drawn numbers among the wheeled ones, some ticket is sure to hold\n"
          "at least g of them; \"all k\" is the share of the ways the k can fall in the\n"
          "wheel in which some ticket holds all of them.\n";
+  if (f.shape.powerBall)
+    out += "In the \"+ power ball\" rows the k include the drawn power ball, which is one of\n"
+           "the wheel's power-ball numbers; a ticket holding it counts it as a winning one.\n";
   int lowest = 99, highest = 0;
   for (int w = 1; w <= lottery::WheelIndexes; ++w)
     for (const GuaranteeCell& cell : f.guarantee[static_cast<std::size_t>(w)]) {

@@ -81,7 +81,10 @@ TEST(LottostatsCommand, PrintsTheThreeTablesWithinEightyColumns) {
   for (const char* heading : {"1. WINNING TICKETS, 200 A DRAWING, SUMMED OVER 84 DRAWINGS",
                               "2. WHAT CHANCE GIVES: 200 RANDOM TICKETS A DRAWING, 16,800 IN ALL",
                               "3. WHAT THE WHEEL GUARANTEES", "28 pairs of strategy and wheel size tried",
-                              "power ball of 1-26, tickets of 6"})
+                              "power ball of 1-26, tickets of 6",
+                              // What the columns and the rows mean, in the table itself.
+                              "p: the chance that luck alone gives it the 3+ won or more.",
+                              "In the \"+ power ball\" rows the k include the drawn power ball"})
     EXPECT_NE(run.out.find(heading), std::string::npos) << heading << "\n" << run.out;
   // One line per strategy row and wheel size, in the scan's order.
   EXPECT_NE(run.out.find("\nLOW +B     12"), std::string::npos);
@@ -261,7 +264,9 @@ TEST(LottostatsCommand, ACommandLineItCannotUseShowsTheUsage) {
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("usage: lottostats"), std::string::npos) << run.err;
   }
-  EXPECT_EQ(Lottostats({"--help"}).status, 0);
+  const CommandRun help = Lottostats({"--help"});
+  EXPECT_EQ(help.status, 0);
+  for (const std::string& line : Lines(help.out)) EXPECT_LE(line.size(), 80u) << line;
 }
 
 }  // namespace
