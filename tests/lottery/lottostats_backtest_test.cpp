@@ -38,11 +38,11 @@ lottery::LotteryData Lottery(int highest, int drawSize, int ticketSize) {
 TEST(LottostatsBacktest, OneDayScansAsCheckedByHand) {
   testsupport::TempDir dir;
   WriteOneTicketShape(dir);
-  // Numbers 1..30, five drawn, tickets of five. The twenty older drawings
-  // are all 1 2 3 4 5; the newest is 1 2 3 6 7.
-  lottery::LotteryData data = Lottery(30, 5, 5);
-  for (int k = 2; k <= 21; ++k) data.drawings[static_cast<std::size_t>(k)] = {0, 1, 2, 3, 4, 5};
-  data.drawings[1] = {0, 1, 2, 3, 6, 7};
+  // Numbers 1..30, six drawn, tickets of five. The twenty older drawings
+  // are all 1 2 3 4 5 6; the newest is 1 2 3 7 8 9.
+  lottery::LotteryData data = Lottery(30, 6, 5);
+  for (int k = 2; k <= 21; ++k) data.drawings[static_cast<std::size_t>(k)] = {0, 1, 2, 3, 4, 5, 6};
+  data.drawings[1] = {0, 1, 2, 3, 7, 8, 9};
   data.drawDates[1] = "03/04/26";
 
   const lottostats::Backtest backtest = lottostats::RunBacktest(data, "RANDOMNO.DAT");
@@ -53,15 +53,17 @@ TEST(LottostatsBacktest, OneDayScansAsCheckedByHand) {
   EXPECT_EQ(day.slot, 1);
   EXPECT_EQ(day.date, "03/04/26");
   // Highest Hit, Hot Numbers and High Scatter put 1..5 in positions 1..5,
-  // so all 200 tickets hold 1 2 3 4 5 and win three. Lowest Hit puts the
-  // never-drawn 6..10 there: tickets 6 7 8 9 10 hold two, no winner.
+  // so all 200 tickets hold 1 2 3 4 5 and win three (1 2 3). Lowest Hit
+  // puts the never-drawn 7..11 there, and its tickets win three too (7 8 9);
+  // had the newest drawing been counted in its own ranking, 7 8 9 would
+  // have hit once and Lowest Hit would have wheeled 10..14, winning nothing.
   for (int s = 1; s <= lottery::ScanRows; ++s)
     for (int w = 1; w <= lottery::WheelIndexes; ++w)
       for (int h = 0; h <= 5; ++h)
-        EXPECT_EQ(day.counts.at(s, w, h), s >= 3 && h == 3 ? 200 : 0) << s << " " << w << " " << h;
-  // Each of the 20 older drawings found 1 2 3 4 5 in the five leading
-  // positions of its day's Highest Hit ranking.
-  for (int r = 1; r <= 30; ++r) EXPECT_EQ(day.positionHits[static_cast<std::size_t>(r)], r <= 5 ? 20 : 0) << r;
+        EXPECT_EQ(day.counts.at(s, w, h), h == 3 ? 200 : 0) << s << " " << w << " " << h;
+  // Each of the 20 older drawings found 1..6 in the six leading positions
+  // of its day's Highest Hit ranking.
+  for (int r = 1; r <= 30; ++r) EXPECT_EQ(day.positionHits[static_cast<std::size_t>(r)], r <= 6 ? 20 : 0) << r;
 }
 
 // A lottery file built the way the analyser builds one: each drawing posted
