@@ -108,7 +108,8 @@ bool Preview(RemakerApp& app, const std::string& fileName, const std::string& pa
     for (std::size_t i = 0; i < plan.toPost.size() && i < kPreviewRows; ++i)
       print(10 + static_cast<int>(i), PreviewLine(plan.toPost[i], shape));
   } else if (plan.newestStored) {
-    print(8, "Nothing to post: no row is newer than the newest stored drawing, " + FullDateText(*plan.newestStored) + ".");
+    print(8, "Nothing to post: no row is newer than the newest stored drawing,");
+    print(9, "dated " + FullDateText(*plan.newestStored) + ".");
   } else {
     print(8, "Nothing to post: no row of the file can be used.");
   }
@@ -119,8 +120,9 @@ bool Preview(RemakerApp& app, const std::string& fileName, const std::string& pa
 
   const bool anything = !plan.toPost.empty();
   const int controls = (refused.empty() ? 0 : 1) + (anything ? 2 : 1);
-  const int first = refused.empty() ? 1 : 2;
-  kit.BeginControls(MainWindow, controls, first);
+  // The refused rows, when there are any, have the keys first: the arrows
+  // scroll them, and Tab goes on to the buttons.
+  kit.BeginControls(MainWindow, controls, 1);
   if (!refused.empty())
     kit.PickList(10, 1, 17, 72, 2, 0, static_cast<int>(refused.size()), refused, 0x17, 0x71, 0x17, 1);
   if (anything) {

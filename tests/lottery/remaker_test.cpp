@@ -193,6 +193,31 @@ TEST(Remaker, ImportShowsAPreviewAndWritesOnlyOnceConfirmed) {
   }
 }
 
+TEST(Remaker, ThePreviewsRefusedRowsScrollUnderTheArrowsAndEnterThereImportsNothing) {
+  RemakerFixture f;
+  const std::string start = PowerBallFile({{"01/06/96", {3, 17, 22, 30, 38, 4}}});
+  f.Write("PB.LOT", start);
+  f.Write("results.csv",
+          "Draw Date,Numbers,Powerball\n"
+          "01/10/1996,1 2 3 4 5,6\n01/13/1996,1 2 3 4 50,6\n01/17/1996,1 2 3,6\n01/20/1996,1 2 3 4 5,60\n");
+  // The file, Import Drawings, the results file; two rows down the refused rows, Enter.
+  f.input().Key(keys::Enter).Key(keys::Enter).Key(keys::Enter).Key(keys::Down).Key(keys::Down).Key(keys::Enter);
+  EXPECT_THROW(RunRemaker(f.app), kit::ScriptExhausted);
+  EXPECT_TRUE(f.Shows("IMPORT INTO PB.LOT")) << f.face.Dump();
+  EXPECT_TRUE(f.Shows("line 5: the power ball 60 is outside 1 to 39")) << f.face.Dump();
+  EXPECT_EQ(f.Read("PB.LOT"), start);
+}
+
+TEST(Remaker, APreviewWithNothingNewNamesTheNewestStoredDate) {
+  RemakerFixture f;
+  f.Write("PB.LOT", PowerBallFile({{"01/06/96", {3, 17, 22, 30, 38, 4}}}));
+  f.Write("results.csv", "Draw Date,Numbers,Powerball\n01/06/1996,3 17 22 30 38,4\n");
+  f.input().Key(keys::Enter).Key(keys::Enter).Key(keys::Enter);
+  EXPECT_THROW(RunRemaker(f.app), kit::ScriptExhausted);
+  EXPECT_TRUE(f.Shows("Nothing to post: no row is newer than the newest stored drawing,")) << f.face.Dump();
+  EXPECT_TRUE(f.Shows("dated 01/06/1996.")) << f.face.Dump();
+}
+
 TEST(Remaker, FilesItCannotUseAreExplainedAndLeftAlone) {
   RemakerFixture f;
   f.Write("BROKEN.LOT", "\" 6\",\" 12\",\" 49\"\r\n");
@@ -213,7 +238,7 @@ TEST(Remaker, NewLotteryAsksTheBuildersQuestionsThenImports) {
   for (const char* answer : {"PB39", "6"}) f.input().Type(answer).Key(keys::Enter);
   f.input().Type("Y");  // a power ball
   for (const char* answer : {"6", "39", "Y"}) f.input().Type(answer).Key(keys::Enter);
-  f.input().Key(keys::Enter).Key(keys::Enter);  // the results file, Import
+  f.input().Key(keys::Enter).Type("i");  // the results file, Import (the refused row has the keys)
   EXPECT_THROW(RunRemaker(f.app), kit::ScriptExhausted);
   EXPECT_TRUE(f.Shows("3 drawings posted into PB39.LOT, 01/06/1996 to 01/13/1996;")) << f.face.Dump();
   LotteryData loaded;
