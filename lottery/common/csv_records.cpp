@@ -44,9 +44,10 @@ std::vector<CsvRecord> SplitCsv(std::string_view text) {
   CsvRecord record;
   std::string field;
   bool quoted = false;     // inside a quoted part
-  bool anyText = false;    // the record holds more than one empty field
+  bool anyText = false;    // some field of the record holds text or quotes
   bool fieldQuoted = false;
   int line = 1;
+  int quoteLine = 0;       // where the open quoted part began
   record.line = 1;
 
   auto endField = [&] {
@@ -58,7 +59,7 @@ std::vector<CsvRecord> SplitCsv(std::string_view text) {
   };
   auto endRecord = [&] {
     endField();
-    if (anyText || record.fields.size() > 1) records.push_back(std::move(record));
+    if (anyText) records.push_back(std::move(record));
     record = CsvRecord{};
     anyText = false;
   };
@@ -85,6 +86,7 @@ std::vector<CsvRecord> SplitCsv(std::string_view text) {
         field.clear();
         fieldQuoted = true;
         quoted = true;
+        quoteLine = line;
       } else {
         field += c;
       }
@@ -98,7 +100,10 @@ std::vector<CsvRecord> SplitCsv(std::string_view text) {
       field += c;
     }
   }
-  if (!field.empty() || fieldQuoted || !record.fields.empty()) endRecord();
+  if (!field.empty() || fieldQuoted || !record.fields.empty()) {
+    if (quoted) record.unclosedQuoteLine = quoteLine;
+    endRecord();
+  }
   return records;
 }
 

@@ -11,6 +11,9 @@ namespace lottery {
 struct CsvRecord {
   int line = 0;  // the line the record starts on, from 1
   std::vector<std::string> fields;  // blanks around each field dropped
+  // The line a quoted field opened on that the text ends inside (0 when
+  // every quote is closed); only the last record can have one.
+  int unclosedQuoteLine = 0;
 };
 
 // The separator of the file: whichever of comma, semicolon and tab appears
@@ -18,8 +21,9 @@ struct CsvRecord {
 char CsvSeparator(std::string_view text);
 
 // Every record of `text` with its line number. A leading UTF-8 byte order
-// mark is passed over; lines end in CR LF, LF or CR; empty lines are no
-// records.
+// mark is passed over; lines end in CR LF, LF or CR; empty lines, and
+// lines of separators only (what a spreadsheet leaves after its last row),
+// are no records.
 std::vector<CsvRecord> SplitCsv(std::string_view text);
 
 }  // namespace lottery

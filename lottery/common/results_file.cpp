@@ -1,6 +1,7 @@
 #include "lottery/common/results_file.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <optional>
 
@@ -62,7 +63,9 @@ bool SeparateBallName(const std::string& base) {
 }
 
 // The numbers in a field: digits separated by blanks, line ends, bars,
-// dashes, commas or semicolons. A token that is not a number stops the reading.
+// dashes, commas or semicolons. A dash that starts a field or follows a
+// blank, right before a digit, is a minus sign: "-5" is refused as below 1,
+// never read as 5. A token that is not a number stops the reading.
 struct FieldNumbers {
   std::vector<int> values;
   std::string badToken;  // the first token that is not a number
@@ -77,18 +80,20 @@ FieldNumbers NumbersIn(std::string_view field) {
   while (at < field.size()) {
     while (at < field.size() && separator(field[at])) ++at;
     if (at >= field.size()) break;
+    const bool minus =
+        at >= 1 && field[at - 1] == '-' && (at == 1 || std::isspace(static_cast<unsigned char>(field[at - 2])));
     std::size_t end = at;
     while (end < field.size() && !separator(field[end])) ++end;
     const std::string_view token = field.substr(at, end - at);
     int value = 0;
     for (const char c : token) {
       if (c < '0' || c > '9') {
-        out.badToken = std::string(token);
+        out.badToken = std::string(minus ? "-" : "") + std::string(token);
         return out;
       }
       value = std::min(value * 10 + (c - '0'), 100000);
     }
-    out.values.push_back(value);
+    out.values.push_back(minus ? -value : value);
     at = end;
   }
   return out;
@@ -298,6 +303,11 @@ ResultsFile ReadResultsFile(std::string_view text, const LotteryShape& shape, co
   const std::vector<CsvRecord> records = SplitCsv(text);
   if (records.empty()) {
     file.fault = "it is empty";
+    return file;
+  }
+  // The rest of the text would be one field: the rows in it would be lost unsaid.
+  if (const int line = records.back().unclosedQuoteLine; line != 0) {
+    file.fault = "a quote opened on line " + std::to_string(line) + " is never closed";
     return file;
   }
   const CsvRecord& header = records[0];

@@ -81,6 +81,20 @@ TEST(ResultsFile, ColumnLayoutsOfPublishedFiles) {
        {1, 2, 3, 4, 5, 5},
        {"Date: column 2 \"Draw Date\"", "Numbers: column 3 \"Main Numbers\"", "Power ball: column 4 \"Extra\"",
         "Not used: \"Draw #\""}},
+      {"one column per number, the date last with a two-digit year",
+       kPowerBall,
+       "Number 1,Number 2,Number 3,Number 4,Number 5,Powerball,Draw Date\n4,8,15,16,23,26,09/05/26\n",
+       {2026, 9, 5},
+       {4, 8, 15, 16, 23, 26},
+       {"Date: column 7 \"Draw Date\"", "Numbers: columns 1 to 5 (\"Number 1\" to \"Number 5\")",
+        "Power ball: column 6 \"Powerball\""}},
+      {"saved from a spreadsheet: numbers split by commas, a jackpot, rows of empty cells after the last",
+       kPowerBall,
+       "Draw Date,Numbers,Extra,Jackpot\r\n09/05/2026,\"4, 8, 15, 16, 23\",26,\"$1,000,000\"\r\n,,,\r\n,,,\r\n",
+       {2026, 9, 5},
+       {4, 8, 15, 16, 23, 26},
+       {"Date: column 1 \"Draw Date\"", "Numbers: column 2 \"Numbers\"", "Power ball: column 3 \"Extra\"",
+        "Not used: \"Jackpot\""}},
   };
   for (const Case& c : cases) {
     const ResultsFile file = ReadResultsFile(c.text, c.shape, kToday);
@@ -110,7 +124,9 @@ TEST(ResultsFile, RowsThatCannotBeUsedSayWhyWithTheirLine) {
       "01/11/2020,1 2 3 4 5,70\n"      // 11
       ",1 2 3 4 5,6\n"                 // 12
       "\"01/13/2020\",\"1 2\n3 4 5\",1\n"  // 13: a quoted field over two lines
-      "01/14/2020,1 2 3 4 5,1\n";      // 15
+      "01/14/2020,1 2 3 4 5,1\n"       // 15
+      "01/15/2020,-1 2 3 4 5,1\n"      // 16
+      "01/16/2020,1 2 3 4 5,-6\n";     // 17
   const ResultsFile file = ReadResultsFile(text, kPowerBall, kToday);
   ASSERT_EQ(file.fault, "");
   std::vector<std::string> seen;
@@ -128,6 +144,8 @@ TEST(ResultsFile, RowsThatCannotBeUsedSayWhyWithTheirLine) {
       "line 12: no date",
       "line 13 used",
       "line 15 used",
+      "line 16: the number -1 is outside 1 to 69",
+      "line 17: the power ball -6 is outside 1 to 69",
   };
   EXPECT_EQ(seen, expected);
 }
@@ -146,6 +164,8 @@ TEST(ResultsFile, FilesThatCannotBeReadAtAll) {
       {"Draw Date,Numbers,Bonus,Extra\n01/02/2020,1 2 3 4 5,6,7\n", "2 columns could be the extra ball; a lottery draws one"},
       {"Draw Date,Numbers,Ball\n05/01/2020,1 2 3 4 5,6\n13/01/2020,1 2 3 4 5,6\n",
        "its dates put the day first (line 3); only month/day/year, month/day/two-digit year and year-month-day are read"},
+      {"Draw Date,Numbers,Ball\n01/02/2020,\"1 2 3 4 5,6\n01/03/2020,1 2 3 4 5,6\n",
+       "a quote opened on line 2 is never closed"},
       {std::string("\x7F" "ELF\x02\x01\x01\0\0\0\n\x03\0>\0", 16), "no column on its first line names the draw date (such as \"Draw Date\")"},
   };
   for (const Case& c : cases) EXPECT_EQ(ReadResultsFile(c.text, kPowerBall, kToday).fault, c.fault) << c.text;
