@@ -126,6 +126,11 @@ void PostPlannedDrawings(LotteryData& lottery, const ImportPlan& plan) {
   DerivePositionOrder(lottery);
 }
 
+int PostAndWriteImport(const std::string& path, LotteryData& lottery, const ImportPlan& plan) {
+  PostPlannedDrawings(lottery, plan);
+  return dos::WriteFileAtomically(path, FormatLotteryFile(lottery));
+}
+
 ResultsFile LoadResultsFile(const std::string& path, const LotteryShape& shape, const DrawDate& today) {
   std::string bytes;
   ResultsFile file;
@@ -160,8 +165,7 @@ ImportRun ImportIntoLotteryFile(const std::string& folder, const std::string& fi
     return run;
   }
   if (run.plan.toPost.empty()) return run;
-  PostPlannedDrawings(lottery, run.plan);
-  if (int error = SaveLotteryFile(folder, lottery); error != 0) {
+  if (int error = PostAndWriteImport(folder + fileName, lottery, run.plan); error != 0) {
     run.fault = fileName + " could not be written (" + dos::FileErrorText(error) + "); it is unchanged";
     return run;
   }

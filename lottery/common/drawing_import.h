@@ -36,6 +36,12 @@ std::string ImportSummary(const std::string& lotteryName, const ImportPlan& plan
 // analyser's posting routine. Nothing is saved.
 void PostPlannedDrawings(LotteryData& lottery, const ImportPlan& plan);
 
+// PostPlannedDrawings, then the lottery file `path` replaced in one step.
+// `path` is the file as named on disk: the lottery's 13-character fileName
+// would cut a longer name. Returns 0, or the errno value with the file
+// unchanged.
+int PostAndWriteImport(const std::string& path, LotteryData& lottery, const ImportPlan& plan);
+
 // Reads a results file from disk for a lottery of `shape`: only a plain file
 // of at most MaxResultsFileBytes is read; `fault` says why another is not.
 ResultsFile LoadResultsFile(const std::string& path, const LotteryShape& shape, const DrawDate& today);

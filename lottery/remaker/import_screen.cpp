@@ -174,8 +174,7 @@ void ImportDrawings(RemakerApp& app, const std::string& fileName) {
     return;
   }
   if (!Preview(app, fileName, path, file, plan, shape) || plan.toPost.empty()) return;
-  PostPlannedDrawings(lottery, plan);
-  if (int error = SaveLotteryFile("", lottery); error != 0) {
+  if (int error = PostAndWriteImport(fileName, lottery, plan); error != 0) {
     ShowReport(app, "NOT WRITTEN", fileName + " could not be written (" + dos::FileErrorText(error) + "); it is unchanged.");
     return;
   }

@@ -13,6 +13,7 @@
 #include "lottery/numbix/commands.h"
 #include "tests/lottery/drawing_script.h"
 #include "tests/lottery/numbix_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace lottery {
 namespace {
@@ -170,6 +171,23 @@ TEST(ImportIntoLotteryFile, FaultsWriteNothing) {
     EXPECT_FALSE(run.written) << c.results;
     EXPECT_EQ(dir.Read("PB.LOT"), bytes) << c.results;
   }
+}
+
+// A lottery file's name keeps 13 characters in memory; the import writes the
+// file it read, whatever the length of its name.
+TEST(ImportIntoLotteryFile, WritesTheFileItReadHoweverLongItsName) {
+  testsupport::TempDir dir;
+  const std::string bytes = FormatLotteryFile(PowerBallLottery({{3, 17, 22, 30, 38, 4}}, {"01/06/96"}));
+  dir.Write("PB.LOT", bytes);
+  dir.Write("POWERBALL2026.LOT", bytes);
+  dir.Write("new.csv", "Date,Numbers,Ball\n01/10/1996,2 17 25 31 39,7\n");
+  ASSERT_EQ(ImportIntoLotteryFile("", "PB.LOT", "new.csv", kToday).fault, "");
+  const ImportRun run = ImportIntoLotteryFile("", "POWERBALL2026.LOT", "new.csv", kToday);
+  ASSERT_EQ(run.fault, "");
+  EXPECT_TRUE(run.written);
+  EXPECT_NE(dir.Read("PB.LOT"), bytes);
+  EXPECT_EQ(dir.Read("POWERBALL2026.LOT"), dir.Read("PB.LOT"));
+  EXPECT_EQ(testsupport::FileNames(dir.Path()), (std::vector<std::string>{"PB.LOT", "POWERBALL2026.LOT", "new.csv"}));
 }
 
 }  // namespace
