@@ -37,7 +37,7 @@ bool NeverNumbers(const std::string& name) {
 }
 
 bool ExtraBallName(const std::string& name) {
-  if (name == "pb" || name == "mb") return true;
+  if (name == "pb" || name == "mb" || name == "mega" || name == "power") return true;
   return ContainsAny(name, {"bonus", "extra", "megaball", "powerball", "supp", "special", "lucky", "star"});
 }
 
@@ -354,6 +354,13 @@ ResultsFile ReadResultsFile(std::string_view text, const LotteryShape& shape, co
   }
   if (shape.hasPowerBall) file.ballFromNumbers = extraColumns == 0;
   else file.extraAsLastNumber = extraColumns == 1 && typical == shape.drawSize - 1;
+  // Rows of the regular numbers only, and no column to take the ball from:
+  // one fault for the file, not the same refusal on every row.
+  if (file.ballFromNumbers && typical == shape.RegularCount()) {
+    file.fault = "no column holds the power ball (" + std::to_string(typical) +
+                 " numbers a row); one named like \"Powerball\", \"Mega Ball\", \"Bonus\" or \"Extra\" is taken for it";
+    return file;
+  }
   // Extra ball columns the lottery has no use for are passed over.
   if (!shape.hasPowerBall && !file.extraAsLastNumber)
     for (ResultsColumn& column : file.columns)
