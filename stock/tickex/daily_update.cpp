@@ -1,5 +1,7 @@
 // The daily price update: the loading method, then for one stock after
 // another the pick list, the posting date, the price form and the posting.
+#include <algorithm>
+
 #include "kits/dos/date_text.h"
 #include "kits/window_kit/dialogs.h"
 #include "stock/common/number_text.h"
@@ -82,7 +84,10 @@ Posting PostOneStock(TickexApp& app, const StockSlot& slot) {
     app.Open(win::Module, 9, 2, 72, 24, 9, app.Colour(12, 1), "Posting " + TrimRight(header.name) + " stock");
     kit.PrintAt(win::Module, 8, 2, text, "This module allows you to add daily individual stock");
     kit.PrintAt(win::Module, 8, 3, text, "entries that are already in the database. ");
-    kit.PrintAt(win::Module, 21, 5, text, "Posting Date: " + postingDate);
+    // Shown as typed ("4/1/93"); the day is stored with the files' blanks ("4 /1 /93").
+    std::string shownDate = dos::DateAsTyped(postingDate);
+    shownDate.erase(0, std::min(shownDate.size(), shownDate.find_first_not_of(' ')));
+    kit.PrintAt(win::Module, 21, 5, text, "Posting Date: " + shownDate);
     texts.Clear();
     if (RunPriceForm(app, win::Module, header.entryMode, UpdateFormLayout(), texts, newest) == FormEnd::Left)
       return Posting::LeaveModule;

@@ -143,6 +143,28 @@ TEST(TickexUpdate, ThePostingDateStaysReadableAboveEveryForm) {
   }
 }
 
+TEST(TickexUpdate, ThePostingDateShowsAsTypedAndIsStoredAsTheFilesKeepIt) {
+  struct Case {
+    const char* tradingDate;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"04/01/93", "Posting Date: 04/01/93"}, Case{"4 /1 /93", "Posting Date: 4/1/93  "}}) {
+    UpdateFixture shown;
+    shown.app.tradingDate() = c.tradingDate;
+    shown.ToForm();
+    ASSERT_TRUE(shown.RunsDry([&] { DailyUpdate(shown.app); }));
+    EXPECT_EQ(shown.TextAt(31, 8, 22), c.shown) << shown.Dump();
+
+    UpdateFixture posted;
+    posted.app.tradingDate() = c.tradingDate;
+    posted.ToForm();
+    posted.Field("10").Field("9.9").Field("10").Field("7");
+    posted.input().Key('a').Key(keys::Esc);
+    DailyUpdate(posted.app);
+    EXPECT_EQ(posted.Day99().date, c.tradingDate);
+  }
+}
+
 TEST(TickexUpdate, TheWarningBoxTakesItsButtonsLetters) {
   struct Case {
     int letter;
