@@ -16,7 +16,7 @@
 namespace term {
 
 // The colours a terminal offers.
-enum class ColourDepth { None, Eight, Sixteen };
+using ColourDepth = kit::ColourDepth;
 
 struct CellLook {
   int foreground = 7;  // curses colour numbers

@@ -39,6 +39,7 @@ class TerminalFace : public kit::Display, public kit::InputSource {
   // kit::Display
   void Show(const kit::CellScreen& screen, const kit::DisplayOptions& options) override;
   void Beep() override;
+  kit::ColourDepth Depth() const override { return caps_.depth; }
 
   // kit::InputSource. While the terminal is too small for the screen, input
   // other than Ctrl+C is dropped; a resize shows the screen again.

@@ -49,6 +49,8 @@ class RecordingDisplay : public Display {
     lastOptions = options;
   }
   void Beep() override { ++beeps; }
+  ColourDepth Depth() const override { return depth; }
+  ColourDepth depth = ColourDepth::Sixteen;  // what the display can show
   int shows = 0;
   int beeps = 0;
   DisplayOptions lastOptions;

@@ -6,6 +6,10 @@
 
 namespace kit {
 
+// The colours a display can show: sixteen, eight (bright foregrounds as
+// bold, no bright backgrounds) or none (the monochrome look).
+enum class ColourDepth { None, Eight, Sixteen };
+
 struct DisplayOptions {
   bool monochrome = false;         // map colours to the monochrome look
   bool brightBackgrounds = false;  // attribute bit 7 = bright background, not blink
@@ -18,6 +22,8 @@ class Display {
   virtual void Show(const CellScreen& screen, const DisplayOptions& options) = 0;
   // The standard beep.
   virtual void Beep() = 0;
+  // What it can show, so that a look meant to stand out is one it can tell apart.
+  virtual ColourDepth Depth() const { return ColourDepth::Sixteen; }
 };
 
 struct InputEvent {

@@ -6,7 +6,7 @@ namespace kit {
 
 void ButtonControl::Paint(ControlCanvas& canvas, bool current) const {
   // A lone button needs no mark of being current: it keeps its colours.
-  canvas.Print(column_, row_, current && !canvas.Lone() ? CurrentLook(attr_, highlight_, canvas.Around()) : attr_,
+  canvas.Print(column_, row_, current && !canvas.Lone() ? CurrentLook(attr_, highlight_, canvas.Around(), canvas.Looks()) : attr_,
                caption_);
 }
 

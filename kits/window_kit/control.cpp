@@ -21,29 +21,23 @@ void ControlCanvas::Beep() { display_.Beep(); }
 
 std::uint8_t ControlCanvas::Around() const { return windows_.AttrOf(window_); }
 
-namespace {
+LookRule ControlCanvas::Looks() const { return LookRule{options_, display_.Depth()}; }
 
-// Foreground and background differ, so the text can be read (the blink or
-// bright-background bit 7 left aside).
-bool Readable(std::uint8_t attr) { return (attr & 0x0F) != ((attr >> 4) & 0x07); }
-
-int BackgroundOf(std::uint8_t attr) { return (attr >> 4) & 0x07; }
-
-}  // namespace
-
-// A look stands out when it is neither the control's own nor the plain
-// text's, and, where the controls show on a background of their own, it
-// keeps off the window's background too (else the current one would look
-// like text and the others like buttons). The swap never sets bit 7 (it
-// would blink where bright backgrounds are off), and a light colour on light
-// grey becomes black so the text stays readable. The fallbacks: bright
-// yellow, then bright white, on the control's own background, then bright
-// white on black, then black on grey.
-std::uint8_t CurrentLook(std::uint8_t attr, std::uint8_t highlight, std::uint8_t around) {
-  const bool ownBackground = BackgroundOf(attr) != BackgroundOf(around);
+// A look stands out when the display shows it unlike the control's own look
+// and unlike the plain text's, and, where the controls show on a ground of
+// their own, it keeps off the window's ground too (else the current one
+// would look like text and the others like buttons). The swap never sets
+// bit 7 (the bright background), and a light colour on light grey becomes
+// black so the text stays readable. The fallbacks: bright yellow, then
+// bright white, on the control's own background, then bright white on
+// black, then black on grey; on a monochrome display also plain and bright
+// reversed text, so that one of normal, bold, reversed and bold reversed is
+// always left.
+std::uint8_t CurrentLook(std::uint8_t attr, std::uint8_t highlight, std::uint8_t around, const LookRule& rule) {
+  const bool ownGround = rule.Ground(attr) != rule.Ground(around);
   auto standsOut = [&](std::uint8_t look) {
-    return look != attr && look != around && Readable(look) &&
-           (!ownBackground || BackgroundOf(look) != BackgroundOf(around));
+    return rule.Shown(look) != rule.Shown(attr) && rule.Shown(look) != rule.Shown(around) && rule.Readable(look) &&
+           (!ownGround || rule.Ground(look) != rule.Ground(around));
   };
   if (highlight != attr && standsOut(highlight)) return highlight;
   int foreground = (attr >> 4) & 0x07;
@@ -54,7 +48,7 @@ std::uint8_t CurrentLook(std::uint8_t attr, std::uint8_t highlight, std::uint8_t
   const auto ownColour = static_cast<std::uint8_t>(attr & 0x70);
   for (std::uint8_t look : {static_cast<std::uint8_t>(ownColour | 0x0E),
                             static_cast<std::uint8_t>(ownColour | 0x0F), std::uint8_t{0x0F},
-                            std::uint8_t{0x70}})
+                            std::uint8_t{0x70}, std::uint8_t{0x07}, std::uint8_t{0x7F}})
     if (standsOut(look)) return look;
   return highlight != attr ? highlight : swapped;
 }

@@ -7,16 +7,16 @@
 #include <string_view>
 
 #include "kits/window_kit/poll_results.h"
+#include "kits/window_kit/shown_look.h"
 
 namespace kit {
 
-class Display;
 class WindowStack;
 
 class ControlCanvas {
  public:
-  ControlCanvas(WindowStack& windows, Display& display, int window, int groupSize)
-      : windows_(windows), display_(display), window_(window), groupSize_(groupSize) {}
+  ControlCanvas(WindowStack& windows, Display& display, const DisplayOptions& options, int window, int groupSize)
+      : windows_(windows), display_(display), options_(options), window_(window), groupSize_(groupSize) {}
 
   void Print(int column, int row, std::uint8_t attr, std::string_view text);
   // Shows the text cursor at a window position.
@@ -24,22 +24,26 @@ class ControlCanvas {
   void Beep();
   // The window's own attribute: what plain text around the controls looks like.
   std::uint8_t Around() const;
+  // Which attributes the display tells apart.
+  LookRule Looks() const;
   // The group was begun for one control: a lone button needs no mark of being current.
   bool Lone() const { return groupSize_ <= 1; }
 
  private:
   WindowStack& windows_;
   Display& display_;
+  const DisplayOptions& options_;
   int window_;
   int groupSize_;
 };
 
 // How the current button or list entry shows: in its highlight attribute, or
 // with foreground and background swapped when the caller gave the same
-// attribute for both. The current one must stand out from the others and
-// from the plain text around them (`around`; a list entry passes its list's
-// own look): where that look fails, a bright one takes its place.
-std::uint8_t CurrentLook(std::uint8_t attr, std::uint8_t highlight, std::uint8_t around);
+// attribute for both. The current one must stand out, as the display shows
+// it (`rule`), from the others and from the plain text around them
+// (`around`; a list entry passes its list's own look): where that look
+// fails, a bright one takes its place.
+std::uint8_t CurrentLook(std::uint8_t attr, std::uint8_t highlight, std::uint8_t around, const LookRule& rule = {});
 
 class Control {
  public:

@@ -8,7 +8,7 @@
 
 namespace kit {
 
-ControlCanvas ControlGroup::Canvas() { return ControlCanvas(windows_, display_, window_, size_); }
+ControlCanvas ControlGroup::Canvas() { return ControlCanvas(windows_, display_, options_, window_, size_); }
 
 void ControlGroup::Begin(int window, int count, int current) {
   controls_.clear();

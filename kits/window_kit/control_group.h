@@ -20,9 +20,9 @@ class MarkListControl;
 
 class ControlGroup {
  public:
-  ControlGroup(WindowStack& windows, Display& display, const MouseLimits& mouse,
+  ControlGroup(WindowStack& windows, Display& display, const DisplayOptions& options, const MouseLimits& mouse,
                const NavigationKeys& navigation)
-      : windows_(windows), display_(display), mouse_(mouse), navigation_(navigation) {}
+      : windows_(windows), display_(display), options_(options), mouse_(mouse), navigation_(navigation) {}
 
   void Begin(int window, int count, int current);
   // Joins the group and shows itself, marked when it is the current control.
@@ -61,6 +61,7 @@ class ControlGroup {
 
   WindowStack& windows_;
   Display& display_;
+  const DisplayOptions& options_;
   const MouseLimits& mouse_;
   const NavigationKeys& navigation_;
 

@@ -28,7 +28,7 @@ void PickListControl::Paint(ControlCanvas& canvas, bool) const {
       const std::string& item = items_[static_cast<size_t>(entry)];
       text.replace(0, std::min(item.size(), text.size()), item.substr(0, text.size()));
       if (std::uint8_t mark = MarkOf(entry); mark != 0 && !text.empty()) text[0] = static_cast<char>(mark);
-      if (entry == selected_) attr = CurrentLook(look_.normal, look_.highlight, look_.normal);
+      if (entry == selected_) attr = CurrentLook(look_.normal, look_.highlight, look_.normal, canvas.Looks());
     }
     canvas.Print(column_, row_ + i, attr, text);
   }

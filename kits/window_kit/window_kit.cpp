@@ -17,8 +17,8 @@
 namespace kit {
 
 struct WindowKit::Parts {
-  Parts(CellScreen& screen, Display& display)
-      : windows(screen), controls(windows, display, mouse, navigation),
+  Parts(CellScreen& screen, Display& display, const DisplayOptions& options)
+      : windows(screen), controls(windows, display, options, mouse, navigation),
         menu(screen, windows, mouse, navigation) {}
   WindowStack windows;
   MouseLimits mouse;
@@ -35,7 +35,7 @@ struct WindowKit::Parts {
 };
 
 WindowKit::WindowKit(Display& display, InputSource& input)
-    : display_(display), input_(input), parts_(std::make_unique<Parts>(screen_, display)) {}
+    : display_(display), input_(input), parts_(std::make_unique<Parts>(screen_, display, options_)) {}
 
 WindowKit::~WindowKit() = default;
 
@@ -175,6 +175,10 @@ void WindowKit::DefineButton(int id, int column, int row, int, std::uint8_t attr
                              std::string_view caption, std::uint8_t highlightAttr) {
   parts_->controls.Add(
       std::make_unique<ButtonControl>(id, column, row, attr, std::string(caption), highlightAttr));
+}
+
+std::uint8_t WindowKit::CurrentButtonLook(int window, std::uint8_t attr, std::uint8_t highlightAttr) const {
+  return CurrentLook(attr, highlightAttr, parts_->windows.AttrOf(window), LookRule{options_, display_.Depth()});
 }
 
 void WindowKit::DefineField(int id, int column, int row, std::string_view label,

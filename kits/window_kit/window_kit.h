@@ -103,6 +103,9 @@ class WindowKit {
   void BeginControls(int window, int count, int current);
   void DefineButton(int id, int column, int row, int style, std::uint8_t attr, int state,
                     std::string_view caption, std::uint8_t highlightAttr);
+  // The look a current button of `attr` and `highlightAttr` gets in `window`
+  // on this display, for text a dialog writes over its current button.
+  std::uint8_t CurrentButtonLook(int window, std::uint8_t attr, std::uint8_t highlightAttr) const;
   // The typed text lands in *value, whose length on entry is the field width.
   void DefineField(int id, int column, int row, std::string_view label, std::uint8_t attr,
                    int flags, std::string_view allowed, std::string* value);

@@ -124,9 +124,12 @@ void DefineMenu(TickexApp& app, int current) {
   }
 }
 
+// The current item's label in capitals, in the look the kit gave its button
+// (red where the display shows it apart from the others, else bold or reversed).
 void WriteHighlight(TickexApp& app, int item) {
-  app.kit().PrintAt(win::Menu, LabelColumn(item), LabelRow(item), app.Colour(4, 3),
-                    kMenu[item - 1].highlighted);
+  kit::WindowKit& kit = app.kit();
+  kit.PrintAt(win::Menu, LabelColumn(item), LabelRow(item),
+              kit.CurrentButtonLook(win::Menu, app.Colour(1, 3), app.Colour(4, 3)), kMenu[item - 1].highlighted);
 }
 
 enum class Pass { Again, Quit, Started, DataError };

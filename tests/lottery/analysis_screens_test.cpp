@@ -513,20 +513,24 @@ TEST(LetteredLists, TheCurrentEntryIsTheOneThatStandsOut) {
       {10, " A. 12 Numbers "}, {11, " B. 14 Numbers "}, {12, " C. 16 Numbers "}, {13, " D. 18 Numbers "}};
   const std::vector<ShownButton> strategies = {{4, " A. Numbers with a LOW"}, {5, " B."}, {6, " C."},
                                                {7, " D."}, {8, " E. Select you own numbers."}};
-  for (int current : {1, 3}) {
-    NumbixFixture f;
-    if (current == 3) f.input().Key(keys::Down).Key(keys::Down);
-    int cancel = 0;
-    EXPECT_THROW(WheelSizeScreen(f.app, cancel), kit::ScriptExhausted);
-    EXPECT_TRUE(testsupport::CurrentButtonStandsOut(f.face.kit.Screen(), sizes, current, 0x71));
-  }
-  for (int current : {1, 5}) {
-    NumbixFixture f;
-    Load(f);
-    if (current == 5) f.input().Key(keys::End);
-    int cancel = 0;
-    EXPECT_THROW(StrategyScreen(f.app, cancel), kit::ScriptExhausted);
-    EXPECT_TRUE(testsupport::CurrentButtonStandsOut(f.face.kit.Screen(), strategies, current, 0x71));
+  for (kit::ColourDepth depth : testsupport::kEveryDepth) {
+    for (int current : {1, 3}) {
+      NumbixFixture f;
+      f.face.display.depth = depth;
+      if (current == 3) f.input().Key(keys::Down).Key(keys::Down);
+      int cancel = 0;
+      EXPECT_THROW(WheelSizeScreen(f.app, cancel), kit::ScriptExhausted);
+      EXPECT_TRUE(testsupport::CurrentButtonStandsOut(f.face, sizes, current, 0x71)) << static_cast<int>(depth);
+    }
+    for (int current : {1, 5}) {
+      NumbixFixture f;
+      f.face.display.depth = depth;
+      Load(f);
+      if (current == 5) f.input().Key(keys::End);
+      int cancel = 0;
+      EXPECT_THROW(StrategyScreen(f.app, cancel), kit::ScriptExhausted);
+      EXPECT_TRUE(testsupport::CurrentButtonStandsOut(f.face, strategies, current, 0x71)) << static_cast<int>(depth);
+    }
   }
 }
 
@@ -545,14 +549,16 @@ TEST(PopularityReport, TheCurrentButtonOfEachChoiceIsTheOneThatStandsOut) {
       {{keys::Enter}, output, 1, 0x47},
       {{keys::Enter, keys::Tab}, output, 2, 0x47},
   };
-  for (const Case& c : cases) {
-    NumbixFixture f;
-    Load(f, true);
-    RankNumbers(f.app.state, RankMode::HighestHit);
-    for (int key : c.keys) f.input().Key(key);
-    EXPECT_THROW(PopularityReport(f.app), kit::ScriptExhausted);
-    EXPECT_TRUE(testsupport::CurrentButtonStandsOut(f.face.kit.Screen(), c.buttons, c.current, c.plain));
-  }
+  for (kit::ColourDepth depth : testsupport::kEveryDepth)
+    for (const Case& c : cases) {
+      NumbixFixture f;
+      f.face.display.depth = depth;
+      Load(f, true);
+      RankNumbers(f.app.state, RankMode::HighestHit);
+      for (int key : c.keys) f.input().Key(key);
+      EXPECT_THROW(PopularityReport(f.app), kit::ScriptExhausted);
+      EXPECT_TRUE(testsupport::CurrentButtonStandsOut(f.face, c.buttons, c.current, c.plain)) << static_cast<int>(depth);
+    }
 }
 
 }  // namespace lottery

@@ -96,14 +96,16 @@ TEST(EditHistory, AClickOnALinePastTheMouseLimitsChoosesIt) {
 
 TEST(EditHistory, TheCurrentActionIsTheOneThatStandsOutAndLettersDoNothing) {
   const std::vector<testsupport::ShownButton> buttons = {{19, "Edit Line"}, {19, "Insert Line"}, {19, "Delete Line"}};
-  for (int current : {1, 3}) {
-    EditorFixture f;
-    f.input().Key(keys::Enter).Key('d').Key('e');
-    if (current == 3) f.input().Key(keys::Tab).Key(keys::Tab);
-    EXPECT_THROW(f.Run(0), kit::ScriptExhausted);
-    EXPECT_TRUE(testsupport::CurrentButtonStandsOut(f.face.kit.Screen(), buttons, current, 0x74));
-    EXPECT_FALSE(f.dir.Exists("PICK3.LOT")) << "nothing was saved";
-  }
+  for (kit::ColourDepth depth : testsupport::kEveryDepth)
+    for (int current : {1, 3}) {
+      EditorFixture f;
+      f.face.display.depth = depth;
+      f.input().Key(keys::Enter).Key('d').Key('e');
+      if (current == 3) f.input().Key(keys::Tab).Key(keys::Tab);
+      EXPECT_THROW(f.Run(0), kit::ScriptExhausted);
+      EXPECT_TRUE(testsupport::CurrentButtonStandsOut(f.face, buttons, current, 0x74)) << static_cast<int>(depth);
+      EXPECT_FALSE(f.dir.Exists("PICK3.LOT")) << "nothing was saved";
+    }
 }
 
 TEST(EditHistory, DeleteInsertAndEscEachSaveOrLeaveTheFileAsTheySay) {

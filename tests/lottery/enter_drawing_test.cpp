@@ -213,12 +213,25 @@ TEST(EnterDrawing, TheCurrentButtonIsTheOneThatStandsOut) {
       {"01 02 95 01 02 03 A", another, 1, 0x71},
       {"01 02 95 01 02 03 A TAB", another, 2, 0x71},
   };
-  for (const Case& c : cases) {
-    DrawingFixture f(3, false, 20);
-    Play(f.input(), c.script);
-    EXPECT_THROW(f.Run(1, 0, 0), kit::ScriptExhausted);
-    EXPECT_TRUE(testsupport::CurrentButtonStandsOut(f.face.kit.Screen(), c.buttons, c.current, c.plain)) << c.script;
-  }
+  // Every kind of terminal, and the analyser's own monochrome setting on a
+  // colour one (its Accept / Redo / Cancel once showed the current button
+  // as the window's text and the others highlighted).
+  struct Display {
+    kit::ColourDepth depth;
+    bool monochromeSetting;
+  };
+  for (Display d : {Display{kit::ColourDepth::Sixteen, false}, Display{kit::ColourDepth::Eight, false},
+                    Display{kit::ColourDepth::None, false}, Display{kit::ColourDepth::Sixteen, true}})
+    for (const Case& c : cases) {
+      DrawingFixture f(3, false, 20);
+      f.face.display.depth = d.depth;
+      f.app.state.settings.monochrome = d.monochromeSetting ? 1 : 0;
+      f.face.kit.SetMonochromeMapping(d.monochromeSetting);
+      Play(f.input(), c.script);
+      EXPECT_THROW(f.Run(1, 0, 0), kit::ScriptExhausted);
+      EXPECT_TRUE(testsupport::CurrentButtonStandsOut(f.face, c.buttons, c.current, c.plain))
+          << c.script << ", depth " << static_cast<int>(d.depth) << ", monochrome setting " << d.monochromeSetting;
+    }
 }
 
 }  // namespace

@@ -419,14 +419,16 @@ TEST(DeleteLotteryFile, AClickOnAnEntryChoosesItWhenAMouseIsThere) {
 
 TEST(DeleteLotteryFile, TheCurrentButtonOfTheWarningIsTheOneThatStandsOut) {
   const std::vector<testsupport::ShownButton> buttons = {{21, " Ok "}, {21, " Cancel "}};
-  for (int current : {2, 1}) {
-    NumbfileFixture f(2);
-    f.dir.Write("PICK6.LOT", "x");
-    f.input().Key(keys::Enter);
-    if (current == 1) f.input().Key(keys::Tab);
-    EXPECT_THROW(lottery::RunNumbfile(f.app), kit::ScriptExhausted);
-    EXPECT_TRUE(testsupport::CurrentButtonStandsOut(f.face.kit.Screen(), buttons, current, 0x74));
-  }
+  for (kit::ColourDepth depth : testsupport::kEveryDepth)
+    for (int current : {2, 1}) {
+      NumbfileFixture f(2);
+      f.face.display.depth = depth;
+      f.dir.Write("PICK6.LOT", "x");
+      f.input().Key(keys::Enter);
+      if (current == 1) f.input().Key(keys::Tab);
+      EXPECT_THROW(lottery::RunNumbfile(f.app), kit::ScriptExhausted);
+      EXPECT_TRUE(testsupport::CurrentButtonStandsOut(f.face, buttons, current, 0x74)) << static_cast<int>(depth);
+    }
 }
 
 }  // namespace

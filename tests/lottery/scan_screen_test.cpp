@@ -407,12 +407,15 @@ TEST(WinningTicketScan, TheCurrentButtonOfEachQuestionIsTheOneThatStandsOut) {
       {"N N", save, 1, 0x24},
       {"N N TAB", save, 2, 0x24},
   };
-  for (const Case& c : cases) {
-    ScanFixture f;
-    Play(f.input(), std::string(kEntry) + " " + c.script);
-    EXPECT_THROW(lottery::WinningTicketScan(f.app), kit::ScriptExhausted);
-    EXPECT_TRUE(testsupport::CurrentButtonStandsOut(f.face.kit.Screen(), c.buttons, c.current, c.plain)) << c.script;
-  }
+  for (kit::ColourDepth depth : testsupport::kEveryDepth)
+    for (const Case& c : cases) {
+      ScanFixture f;
+      f.face.display.depth = depth;
+      Play(f.input(), std::string(kEntry) + " " + c.script);
+      EXPECT_THROW(lottery::WinningTicketScan(f.app), kit::ScriptExhausted);
+      EXPECT_TRUE(testsupport::CurrentButtonStandsOut(f.face, c.buttons, c.current, c.plain))
+          << c.script << ", depth " << static_cast<int>(depth);
+    }
 }
 
 }  // namespace

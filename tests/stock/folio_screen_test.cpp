@@ -242,14 +242,16 @@ TEST(FolioDividend, ButtonsByArrowAndEnter) {
 TEST(FolioDividend, TheCurrentButtonIsTheOneThatStandsOut) {
   const std::vector<testsupport::ShownButton> buttons = {
       {12, "\xFF" "Add To" "\xFF"}, {12, "\xFF" "Replace" "\xFF"}, {12, "\xFF" "Cancel" "\xFF"}};
-  for (int current : {1, 3}) {
-    FolioFixture t;
-    t.Portfolio(std::string("1\r\n") + kMid);
-    t.input().Key('+').Key(keys::Enter).Type("2").Key(keys::Enter);
-    if (current == 3) t.input().Key(keys::Left);
-    t.RunUntilDry();
-    EXPECT_TRUE(testsupport::CurrentButtonStandsOut(t.f.face.kit.Screen(), buttons, current, 49));
-  }
+  for (kit::ColourDepth depth : testsupport::kEveryDepth)
+    for (int current : {1, 3}) {
+      FolioFixture t;
+      t.f.face.display.depth = depth;
+      t.Portfolio(std::string("1\r\n") + kMid);
+      t.input().Key('+').Key(keys::Enter).Type("2").Key(keys::Enter);
+      if (current == 3) t.input().Key(keys::Left);
+      t.RunUntilDry();
+      EXPECT_TRUE(testsupport::CurrentButtonStandsOut(t.f.face, buttons, current, 49)) << static_cast<int>(depth);
+    }
 }
 
 TEST(FolioEdit, FieldsArePrefilledAndAcceptRewrites) {
@@ -393,18 +395,35 @@ TEST(FolioBadFile, MissingFileIsNamed) {
   EXPECT_FALSE(t.f.dir.Exists(PortfolioFileName));
 }
 
+TEST(FolioScreen, TheCurrentMenuItemIsTheOneThatStandsOut) {
+  std::vector<std::string> menu;
+  for (const char* caption : {"Add", "Calc", "Del", "+Div", "Edit", "Quit"})
+    menu.push_back("\xFF" + std::string(caption) + "\xFF");
+  for (kit::ColourDepth depth : testsupport::kEveryDepth)
+    for (int current : {1, 6}) {
+      FolioFixture t;
+      t.f.face.display.depth = depth;
+      t.Portfolio(std::string("1\r\n") + kMid);
+      if (current == 6) t.input().Key(keys::Left);
+      t.RunUntilDry();
+      EXPECT_TRUE(testsupport::CurrentCaptionStandsOut(t.f, menu.front(), menu, current)) << static_cast<int>(depth);
+    }
+}
+
 TEST(FolioAdd, TheCurrentButtonOfTheAcceptBoxIsTheOneThatStandsOut) {
   const std::vector<testsupport::ShownButton> buttons = {{13, "Accept"}, {13, "Cancel"}};
-  for (int current : {1, 2}) {
-    FolioFixture t;
-    t.Portfolio("0\r\n");
-    t.input().Key('a').Key(keys::Enter);
-    t.input().Type("01/15/92").Key(keys::Enter).Type("40").Key(keys::Enter);
-    t.input().Type("900").Key(keys::Enter).Type("20").Key(keys::Enter);
-    if (current == 2) t.input().Key(keys::Right);
-    t.RunUntilDry();
-    EXPECT_TRUE(testsupport::CurrentButtonStandsOut(t.f.face.kit.Screen(), buttons, current, 132));
-  }
+  for (kit::ColourDepth depth : testsupport::kEveryDepth)
+    for (int current : {1, 2}) {
+      FolioFixture t;
+      t.f.face.display.depth = depth;
+      t.Portfolio("0\r\n");
+      t.input().Key('a').Key(keys::Enter);
+      t.input().Type("01/15/92").Key(keys::Enter).Type("40").Key(keys::Enter);
+      t.input().Type("900").Key(keys::Enter).Type("20").Key(keys::Enter);
+      if (current == 2) t.input().Key(keys::Right);
+      t.RunUntilDry();
+      EXPECT_TRUE(testsupport::CurrentButtonStandsOut(t.f.face, buttons, current, 132)) << static_cast<int>(depth);
+    }
 }
 
 }  // namespace

@@ -122,14 +122,17 @@ TEST(OutsideProgram, ChoiceBoxAnswersByLetterEnterClickOrEscForTheLast) {
 }
 
 TEST(OutsideProgram, TheCurrentButtonOfTheChoiceBoxIsTheOneThatStandsOut) {
-  for (int current : {1, 2}) {
-    OutsideFixture f("HALVER");
-    if (current == 2) f.input().Key(keys::Right);
-    ASSERT_TRUE(f.RunsDry([&] { ChoiceBox(f.app, " Q ", {"Go on?"}, {"Yes", "No"}); }));
-    const int line = f.Where("Yes  No").second;
-    EXPECT_TRUE(testsupport::CurrentButtonStandsOut(f.face.kit.Screen(), {{line, "Yes"}, {line, "No"}}, current,
-                                                    f.app.Colour(15, 1)));
-  }
+  for (kit::ColourDepth depth : testsupport::kEveryDepth)
+    for (int current : {1, 2}) {
+      OutsideFixture f("HALVER");
+      f.face.display.depth = depth;
+      if (current == 2) f.input().Key(keys::Right);
+      ASSERT_TRUE(f.RunsDry([&] { ChoiceBox(f.app, " Q ", {"Go on?"}, {"Yes", "No"}); }));
+      const int line = f.Where("Yes  No").second;
+      EXPECT_TRUE(testsupport::CurrentButtonStandsOut(f.face, {{line, "Yes"}, {line, "No"}}, current,
+                                                      f.app.Colour(15, 1)))
+          << static_cast<int>(depth);
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "stock/quotefeed/price_file_text.h"
 #include "stock/quotefeed/quotefeed_app.h"
 #include "tests/stock/outside_fixture.h"
+#include "tests/support/button_looks.h"
 
 namespace stock::fixtures {
 namespace {
@@ -97,6 +98,21 @@ TEST(Quotefeed, ThePreviewShowsWhatWasRecognisedAndAcceptImportsTheNewDays) {
   ASSERT_EQ(RunQuotefeedCommand({".", "ACME", "stock/prices.csv"}, out, err, kYear), 0) << err.str();
   EXPECT_EQ(h.dir.Read("stock/stock.dat"), g.dir.Read("stock.dat"));
   EXPECT_EQ(h.dir.Read("stock/stock.hdr"), g.dir.Read("stock.hdr"));
+}
+
+TEST(Quotefeed, TheCurrentButtonOfThePreviewStandsOutOnEveryDisplay) {
+  for (kit::ColourDepth depth : testsupport::kEveryDepth)
+    for (int current : {1, 3}) {
+      QuotefeedFixture f;
+      f.face.display.depth = depth;
+      f.dir.Write("prices.csv", QuotefeedFixture::ThreeDays());
+      f.ToPreview();
+      if (current == 3) f.input().Key(keys::Tab).Key(keys::Tab);
+      ASSERT_TRUE(f.RunsDry([&] { RunQuotefeed(f.app); }));
+      EXPECT_TRUE(testsupport::CurrentCaptionStandsOut(f, "Accept  Cancel  Retry", {"Accept", "Cancel", "Retry"},
+                                                       current))
+          << static_cast<int>(depth);
+    }
 }
 
 TEST(Quotefeed, NothingIsWrittenWhenTheUserLeavesOrSaysNo) {

@@ -9,6 +9,7 @@
 #include "stock/common/update_checks.h"
 #include "stock/tickedit/tickedit_app.h"
 #include "tests/stock/outside_fixture.h"
+#include "tests/support/button_looks.h"
 
 namespace stock::fixtures {
 namespace {
@@ -162,6 +163,23 @@ TEST(Tickedit, AnEditedDayIsStoredWithItsIndexesComputedAgainAsOneChange) {
   EXPECT_EQ(f.Header(1).lastClose, 10.35f);
   EXPECT_FALSE(f.dir.Exists("stock.jnl"));
   EXPECT_EQ(f.HandedBack().lastCloses[1], FixedAmount::FromFloat(10.35f));
+}
+
+TEST(Tickedit, TheCurrentButtonOfEachBoxStandsOutOnEveryDisplay) {
+  const std::vector<std::string> confirm = {"Accept", "Cancel", "Retry"};
+  for (kit::ColourDepth depth : testsupport::kEveryDepth)
+    for (bool dayEdited : {false, true}) {
+      TickeditFixture f;
+      f.face.display.depth = depth;
+      if (dayEdited)  // the stock's confirmation, then the day's after its form
+        f.ToNewestDay().Key(keys::Enter).Key(keys::Enter).Key(keys::Enter).Type("10.35").Key(keys::Enter).Key(
+            keys::Enter);
+      else
+        f.input().Key(keys::Enter).Key(keys::Tab);
+      ASSERT_TRUE(f.RunsDry([&] { RunTickedit(f.app); }));
+      EXPECT_TRUE(testsupport::CurrentCaptionStandsOut(f, "Accept  Cancel  Retry", confirm, dayEdited ? 1 : 2))
+          << static_cast<int>(depth) << " " << dayEdited;
+    }
 }
 
 TEST(Tickedit, TheListShowsTheNewestDaysAndAnEditShowsAtOnce) {

@@ -312,13 +312,16 @@ TEST(TickexIndicators, TheCurrentSettingsShowAndCancelKeepsThem) {
 
 TEST(TickexRecalculate, TheCurrentButtonOfTheAdjustBoxIsTheOneThatStandsOut) {
   const std::vector<testsupport::ShownButton> buttons = {{12, "Adjust"}, {12, "Do Not Adjust"}};
-  for (int current : {1, 2}) {
-    MovingStock f;
-    f.input().Key(keys::Enter).Key('a');
-    if (current == 2) f.input().Key(keys::Right);
-    ASSERT_TRUE(f.RunsDry([&] { RecalculateIndexes(f.app); }));
-    EXPECT_TRUE(testsupport::CurrentButtonStandsOut(f.face.kit.Screen(), buttons, current, f.app.Colour(1, 8)));
-  }
+  for (kit::ColourDepth depth : testsupport::kEveryDepth)
+    for (int current : {1, 2}) {
+      MovingStock f;
+      f.face.display.depth = depth;
+      f.input().Key(keys::Enter).Key('a');
+      if (current == 2) f.input().Key(keys::Right);
+      ASSERT_TRUE(f.RunsDry([&] { RecalculateIndexes(f.app); }));
+      EXPECT_TRUE(testsupport::CurrentButtonStandsOut(f.face, buttons, current, f.app.Colour(1, 8)))
+          << static_cast<int>(depth);
+    }
 }
 
 }  // namespace

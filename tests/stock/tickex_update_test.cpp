@@ -302,13 +302,16 @@ TEST(TickexUpdate, TheCurrentButtonOfEachBoxIsTheOneThatStandsOut) {
       {"5% warning", {}, true, warning, 1, palette.app.Colour(14, 6)},
       {"5% warning moved", {keys::Tab}, true, warning, 2, palette.app.Colour(14, 6)},
   };
-  for (const Case& c : cases) {
-    UpdateFixture f;
-    if (c.toWarning) f.ToForm().Type("10.5").Key(keys::Enter);
-    for (int key : c.keys) f.input().Key(key);
-    ASSERT_TRUE(f.RunsDry([&] { DailyUpdate(f.app); })) << c.name;
-    EXPECT_TRUE(testsupport::CurrentButtonStandsOut(f.face.kit.Screen(), c.buttons, c.current, c.plain)) << c.name;
-  }
+  for (kit::ColourDepth depth : testsupport::kEveryDepth)
+    for (const Case& c : cases) {
+      UpdateFixture f;
+      f.face.display.depth = depth;
+      if (c.toWarning) f.ToForm().Type("10.5").Key(keys::Enter);
+      for (int key : c.keys) f.input().Key(key);
+      ASSERT_TRUE(f.RunsDry([&] { DailyUpdate(f.app); })) << c.name;
+      EXPECT_TRUE(testsupport::CurrentButtonStandsOut(f.face, c.buttons, c.current, c.plain))
+          << c.name << ", depth " << static_cast<int>(depth);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // Checks that the current button of a dialog is the one that stands out:
-// its attribute is one no other button of the dialog shows, and not the
-// plain look of the dialog's own text.
+// it looks like no other button of the dialog, and not like the plain text
+// of the dialog, as the display shows them (a monochrome or eight-colour
+// terminal shows some different attributes alike).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "kits/test_face/test_face.h"
 #include "kits/window_kit/cell_screen.h"
+#include "kits/window_kit/shown_look.h"
+#include "tests/support/screen_fixture.h"
 
 namespace testsupport {
 
@@ -19,9 +23,15 @@ struct ShownButton {
   std::string caption;
 };
 
+// Every kind of display a dialog is tried on: set `face.display.depth`
+// before the dialog runs.
+inline constexpr kit::ColourDepth kEveryDepth[] = {kit::ColourDepth::Sixteen, kit::ColourDepth::Eight,
+                                                   kit::ColourDepth::None};
+
 inline ::testing::AssertionResult CurrentButtonStandsOut(const kit::CellScreen& screen,
                                                          const std::vector<ShownButton>& buttons,
-                                                         int current, std::uint8_t plain) {
+                                                         int current, std::uint8_t plain,
+                                                         const kit::LookRule& rule = {}) {
   std::vector<std::uint8_t> looks;
   for (const ShownButton& b : buttons) {
     const size_t at = screen.LineText(b.line).find(b.caption);
@@ -36,14 +46,35 @@ inline ::testing::AssertionResult CurrentButtonStandsOut(const kit::CellScreen& 
     looks.push_back(screen.AttrAt(column, b.line));
   }
   const std::uint8_t mine = looks[static_cast<size_t>(current - 1)];
-  if (mine == plain)
+  if (rule.Shown(mine) == rule.Shown(plain))
     return ::testing::AssertionFailure() << "the current \"" << buttons[static_cast<size_t>(current - 1)].caption
                                          << "\" looks like the plain text (" << int{plain} << ")";
   for (size_t i = 0; i < looks.size(); ++i)
-    if (static_cast<int>(i) + 1 != current && looks[i] == mine)
+    if (static_cast<int>(i) + 1 != current && rule.Shown(looks[i]) == rule.Shown(mine))
       return ::testing::AssertionFailure() << "the current \"" << buttons[static_cast<size_t>(current - 1)].caption
                                            << "\" looks like \"" << buttons[i].caption << "\" (" << int{mine} << ")";
   return ::testing::AssertionSuccess();
+}
+
+// The same, as the test face's display shows the screen: its depth and the
+// options it was last shown with (the programs' monochrome setting).
+inline ::testing::AssertionResult CurrentButtonStandsOut(const kit::TestFace& face,
+                                                         const std::vector<ShownButton>& buttons,
+                                                         int current, std::uint8_t plain) {
+  return CurrentButtonStandsOut(face.kit.Screen(), buttons, current, plain,
+                                kit::LookRule{face.display.lastOptions, face.display.depth});
+}
+
+// The same for buttons found by their captions on the line where `row`
+// shows (the buttons' line, from the first caption on: "Accept  Cancel
+// Retry"); the plain text is the look of the cell just left of it.
+inline ::testing::AssertionResult CurrentCaptionStandsOut(const ScreenFixture& f, const std::string& row,
+                                                          const std::vector<std::string>& captions, int current) {
+  const auto [column, line] = f.Where(row);
+  if (line == 0) return ::testing::AssertionFailure() << "\"" << row << "\" is not shown\n" << f.Dump();
+  std::vector<ShownButton> buttons;
+  for (const std::string& caption : captions) buttons.push_back({line, caption});
+  return CurrentButtonStandsOut(f.face, buttons, current, f.AttrAt(column - 1, line));
 }
 
 }  // namespace testsupport

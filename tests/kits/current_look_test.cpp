@@ -1,0 +1,89 @@
+// The current button's look stands out on every kind of display: whatever
+// the colours a dialog gives its buttons and its window, the current one
+// shows unlike the others and unlike the plain text, stays readable, and
+// keeps off the window's ground where the buttons have one of their own.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kits/test_face/test_face.h"
+#include "kits/window_kit/control.h"
+
+namespace {
+
+struct Display {
+  const char* name;
+  kit::LookRule rule;
+};
+
+const std::vector<Display>& Displays() {
+  static const std::vector<Display> displays = {
+      {"sixteen colours", {{}, kit::ColourDepth::Sixteen}},
+      {"sixteen colours, bright backgrounds", {{false, true}, kit::ColourDepth::Sixteen}},
+      {"eight colours", {{}, kit::ColourDepth::Eight}},
+      {"a monochrome terminal", {{}, kit::ColourDepth::None}},
+      {"the programs' monochrome setting", {{true, false}, kit::ColourDepth::Sixteen}},
+  };
+  return displays;
+}
+
+TEST(CurrentLook, StandsOutOnEveryDisplayForEveryPairOfColours) {
+  for (const Display& d : Displays()) {
+    const kit::LookRule& rule = d.rule;
+    int failures = 0;
+    for (int a = 0; a < 256 && failures < 5; ++a) {
+      const auto attr = static_cast<std::uint8_t>(a);
+      if (!rule.Readable(attr)) continue;  // buttons nobody can read are the caller's fault
+      for (int w = 0; w < 256 && failures < 5; ++w) {
+        const auto around = static_cast<std::uint8_t>(w);
+        // The caller gave the same look for both (the swap), or a highlight
+        // that is the window's own.
+        for (std::uint8_t highlight : {attr, around}) {
+          const std::uint8_t current = kit::CurrentLook(attr, highlight, around, rule);
+          const bool ownGround = rule.Ground(attr) != rule.Ground(around);
+          const bool ok = rule.Shown(current) != rule.Shown(attr) && rule.Shown(current) != rule.Shown(around) &&
+                          rule.Readable(current) && (!ownGround || rule.Ground(current) != rule.Ground(around));
+          if (!ok) {
+            ++failures;
+            ADD_FAILURE() << d.name << ": buttons " << a << ", window " << w << ", highlight " << int{highlight}
+                          << " give " << int{current};
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(CurrentLook, TheKitChoosesItForTheDisplayItShowsOn) {
+  // Grey-on-blue buttons with the same highlight in a window of blue on
+  // cyan (the drawing form's Accept / Redo / Cancel): on sixteen colours the
+  // current one is swapped to blue on grey. A monochrome screen shows grey,
+  // like cyan, reversed, so the swap would look like the window's text
+  // there, and the current one is bold instead.
+  struct Case {
+    const char* name;
+    bool monochromeSetting;
+    kit::ColourDepth depth;
+  };
+  for (const Case& c : {Case{"sixteen colours", false, kit::ColourDepth::Sixteen},
+                        Case{"monochrome setting", true, kit::ColourDepth::Sixteen},
+                        Case{"monochrome terminal", false, kit::ColourDepth::None}}) {
+    kit::TestFace face;
+    face.display.depth = c.depth;
+    face.kit.SetMonochromeMapping(c.monochromeSetting);
+    kit::SaveBuffer save;
+    face.kit.OpenWindow(20, 5, 50, 12, 1, 0x34, "", save, 1);
+    face.kit.BeginControls(1, 2, 1);
+    face.kit.DefineButton(1, 2, 2, 0, 0x17, 0, "Accept", 0x17);
+    face.kit.DefineButton(2, 12, 2, 0, 0x17, 0, "Redo", 0x17);
+    const kit::LookRule rule{face.kit.Monochrome() ? kit::DisplayOptions{true, false} : kit::DisplayOptions{},
+                             c.depth};
+    const std::uint8_t current = face.AttrAt(23, 8), other = face.AttrAt(33, 8);
+    EXPECT_EQ(face.TextAt(23, 8, 6), "Accept") << face.Dump();
+    EXPECT_NE(rule.Shown(current), rule.Shown(other)) << c.name;
+    EXPECT_NE(rule.Shown(current), rule.Shown(0x34)) << c.name << ": the current one looks like the window's text";
+  }
+}
+
+}  // namespace
