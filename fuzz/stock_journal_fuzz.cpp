@@ -6,6 +6,7 @@
 // when it fits the files, and otherwise leaves every file as it was.
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "fuzz/fuzz_input.h"
@@ -99,7 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!open) return 0;  // a journal that could not be undone is kept; the files were not opened further
   // Played back: the journal is gone and the report names the change; set
   // aside: it lies beside as stock.jnl.bad.
-  const bool setAside = db.Read("stock.jnl.bad") != "(missing)";
+  // Asked of the folder, not of Read: a journal may hold any bytes, "(missing)" too.
+  const bool setAside = std::filesystem::exists(db.journal.Folder() + "stock.jnl.bad");
   if (fits == setAside) std::abort();
   if (fits && report != journal.description + " was interrupted and has been undone") std::abort();
   if (!fits && (header != db.header || prices != db.prices || db.Read("stock.idx") != db.index)) std::abort();
