@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "stock/common/number_text.h"
+#include "stock/common/stock_changes.h"
 
 namespace stock {
 
@@ -93,9 +94,11 @@ bool RecalculateIndexes(StockDatabase& db, const StockHeader& header, int firstD
   if (!db.ReadWindow(header.firstRecord, window, error)) return false;
   int state = signalState;
   ComputeIndexes(window, header, firstDay, lastDay, adjust, state, beforeDay);
-  // Only the index fields of the recomputed days differ; an interrupted write
-  // is repaired by running the recalculation again.
-  if (!db.WriteWindowDays(header.firstRecord, window, firstDay, lastDay, error)) return false;
+  // One change: a kill or a failed write in the middle never leaves some
+  // days recomputed and the rest not.
+  if (!ReplaceWindowDays(db, header, window, firstDay, lastDay, error,
+                         "the recalculation of the indexes of " + TrimRight(header.name)))
+    return false;
   signalState = state;
   return true;
 }

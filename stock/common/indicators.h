@@ -30,7 +30,8 @@ bool ComputeIndexes(PriceWindow& window, const StockHeader& header, int firstDay
                     int& signalState, const DayProgress& beforeDay = {});
 
 // The same on the stock files: reads the stock's window at
-// header.firstRecord, computes, and writes the recomputed days back. The
+// header.firstRecord, computes, and writes the recomputed days back as one
+// journalled change (all old or all new after a failure or a kill). The
 // daily posting's form is (99, 99, no adjust, the carried signal); the menu
 // command's form is (1, 99, adjust as chosen, 0).
 bool RecalculateIndexes(StockDatabase& db, const StockHeader& header, int firstDay, int lastDay, bool adjust,

@@ -93,6 +93,17 @@ bool ReplaceStockWindow(StockDatabase& db, int headerRecord, const StockHeader& 
   return Finish(db, written, error);
 }
 
+bool ReplaceWindowDays(StockDatabase& db, const StockHeader& header, const PriceWindow& window, int firstDay,
+                       int lastDay, std::string& error, const std::string& description) {
+  if (firstDay < 0 || lastDay >= WindowDays || firstDay > lastDay) {
+    error = "days " + std::to_string(firstDay) + " to " + std::to_string(lastDay) + " are not days of a window";
+    return false;
+  }
+  if (!db.BeginChange({PriceRegion(header.firstRecord + firstDay, lastDay - firstDay + 1)}, error, description))
+    return false;
+  return Finish(db, db.WriteWindowDays(header.firstRecord, window, firstDay, lastDay, error), error);
+}
+
 AddOutcome AddStockRecords(StockDatabase& db, StockList& list, const NewStock& stock, const std::string& tradingDate,
                     std::string& error) {
   if (list.count >= MaxStocks) return AddOutcome::NoRoom;

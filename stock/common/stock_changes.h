@@ -45,6 +45,12 @@ bool PostDay(StockDatabase& db, int headerRecord, const DayEntry& entry, const s
 bool ReplaceStockWindow(StockDatabase& db, int headerRecord, const StockHeader& header, const PriceWindow& window,
                         std::string& error, const std::string& description = "");
 
+// Writes days firstDay..lastDay of the stock's window (at header.firstRecord)
+// as one change: after a failed write or a kill the days are all old or all
+// new (the index recalculation, which rewrites up to 99 days in place).
+bool ReplaceWindowDays(StockDatabase& db, const StockHeader& header, const PriceWindow& window, int firstDay,
+                       int lastDay, std::string& error, const std::string& description);
+
 struct NewStock {
   std::string name;  // cut or blank-padded to 10 characters
   int entryMode = EntryFullPrice;

@@ -7,8 +7,9 @@
 //
 // Saves: scan (the scan's Save Entry: history and lottery file), lottery
 // (a lottery file rewritten), create (a new lottery file), settings (a
-// record of RANDOMNO.DAT), post, add, delete, rename (the stock changes),
-// portfolio (folio.dat rewritten), and the tracker's outside programs' changes:
+// record of RANDOMNO.DAT), post, add, delete, rename, recalc (the stock
+// changes; recalc is the index recalculation of a stock), portfolio
+// (folio.dat rewritten), and the tracker's outside programs' changes:
 // import (quotefeed's command form on DATADIR/import/prices.csv, which takes
 // the lock itself), split (HALVER's 2:1 split of the first stock), correct
 // (tickedit's correction of a day of the first stock).
@@ -27,6 +28,7 @@
 #include "lottery/common/lottery_data.h"
 #include "lottery/common/settings_file.h"
 #include "stock/common/portfolio.h"
+#include "stock/common/indicators.h"
 #include "stock/common/stock_changes.h"
 #include "stock/halver/split_stock.h"
 #include "stock/quotefeed/quotefeed_app.h"
@@ -116,6 +118,14 @@ int StockSave(const std::string& save) {
       stock::ReviseDay(window, header, 50, day);
       done = stock::ReplaceStockWindow(db, record, header, window, error, "the correction of day 51 of " + name);
     }
+  } else if (save == "recalc") {
+    // As after an indicator change of the first stock to lengths 30, 5, 3:
+    // every index of days 1 to 99 changes.
+    stock::StockHeader header;
+    int state = 0;
+    done = db.ReadHeader(list.slots[1].headerRecord, header, error);
+    header.longLength = 30;
+    done = done && stock::RecalculateIndexes(db, header, 1, stock::WindowDays - 1, true, state, error);
   } else {
     return Fail("no save called " + save);
   }

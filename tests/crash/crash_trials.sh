@@ -22,7 +22,7 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 CALLS=(write pwrite64 fsync fdatasync rename renameat renameat2 link linkat unlink unlinkat ftruncate)
-SAVES=(scan lottery create settings post add delete rename portfolio import split correct)
+SAVES=(scan lottery create settings post add delete rename recalc portfolio import split correct)
 
 # The data folder every save starts from: laid out, three stocks, a history.
 "$BIN/mkdata" "$WORK/start" >/dev/null || exit 1
@@ -85,7 +85,7 @@ for save in "${SAVES[@]}"; do
     # An undone stock change is named for the user: the change and its stock.
     if [[ "$report" == *"has been undone"* ]]; then
       undone=$((undone + 1))
-      [[ "$report" =~ the\ (posting|adding|deleting|renaming|import|correction|[0-9]+:[0-9]+\ split)\ of\ .*(DEMO|ZETA) ]] && named=$((named + 1)) ||
+      [[ "$report" =~ the\ (posting|adding|deleting|renaming|recalculation|import|correction|[0-9]+:[0-9]+\ split)\ of\ .*(DEMO|ZETA) ]] && named=$((named + 1)) ||
         echo "UNNAMED: $save killed at $call #$k was undone as: $report" >&2
     fi
   done

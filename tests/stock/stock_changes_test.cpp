@@ -1,9 +1,11 @@
 #include "stock/common/stock_changes.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <functional>
 
 #include "stock/common/indicators.h"
@@ -341,6 +343,47 @@ TEST_F(StockChangesTest, IncompleteJournalIsDropped) {
   ASSERT_TRUE(db.LoadStockList(list, error)) << error;
   EXPECT_FALSE(dir.Exists("stock.jnl"));
   EXPECT_EQ(Files(), before);
+}
+
+// The recalculation rewrites 99 days of a window: a write that fails half
+// way (here the file size limit stops it in the middle of BETA's window, as
+// a full or failing disk would) leaves every day as it was, never the first
+// half recomputed and the rest not.
+TEST_F(StockChangesTest, ARecalculationThatFailsHalfWayLeavesTheStockAsItWas) {
+  Add(db, list, Stock("ACME", 10));
+  Add(db, list, Stock("BETA", 20));
+  const StockHeader beta = Header(2);
+  ASSERT_EQ(beta.firstRecord, 101);
+  PriceWindow w = Window(beta.firstRecord);
+  for (int d = 0; d < WindowDays; ++d) w[static_cast<size_t>(d)].close = static_cast<float>(20 + d % 7);
+  ASSERT_TRUE(db.WriteWindowDays(beta.firstRecord, w, 0, WindowDays - 1, error)) << error;
+  const std::string before = Files();
+  auto changedDays = [&] {
+    const PriceWindow now = Window(beta.firstRecord);
+    int changed = 0;
+    for (int d = 0; d < WindowDays; ++d) changed += now[static_cast<size_t>(d)] == w[static_cast<size_t>(d)] ? 0 : 1;
+    return changed;
+  };
+
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit halfWay = saved;
+  halfWay.rlim_cur = static_cast<rlim_t>(beta.firstRecord - 1 + 50) * PriceRecordSize;  // day 50 of BETA
+  auto* const oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &halfWay), 0);
+  const bool done = RecalculateStock(db, 2, true, error);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(done);
+
+  // What the failed write could not put back itself, the next opening does.
+  ASSERT_TRUE(db.LoadStockList(list, error)) << error;
+  EXPECT_EQ(changedDays(), 0);
+  EXPECT_TRUE(Files() == before);
+  EXPECT_FALSE(dir.Exists("stock.jnl"));
+  // And the recalculation can simply be run again.
+  ASSERT_TRUE(RecalculateStock(db, 2, true, error)) << error;
+  EXPECT_GT(changedDays(), 90);
 }
 
 TEST_F(StockChangesTest, FailedWriteIsUndoneInProcess) {
