@@ -39,6 +39,11 @@ bool StockDatabase::BeginChange(const std::vector<ChangeRegion>& regions, std::s
     error = "the stock files are not open";
     return false;
   }
+  if (std::string fault = ChangeRegionsFault(regions); !fault.empty()) {
+    // The start-up would refuse to undo such a change: never make one.
+    error = "a change of " + fault + " cannot be journalled; nothing was changed";
+    return false;
+  }
   auto journal = std::make_unique<StockJournal>();
   journal->headerSize = SizeOf(header_);
   journal->priceSize = SizeOf(prices_);

@@ -66,6 +66,19 @@ std::string SealStockJournal(std::string body) {
   return body + seal.Data();
 }
 
+std::string ChangeRegionsFault(const std::vector<ChangeRegion>& regions) {
+  for (const StockFile file : {StockFile::Prices, StockFile::Header}) {
+    const std::int64_t most = file == StockFile::Prices ? std::int64_t{WindowDays} * PriceRecordSize : kMaxHeaderBytes;
+    std::int64_t total = 0;
+    for (const ChangeRegion& region : regions)
+      if (region.file == file && region.length > 0) total += std::min(region.length, MaxBytes(file) + 1);
+    if (total > most)
+      return std::to_string(total) + " bytes of " + FileLabel(file) + ", more than one change writes (at most " +
+             std::to_string(most) + ")";
+  }
+  return "";
+}
+
 bool DecodeStockJournal(std::string_view bytes, StockJournal& journal, std::string& why) {
   journal = StockJournal{};
   if (bytes.size() >= kMarkLength && bytes.substr(0, kMarkLength) == std::string_view(kOlderMagic, kMarkLength))
@@ -143,6 +156,8 @@ bool CheckJournalAgainstFiles(const StockJournal& journal, std::int64_t headerSi
       return Fail(why, "it would cut " + label + " from " + std::to_string(s.now) + " to " + std::to_string(s.old) +
                            " bytes, more than the change wrote");
   }
+  if (std::string fault = ChangeRegionsFault(journal.written); !fault.empty())
+    return Fail(why, "it says the change wrote " + fault);
   for (const StockJournal::Saved& saved : journal.saved) {
     const std::int64_t old = saved.file == StockFile::Header ? journal.headerSize : journal.priceSize;
     const auto length = static_cast<std::int64_t>(saved.bytes.size());

@@ -15,7 +15,8 @@
 // hand. Either way it is played back only when CheckJournalAgainstFiles finds
 // that it describes a change of these very files: old sizes within the
 // formats and not above the present sizes (no change makes a file shorter),
-// growth only where the change said it would write, saved bytes inside the
+// growth only where the change said it would write, no more written than one
+// change writes (ChangeRegionsFault), saved bytes inside the
 // old files and inside what the change said it would write, an old stock.idx
 // that names only records the old stock.hdr held.
 #include <cstdint>
@@ -45,6 +46,11 @@ struct StockJournal {
 std::string EncodeStockJournal(const StockJournal& journal);
 // `body` (from the magic up to the saved bytes) with its hash and end mark.
 std::string SealStockJournal(std::string body);
+// What one change may write: at most one window of stock.dat (100 records)
+// and at most every header record of stock.hdr; no change of ours writes
+// more, so a journal claiming more was not made by one. "" when the regions
+// keep to that, otherwise the fault in words.
+std::string ChangeRegionsFault(const std::vector<ChangeRegion>& regions);
 // False, with why in words, for anything but a whole journal of ours.
 bool DecodeStockJournal(std::string_view bytes, StockJournal& journal, std::string& why);
 // False, with why in words, when playing `journal` back over files of the

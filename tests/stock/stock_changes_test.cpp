@@ -386,6 +386,19 @@ TEST_F(StockChangesTest, ARecalculationThatFailsHalfWayLeavesTheStockAsItWas) {
   EXPECT_GT(changedDays(), 90);
 }
 
+// The start-up undoes only a change the size of one of ours, so a bigger
+// one is never begun.
+TEST_F(StockChangesTest, AChangeOfMoreThanOneWindowIsRefusedBeforeAnythingIsWritten) {
+  Add(db, list, Stock("ACME", 10));
+  const std::string before = Files();
+  EXPECT_FALSE(db.BeginChange(
+      {{StockFile::Prices, 0, 100 * PriceRecordSize}, {StockFile::Prices, 100 * PriceRecordSize, PriceRecordSize}},
+      error));
+  EXPECT_NE(error.find("more than one change writes"), std::string::npos) << error;
+  EXPECT_FALSE(dir.Exists("stock.jnl"));
+  EXPECT_TRUE(Files() == before);
+}
+
 TEST_F(StockChangesTest, FailedWriteIsUndoneInProcess) {
   Add(db, list, Stock("ACME", 10));
   std::string before = Files();

@@ -80,6 +80,21 @@ TEST_F(StockJournalTest, AJournalThatDoesNotFitTheFilesIsSetAsideNeverPlayedBack
        [](StockJournal& j) { j.indexContent = " 1 \r\n 9 \r\n"; }, "header record 9"},
       {"removes stock.idx of a database with stocks", [](StockJournal& j) { j.indexExisted = false; },
        "remove stock.idx"},
+      {"claims to have written the whole database: would wipe it",
+       [](StockJournal& j) {
+         j.written = {{StockFile::Prices, 0, j.priceSize}, {StockFile::Header, 0, j.headerSize}};
+         j.headerSize = j.priceSize = 0;
+         j.saved.clear();
+         j.indexContent = "";
+       },
+       "more than one change writes"},
+      {"many windows, each the size of one",
+       [](StockJournal& j) {
+         for (int k = 1; k < BlockCount; ++k) j.written.push_back({StockFile::Prices, k * kWindowBytes, kWindowBytes});
+         j.priceSize = 0;
+         j.saved.erase(j.saved.begin());
+       },
+       "more than one change writes"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
