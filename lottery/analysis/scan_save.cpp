@@ -8,6 +8,11 @@
 namespace lottery {
 
 int SaveScanEntry(AnalysisContext& state, bool writeHistory) {
+  // What a change that does not happen puts back: the drawing is then not
+  // posted in memory either, where a later save of the lottery file alone
+  // would write it without its history counts.
+  const LotteryData lotteryBefore = state.lottery;
+  const AnalysisState analysisBefore = state.analysis;
   PostDrawingInMemory(state.lottery, state.analysis, state.settings.biasOn, state.biasWeights);
   state.analysis.strategyName = HighestHitName;
   // The journal of the change lives in the data folder, where the folder
@@ -17,7 +22,12 @@ int SaveScanEntry(AnalysisContext& state, bool writeHistory) {
     change.Replace(HistoryFileName(state.dataDrive, state.lottery.fileName),
                    ScanHistoryText(state.scanTable, state.lottery.ticketSize));
   change.Replace(state.dataDrive + TrimmedName(state.lottery.fileName), FormatLotteryFile(state.lottery));
-  return change.Commit();
+  const int error = change.Commit();
+  if (error != 0 && !change.LeftForRecovery()) {
+    state.lottery = lotteryBefore;
+    state.analysis = analysisBefore;
+  }
+  return error;
 }
 
 }  // namespace lottery

@@ -10,7 +10,9 @@ namespace lottery {
 // and the lottery file, as one change: after a kill at any point both files
 // are old or both are new once a program holding the data folder's lock has
 // started again. Returns 0 or an error code for dos::FileErrorText; the
-// files are then as they were (the drawing stays posted in memory).
+// files, the loaded lottery and the ranking are then as they were (unless
+// the change was left for the next start to finish, as it rarely is when
+// the disk fails between two renames).
 int SaveScanEntry(AnalysisContext& state, bool writeHistory);
 
 }  // namespace lottery
