@@ -21,11 +21,6 @@ constexpr std::size_t kMarkLength = 8;
 constexpr std::uint32_t kMaxEntries = 64;
 constexpr std::uint32_t kMaxNameLength = PATH_MAX;
 
-std::string BaseName(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 std::string RealFolder(const std::string& folder) {
   char buffer[PATH_MAX];
   return ::realpath(folder.c_str(), buffer) ? std::string(buffer) : std::string();
@@ -99,10 +94,7 @@ bool DecodeFileChangeJournal(std::string_view bytes, std::vector<FileChangeStep>
     if (!in.Ok()) return false;
     // Only our own temporary of exactly this target, beside it.
     if (!PlainPath(e.target, true) || !PlainPath(e.temporary, false)) return false;
-    const std::string base = BaseName(e.target);
-    if (!IsTemporaryName(e.temporary) || e.temporary.size() != TemporaryNamePattern(base).size() ||
-        e.temporary.compare(0, base.size(), base) != 0)
-      return false;
+    if (!IsTemporaryOf(e.temporary, BaseNameOf(e.target))) return false;
     if (!targets.insert(e.target).second) return false;
     entries.push_back(std::move(e));
   }
@@ -168,13 +160,13 @@ int FileChange::Commit() {
     const std::string targetFolder = RealFolder(FolderOf(target));
     if (targetFolder.empty()) return dropTemporaries(errno);
     FileChangeStep e;
-    e.target = targetFolder == journalFolder ? BaseName(target) : targetFolder + "/" + BaseName(target);
+    e.target = targetFolder == journalFolder ? BaseNameOf(target) : targetFolder + "/" + BaseNameOf(target);
     for (const FileChangeStep& other : journal)
       if (other.target == e.target) return dropTemporaries(EINVAL);  // two paths, one file
     std::string temporary;
     if (int error = WriteTemporaryBeside(TargetPath(journalFolder, e.target), entry.content, temporary))
       return dropTemporaries(error);
-    e.temporary = BaseName(temporary);
+    e.temporary = BaseNameOf(temporary);
     journal.push_back(std::move(e));
   }
   // From here on the change happens: the journal on disk means every new
@@ -205,7 +197,7 @@ int RecoverFileChange(const std::string& folder, std::string& report) {
   }
   if ((error = FinishRenames(journalFolder, entries)) != 0) return error;
   std::string names;
-  for (const FileChangeStep& e : entries) names += (names.empty() ? "" : ", ") + BaseName(e.target);
+  for (const FileChangeStep& e : entries) names += (names.empty() ? "" : ", ") + BaseNameOf(e.target);
   report = "An interrupted save was completed: " + names + ".";
   return RemoveJournal(folder);
 }

@@ -6,12 +6,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <ctime>
+#include <vector>
 
 #include "kits/dos/dos.h"
 
@@ -284,14 +287,24 @@ bool IsTemporaryName(const std::string& name) {
          AllAlphanumeric(name, mark + kTemporaryMarkLength);
 }
 
-int RemoveStaleTemporaries(const std::string& folder, int olderThanSeconds) {
+bool IsTemporaryOf(const std::string& name, const std::string& base) {
+  return IsTemporaryName(name) && name.size() == TemporaryNamePattern(base).size() &&
+         name.compare(0, base.size(), base) == 0;
+}
+
+namespace {
+
+// Removes the regular files in `folder` whose names `ours` accepts (only
+// those `olderThanSeconds` old unless that is 0); the number removed.
+int RemoveTemporariesIn(const std::string& folder, const std::function<bool(const std::string&)>& ours,
+                        int olderThanSeconds) {
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return 0;
   const std::time_t before = std::time(nullptr) - olderThanSeconds;
   int removed = 0;
   while (dirent* entry = ::readdir(dir)) {
     const std::string name = entry->d_name;
-    if (!IsTemporaryName(name)) continue;
+    if (!ours(name)) continue;
     const std::string full = folder + "/" + name;
     struct stat st {};
     if (::lstat(full.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
@@ -300,6 +313,39 @@ int RemoveStaleTemporaries(const std::string& folder, int olderThanSeconds) {
   }
   ::closedir(dir);
   if (removed > 0) SyncFolder(folder);
+  return removed;
+}
+
+}  // namespace
+
+int RemoveStaleTemporaries(const std::string& folder, int olderThanSeconds) {
+  return RemoveTemporariesIn(folder, IsTemporaryName, olderThanSeconds);
+}
+
+int RemoveStaleTemporariesBesideLinkTargets(const std::string& folder, int olderThanSeconds) {
+  char buffer[PATH_MAX];
+  if (!::realpath(folder.c_str(), buffer)) return 0;
+  const std::string here = buffer;
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return 0;
+  std::vector<std::string> targets;
+  while (dirent* entry = ::readdir(dir)) {
+    const std::string full = folder + "/" + entry->d_name;
+    struct stat st {};
+    std::string target;
+    if (::lstat(full.c_str(), &st) != 0 || !S_ISLNK(st.st_mode) || ResolveWriteTarget(full, target) != 0) continue;
+    // Only a target beside which an atomic write would have put its temporary.
+    if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) continue;
+    if (::realpath(FolderOf(target).c_str(), buffer) && buffer != here)
+      targets.push_back(std::string(buffer) + "/" + BaseNameOf(target));
+  }
+  ::closedir(dir);
+  int removed = 0;
+  for (const std::string& target : targets) {
+    const std::string base = BaseNameOf(target);
+    removed += RemoveTemporariesIn(
+        FolderOf(target), [&](const std::string& name) { return IsTemporaryOf(name, base); }, olderThanSeconds);
+  }
   return removed;
 }
 
@@ -332,6 +378,11 @@ int SyncFolder(const std::string& folder) {
   if (!dir.IsOpen()) return errno;
   const int rc = dir.Sync();
   return rc == EINVAL || rc == EROFS ? 0 : rc;
+}
+
+std::string BaseNameOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 std::string FolderOf(const std::string& path) {

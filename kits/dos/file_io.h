@@ -111,11 +111,19 @@ int WriteTemporaryBeside(const std::string& target, const std::string& content, 
 // "NAME.tmp-" and six characters, beside NAME.
 std::string TemporaryNamePattern(const std::string& name);
 bool IsTemporaryName(const std::string& name);
+// Whether `name` is one of our temporaries of the file named `base`.
+bool IsTemporaryOf(const std::string& name, const std::string& base);
 // Removes every temporary of that form directly in `folder`; the number
 // removed. Only for a folder this process holds the exclusive lock of, or,
 // with `olderThanSeconds`, for one shared by programs that may be writing
 // now: a temporary that old belongs to no write still going on.
 int RemoveStaleTemporaries(const std::string& folder, int olderThanSeconds = 0);
+
+// The same beside the targets of the symlinks in `folder` that lead out of
+// it: the temporaries of exactly each target's name, when at least
+// `olderThanSeconds` old (that folder is not ours to lock, so a write of
+// somebody else's may be going on there). The number removed.
+int RemoveStaleTemporariesBesideLinkTargets(const std::string& folder, int olderThanSeconds);
 
 // The file a write of `path` lands in: the existing spelling of the name,
 // symlinks followed to their final target. ELOOP for a cycle.
@@ -126,5 +134,7 @@ int ResolveWriteTarget(const std::string& path, std::string& target);
 int SyncFolder(const std::string& folder);
 // The folder holding `path` ("." for a bare name).
 std::string FolderOf(const std::string& path);
+// The last part of `path` (the whole of a bare name).
+std::string BaseNameOf(const std::string& path);
 
 }  // namespace dos

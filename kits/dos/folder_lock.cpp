@@ -19,6 +19,10 @@ namespace {
 // The handed-over lock: "FD:DEVICE:INODE" of the lock file's descriptor.
 constexpr const char* kHandOverVariable = "SUITE_FOLDER_LOCK";
 
+// How old a temporary beside a linked file in another folder must be before
+// a start removes it: no write still going on takes that long.
+constexpr int kLinkedTemporaryAge = 3600;
+
 std::string FullFolderName(const std::string& folder) {
   char buffer[PATH_MAX];
   return ::realpath(folder.c_str(), buffer) ? std::string(buffer) : folder;
@@ -120,6 +124,9 @@ LockOutcome FolderLock::Acquire(const std::string& folder, const std::string& pr
       return LockOutcome::Failed;
     }
     RemoveStaleTemporaries(folder);
+    // Files written through a link to another folder keep their temporaries
+    // there; that folder is not locked by us, so only old ones go.
+    RemoveStaleTemporariesBesideLinkTargets(folder, kLinkedTemporaryAge);
   }
   file_ = std::move(lock);
   mode_ = mode;

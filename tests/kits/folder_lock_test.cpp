@@ -114,6 +114,28 @@ TEST(FolderLock, TheExclusiveLockCleansUpWhatAnInterruptedRunLeft) {
   EXPECT_NE(writer.RecoveryReport().find("A.LOT"), std::string::npos);
 }
 
+// A file written through a link into another folder has its temporary
+// there: an interrupted write's is removed by a later start once it is old
+// (that folder is not under the lock), and nothing else there is touched.
+TEST(FolderLock, OldTemporariesBesideALinkedFileElsewhereAreRemovedToo) {
+  testsupport::TempDir dir;
+  fs::create_directories("lotto");
+  fs::create_directories("elsewhere");
+  dir.Write("elsewhere/PICK6.LOT", "drawings");
+  fs::create_symlink("../elsewhere/PICK6.LOT", "lotto/PICK6.LOT");
+  const auto twoHoursAgo = fs::file_time_type::clock::now() - std::chrono::hours(2);
+  for (const char* name : {"elsewhere/PICK6.LOT.tmp-aaaaaa", "elsewhere/OTHER.LOT.tmp-bbbbbb"}) {
+    dir.Write(name, "half");
+    fs::last_write_time(name, twoHoursAgo);
+  }
+  dir.Write("elsewhere/PICK6.LOT.tmp-cccccc", "being written now");
+  std::string message;
+  dos::FolderLock lock;
+  ASSERT_EQ(lock.Acquire("lotto", "numbix", dos::LockMode::Exclusive, message), dos::LockOutcome::Held) << message;
+  EXPECT_EQ(testsupport::FileNames("elsewhere"),
+            (std::vector<std::string>{"OTHER.LOT.tmp-bbbbbb", "PICK6.LOT", "PICK6.LOT.tmp-cccccc"}));
+}
+
 TEST(FolderLock, AMissingFolderIsReportedNotCreated) {
   testsupport::TempDir dir;
   std::string message;
