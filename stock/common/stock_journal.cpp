@@ -4,6 +4,7 @@
 // journal found when the database opens is checked against the files and
 // played back, so an interrupted change leaves the files as they were before
 // it. The byte layout and the checks are in stock_journal_format.h.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -37,6 +38,13 @@ bool StockDatabase::BeginChange(const std::vector<ChangeRegion>& regions, std::s
   if (!Writable(error)) return false;
   if (!IsOpen()) {
     error = "the stock files are not open";
+    return false;
+  }
+  // A journal on disk outside a change is one that could not be played back
+  // after a failed change; a new one would take its place.
+  if (struct stat st {}; ::lstat(PathOf(kJournalFile).c_str(), &st) == 0) {
+    error = "an interrupted change of the stock files is waiting to be undone (" + std::string(kJournalFile) +
+            "), which the next opening of the stock files does; nothing was changed";
     return false;
   }
   if (std::string fault = ChangeRegionsFault(regions); !fault.empty()) {

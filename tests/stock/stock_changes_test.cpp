@@ -375,6 +375,11 @@ TEST_F(StockChangesTest, ARecalculationThatFailsHalfWayLeavesTheStockAsItWas) {
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, oldHandler);
   EXPECT_FALSE(done);
+  // The undo failed too (the same limit); until the files are opened again
+  // no other change may begin, as its journal would take the place of the
+  // one that can still undo this.
+  EXPECT_FALSE(PostDay(db, 2, DayEntry{21, 19, 20, 5}, "03/16/92", error));
+  EXPECT_NE(error.find("waiting to be undone"), std::string::npos) << error;
 
   // What the failed write could not put back itself, the next opening does.
   ASSERT_TRUE(db.LoadStockList(list, error)) << error;
