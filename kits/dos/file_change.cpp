@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <set>
 
@@ -15,11 +17,13 @@
 namespace dos {
 namespace {
 
-constexpr char kMagic[] = "FILECHG1";
+constexpr char kMagic[] = "FILECHG2";
 constexpr char kEndMark[] = "FILECEND";
 constexpr std::size_t kMarkLength = 8;
 constexpr std::uint32_t kMaxEntries = 64;
 constexpr std::uint32_t kMaxNameLength = PATH_MAX;
+// More than the largest journal of kMaxEntries steps.
+constexpr std::int64_t kMaxJournalBytes = 2 * 1024 * 1024;
 
 std::string RealFolder(const std::string& folder) {
   char buffer[PATH_MAX];
@@ -36,6 +40,10 @@ std::string TemporaryPath(const std::string& folder, const FileChangeStep& entry
 
 }  // namespace
 
+FileChangeStep StepFor(std::string target, std::string temporary, std::string_view content) {
+  return {std::move(target), std::move(temporary), content.size(), Fnv1a64(content)};
+}
+
 std::string EncodeFileChangeJournal(const std::vector<FileChangeStep>& entries) {
   ByteWriter out;
   out.Bytes(std::string_view(kMagic, kMarkLength));
@@ -45,6 +53,8 @@ std::string EncodeFileChangeJournal(const std::vector<FileChangeStep>& entries) 
     out.Bytes(e.target);
     out.U32(static_cast<std::uint32_t>(e.temporary.size()));
     out.Bytes(e.temporary);
+    out.U64(e.size);
+    out.U64(e.hash);
   }
   out.U64(Fnv1a64(out.Data()));
   out.Bytes(std::string_view(kEndMark, kMarkLength));
@@ -91,6 +101,8 @@ bool DecodeFileChangeJournal(std::string_view bytes, std::vector<FileChangeStep>
     const std::uint32_t temporaryLength = in.U32();
     if (!in.Ok() || temporaryLength > kMaxNameLength) return false;
     e.temporary = std::string(in.Bytes(temporaryLength));
+    e.size = in.U64();
+    e.hash = in.U64();
     if (!in.Ok()) return false;
     // Only our own temporary of exactly this target, beside it.
     if (!PlainPath(e.target, true) || !PlainPath(e.temporary, false)) return false;
@@ -102,6 +114,28 @@ bool DecodeFileChangeJournal(std::string_view bytes, std::vector<FileChangeStep>
 }
 
 namespace {
+
+// Whether `path` holds exactly the step's new content.
+bool HoldsNewContent(const std::string& path, const FileChangeStep& step) {
+  std::string content;
+  int error = 0;
+  const auto most = static_cast<std::int64_t>(std::min<std::uint64_t>(step.size, INT64_MAX));
+  return ReadWholeFile(path, content, error, most) && content.size() == step.size && Fnv1a64(content) == step.hash;
+}
+
+// Before anything is renamed: every step's temporary, or its target once it
+// was renamed, holds the new content the journal names. "" or the first
+// file that does not.
+std::string FileNotAsJournalled(const std::string& folder, const std::vector<FileChangeStep>& entries) {
+  for (const FileChangeStep& e : entries) {
+    const std::string temporary = TemporaryPath(folder, e);
+    struct stat st {};
+    const bool renamed = ::lstat(temporary.c_str(), &st) != 0 && errno == ENOENT;
+    const std::string path = renamed ? TargetPath(folder, e.target) : temporary;
+    if (!HoldsNewContent(path, e)) return BaseNameOf(path);
+  }
+  return "";
+}
 
 // Renames every temporary still there over its target and flushes the
 // folders. 0 or the first error.
@@ -166,8 +200,7 @@ int FileChange::Commit() {
     std::string temporary;
     if (int error = WriteTemporaryBeside(TargetPath(journalFolder, e.target), entry.content, temporary))
       return dropTemporaries(error);
-    e.temporary = BaseNameOf(temporary);
-    journal.push_back(std::move(e));
+    journal.push_back(StepFor(std::move(e.target), BaseNameOf(temporary), entry.content));
   }
   // From here on the change happens: the journal on disk means every new
   // content is complete and the renames may be finished by recovery.
@@ -185,14 +218,19 @@ int RecoverFileChange(const std::string& folder, std::string& report) {
   const std::string journalPath = folder + "/" + FileChangeJournalName;
   std::string bytes;
   int error = 0;
-  if (!ReadWholeFile(journalPath, bytes, error)) return error == ENOENT ? 0 : error;
+  if (!ReadWholeFile(journalPath, bytes, error, kMaxJournalBytes) && error != EFBIG)
+    return error == ENOENT ? 0 : error;
   const std::string journalFolder = RealFolder(folder);
   if (journalFolder.empty()) return errno;
   std::vector<FileChangeStep> entries;
-  if (!DecodeFileChangeJournal(bytes, entries)) {
+  std::string unlike;
+  if (error == EFBIG || !DecodeFileChangeJournal(bytes, entries) ||
+      !(unlike = FileNotAsJournalled(journalFolder, entries)).empty()) {
     const std::string setAside = journalPath + ".bad";
     if (::rename(journalPath.c_str(), setAside.c_str()) != 0) return errno;
-    report = "A damaged change journal was set aside as " + setAside + "; nothing was changed.";
+    report = (unlike.empty() ? std::string("A damaged change journal")
+                             : "A change journal naming " + unlike + " as it is not") +
+             " was set aside as " + setAside + "; nothing was changed.";
     return SyncFolder(folder);
   }
   if ((error = FinishRenames(journalFolder, entries)) != 0) return error;

@@ -11,11 +11,14 @@
 //
 // How: every new content goes to a temporary beside its target (as the
 // atomic write does: mode kept, symlinks followed) and is flushed; then the
-// journal ".file-change.jnl", naming each temporary and its target, is
-// written atomically; then the temporaries are renamed over their targets,
-// the folders flushed and the journal removed. A journal found at start
-// means every temporary was complete, so the renames still missing are
-// made. Each file taken alone is always whole, old or new.
+// journal ".file-change.jnl", naming each temporary and its target with the
+// size and check sum of the new content, is written atomically; then the
+// temporaries are renamed over their targets, the folders flushed and the
+// journal removed. A journal found at start means every temporary was
+// complete, so the renames still missing are made, but only once every file
+// it names (the temporary, or the target it was already renamed to) holds
+// exactly that content. Each file taken alone is always whole, old or new.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,16 +59,20 @@ class FileChange {
 struct FileChangeStep {
   std::string target;
   std::string temporary;
+  std::uint64_t size = 0;  // of the new content
+  std::uint64_t hash = 0;  // its 64-bit FNV-1a
 };
+// The step for `target` whose temporary holds `content`.
+FileChangeStep StepFor(std::string target, std::string temporary, std::string_view content);
 std::string EncodeFileChangeJournal(const std::vector<FileChangeStep>& steps);
 // False for anything but a whole journal of ours whose every temporary is
 // one of our temporaries of exactly its target.
 bool DecodeFileChangeJournal(std::string_view bytes, std::vector<FileChangeStep>& steps);
 
 // Finishes an interrupted Commit in `folder`. A journal that does not read
-// as one of ours (damaged, or naming anything but our temporaries beside
-// their targets) is never acted on: it is renamed to NAME.bad and the
-// report says so. `report` tells in words what was done ("" for nothing).
+// as one of ours (damaged, naming anything but our temporaries beside their
+// targets, or files that do not hold the content it names) is never acted
+// on: it is renamed to NAME.bad and the report says so. `report` tells in words what was done ("" for nothing).
 // Only for a folder this process holds the exclusive lock of.
 int RecoverFileChange(const std::string& folder, std::string& report);
 

@@ -57,7 +57,8 @@ TEST(FileChange, RecoveryFinishesAChangeInterruptedAfterItsJournal) {
     dir.Write("A.LOT", "old lot");
     dir.Write("A.HIS.tmp-aaaaaa", "new his");
     dir.Write("A.LOT.tmp-bbbbbb", "new lot");
-    const std::vector<dos::FileChangeStep> steps = {{"A.HIS", "A.HIS.tmp-aaaaaa"}, {"A.LOT", "A.LOT.tmp-bbbbbb"}};
+    const std::vector<dos::FileChangeStep> steps = {dos::StepFor("A.HIS", "A.HIS.tmp-aaaaaa", "new his"),
+                                                    dos::StepFor("A.LOT", "A.LOT.tmp-bbbbbb", "new lot")};
     dir.Write(dos::FileChangeJournalName, dos::EncodeFileChangeJournal(steps));
     for (int i = 0; i < renamedBeforeKill; ++i)
       fs::rename(steps[static_cast<size_t>(i)].temporary, steps[static_cast<size_t>(i)].target);
@@ -72,28 +73,42 @@ TEST(FileChange, RecoveryFinishesAChangeInterruptedAfterItsJournal) {
   }
 }
 
-// A journal is acted on only when it is whole and names nothing but our own
-// temporaries beside their targets; anything else is set aside, untouched.
+// A journal is acted on only when it is whole, names nothing but our own
+// temporaries beside their targets and every file it names holds the
+// content it says; anything else is set aside, untouched.
 TEST(FileChange, ADamagedOrCraftedJournalIsSetAsideNeverActedOn) {
-  const std::string good = dos::EncodeFileChangeJournal({{"A.LOT", "A.LOT.tmp-bbbbbb"}});
+  auto journal = [](std::vector<std::pair<std::string, std::string>> steps, const std::string& content = "new") {
+    std::vector<dos::FileChangeStep> out;
+    for (auto& [target, temporary] : steps) out.push_back(dos::StepFor(target, temporary, content));
+    return dos::EncodeFileChangeJournal(out);
+  };
+  const std::string good = journal({{"A.LOT", "A.LOT.tmp-bbbbbb"}});
   struct Case {
     const char* what;
     std::string bytes;
   } cases[] = {
       {"cut short", good.substr(0, good.size() - 3)},
       {"one byte changed", [&] { std::string b = good; b[14] ^= 1; return b; }()},
-      {"names a file as its temporary", dos::EncodeFileChangeJournal({{"A.LOT", "passwd"}})},
-      {"temporary of another target", dos::EncodeFileChangeJournal({{"A.LOT", "B.LOT.tmp-bbbbbb"}})},
-      {"climbs out of the folder", dos::EncodeFileChangeJournal({{"../A.LOT", "A.LOT.tmp-bbbbbb"}})},
-      {"relative folder", dos::EncodeFileChangeJournal({{"sub/A.LOT", "A.LOT.tmp-bbbbbb"}})},
-      {"temporary in another folder", dos::EncodeFileChangeJournal({{"A.LOT", "x/A.LOT.tmp-bbbbbb"}})},
-      {"same target twice",
-       dos::EncodeFileChangeJournal({{"A.LOT", "A.LOT.tmp-bbbbbb"}, {"A.LOT", "A.LOT.tmp-cccccc"}})},
-      {"no steps", dos::EncodeFileChangeJournal({})},
+      {"an older version's", [&] { std::string b = good; b[7] = '1'; return b; }()},
+      {"names a file as its temporary", journal({{"A.LOT", "passwd"}})},
+      {"temporary of another target", journal({{"A.LOT", "B.LOT.tmp-bbbbbb"}})},
+      {"climbs out of the folder", journal({{"../A.LOT", "A.LOT.tmp-bbbbbb"}})},
+      {"relative folder", journal({{"sub/A.LOT", "A.LOT.tmp-bbbbbb"}})},
+      {"temporary in another folder", journal({{"A.LOT", "x/A.LOT.tmp-bbbbbb"}})},
+      {"same target twice", journal({{"A.LOT", "A.LOT.tmp-bbbbbb"}, {"A.LOT", "A.LOT.tmp-cccccc"}})},
+      {"no steps", journal({})},
+      // A temporary left by a write that never got this far, or damaged
+      // since: renaming it would write back what nobody saved.
+      {"a temporary holding other bytes", journal({{"A.LOT", "A.LOT.tmp-bbbbbb"}}, "nex")},
+      {"a temporary cut short", journal({{"A.LOT", "A.LOT.tmp-bbbbbb"}}, "new and longer")},
+      {"a step already renamed whose target is not the new content",
+       journal({{"A.HIS", "A.HIS.tmp-dddddd"}, {"A.LOT", "A.LOT.tmp-bbbbbb"}})},
+      {"larger than any journal", good + std::string(3 * 1024 * 1024, 'x')},
   };
   for (const Case& c : cases) {
     testsupport::TempDir dir;
     dir.Write("A.LOT", "old");
+    dir.Write("A.HIS", "old");
     dir.Write("B.LOT.tmp-bbbbbb", "other");
     dir.Write("A.LOT.tmp-bbbbbb", "new");
     dir.Write("passwd", "secret");
@@ -101,6 +116,7 @@ TEST(FileChange, ADamagedOrCraftedJournalIsSetAsideNeverActedOn) {
     std::string report;
     ASSERT_EQ(dos::RecoverFileChange(".", report), 0) << c.what;
     EXPECT_EQ(dir.Read("A.LOT"), "old") << c.what;
+    EXPECT_EQ(dir.Read("A.HIS"), "old") << c.what;
     EXPECT_EQ(dir.Read("passwd"), "secret") << c.what;
     EXPECT_TRUE(dir.Exists(std::string(dos::FileChangeJournalName) + ".bad")) << c.what;
     EXPECT_FALSE(dir.Exists(dos::FileChangeJournalName)) << c.what;

@@ -98,7 +98,7 @@ TEST(FolderLock, TheExclusiveLockCleansUpWhatAnInterruptedRunLeft) {
   dir.Write("A.LOT", "old");
   dir.Write("A.LOT.tmp-bbbbbb", "new");
   dir.Write("B.LOT.tmp-cccccc", "half");
-  dir.Write(dos::FileChangeJournalName, dos::EncodeFileChangeJournal({{"A.LOT", "A.LOT.tmp-bbbbbb"}}));
+  dir.Write(dos::FileChangeJournalName, dos::EncodeFileChangeJournal({dos::StepFor("A.LOT", "A.LOT.tmp-bbbbbb", "new")}));
   std::string message;
   {
     dos::FolderLock reader;
