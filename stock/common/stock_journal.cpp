@@ -22,6 +22,10 @@ using namespace files;
 
 namespace {
 
+// Far more than the largest journal: a whole stock.idx, one window and every
+// header record.
+constexpr std::int64_t kMaxJournalBytes = 1024 * 1024;
+
 std::int64_t SizeOf(const dos::File& file) {
   std::int64_t size = 0;
   return file.Size(size) == 0 ? size : 0;
@@ -176,8 +180,9 @@ bool StockDatabase::RecoverJournal(std::string& error) {
   if (!readOnly_) dos::RemoveStaleTemporaries(folder_.empty() ? "." : folder_);
   std::string bytes;
   int readError = 0;
-  if (!dos::ReadWholeFile(PathOf(kJournalFile), bytes, readError)) {
+  if (!dos::ReadWholeFile(PathOf(kJournalFile), bytes, readError, kMaxJournalBytes)) {
     if (readError == ENOENT) return true;
+    if (readError == EFBIG && !readOnly_) return SetJournalAside("it is larger than any journal", error);
     error = std::string(kJournalFile) + " cannot be read: " + ErrnoText(readError);
     return false;
   }

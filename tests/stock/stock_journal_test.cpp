@@ -129,7 +129,8 @@ TEST_F(StockJournalTest, ADamagedOrOlderJournalIsSetAsideToo) {
   } cases[] = {{"cut short", good.substr(0, good.size() - 20), "cut short"},
                {"a byte changed", flipped, "check sum"},
                {"an older version's", older, "older version"},
-               {"something else", "hello", "not a stock journal"}};
+               {"something else", "hello", "not a stock journal"},
+               {"too large to be one", good + std::string(2 * 1024 * 1024, '\0'), "larger than any journal"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     dir.Write("stock.jnl", c.bytes);
