@@ -237,6 +237,8 @@ int WriteTemporaryBeside(const std::string& target, const std::string& content, 
   struct stat old {};
   const bool exists = ::stat(target.c_str(), &old) == 0;
   if (exists && !S_ISREG(old.st_mode)) return SpecialFileError(old.st_mode);
+  // A file we may not write in place is not ours to replace either.
+  if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return errno;
   std::string name = target + kTemporaryMark + std::string(kTemporaryRandomLength, 'X');
   File file(::mkostemp(name.data(), O_CLOEXEC));
   if (!file.IsOpen()) return errno;

@@ -12,7 +12,9 @@
 //     rename, fsync of the folder. The replaced file's permission bits (and
 //     owner, where allowed) are kept; a symlink is followed and its target
 //     replaced, beside the target, so the link stays a link. A file that
-//     exists under another mix of case keeps its spelling.
+//     exists under another mix of case keeps its spelling. A file we may
+//     not write (made read-only) is not replaced: EACCES, as a write in
+//     place would give.
 //   - CreateFileAtomically does the same for a file that must not exist yet:
 //     an interrupted creation leaves nothing under the name.
 //   - Temporary files have one recognisable name form, so a start-up under

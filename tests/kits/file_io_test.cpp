@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 
+#include "kits/dos/file_change.h"
 #include "kits/dos/file_io.h"
 #include "kits/dos/le_bytes.h"
 #include "tests/support/temp_dir.h"
@@ -91,6 +93,39 @@ TEST(FileLayer, AtomicReplaceKeepsTheModeOfTheFileReplaced) {
   ::umask(mask);
   EXPECT_EQ(ModeOf("new.dat"), 0644u);
   EXPECT_EQ(testsupport::FileNames(dir.Path()), (std::vector<std::string>{"folio.dat", "new.dat"})) << "no temporaries left";
+}
+
+// A file its owner made read-only is not replaced, by a whole-file write
+// or by a change of several files, just as a write in place would be
+// refused: the folder being writable is no licence. (Run as a user without
+// the right: the superuser may write anything.)
+TEST(FileLayer, AFileThatMayNotBeWrittenIsNotReplaced) {
+  testsupport::TempDir dir;
+  dir.Write("A.LOT", "old");
+  dir.Write("A.HIS", "old");
+  ASSERT_EQ(::chmod("A.LOT", 0444), 0);
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chmod(dir.Path().c_str(), 0777), 0);
+    for (const char* name : {".", "A.LOT", "A.HIS"}) ASSERT_EQ(::chown(name, 65534, 65534), 0);
+  }
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+    dos::FileChange change(".");
+    change.Replace("A.HIS", "new");
+    change.Replace("A.LOT", "new");
+    const bool refused = dos::WriteFileAtomically("A.LOT", "new") == EACCES && change.Commit() == EACCES &&
+                         dos::WriteFileAtomically("A.HIS", "new") == 0;
+    ::_exit(refused ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(dir.Read("A.LOT"), "old");
+  EXPECT_EQ(ModeOf("A.LOT"), 0444u);
+  EXPECT_EQ(dir.Read("A.HIS"), "new") << "a file that may be written is written";
+  EXPECT_EQ(testsupport::FileNames(dir.Path()), (std::vector<std::string>{"A.HIS", "A.LOT"})) << "no temporaries left";
 }
 
 // Writing through a symlink replaces its target, atomically beside the
