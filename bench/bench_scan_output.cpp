@@ -46,6 +46,7 @@ class CountingDisplay : public kit::Display {
     inner_.Show(screen, options);
   }
   void Beep() override { inner_.Beep(); }
+  kit::ColourDepth Depth() const override { return inner_.Depth(); }
   int shows = 0;
 
  private:
