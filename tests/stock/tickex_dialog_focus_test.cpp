@@ -26,6 +26,16 @@ void Type(kit::ScriptedInput& in, std::initializer_list<const char*> fields) {
   for (const char* text : fields) in.Type(text).Key(keys::Enter);
 }
 
+// A module whose first box is the confirmation of the stock picked with
+// Enter, `tabs` buttons on from Accept.
+std::function<void(TickexFixture&)> Picked(void (*module)(TickexApp&), int tabs) {
+  return [=](TickexFixture& f) {
+    f.input().Key(keys::Enter);
+    for (int i = 0; i < tabs; ++i) f.input().Key(keys::Tab);
+    module(f.app);
+  };
+}
+
 TEST(TickexDialogs, TheCurrentButtonOfEveryBoxStandsOutOnEveryDisplay) {
   const std::vector<std::string> confirm = {"Accept", "Cancel", "Retry"};
   const std::string confirmRow = "Accept  Cancel  Retry";
@@ -54,36 +64,11 @@ TEST(TickexDialogs, TheCurrentButtonOfEveryBoxStandsOutOnEveryDisplay) {
          AddStock(f.app);
        },
        confirmRow, confirm, 1},
-      {"delete a stock",
-       [](TickexFixture& f) {
-         f.input().Key(keys::Enter).Key(keys::Tab);
-         DeleteStock(f.app);
-       },
-       confirmRow, confirm, 2},
-      {"rename a stock",
-       [](TickexFixture& f) {
-         f.input().Key(keys::Enter);
-         RenameStock(f.app);
-       },
-       confirmRow, confirm, 1},
-      {"graph a stock",
-       [](TickexFixture& f) {
-         f.input().Key(keys::Enter).Key(keys::Tab);
-         StockGraph(f.app);
-       },
-       confirmRow, confirm, 2},
-      {"recalculate a stock",
-       [](TickexFixture& f) {
-         f.input().Key(keys::Enter);
-         RecalculateIndexes(f.app);
-       },
-       confirmRow, confirm, 1},
-      {"indicator change, the stock",
-       [](TickexFixture& f) {
-         f.input().Key(keys::Enter).Key(keys::Tab);
-         ChangeIndicators(f.app);
-       },
-       confirmRow, confirm, 2},
+      {"delete a stock", Picked(DeleteStock, 1), confirmRow, confirm, 2},
+      {"rename a stock", Picked(RenameStock, 0), confirmRow, confirm, 1},
+      {"graph a stock", Picked(StockGraph, 1), confirmRow, confirm, 2},
+      {"recalculate a stock", Picked(RecalculateIndexes, 0), confirmRow, confirm, 1},
+      {"indicator change, the stock", Picked(ChangeIndicators, 1), confirmRow, confirm, 2},
       {"indicator change, the lengths",
        [](TickexFixture& f) {
          f.input().Key(keys::Enter).Key('a');
