@@ -14,6 +14,7 @@
 #include <string>
 
 #include "kits/dos/dos.h"
+#include "kits/dos/folder_lock.h"
 #include "lottery/common/drawing_import.h"
 
 namespace {
@@ -42,13 +43,24 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "drawings2lot: no lottery draws %s of %s with tickets of %s\n", argv[4], argv[5], argv[3]);
     return 1;
   }
+  const std::size_t slash = out.rfind('/');
+  const std::string folder = slash == std::string::npos ? "" : out.substr(0, slash + 1);
+  const std::string name = out.substr(folder.size());
+  // Into a data folder (one with a lock file) only while no program has it:
+  // one writer per folder. Any other folder is left without a lock file.
+  dos::FolderLock lock;
+  const std::string lockFolder = folder.empty() ? "." : folder;
+  if (dos::DosServices().FileProbe(lockFolder + "/" + dos::FolderLockFileName) == 1) {
+    std::string why;
+    if (lock.Acquire(lockFolder, "drawings2lot", dos::LockMode::Exclusive, why) != dos::LockOutcome::Held) {
+      std::fprintf(stderr, "drawings2lot: %s; nothing was written\n", why.c_str());
+      return 1;
+    }
+  }
   if (int error = lottery::WriteNewLotteryFile(out, ticketSize, drawSize, powerBall, highest); error != 0) {
     std::fprintf(stderr, "drawings2lot: cannot create %s: %s\n", out.c_str(), std::strerror(error));
     return 1;
   }
-  const std::size_t slash = out.rfind('/');
-  const std::string folder = slash == std::string::npos ? "" : out.substr(0, slash + 1);
-  const std::string name = out.substr(folder.size());
   const dos::DateTime now = dos::DosServices().Now();
   const lottery::ImportRun run = lottery::ImportIntoLotteryFile(folder, name, results, {now.year, now.month, now.day});
   for (const lottery::ResultsRow& row : run.plan.refused)

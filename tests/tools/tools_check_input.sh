@@ -73,9 +73,18 @@ for _ in $(seq 100); do grep -q tickex data/stock/.folder-lock 2>/dev/null && br
 expect 1 "is in use by tickex (process" "$BIN/samplestocks" data/stock
 expect 1 "is in use by tickex (process" "$BIN/stockchart" data "DEMO AIR" chart.png
 expect 1 "is in use by tickex (process" "$BIN/mkdata" data
-kill %1 2>/dev/null
+sleep 30 | "$PROBE" data/lotto exclusive numbix wait >/dev/null &
+for _ in $(seq 100); do grep -q numbix data/lotto/.folder-lock 2>/dev/null && break; sleep 0.05; done
+printf 'date,n1,n2,n3,n4,n5,n6\n01/03/2020,1,2,3,4,5,6\n' >six.csv
+expect 1 "is in use by numbix (process" "$BIN/drawings2lot" six.csv data/lotto/SIX.LOT 6 6 49
+[[ ! -e data/lotto/SIX.LOT ]] || { echo "FAILED: drawings2lot wrote into a folder in use" >&2; failures=$((failures + 1)); }
+kill %1 %2 2>/dev/null
 wait 2>/dev/null
 expect 0 "" "$BIN/stockchart" data "DEMO AIR" chart.png
+expect 0 "" "$BIN/drawings2lot" six.csv data/lotto/SIX.LOT 6 6 49
+# Outside a data folder it makes no lock file.
+expect 0 "" "$BIN/drawings2lot" six.csv SIX.LOT 6 6 49
+[[ ! -e .folder-lock ]] || { echo "FAILED: drawings2lot left a lock file outside a data folder" >&2; failures=$((failures + 1)); }
 
 if ((failures > 0)); then
   echo "tools: $failures case(s) failed" >&2
