@@ -122,19 +122,16 @@ int RunQuotefeedCommand(const std::vector<std::string>& args, std::ostream& out,
   if (!plan.jumps.empty() && !options.yes) {
     const ImportJump& first = plan.jumps.front();
     return fail(CountText(plan.jumps.size(), "day") + (plan.jumps.size() == 1 ? " changes" : " change") +
-                " by more than 5% from the day before (the first: line " +
-                std::to_string(first.line) + ", " + FullDateText(first.date) + ", " + first.notice.firstLabel +
+                " by more than 5% from the day before (the first: " + JumpPlace(first) + ", " + first.notice.firstLabel +
                 TrimRight(first.notice.firstValue) + ", " + first.notice.secondLabel +
                 TrimRight(first.notice.secondValue) + "); --yes posts them");
   }
-  if (!plan.days.empty()) {
+  if (DaysWritten(plan) > 0) {
     ApplyImport(plan, window, header);
     if (!ReplaceStockWindow(db, record, header, window, error, ImportDescription(plan, options.file, TrimRight(header.name)))) return fail(error);
   }
   out << "quotefeed: " << TrimRight(header.name) << ": " << ImportSummary(plan, file.refused.size());
   if (!file.refused.empty()) out << "; " << RefusedSummary(file.refused);
-  if (plan.days.empty() && plan.onlyAddedDay)
-    out << "; " << TrimRight(header.name) << " holds only the day it was added, so no earlier day can be posted";
   out << "\n";
   return 0;
 }

@@ -28,7 +28,7 @@ DayEntry EntryOf(const PriceRow& row, int entryMode) {
 }  // namespace
 
 std::string ImportDescription(const ImportPlan& plan, const std::string& file, const std::string& stockName) {
-  return "the import of " + CountText(plan.days.size(), "day") + " from " + file + " into " + stockName;
+  return "the import of " + CountText(DaysWritten(plan), "day") + " from " + file + " into " + stockName;
 }
 
 std::string CountText(std::size_t count, const std::string& thing) {
@@ -93,6 +93,10 @@ bool PlanImport(const PriceFile& file, const StockHeader& header, const PriceWin
       plan.days.push_back({row.line, row.date, EntryOf(row, header.entryMode)});
       continue;
     }
+    if (plan.onlyAddedDay && row.date < plan.newestStored) {
+      plan.earlier.push_back({row.line, row.date, EntryOf(row, header.entryMode)});
+      continue;
+    }
     ++plan.skipped;
     auto same = stored.find(row.date);
     if (same == stored.end()) continue;
@@ -104,12 +108,21 @@ bool PlanImport(const PriceFile& file, const StockHeader& header, const PriceWin
                              SingleText(same->second);
     }
   }
-  if (direction < 0) std::reverse(plan.days.begin(), plan.days.end());
+  if (direction < 0) {
+    std::reverse(plan.earlier.begin(), plan.earlier.end());
+    std::reverse(plan.days.begin(), plan.days.end());
+  }
 
-  // Each day against the one before, as the daily update checks a typed day.
+  // Each day against the one before, as the daily update checks a typed
+  // day; the first of the earlier days, taking the adding's place, has none
+  // before it and meets only the adding's checks.
   float previousHigh = newest.high;
   float previousClose = newest.close;
-  for (const ImportDay& day : plan.days) {
+  if (!plan.earlier.empty()) {
+    previousHigh = plan.earlier.front().entry.high;
+    previousClose = plan.earlier.front().entry.close;
+  }
+  auto check = [&](const ImportDay& day) {
     const DayEntry& e = day.entry;
     std::optional<UpdateNotice> notice;
     if (header.entryMode == EntryFullPrice) {
@@ -132,20 +145,54 @@ bool PlanImport(const PriceFile& file, const StockHeader& header, const PriceWin
     if (notice) plan.jumps.push_back({day.line, day.date, *notice});
     previousHigh = e.high;
     previousClose = e.close;
-  }
+    return true;
+  };
+  for (const ImportDay& day : plan.earlier)
+    if (!check(day)) return false;
+  if (!plan.earlier.empty() &&
+      !check({0, plan.newestStored, DayEntry{newest.high, newest.low, newest.close, newest.volume}}))
+    return false;
+  for (const ImportDay& day : plan.days)
+    if (!check(day)) return false;
   return true;
 }
 
+std::size_t DaysWritten(const ImportPlan& plan) { return plan.earlier.size() + plan.days.size(); }
+
+std::string JumpPlace(const ImportJump& jump) {
+  return (jump.line == 0 ? std::string("the day the stock was added") : "line " + std::to_string(jump.line)) + ", " +
+         FullDateText(jump.date);
+}
+
 void ApplyImport(const ImportPlan& plan, PriceWindow& window, StockHeader& header) {
+  if (!plan.earlier.empty()) {
+    // The stock as the adding would have left it on the file's first day,
+    // then every later day posted, the day it was added last.
+    const PriceRecord added = window[WindowDays - 1];
+    const ImportDay& first = plan.earlier.front();
+    window = PrepareNewWindow(EnteredDay(first.entry, header.entryMode, TradingDateText(first.date)));
+    header.lastClose = window[WindowDays - 1].close;
+    header.startSignal = SignalBuy;
+    for (std::size_t i = 1; i < plan.earlier.size(); ++i)
+      ApplyNewDay(window, header, plan.earlier[i].entry, TradingDateText(plan.earlier[i].date));
+    ApplyNewDay(window, header, DayEntry{added.high, added.low, added.close, added.volume}, added.date);
+  }
   for (const ImportDay& day : plan.days) ApplyNewDay(window, header, day.entry, TradingDateText(day.date));
 }
 
 std::string ImportSummary(const ImportPlan& plan, std::size_t refusedLines) {
-  std::string text = CountText(plan.days.size(), "day") + " posted";
-  if (!plan.days.empty())
-    text += " (" + FullDateText(plan.days.front().date) + " to " + FullDateText(plan.days.back().date) + ")";
-  text += ", " + CountText(static_cast<std::size_t>(plan.skipped), "day") + " skipped (on or before " +
-          FullDateText(plan.newestStored) + "), " + CountText(refusedLines, "line") + " refused";
+  std::string text = CountText(DaysWritten(plan), "day") + " posted";
+  if (DaysWritten(plan) > 0) {
+    const CalendarDate& first = plan.earlier.empty() ? plan.days.front().date : plan.earlier.front().date;
+    const CalendarDate& last = plan.days.empty() ? plan.earlier.back().date : plan.days.back().date;
+    text += " (" + FullDateText(first) + " to " + FullDateText(last);
+    if (!plan.earlier.empty())
+      text += "; " + std::to_string(plan.earlier.size()) + " of them before " + FullDateText(plan.newestStored) + ", the day the stock was added";
+    text += ")";
+  }
+  text += ", " + CountText(static_cast<std::size_t>(plan.skipped), "day") +
+          (plan.earlier.empty() ? " skipped (on or before " : " skipped (on ") + FullDateText(plan.newestStored) +
+          "), " + CountText(refusedLines, "line") + " refused";
   return text;
 }
 

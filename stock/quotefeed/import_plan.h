@@ -4,6 +4,11 @@
 // posts it (the window moves one day older, the day becomes day 99, its
 // indexes are computed from day 98), so importing N days gives the same
 // files as N daily updates; a file of several years keeps its last 100.
+//
+// A stock that holds nothing but the day it was added has no history to
+// keep: the file's days before that day give it one, as though the stock
+// had been added on the first of them and every later day posted, the day
+// it was added in its place among them.
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,10 +36,16 @@ struct ImportJump {
 struct ImportPlan {
   CalendarDate newestStored;
   // The window holds nothing but the day the stock was added (and the
-  // filler days before it): a file of earlier days has nothing to give.
+  // filler days before it).
   bool onlyAddedDay = false;
-  std::vector<ImportDay> days;  // to post, oldest first
-  int skipped = 0;              // file days on or before the newest stored day
+  // Only then: the file's days before the day it was added, oldest first;
+  // the first of them takes the place of the adding, the others and the
+  // added day are posted after it.
+  std::vector<ImportDay> earlier;
+  std::vector<ImportDay> days;  // to post after the newest stored day, oldest first
+  int skipped = 0;              // file days on or before the newest stored day (on it, with earlier days)
+  // Each day's change from the one before, in posting order; the added day,
+  // posted after the earlier ones, stands with line 0.
   std::vector<ImportJump> jumps;
   // File days whose dates the window holds too, and how many of those have
   // a close more than 5% away from the stored one (a file of another
@@ -53,6 +64,13 @@ struct ImportPlan {
 bool PlanImport(const PriceFile& file, const StockHeader& header, const PriceWindow& window, int currentYear,
                 ImportPlan& plan, std::string& error);
 
+// Every day the import writes: the earlier days, then those after.
+std::size_t DaysWritten(const ImportPlan& plan);
+
+// "line 12, 03/16/1992", or for the added day "the day the stock was added,
+// 06/01/2020".
+std::string JumpPlace(const ImportJump& jump);
+
 // Posts the planned days to the window and header in memory.
 void ApplyImport(const ImportPlan& plan, PriceWindow& window, StockHeader& header);
 
@@ -67,7 +85,10 @@ std::string CountText(std::size_t count, const std::string& thing);
 std::string FullDateText(const CalendarDate& date);
 
 // The result for a person: "57 days posted (04/02/2024 to 06/21/2024), 1204
-// days skipped (on or before 04/01/2024), 2 lines refused".
+// days skipped (on or before 04/01/2024), 2 lines refused"; with earlier
+// days "122 days posted (01/01/2020 to 06/03/2020; 120 of them before
+// 06/01/2020, the day the stock was added), 1 day skipped (on 06/01/2020),
+// 0 lines refused".
 std::string ImportSummary(const ImportPlan& plan, std::size_t refusedLines);
 
 }  // namespace stock

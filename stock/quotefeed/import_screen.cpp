@@ -122,16 +122,17 @@ int ShowPreview(OutsideProgram& app, const std::string& stock, const OfferedFile
                       FullDateText(b) + "); the newest stored day of " + stock + " is " +
                       FullDateText(plan.newestStored) + ".");
   }
-  if (plan.days.empty()) {
-    summary.push_back("No day of the file comes after it: there is nothing to post.");
-    if (plan.onlyAddedDay)
-      summary.push_back(stock + " holds only the day it was added. To take its history from a file, add it " +
-                        "with the trading date set before the file's first day.");
-  } else {
+  const std::string kept = DaysWritten(plan) > WindowDays ? "; the window keeps the last 100." : ".";
+  if (!plan.earlier.empty())
+    summary.push_back(stock + " holds only the day it was added: it takes the " +
+                      CountText(plan.earlier.size(), "day") + " before it (" + FullDateText(plan.earlier.front().date) +
+                      " to " + FullDateText(plan.earlier.back().date) + ") as its history, as if it had been added on " +
+                      FullDateText(plan.earlier.front().date) + (plan.days.empty() ? kept : "."));
+  if (!plan.days.empty())
     summary.push_back(CountText(plan.days.size(), "day") + " after it will be posted (" +
-                      FullDateText(plan.days.front().date) + " to " + FullDateText(plan.days.back().date) + ")" +
-                      (plan.days.size() > WindowDays ? "; the window keeps the last 100." : "."));
-  }
+                      FullDateText(plan.days.front().date) + " to " + FullDateText(plan.days.back().date) + ")" + kept);
+  else if (plan.earlier.empty())
+    summary.push_back("No day of the file comes after it: there is nothing to post.");
   if (plan.skipped > 0)
     summary.push_back(CountText(static_cast<std::size_t>(plan.skipped), "day") + (plan.skipped == 1 ? " on or before it is" : " on or before it are") +
                       " skipped.");
@@ -139,8 +140,11 @@ int ShowPreview(OutsideProgram& app, const std::string& stock, const OfferedFile
   std::vector<std::string> lines;
   for (const std::string& sentence : summary)
     for (const std::string& line : kit::WrapWords(sentence, 76)) lines.push_back(line);
-  for (std::size_t i = 0; i < lines.size() && i < 6; ++i)
-    kit.PrintAt(win::Module, 1, 16 + static_cast<int>(i), heading, lines[i]);
+  // Seven lines at most, from the blank line under the rows as read when
+  // the summary needs it.
+  const int top = lines.size() > 6 ? 15 : 16;
+  for (std::size_t i = 0; i < lines.size() && i < 7; ++i)
+    kit.PrintAt(win::Module, 1, top + static_cast<int>(i), heading, lines[i]);
   return ConfirmChoice(kit, win::Module, 28, 22, app.Colour(7, 4), app.Colour(7, 4));
 }
 
@@ -160,8 +164,7 @@ bool UserAgrees(OutsideProgram& app, const std::string& stock, const ImportPlan&
     const ImportJump& jump = plan.jumps[i];
     int answer = ChoiceBox(
         app, " " + jump.notice.message + " ",
-        {"Change " + std::to_string(i + 1) + " of " + std::to_string(plan.jumps.size()) + ": line " +
-             std::to_string(jump.line) + ", " + FullDateText(jump.date),
+        {"Change " + std::to_string(i + 1) + " of " + std::to_string(plan.jumps.size()) + ": " + JumpPlace(jump),
          jump.notice.firstLabel + TrimRight(jump.notice.firstValue) + ", " + jump.notice.secondLabel +
              TrimRight(jump.notice.secondValue),
          "", "Accept posts this day; Whole File posts it and every later change without asking."},
@@ -205,7 +208,7 @@ Next ImportFile(OutsideProgram& app, const StockSlot& slot, const OfferedFile& o
   }
   int choice = ShowPreview(app, slot.name, offered, file, plan);
   if (choice == ChoiceRetry) return Next::ChooseFile;
-  if (choice == ChoiceCancel || plan.days.empty()) return Next::ChooseStock;
+  if (choice == ChoiceCancel || DaysWritten(plan) == 0) return Next::ChooseStock;
   if (!UserAgrees(app, slot.name, plan)) return Next::ChooseFile;
   ApplyImport(plan, window, header);
   if (!ReplaceStockWindow(app.db, slot.headerRecord, header, window, error,

@@ -133,6 +133,18 @@ TEST(ImportPlan, FivePercentChangesAndAnotherStocksPricesAreAskedAbout) {
   EXPECT_EQ(plan.overlapping, 2);
   EXPECT_EQ(plan.farOff, 2);
   EXPECT_EQ(plan.farOffExample, "01/02/2024: the file's close 19.6, the stored 9.8");
+
+  // A stock holding only its added day: the first earlier day is checked as
+  // an adding is, the added day against the last earlier one.
+  PriceWindow added = PrepareNewWindow(EnteredDay({10.5f, 9.5f, 10, 100}, EntryFullPrice, "01/03/24"));
+  ASSERT_TRUE(PlanImport(Read(Csv({"2023-12-28,20,18,19,1", "2024-01-02,12,11,11.5,1"})), s.header, added, kYear,
+                         plan, error))
+      << error;
+  ASSERT_EQ(plan.earlier.size(), 2u);
+  ASSERT_EQ(plan.jumps.size(), 2u);
+  EXPECT_EQ(JumpPlace(plan.jumps[0]), "line 3, 01/02/2024");
+  EXPECT_EQ(JumpPlace(plan.jumps[1]), "the day the stock was added, 01/03/2024");
+  EXPECT_EQ(plan.jumps[1].notice.firstValue, " 12");
 }
 
 TEST(ImportPlan, AStockEnteredByCloseKeepsOnlyWhatItsEntryKeeps) {
@@ -258,6 +270,88 @@ TEST(ImportPlan, AFileOfSeveralYearsKeepsTheLast100DaysAsThatManyPostingsWould) 
   ASSERT_TRUE(check.Open(error) && check.ReadWindow(1, window, error)) << error;
   EXPECT_EQ(window[0].date, "01/31/20");   // day 31 of the file
   EXPECT_EQ(window[99].date, "05/09/20");  // its last day
+}
+
+// A stock added today holds nothing but that day: the file's earlier days
+// fill its window as though it had been added on the first of them and each
+// later day posted, the day it was added among them; days after it follow.
+TEST(ImportPlan, AStockHoldingOnlyTheDayItWasAddedTakesItsHistoryFromTheFile) {
+  testsupport::TempDir dir;
+  std::string error;
+  // 120 days of 2020 before the day the stock was added (06/01/20), a line
+  // on that very day (skipped: the typed day stays) and two days after it.
+  struct Row {
+    CalendarDate date;
+    std::string high, low, close, volume;
+  };
+  std::vector<Row> before, after;
+  CalendarDate date{2020, 1, 1};
+  float close = 20;
+  auto text = [](double v) {
+    char t[16];
+    std::snprintf(t, sizeof t, "%.2f", v);
+    return std::string(t);
+  };
+  for (int i = 0; i < 122; ++i) {
+    close += (i % 7 < 3 ? 0.37f : -0.29f);
+    Row row{date, text(close + 0.5), text(close - 0.5), text(close), std::to_string(1000 + i)};
+    (i < 120 ? before : after).push_back(row);
+    ++date.day;
+    if (!IsCalendarDate(date)) date = {date.year, date.month + 1, 1};
+    if (i == 119) date = {2020, 6, 2};
+  }
+  const DayEntry added{EntryValue(text(close + 0.4)), EntryValue(text(close - 0.6)), EntryValue(text(close - 0.1)),
+                       EntryValue("777")};
+  auto entry = [](const Row& r) {
+    return DayEntry{EntryValue(r.high), EntryValue(r.low), EntryValue(r.close), EntryValue(r.volume)};
+  };
+
+  // As the tracker would have it: added on the file's first day, every later
+  // day posted, the typed day of 06/01/20 in its place.
+  ASSERT_TRUE(CreateEmptyStockDatabase("d/stock", error)) << error;
+  {
+    StockDatabase db("d/stock");
+    StockList list;
+    ASSERT_TRUE(db.LoadStockList(list, error)) << error;
+    NewStock first = Stock("ACME", 0);
+    first.day = entry(before[0]);
+    ASSERT_EQ(AddStockRecords(db, list, first, TradingDateText(before[0].date), error), AddOutcome::Added) << error;
+    for (std::size_t i = 1; i < before.size(); ++i)
+      ASSERT_TRUE(PostDay(db, 1, entry(before[i]), TradingDateText(before[i].date), error)) << error;
+    ASSERT_TRUE(PostDay(db, 1, added, "06/01/20", error)) << error;
+    for (const Row& r : after) ASSERT_TRUE(PostDay(db, 1, entry(r), TradingDateText(r.date), error)) << error;
+  }
+
+  // The stock added on 06/01/20, then the file imported, newest line first.
+  ASSERT_TRUE(CreateEmptyStockDatabase("e/stock", error)) << error;
+  {
+    StockDatabase db("e/stock");
+    StockList list;
+    ASSERT_TRUE(db.LoadStockList(list, error)) << error;
+    NewStock today = Stock("ACME", 0);
+    today.day = added;
+    ASSERT_EQ(AddStockRecords(db, list, today, "06/01/20", error), AddOutcome::Added) << error;
+  }
+  std::vector<Row> rows = before;
+  rows.push_back({{2020, 6, 1}, text(close + 0.4), text(close - 0.6), text(close), "1"});
+  rows.insert(rows.end(), after.begin(), after.end());
+  std::string csv = "Date,High,Low,Close,Volume\n";
+  for (auto r = rows.rbegin(); r != rows.rend(); ++r)
+    csv += FullDateText(r->date) + "," + r->high + "," + r->low + "," + r->close + "," + r->volume + "\n";
+  dir.Write("e/prices.csv", csv);
+  std::ostringstream out, err;
+  ASSERT_EQ(RunQuotefeedCommand({"e", "ACME", "e/prices.csv", "--dates=mdy"}, out, err, kYear), 0) << err.str();
+  EXPECT_EQ(out.str(),
+            "quotefeed: ACME: 122 days posted (01/01/2020 to 06/03/2020; 120 of them before 06/01/2020, the day the "
+            "stock was added), 1 day skipped (on 06/01/2020), 0 lines refused\n");
+  EXPECT_EQ(StockFiles(dir.Path() / "e" / "stock"), StockFiles(dir.Path() / "d" / "stock"));
+
+  // Now the stock has a history: the same file again posts nothing.
+  std::ostringstream again, againErr;
+  ASSERT_EQ(RunQuotefeedCommand({"e", "ACME", "e/prices.csv", "--dates=mdy"}, again, againErr, kYear), 0);
+  EXPECT_NE(again.str().find("0 days posted, 123 days skipped (on or before 06/03/2020)"), std::string::npos)
+      << again.str();
+  EXPECT_EQ(StockFiles(dir.Path() / "e" / "stock"), StockFiles(dir.Path() / "d" / "stock"));
 }
 
 }  // namespace

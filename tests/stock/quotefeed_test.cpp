@@ -35,7 +35,7 @@ struct QuotefeedFixture : OutsideFixture {
   // Three days after the stored one, in a price site's form.
   static std::string ThreeDays() {
     return "Date,Open,High,Low,Close,Adj Close,Volume\n"
-           "1992-03-13,1,12,10,11.5,1,100\n"  // stored already
+           "1992-03-15,1,12,10,11.5,1,100\n"  // stored already
            "1992-03-16,1,12.1,11.2,11.8,1,\"7,001\"\n"
            "1992-03-17,1,12.3,11.5,12.05,1,6500\n"
            "1992-03-18,1,12.4,11.9,12.3,1,12000\n"
@@ -113,6 +113,30 @@ TEST(Quotefeed, TheCurrentButtonOfThePreviewStandsOutOnEveryDisplay) {
                                                        current))
           << static_cast<int>(depth);
     }
+}
+
+TEST(Quotefeed, TheHistoryOfAStockHoldingOnlyItsAddedDayComesFromTheFile) {
+  QuotefeedFixture f;
+  f.dir.Write("prices.csv",
+              "Date,High,Low,Close,Volume\n1992-03-12,11.9,10.9,11.2,300\n1992-03-13,12.1,11,11.4,400\n"
+              "1992-03-16,12.1,11.2,11.8,500\n");
+  f.ToPreview().Key('a').Key(keys::Enter).Key(keys::Esc);
+  EXPECT_EQ(RunOutsideProgram(f.app, RunQuotefeed), OutsideExit::HandedBack);
+  EXPECT_EQ(f.input().Remaining(), 0u);
+  const PriceWindow window = f.Window(1);
+  const char* dates[] = {"        ", "03/12/92", "03/13/92", "03/15/92", "03/16/92"};
+  for (int d = 95; d < 100; ++d) EXPECT_EQ(window[static_cast<size_t>(d)].date, dates[d - 95]) << d;
+  EXPECT_EQ(window[0].close, 11.2f) << "the filler days are those of an adding on 03/12/92";
+  EXPECT_EQ(window[98].volume, 5000.0f) << "the day typed when ACME was added stays as it was";
+
+  QuotefeedFixture g;
+  g.dir.Write("prices.csv", "Date,High,Low,Close,Volume\n1992-03-12,11.9,10.9,11.2,300\n");
+  g.ToPreview();
+  ASSERT_TRUE(g.RunsDry([&] { RunQuotefeed(g.app); }));
+  for (const char* text : {"ACME holds only the day it was added: it takes the 1 day before it",
+                           "(03/12/1992 to 03/12/1992) as its history, as if it had been added on",
+                           "Accept  Cancel  Retry"})
+    EXPECT_TRUE(g.Shows(text)) << text << "\n" << g.Dump();
 }
 
 TEST(Quotefeed, NothingIsWrittenWhenTheUserLeavesOrSaysNo) {
@@ -221,9 +245,11 @@ TEST(QuotefeedCommand, ImportsWithoutATerminalAndSaysWhyWhenItDoesNot) {
        "quotefeed: ACME: 3 days posted (03/16/1992 to 03/18/1992), 1 day skipped (on or before 03/15/1992), 1 line "
        "refused; 1 line cannot be read: line 6 (the close \"null\" is no number)\n"},
       {"a name in another case", {".", "acme", "p.csv"}, QuotefeedFixture::ThreeDays(), 0, "3 days posted"},
-      {"nothing new", {".", "ACME", "p.csv"}, "Date,High,Low,Close\n1992-03-13,12,10,11.5\n", 0,
-       "0 days posted, 1 day skipped (on or before 03/15/1992), 0 lines refused; ACME holds only the day it was "
-       "added, so no earlier day can be posted\n"},
+      {"nothing new", {".", "ACME", "p.csv"}, "Date,High,Low,Close\n1992-03-15,12,10,11.5\n", 0,
+       "0 days posted, 1 day skipped (on or before 03/15/1992), 0 lines refused\n"},
+      {"the history of a stock added on 03/15/92", {".", "ACME", "p.csv"}, "Date,High,Low,Close\n1992-03-13,12,10,11.5\n",
+       0, "1 day posted (03/13/1992 to 03/13/1992; 1 of them before 03/15/1992, the day the stock was added), 0 days "
+          "skipped (on 03/15/1992), 0 lines refused\n"},
       {"no such stock", {".", "ZETA", "p.csv"}, QuotefeedFixture::ThreeDays(), 1, "there is no stock named \"ZETA\""},
       {"no such file", {".", "ACME", "missing.csv"}, "", 1, "missing.csv cannot be opened"},
       {"no stock folder", {"nowhere", "ACME", "p.csv"}, QuotefeedFixture::ThreeDays(), 1, "DATADIR must hold stock/"},
