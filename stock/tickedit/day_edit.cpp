@@ -6,6 +6,7 @@
 #include "stock/common/indicators.h"
 #include "stock/common/number_text.h"
 #include "stock/common/stock_changes.h"
+#include "stock/common/trading_dates.h"
 #include "stock/common/update_checks.h"
 #include "stock/tickedit/tickedit_app.h"
 
@@ -74,6 +75,29 @@ PriceRecord EditedDay(const PriceRecord& stored, const PriceTexts& initial, cons
   edited.shortIndex = stored.shortIndex;
   edited.signal = stored.signal;
   return edited;
+}
+
+std::optional<UpdateNotice> DateOrderRefusal(const PriceWindow& window, int day, const std::string& date,
+                                              int currentYear) {
+  const std::optional<CalendarDate> typed = ReadTradingDate(date, currentYear);
+  if (!typed) return std::nullopt;
+  auto refusal = [&](int neighbour) {
+    return UpdateNotice{NoticeKind::Refusal, "DATE OUT OF ORDER", "Day " + std::to_string(neighbour + 1) + " Is Dated",
+                        TrimRight(window[static_cast<size_t>(neighbour)].date), "Current Date Entry", date};
+  };
+  for (int d = day - 1; d >= 0; --d) {
+    std::optional<CalendarDate> before = ReadTradingDate(window[static_cast<size_t>(d)].date, currentYear);
+    if (!before) continue;
+    if (*typed <= *before) return refusal(d);
+    break;
+  }
+  for (int d = day + 1; d < WindowDays; ++d) {
+    std::optional<CalendarDate> after = ReadTradingDate(window[static_cast<size_t>(d)].date, currentYear);
+    if (!after) continue;
+    if (*typed >= *after) return refusal(d);
+    break;
+  }
+  return std::nullopt;
 }
 
 void ReviseDay(PriceWindow& window, StockHeader& header, int day, const PriceRecord& edited) {

@@ -20,7 +20,8 @@ const std::vector<std::string> kHelp = {"You are in the stock history editor.", 
                                         "",                                     "To return to the main menu press Esc"};
 
 // The date field of the day form. The date as accepted, or nothing for Esc.
-std::optional<std::string> AskDate(OutsideProgram& app, const std::string& stored) {
+std::optional<std::string> AskDate(OutsideProgram& app, const PriceWindow& window, int day) {
+  const std::string& stored = window[static_cast<size_t>(day)].date;
   kit::WindowKit& kit = app.kit();
   const std::uint8_t text = app.Colour(1, 7);
   std::string date = PadTo(stored, DateWidth);
@@ -39,9 +40,16 @@ std::optional<std::string> AskDate(OutsideProgram& app, const std::string& store
     // The date as it was is always kept, even in a form the field would
     // not take now; a blank date stays blank (the filler days of a new
     // stock have none).
-    if (date == PadTo(stored, DateWidth) || TrimRight(date).empty() || TradingDateAcceptable(date)) return date;
-    ShowPriceNotice(app, UpdateNotice{NoticeKind::Refusal, "DATE NOT VALID", "Type the date as", "MM/DD/YY",
-                                      "Current Date Entry", date});
+    if (date == PadTo(stored, DateWidth) || TrimRight(date).empty()) return date;
+    if (!TradingDateAcceptable(date)) {
+      ShowPriceNotice(app, UpdateNotice{NoticeKind::Refusal, "DATE NOT VALID", "Type the date as", "MM/DD/YY",
+                                        "Current Date Entry", date});
+    } else if (std::optional<UpdateNotice> refusal =
+                   DateOrderRefusal(window, day, date, app.services.dos.Now().year)) {
+      ShowPriceNotice(app, *refusal);
+    } else {
+      return date;
+    }
     date = PadTo(stored, DateWidth);
   }
 }
@@ -70,7 +78,7 @@ DayOutcome EditDay(OutsideProgram& app, const StockSlot& slot, int day) {
     kit.PrintAt(win::Module, 8, 2, text, "Esc leaves the day as it was.");
     PriceTexts texts = initial;
     ShowPriceFields(app, win::Module, header.entryMode, UpdateFormLayout(), texts);
-    std::optional<std::string> date = AskDate(app, stored.date);
+    std::optional<std::string> date = AskDate(app, window, day);
     if (!date) return DayOutcome::Unchanged;
     if (RunPriceForm(app, win::Module, header.entryMode, UpdateFormLayout(), texts, rules) == FormEnd::Left)
       return DayOutcome::Unchanged;

@@ -3,9 +3,11 @@
 // day's date, prices and volume with the daily update's checks; the indexes
 // and signals from that day on are computed again, and each accepted day is
 // one journalled change.
+#include <optional>
 #include <string>
 
 #include "stock/common/stock_files.h"
+#include "stock/common/update_checks.h"
 #include "stock/screens/outside_program.h"
 #include "stock/screens/price_form.h"
 
@@ -39,6 +41,13 @@ PriceTexts TextsOfDay(const PriceRecord& day);
 // stores it. Indexes and signal are those of `stored` until recomputed.
 PriceRecord EditedDay(const PriceRecord& stored, const PriceTexts& initial, const PriceTexts& typed,
                       const std::string& date, int entryMode);
+
+// A refusal when `date` would put day `day` out of order with the nearest
+// dated days before and after it (the next import takes the newest day's
+// date as where the stored prices end); nothing when it stands between
+// them, or when `date` is blank or no date.
+std::optional<UpdateNotice> DateOrderRefusal(const PriceWindow& window, int day, const std::string& date,
+                                              int currentYear);
 
 // Puts `edited` in as day `day` and computes the indexes and signals of
 // that day (of day 1 when day 0 changed) through day 99 again, carrying the

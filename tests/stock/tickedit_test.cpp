@@ -226,6 +226,25 @@ TEST(Tickedit, ADateTheFieldsWouldRefuseIsRefusedAndTheStoredOneComesBack) {
     EXPECT_TRUE(f.Shows("DATE NOT VALID")) << date << "\n" << f.Dump();
     EXPECT_EQ(f.Files(), before);
   }
+  // A date that would put the day out of order with the days around it: the
+  // newest stored day is what the next import and the chart go by.
+  struct OutOfOrder {
+    int up;  // from the newest day in the list
+    const char* date;
+    const char* neighbour;
+  } outOfOrder[] = {{0, "04/28/92", "Day 99 Is Dated"}, {0, "04/29/92", "Day 99 Is Dated"},
+                    {2, "04/30/92", "Day 99 Is Dated"}, {2, "04/27/92", "Day 97 Is Dated"}};
+  for (const OutOfOrder& c : outOfOrder) {
+    TickeditFixture f;
+    const std::string before = f.Files();
+    f.input().Key(keys::Enter).Key('a');
+    for (int i = 0; i < c.up; ++i) f.input().Key(keys::Up);
+    f.input().Key(keys::Enter).Type(c.date).Key(keys::Enter);
+    ASSERT_TRUE(f.RunsDry([&] { RunTickedit(f.app); })) << c.date;
+    EXPECT_TRUE(f.Shows("DATE OUT OF ORDER")) << c.date << "\n" << f.Dump();
+    EXPECT_TRUE(f.Shows(c.neighbour)) << c.date << "\n" << f.Dump();
+    EXPECT_EQ(f.Files(), before);
+  }
   TickeditFixture f;
   f.ToNewestDay().Type("06/01/92").Key(keys::Enter);
   for (int i = 0; i < 4; ++i) f.input().Key(keys::Enter);
