@@ -91,6 +91,13 @@ std::string EntryCaption(const StockPresets& p, int entry) {
   return PadTo(head + ColourName(colour), kCaptionWidth);
 }
 
+// A sample in its colour. The kit draws attribute 0 in the window's own
+// colour, so black on black is drawn as what it shows: black blanks.
+void PrintSample(kit::WindowKit& kit, int column, int row, std::uint8_t attr, const std::string& text) {
+  if (attr == 0) kit.PrintAt(win::Module, column, row, 0x07, std::string(text.size(), ' '));
+  else kit.PrintAt(win::Module, column, row, attr, text);
+}
+
 std::string ModeCaption(int mode) { return PadTo("< " + std::string(kModes[mode]), 18) + " >"; }
 
 // The marks beside the samples that use the entry being changed.
@@ -116,15 +123,14 @@ void DrawForm(OutsideProgram& app, Form& form, int current) {
   kit.PrintAt(win::Module, kMarkColumn, 1, kHeading, "ON THE TRACKER'S SCREENS");
   for (int n = 0; n < 16; ++n) {
     const std::size_t i = static_cast<std::size_t>(n);
-    kit.PrintAt(win::Module, kForegroundColumn + kCaptionWidth + 1, kEntryRow + n,
+    PrintSample(kit, kForegroundColumn + kCaptionWidth + 1, kEntryRow + n,
                 static_cast<std::uint8_t>(p.foreground[i] & 0x0F), "\xDB\xDB\xDB");
-    kit.PrintAt(win::Module, kBackgroundColumn + kCaptionWidth + 1, kEntryRow + n,
+    PrintSample(kit, kBackgroundColumn + kCaptionWidth + 1, kEntryRow + n,
                 static_cast<std::uint8_t>(16 * (p.background[i] & 0x0F)), "   ");
   }
   const std::vector<PaletteSample>& samples = PaletteSamples();
   for (std::size_t i = 0; i < samples.size(); ++i)
-    kit.PrintAt(win::Module, kSampleColumn, kEntryRow + static_cast<int>(i), SampleAttribute(p, samples[i]),
-                samples[i].text);
+    PrintSample(kit, kSampleColumn, kEntryRow + static_cast<int>(i), SampleAttribute(p, samples[i]), samples[i].text);
   kit.PrintAt(win::Module, 1, kSwatchRow, kText, "Colours:");
   kit.PrintAt(win::Module, 1, 20, kText, "PRICE ENTRY OFFERED FIRST FOR A NEW STOCK:");
   kit.PrintAt(win::Module, 1, kStatusRow, kHeading, form.status);

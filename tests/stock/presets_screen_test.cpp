@@ -61,6 +61,27 @@ TEST(PresetsScreen, AColourChangedByKeyOrMouseShowsInTheSamplesAndIsSavedAndHand
   EXPECT_EQ(block.Colour(4, 3), 0x15);
 }
 
+// Black included: the kit draws attribute 0 in the window's own colour, so
+// a sample of black on black must be drawn as what it shows.
+TEST(PresetsScreen, EverySampleShowsItsOwnColourBlackToo) {
+  PresetsFixture f;
+  f.Down(2).Key(keys::Left).Key(keys::Left);  // F2, the short index line on the black chart: green to black
+  ASSERT_TRUE(f.RunsDry([&] { RunPresets(f.app); }));
+  // What a cell shows: a block its foreground, a blank its background.
+  auto shown = [&](int column, int line) {
+    const std::uint8_t attr = f.AttrAt(column, line);
+    return f.TextAt(column, line, 1) == " " ? attr >> 4 : attr & 0x0F;
+  };
+  for (int n = 0; n < 16; ++n) {
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(shown(kForegroundColumn + 21 + i, EntryLine(n)), n == 2 ? 0 : n) << "F" << n << "\n" << f.Dump();
+      EXPECT_EQ(shown(kBackgroundColumn + 21 + i, EntryLine(n)), n) << "B" << n << "\n" << f.Dump();
+    }
+  }
+  EXPECT_EQ(f.TextAt(kSampleColumn, EntryLine(14), 18), std::string(18, ' ')) << "black on the black chart";
+  EXPECT_EQ(f.AttrAt(kSampleColumn, EntryLine(14)) >> 4, 0);
+}
+
 TEST(PresetsScreen, TheLengthsAndTheEntryModeOfferedToANewStockAreSaved) {
   PresetsFixture f;
   f.Down(32).Type("30").Key(keys::Enter).Type("10").Key(keys::Enter).Key(keys::Enter);  // the chord left blank
