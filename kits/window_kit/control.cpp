@@ -1,5 +1,6 @@
 #include "kits/window_kit/control.h"
 
+#include "kits/codepage/pc_colours.h"
 #include "kits/window_kit/backends.h"
 #include "kits/window_kit/window_stack.h"
 
@@ -23,12 +24,22 @@ std::uint8_t ControlCanvas::Around() const { return windows_.AttrOf(window_); }
 
 LookRule ControlCanvas::Looks() const { return LookRule{options_, display_.Depth()}; }
 
+namespace {
+
+// Below this contrast a text is hard to read (yellow on red swapped is red
+// on brown, 1.5).
+constexpr double kLegible = 2.0;
+
+}  // namespace
+
 // A look stands out when the display shows it unlike the control's own look
 // and unlike the plain text's, and, where the controls show on a ground of
 // their own, it keeps off the window's ground too (else the current one
 // would look like text and the others like buttons). The swap never sets
-// bit 7 (the bright background), and a light colour on light grey becomes
-// black so the text stays readable. The fallbacks: bright yellow, then
+// bit 7 (the bright background), so a light foreground becomes its dark
+// form as the background; where the two colours then read badly together (a
+// light colour on light grey, red on brown), the text turns black or bright
+// white, whichever reads better. The fallbacks: bright yellow, then
 // bright white, on the control's own background, then bright white on
 // black, then black on grey; on a monochrome display also plain and bright
 // reversed text, so that one of normal, bold, reversed and bold reversed is
@@ -42,7 +53,8 @@ std::uint8_t CurrentLook(std::uint8_t attr, std::uint8_t highlight, std::uint8_t
   if (highlight != attr && standsOut(highlight)) return highlight;
   int foreground = (attr >> 4) & 0x07;
   int background = attr & 0x07;
-  if (background == 7 && (foreground == 3 || foreground == 7)) foreground = 0;
+  if (codepage::PcContrast(foreground, background) < kLegible)
+    foreground = codepage::PcContrast(0, background) >= codepage::PcContrast(15, background) ? 0 : 15;
   const auto swapped = static_cast<std::uint8_t>((background << 4) | foreground);
   if (standsOut(swapped)) return swapped;
   const auto ownColour = static_cast<std::uint8_t>(attr & 0x70);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "kits/test_face/test_face.h"
+#include "kits/window_kit/control.h"
 #include "kits/window_kit/field_editor.h"
 
 namespace {
@@ -98,6 +99,23 @@ TEST(WindowKitControls, ButtonsMoveWithBoundKeysAndChooseWithEnterOrClick) {
   r = f.kit.PollEvent();
   EXPECT_EQ(r.flag, 1);
   EXPECT_EQ(r.item, 3);
+}
+
+// A list or button given one colour for both looks shows its current entry
+// swapped; where the swap reads badly the text turns black or bright white.
+TEST(WindowKitControls, TheSwappedLookOfTheCurrentEntryStaysReadable) {
+  struct Case {
+    std::uint8_t attr;
+    std::uint8_t shown;
+    const char* why;
+  } cases[] = {
+      {0x17, 0x71, "light grey on blue: blue on light grey"},
+      {0x1E, 0x61, "yellow on blue: blue on brown still reads"},
+      {0x3F, 0x70, "white on cyan: cyan on light grey reads badly, black on light grey"},
+      {0x4E, 0x6F, "yellow on red: red on brown reads badly, white on brown"},
+      {0x2E, 0x6F, "yellow on green: green on brown reads badly, white on brown"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(kit::CurrentLook(c.attr, c.attr, c.attr), c.shown) << c.why;
 }
 
 TEST(WindowKitControls, FieldsTakeOnlyAllowedCharactersAndReportEnter) {

@@ -4,10 +4,9 @@
 // tracker's screens readable.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 
-#include "kits/graphics/framebuffer.h"
+#include "kits/codepage/pc_colours.h"
 #include "stock/common/presets.h"
 #include "stock/launcher/launcher_app.h"
 #include "stock/screens/choice_box.h"
@@ -130,21 +129,6 @@ TEST(TickexAddDefaults, ADamagedFileIsSaidOnceAndNoneOfItIsOffered) {
 
 // ---- the default palette keeps the tracker readable ----------------------------
 
-// Contrast of two of the sixteen colours as the suite shows them, by the
-// relative luminance of sRGB (1 for a colour on itself, 21 for black on white).
-double Contrast(int a, int b) {
-  auto luminance = [](int colour) {
-    const gfx::Rgb c = gfx::Palette()[static_cast<std::size_t>(colour)];
-    auto channel = [](std::uint8_t v) {
-      const double s = v / 255.0;
-      return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
-  };
-  const double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // Every letter and digit on the screen against its background (bit 7 of
 // the attribute is the bright half of the background).
 void ExpectReadable(const TickexFixture& f, const char* screen) {
@@ -156,16 +140,13 @@ void ExpectReadable(const TickexFixture& f, const char* screen) {
       const char ch = f.TextAt(column, line, 1)[0];
       if (!std::isalnum(static_cast<unsigned char>(ch))) continue;
       const std::uint8_t attr = f.AttrAt(column, line);
-      const double contrast = Contrast(attr & 0x0F, (attr >> 4) & 0x0F);
+      const double contrast = codepage::PcContrast(attr & 0x0F, (attr >> 4) & 0x0F);
       if (contrast < kLeast && faults++ < 5)
         ADD_FAILURE() << screen << ": '" << ch << "' at column " << column << ", line " << line << " in attribute "
                       << int(attr) << " has a contrast of " << contrast << "\n" << f.Dump();
     }
 }
 
-// The delete and rename modules are left out: their list's current entry
-// takes the kit's own swapped look (yellow on red becomes red on brown), which
-// no palette changes.
 TEST(DefaultPalette, EveryTextOfTheTrackersScreensStandsOutFromItsBackground) {
   struct Screen {
     const char* name;
@@ -194,6 +175,8 @@ TEST(DefaultPalette, EveryTextOfTheTrackersScreensStandsOutFromItsBackground) {
       {"loading method", "DATA LOADING METHOD", put, [](TickexFixture& f) { DailyUpdate(f.app); }},
       {"5% warning", "CHANGE GREATER THAN 5%", [&](TickexFixture& f) { put(f); f.input().Key('m').Key(keys::Enter).Key('a').Key('k').Type("13").Key(keys::Enter); },
        [](TickexFixture& f) { DailyUpdate(f.app); }},
+      {"delete list", "Stock Delete Module", put, [](TickexFixture& f) { DeleteStock(f.app); }},
+      {"rename list", "Stock Name Change Module", put, [](TickexFixture& f) { RenameStock(f.app); }},
       {"question box", "Split it 2:1?", nullptr, [](TickexFixture& f) { ChoiceBox(f.app, " SPLIT ", {"Split it 2:1?"}, {"Split", "Cancel"}); }},
   };
   for (const Screen& s : screens) {
