@@ -81,7 +81,7 @@ bool PostDay(StockDatabase& db, int headerRecord, const DayEntry& entry, const s
 }
 
 bool ReplaceStockWindow(StockDatabase& db, int headerRecord, const StockHeader& header, const PriceWindow& window,
-                        std::string& error, const std::string& description) {
+                        std::string& error, const std::string& description, const StepBeside& beside) {
   const std::string what =
       description.empty() ? "the change of the prices of " + TrimRight(header.name) : description;
   if (!db.BeginChange({PriceRegion(header.firstRecord, WindowDays), HeaderRegion(headerRecord, headerRecord)},
@@ -90,6 +90,7 @@ bool ReplaceStockWindow(StockDatabase& db, int headerRecord, const StockHeader& 
   }
   bool written = db.WriteWindowDays(header.firstRecord, window, 0, WindowDays - 1, error) &&
                  db.WriteHeader(headerRecord, header, error);
+  if (written && beside) written = db.FlushChange(error) && beside(error);
   return Finish(db, written, error);
 }
 

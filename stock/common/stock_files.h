@@ -219,6 +219,9 @@ class StockDatabase {
                    const std::string& description = "a change of the stock files");
   bool CommitChange(std::string& error);
   void RollBackChange();
+  // Flushes what the change wrote so far to disk and keeps its journal, for
+  // a step that must follow the written records and come before the end.
+  bool FlushChange(std::string& error);
 
   std::string PathOf(const std::string& name) const;
 

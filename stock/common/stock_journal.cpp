@@ -94,16 +94,23 @@ bool StockDatabase::BeginChange(const std::vector<ChangeRegion>& regions, std::s
 
 bool StockDatabase::CommitChange(std::string& error) {
   if (!changing_) return true;
-  int rc = header_.Sync();
-  if (rc == 0) rc = prices_.Sync();
-  if (rc != 0) {
+  if (!FlushChange(error)) {
     RollBackChange();
-    error = "the stock files cannot be flushed to disk: " + ErrnoText(rc) + "; the change was undone";
+    error += "; the change was undone";
     return false;
   }
   changing_ = false;
   pending_.reset();
   return RemoveJournal(error);
+}
+
+bool StockDatabase::FlushChange(std::string& error) {
+  if (!changing_) return true;
+  int rc = header_.Sync();
+  if (rc == 0) rc = prices_.Sync();
+  if (rc == 0) return true;
+  error = "the stock files cannot be flushed to disk: " + ErrnoText(rc);
+  return false;
 }
 
 void StockDatabase::RollBackChange() {

@@ -1,5 +1,7 @@
 // The split module: the stock, the ratio, what the split does, the split,
 // then the portfolio's holdings of the stock.
+#include <optional>
+
 #include "stock/common/number_text.h"
 #include "stock/common/stock_changes.h"
 #include "stock/halver/halver_app.h"
@@ -13,33 +15,67 @@ namespace {
 const std::vector<std::string> kHelp = {
     "You are in the stock split module.", "Select the stock that was split",   "with either the mouse or the",
     "arrow keys.  Once selected, you",    "will be given the option to",       "Accept, Retry, or Cancel, then",
-    "asked for the ratio of the split.",  "",                                  "Pressing Esc returns to the Main Menu."};
+    "asked for the ratio of the split.",  "Split before posting the first day", "at the new prices.",
+    "",                                   "Pressing Esc returns to the Main Menu."};
 
-// The portfolio's holdings of the stock, offered for the same split.
-void OfferHoldings(OutsideProgram& app, const std::string& stockName, const SplitRatio& ratio) {
-  std::vector<Holding> holdings;
-  std::string error;
-  if (app.services.dos.FileProbe(PortfolioFileName) != 1) return;  // no portfolio, nothing to offer
-  if (!ReadPortfolio(holdings, error)) {
-    ShowFault(app, " PORTFOLIO NOT CHANGED ", "The portfolio cannot be read, so its holdings were not split: " + error);
-    return;
+// "01/15/92: 40 shares" for each purchase of the stock (with "to 80" after a
+// split), the first few of them.
+std::string PurchasesText(const std::vector<Holding>& holdings, const std::string& stockName,
+                          const std::optional<SplitRatio>& ratio) {
+  constexpr int kNamed = 4;
+  std::string text;
+  int count = 0;
+  for (const Holding& h : holdings) {
+    if (!SameStockName(h.stockName, stockName)) continue;
+    if (++count > kNamed) continue;
+    text += (count > 1 ? ", " : "") + TrimRight(h.purchaseDate) + ":" + SingleText(h.shares);
+    if (ratio) {
+      std::vector<Holding> one{h};
+      SplitHoldings(one, stockName, *ratio);
+      text += " to" + SingleText(one[0].shares);
+    }
+    text += " shares";
   }
-  int count = HoldingsOf(holdings, stockName);
-  if (count == 0) return;
-  const std::string factor = RatioText(ratio);
-  int answer = ChoiceBox(app, " PORTFOLIO ",
-                         {"The portfolio holds " + std::to_string(count) + (count == 1 ? " purchase" : " purchases") +
-                          " of " + stockName + ". Split " + (count == 1 ? "it " : "them ") + factor +
-                          " too? The shares grow and the last price shrinks by the ratio; gross price, commission "
-                          "and dividends stay as they are."},
-                         {"Yes", "No"});
-  if (answer != 1) return;
-  SplitHoldings(holdings, stockName, ratio);
-  if (!SavePortfolio(holdings, error, PortfolioFileName))
-    ShowFault(app, " PORTFOLIO NOT CHANGED ", "The stock was split, but the portfolio could not be written: " + error);
+  if (count > kNamed) text += " and " + std::to_string(count - kNamed) + " more";
+  return text;
 }
 
-// One stock from the ratio to the portfolio.
+// The portfolio's holdings of the stock, and whether the user wants them
+// split too.
+struct HoldingsAnswer {
+  std::vector<Holding> holdings;  // the portfolio as read
+  int count = 0;                  // purchases of the stock
+  bool split = false;
+};
+
+// The holdings offered for the same split, asked before anything is
+// written. No portfolio, none of the stock, or an unreadable file (said):
+// nothing to split.
+HoldingsAnswer AskHoldings(OutsideProgram& app, const std::string& stockName, const SplitRatio& ratio) {
+  HoldingsAnswer answer;
+  std::string error;
+  if (app.services.dos.FileProbe(PortfolioFileName) != 1) return answer;  // no portfolio, nothing to offer
+  if (!ReadPortfolio(answer.holdings, error)) {
+    ShowFault(app, " PORTFOLIO NOT CHANGED ",
+              "The portfolio cannot be read, so its holdings will not be split: " + error);
+    return answer;
+  }
+  answer.count = HoldingsOf(answer.holdings, stockName);
+  if (answer.count == 0) return answer;
+  const bool one = answer.count == 1;
+  answer.split = ChoiceBox(app, " PORTFOLIO ",
+                           {"The portfolio holds " + std::to_string(answer.count) + (one ? " purchase" : " purchases") +
+                            " of " + stockName + " (bought " + PurchasesText(answer.holdings, stockName, std::nullopt) +
+                            "). Split " + (one ? "it " : "them ") + RatioText(ratio) +
+                            " too? The shares grow and the last price shrinks by the ratio; gross price, "
+                            "commission and dividends stay as they are."},
+                           {"Yes", "No"}) == 1;
+  return answer;
+}
+
+// One stock from the ratio to the portfolio. The portfolio is written inside
+// the stock files' change, so a portfolio that cannot be written leaves the
+// stock unsplit too.
 void SplitOne(OutsideProgram& app, const StockSlot& slot) {
   std::optional<SplitRatio> ratio = AskSplitRatio(app);
   if (!ratio) return;
@@ -64,13 +100,32 @@ void SplitOne(OutsideProgram& app, const StockSlot& slot) {
                           "the last volume" + SingleText(before.volume) + " becomes" + SingleText(after.volume) + "."},
                          {"Split", "Cancel"});
   if (answer != 1) return;
-  if (!ReplaceStockWindow(app.db, slot.headerRecord, header, window, error,
-                          "the " + RatioText(*ratio) + " split of " + slot.name)) {
-    ShowFault(app, " SPLIT NOT MADE ", error);
+  const HoldingsAnswer held = AskHoldings(app, slot.name, *ratio);
+  std::string what = "the " + RatioText(*ratio) + " split of " + slot.name;
+  StepBeside savePortfolio;
+  std::vector<Holding> split = held.holdings;
+  if (held.split) {
+    SplitHoldings(split, slot.name, *ratio);
+    // Undone after a kill, the stock files go back while folio.dat may
+    // already be the new one: the user is told where to look.
+    what += " and of its purchases in the portfolio (which may have been split all the same: see their shares in "
+            "folio)";
+    savePortfolio = [&](std::string& why) { return SavePortfolio(split, why, PortfolioFileName); };
+  }
+  if (!ReplaceStockWindow(app.db, slot.headerRecord, header, window, error, what, savePortfolio)) {
+    ShowFault(app, " SPLIT NOT MADE ", "Nothing was split: " + error);
     return;
   }
-  OfferHoldings(app, slot.name, *ratio);
-  ChoiceBox(app, " SPLIT MADE ", {slot.name + " was split " + RatioText(*ratio) + "."}, {"OK"});
+  std::vector<std::string> made = {slot.name + " was split " + RatioText(*ratio) + ".",
+                                   "Its last close" + SingleText(before.close) + " is now" + SingleText(after.close) +
+                                       "."};
+  if (held.split)
+    made.push_back((held.count == 1 ? std::string("Its purchase in the portfolio was split too: ")
+                                    : "Its " + std::to_string(held.count) + " purchases in the portfolio were split too: ") +
+                   PurchasesText(held.holdings, slot.name, *ratio) + ".");
+  else if (held.count > 0)
+    made.push_back("Its purchases in the portfolio were left as they were.");
+  ChoiceBox(app, " SPLIT MADE ", made, {"OK"});
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ wait_for a "SPLIT RATIO"
 keys a Enter
 wait_for a "The last close 29.28 becomes 14.64,"
 keys a s
-wait_for a "DEMO AIR was split 2:1."
+wait_for a "Its last close 29.28 is now 14.64."
 keys a Enter
 wait_for a "Stock Split Module"
 keys a Escape

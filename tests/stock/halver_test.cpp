@@ -145,20 +145,30 @@ TEST(Halver, TheHoldingsOfTheStockAreSplitOnlyWhenTheUserSaysSo) {
   const std::string folio =
       "3\r\n\"ACME\",\"01/15/92\",40,20,900,11.5,3\r\n\"ACME\",\"02/01/92\",10,5,120,11.5,0\r\n"
       "\"ZETA\",\"01/15/92\",7,1,50,7,0\r\n";
-  {
+  {  // asked before anything is written, so the two files change together
     HalverFixture f;
     f.dir.Write("folio.dat", folio);
+    const std::string before = f.Files();
     f.ToRatio().Key(keys::Enter).Key('s');
     ASSERT_TRUE(f.RunsDry([&] { RunHalver(f.app); }));
-    EXPECT_TRUE(f.Shows("The portfolio holds 2 purchases of ACME.")) << f.Dump();
-    EXPECT_EQ(f.Window(1)[99].close, 5.915f);  // the stock files are split before the question
+    for (const char* text : {"The portfolio holds 2 purchases of ACME", "01/15/92: 40 shares, 02/01/92: 10 shares",
+                             "Yes  No"})
+      EXPECT_TRUE(f.Shows(text)) << text << "\n" << f.Dump();
+    EXPECT_EQ(f.Files(), before);
+    EXPECT_EQ(f.dir.Read("folio.dat"), folio);
   }
   for (bool yes : {true, false}) {
     HalverFixture f;
     f.dir.Write("folio.dat", folio);
-    f.ToRatio().Key(keys::Enter).Key('s').Key(yes ? 'y' : 'n').Key(keys::Enter).Key(keys::Esc);
-    RunHalver(f.app);
-    EXPECT_EQ(f.input().Remaining(), 0u);
+    f.ToRatio().Key(keys::Enter).Key('s').Key(yes ? 'y' : 'n');
+    ASSERT_TRUE(f.RunsDry([&] { RunHalver(f.app); }));
+    EXPECT_TRUE(f.Shows("ACME was split 2:1.")) << f.Dump();
+    EXPECT_TRUE(f.Shows("Its last close 11.83 is now 5.915.")) << f.Dump();
+    EXPECT_TRUE(f.Shows(yes ? "01/15/92: 40 to 80 shares, 02/01/92: 10 to 20 shares."
+                            : "Its purchases in the portfolio were left as they were."))
+        << f.Dump();
+    EXPECT_EQ(f.Window(1)[99].close, 5.915f);
+    EXPECT_FALSE(f.dir.Exists("stock.jnl"));
     if (!yes) {
       EXPECT_EQ(f.dir.Read("folio.dat"), folio);
       continue;

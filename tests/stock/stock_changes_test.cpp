@@ -417,5 +417,45 @@ TEST_F(StockChangesTest, FailedWriteIsUndoneInProcess) {
   EXPECT_FALSE(dir.Exists("stock.jnl"));
 }
 
+// A step beside the change (HALVER's portfolio) runs while the journal still
+// holds the old records: when it fails the stock files go back, and when the
+// program dies during it they go back at the next start, named.
+TEST_F(StockChangesTest, AStepBesideAWindowChangeEndsItOrUndoesIt) {
+  Add(db, list, Stock("ACME", 10));
+  const std::string before = Files();
+  StockHeader header = Header(1);
+  PriceWindow window = Window(1);
+  window[99].close = 5;
+  header.lastClose = 5;
+  bool ran = false;
+  auto fails = [&](std::string& why) {
+    ran = true;
+    EXPECT_TRUE(dir.Exists("stock.jnl")) << "the step runs inside the change";
+    why = "folio.dat cannot be written";
+    return false;
+  };
+  EXPECT_FALSE(ReplaceStockWindow(db, 1, header, window, error, "the 2:1 split of ACME", fails));
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(error, "folio.dat cannot be written; the stock files were left as they were");
+  EXPECT_EQ(Files(), before);
+  EXPECT_FALSE(dir.Exists("stock.jnl"));
+
+  ASSERT_TRUE(ReplaceStockWindow(db, 1, header, window, error, "", [](std::string&) { return true; })) << error;
+  EXPECT_EQ(Window(1)[99].close, 5);
+  EXPECT_FALSE(dir.Exists("stock.jnl"));
+
+  const std::string split = Files();
+  db.Close();
+  DieDuring([&](StockDatabase& child) {
+    std::string e;
+    window[99].close = 2.5f;
+    ReplaceStockWindow(child, 1, header, window, e, "the 2:1 split of ACME with its purchases",
+                       [](std::string&) -> bool { _exit(0); });
+  });
+  ASSERT_TRUE(db.LoadStockList(list, error)) << error;
+  EXPECT_EQ(Files(), split);
+  EXPECT_EQ(db.TakeRecoveryReport(), "the 2:1 split of ACME with its purchases was interrupted and has been undone");
+}
+
 }  // namespace
 }  // namespace stock
