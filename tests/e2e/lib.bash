@@ -4,10 +4,14 @@
 set -euo pipefail
 BIN="$(cd "$1" && pwd)"
 WORK="$(mktemp -d)"
-SOCKET="e2e-$$"
-T=(tmux -L "$SOCKET")
+# One tmux server of this run's own, on a socket in its own folder, kept up
+# until the end even while it has no session: a server left without sessions
+# shuts down, and a session started while it does so fails with "server
+# exited unexpectedly".
+T=(tmux -S "$WORK/tmux.socket")
 cleanup() { "${T[@]}" kill-server 2>/dev/null || true; rm -rf "$WORK"; }
 trap cleanup EXIT
+"${T[@]}" start-server \; set-option -g exit-empty off
 
 # start NAME COMMAND: runs COMMAND in an 80x25 terminal.
 start() {
