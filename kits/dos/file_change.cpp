@@ -230,7 +230,7 @@ int RecoverFileChange(const std::string& folder, std::string& report) {
     if (::rename(journalPath.c_str(), setAside.c_str()) != 0) return errno;
     report = (unlike.empty() ? std::string("A damaged change journal")
                              : "A change journal naming " + unlike + " as it is not") +
-             " was set aside as " + setAside + "; nothing was changed.";
+             " was set aside as " + BaseNameOf(setAside) + "; nothing was changed.";
     return SyncFolder(folder);
   }
   if ((error = FinishRenames(journalFolder, entries)) != 0) return error;

@@ -16,6 +16,7 @@ int main() {
   std::unique_ptr<sound::AudioOutput> audio = sound::OpenSystemAudio();
   lottery::NumbixApp app{{host.Kit(), host.Dos(), printer, *audio}, {}, {}};
   app.state.handover = block;
+  app.state.recoveryReport = host.RecoveryReport();
   lottery::RunNumbix(app);
   return 0;
 }

@@ -249,6 +249,9 @@ NumbixExit RunNumbix(NumbixApp& app) {
   if (const std::string problem = SettingsFileProblem(st.settingsPath); !problem.empty())
     kit::ShowFaultBox(kit, " SETTINGS NOT READ ", problem + ".",
                       "Colour, sound off and bias off are used; tickets cannot be made.");
+  // A save killed half-way was finished (or its damaged journal set aside)
+  // when the folder was locked: the user learns which files that touched.
+  if (!st.recoveryReport.empty()) kit::ShowFaultBox(kit, " INTERRUPTED SAVE ", st.recoveryReport);
   NumbixExit exit = NumbixExit::Escape;
   while (MainScreenPass(app, exit)) {
   }

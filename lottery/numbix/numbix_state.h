@@ -3,6 +3,8 @@
 // routines take by reference. `NumbixState state;` is a fresh start-up state
 // (no file, no strategy, no wheel size, weights built). The analysis routines
 // take the AnalysisContext part; the screens take the whole.
+#include <string>
+
 #include "lottery/analysis/analysis_types.h"
 #include "lottery/common/handover.h"
 #include "lottery/common/notice_code.h"
@@ -12,6 +14,9 @@ namespace lottery {
 struct NumbixState : AnalysisContext {
   NoticeCode pendingNotice = NoticeCode::None;
   HandoverBlock handover;
+  // What the folder lock's start-up recovery did with an interrupted save
+  // ("" for nothing): told once, before the main screen.
+  std::string recoveryReport;
 };
 
 }  // namespace lottery
