@@ -70,6 +70,7 @@ bool ReadTerminalCaps(int fd, TerminalCaps& caps, std::string& error) {
   caps.resetAttributes = terminfo::String("sgr0");
   caps.bell = terminfo::String("bel");
   caps.clearScreen = terminfo::String("clear");
+  caps.clearToLineEnd = terminfo::String("el");
   caps.bold = terminfo::String("bold");
   caps.reverse = terminfo::String("rev");
   caps.underline = terminfo::String("smul");

@@ -34,6 +34,7 @@ struct TerminalCaps {
   std::string resetAttributes;  // sgr0
   std::string bell;             // bel
   std::string clearScreen;      // clear
+  std::string clearToLineEnd;   // el
   std::string cursorAddress;    // cup, with its parameters
   std::string bold, reverse, underline;
   std::string setForeground, setBackground;  // setaf / setab, with their parameter

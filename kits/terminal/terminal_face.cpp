@@ -114,17 +114,26 @@ bool TerminalFace::Start(std::string& error) {
     unsetenv(kGrownFromVariable);
   }
 
+  ReadSize();
   ArmRestore(RestorePlan{inputFd_, outputFd_, saved_, RestoreSequence(), wakeWrite_});
   started_ = true;
-  ReadSize();
   out_ += caps_.enterScreen;
   out_ += ModesOn();
   writer_.HideCursor(out_);
   return true;
 }
 
+// The cursor to the start of the last line, cleared in the terminal's own
+// colours: where a terminal keeps no separate screen for the program (GNU
+// screen as set up by default), the shell goes on below the last picture
+// instead of in the middle of it.
+std::string TerminalFace::BottomLineForTheShell() const {
+  return CursorTo(caps_, std::max(lines_, 1), 1) + caps_.clearToLineEnd;
+}
+
 std::string TerminalFace::RestoreSequence() const {
-  std::string reset = ModesOff() + caps_.resetAttributes + caps_.showCursor + caps_.leaveScreen;
+  std::string reset =
+      ModesOff() + caps_.resetAttributes + caps_.showCursor + BottomLineForTheShell() + caps_.leaveScreen;
   if (grownFrom_) reset += ResizeRequest(grownFrom_->first, grownFrom_->second);
   return reset;
 }
@@ -149,6 +158,7 @@ void TerminalFace::Flush() {
 // --- output ---------------------------------------------------------------
 
 void TerminalFace::ReadSize() {
+  const int linesBefore = lines_;
   winsize size{};
   if (ioctl(outputFd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
     columns_ = size.ws_col;
@@ -157,6 +167,7 @@ void TerminalFace::ReadSize() {
     columns_ = 80;  // a terminal that does not say: take the usual size
     lines_ = 24;
   }
+  if (started_ && lines_ != linesBefore) SetRestoreSequence(RestoreSequence());  // its last line moved
 }
 
 bool TerminalFace::TooSmall() const {
@@ -330,7 +341,7 @@ void TerminalFace::PrepareHandOver(bool suiteProgram) {
              (std::to_string(grownFrom_->first) + ";" + std::to_string(grownFrom_->second)).c_str(), 1);
     }
   } else {
-    bytes += caps_.leaveScreen;
+    bytes += BottomLineForTheShell() + caps_.leaveScreen;
     if (grownFrom_) bytes += ResizeRequest(grownFrom_->first, grownFrom_->second);
   }
   WriteAll(outputFd_, bytes);

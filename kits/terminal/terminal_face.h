@@ -93,6 +93,7 @@ class TerminalFace : public kit::Display, public kit::InputSource {
   // What the restore writes: modes off, attributes reset, cursor shown,
   // main screen back, and the terminal's old size when it was grown.
   std::string RestoreSequence() const;
+  std::string BottomLineForTheShell() const;
 
   int inputFd_ = 0;
   int outputFd_ = 1;

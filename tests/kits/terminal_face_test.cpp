@@ -185,6 +185,11 @@ TEST(TerminalFace, ShowsTheScreenAndReadsKeysMouseAndLoneEsc) {
   vt.Feed(session.output);
   for (int mode : {1000, 1006, 1049, 1036}) EXPECT_FALSE(vt.Mode(mode)) << "mode " << mode;
   EXPECT_TRUE(vt.CursorVisible());
+  // A terminal that keeps the program's picture (the model has no second
+  // screen, like GNU screen by default) gets the shell on a clean last line.
+  EXPECT_EQ(vt.CursorLine(), 30);
+  EXPECT_EQ(vt.CursorColumn(), 1);
+  EXPECT_EQ(vt.At(1, 30), testsupport::VtCell{});
   termios restored = session.Modes();
   EXPECT_TRUE(restored.c_lflag & ICANON);
   EXPECT_TRUE(restored.c_lflag & ECHO);
@@ -214,6 +219,9 @@ TEST(TerminalFace, FatalSignalsRestoreTheTerminalAndKeepTheirMeaning) {
     EXPECT_EQ(WTERMSIG(status), signal);
     EXPECT_TRUE(session.Modes().c_lflag & ICANON) << "signal " << signal;
     EXPECT_TRUE(session.Modes().c_lflag & ECHO) << "signal " << signal;
+    testsupport::VtScreen vt(100, 30);
+    vt.Feed(session.output);
+    EXPECT_EQ(vt.CursorLine(), 30) << "signal " << signal << ": the shell goes on below the picture";
   }
 }
 

@@ -112,6 +112,13 @@ void VtScreen::Csi(std::string_view parameters, char final) {
         std::fill(cells_.begin(), cells_.end(), blank);
       }
       break;
+    case 'K':
+      if (at(0, 0) == 0) {
+        VtCell blank;
+        blank.background = pen_.background;
+        std::fill(cells_.begin() + (line_ - 1) * columns_ + (column_ - 1), cells_.begin() + line_ * columns_, blank);
+      }
+      break;
     case 'm': Sgr(parameters); break;
     case 't':
       if (at(0, 0) == 8) askedSize_ = {at(2, 0), at(1, 0)};

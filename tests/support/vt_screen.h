@@ -2,7 +2,7 @@
 // A small model of a terminal screen for the tests: it takes the bytes an
 // output writer produced and keeps what a terminal would show, so a test
 // compares texts and colours instead of escape codes. It knows cursor
-// positioning (CSI H), clearing (CSI 2J), the SGR attributes and colours of
+// positioning (CSI H), clearing (CSI 2J, and CSI K to the line's end), the SGR attributes and colours of
 // sixteen-colour terminals, the cursor's visibility and UTF-8 text; other
 // sequences are skipped. It also keeps the private modes (CSI ? n h / l, with
 // xterm's save and restore, CSI ? n s / r) and the size a program asked for
