@@ -169,6 +169,13 @@ PriceWindow PrepareNewWindow(const PriceRecord& day99) {
   return window;
 }
 
+namespace {
+
+// An open for writing refused because the file may only be read.
+bool MayOnlyBeRead(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+
+}  // namespace
+
 StockDatabase::StockDatabase(std::string folder) : folder_(std::move(folder)) {}
 
 StockDatabase::~StockDatabase() {
@@ -205,16 +212,32 @@ bool StockDatabase::Open(std::string& error) {
   const dos::OpenMode mode = readOnly_ ? dos::OpenMode::Read : dos::OpenMode::ReadWriteCreate;
   for (auto [file, name] : {std::pair{&header_, kHeaderFile}, std::pair{&prices_, kPriceFile}}) {
     if (int rc = dos::OpenFile(PathOf(name), mode, *file)) {
+      if (!readOnly_ && MayOnlyBeRead(rc)) return OpenReadOnly(name, rc, error);
       error = std::string(name) + " cannot be opened: " + ErrnoText(rc);
       Close();
       return false;
     }
+  }
+  // stock.idx is replaced whole by the changes that need it: one that may
+  // not be written makes the database read-only too, before any change.
+  if (!readOnly_) {
+    dos::File index;
+    const int rc = dos::OpenFile(PathOf(kIndexFile), dos::OpenMode::ReadWrite, index);
+    if (MayOnlyBeRead(rc)) return OpenReadOnly(kIndexFile, rc, error);
   }
   if (!RecoverJournal(error)) {
     Close();
     return false;
   }
   return true;
+}
+
+bool StockDatabase::OpenReadOnly(const char* file, int why, std::string& error) {
+  // Files their owner protected (or on a read-only disk) are still shown,
+  // as on a folder that cannot be written; only changes are refused.
+  Close();
+  SetReadOnly(std::string(file) + " cannot be written (" + ErrnoText(why) + ")");
+  return Open(error);
 }
 
 bool StockDatabase::LoadStockList(StockList& list, std::string& error) {

@@ -159,6 +159,8 @@ class StockDatabase {
 
   // Opens stock.hdr and stock.dat for random access (creating them empty
   // when missing), then rolls back an interrupted change. Reopens when open.
+  // Stock files that may only be read (made read-only by their owner) are
+  // opened as with SetReadOnly, the reason naming the file.
   // A journal that does not describe a change of these files is never
   // played back: it is set aside as stock.jnl.bad and RecoveryReport says so.
   bool Open(std::string& error);
@@ -231,6 +233,8 @@ class StockDatabase {
   bool WriteRecord(const dos::File& file, const char* label, int size, int record, const std::uint8_t* bytes,
                    std::string& error);
   bool Writable(std::string& error) const;
+  // Open again read-only because `file` could not be opened for writing.
+  bool OpenReadOnly(const char* file, int why, std::string& error);
   bool RecoverJournal(std::string& error);
   bool ApplyJournal(const StockJournal& journal, std::string& error);
   bool RemoveJournal(std::string& error);
