@@ -62,6 +62,17 @@ std::string ListedLotteryName(std::string_view nameOnDisk) {
   return std::string(nameOnDisk);
 }
 
+std::string FittedLotteryName(std::string_view name, std::size_t width) {
+  std::string whole = TrimmedName(name);
+  if (whole.size() <= width) return whole;
+  std::string base = ListedLotteryName(whole);
+  if (base.size() <= width) return base;
+  if (width < 4) return base.substr(0, width);
+  const std::size_t tail = width / 3;
+  const std::size_t head = width - 1 - tail;
+  return base.substr(0, head) + "~" + base.substr(base.size() - tail);
+}
+
 std::string LotteryFileName(std::string_view listedName) {
   std::string name = std::string(listedName) + ".LOT";
   if (name.size() < 13) name.resize(13, ' ');

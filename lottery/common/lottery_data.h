@@ -3,6 +3,7 @@
 // turns the item stream into LotteryData, and the two writer layouts (the
 // analyser's full rewrite and the builder's new empty file).
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -52,6 +53,12 @@ std::string ListedLotteryName(std::string_view nameOnDisk);
 // to 13 characters. A longer name is kept whole, so the file opened is
 // always the one listed.
 std::string LotteryFileName(std::string_view listedName);
+// A lottery's name shortened to fit a field of `width` characters: a name
+// that fits is kept (blanks after it dropped); a longer one loses its
+// ".LOT" first, and when still too long keeps its start and its last few
+// characters around a "~" ("CALIFORNIA_SUPERLOTTO" in 12: "CALIFOR~OTTO"),
+// so two lotteries told apart by a number at the end stay apart.
+std::string FittedLotteryName(std::string_view name, std::size_t width);
 
 // Orders positionOrder from positionHits (stable, largest count first).
 void DerivePositionOrder(LotteryData& data);

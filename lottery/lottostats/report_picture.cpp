@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "lottery/common/lottery_data.h"
 #include "lottery/lottostats/report.h"
 
 namespace lottostats {
@@ -114,7 +115,7 @@ void DrawPicture(const Report& report, gfx::Framebuffer& frame) {
   frame.Clear(gfx::kBlack);
   const Figures& f = report.figures;
   frame.Text(1, 1, gfx::kWhite,
-             report.fileName + ": winning tickets (3 or more) summed over " + std::to_string(f.drawingsTested) +
+             lottery::FittedLotteryName(report.fileName, 20) + ": winning tickets (3 or more) summed over " + std::to_string(f.drawingsTested) +
                  " drawings");
   int column = 1;
   frame.Text(column, 2, gfx::kLightGrey, "wheel");

@@ -26,7 +26,8 @@ std::string WithoutTrailingBlanks(const std::string& text) {
 
 std::string ShapeLine(const Report& report) {
   const LotteryShape& shape = report.figures.shape;
-  std::string line = report.fileName + ": " + std::to_string(shape.regularDrawn) + " numbers of 1-" +
+  // The name has what the 80 columns leave beside the longest shape.
+  std::string line = lottery::FittedLotteryName(report.fileName, 20) + ": " + std::to_string(shape.regularDrawn) + " numbers of 1-" +
                      std::to_string(shape.highestNumber);
   if (shape.powerBall) line += " and a power ball of 1-" + std::to_string(shape.powerBallRange);
   return line + ", tickets of " + std::to_string(shape.ticketSize);

@@ -42,10 +42,14 @@ void DeleteLotteryFile(NumbfileApp& app) {
   kit.ClearScreen(0x07);
   app.DrawBackground(0x78, 8, 7);
 
+  // The names as found, and as listed in the 14 columns beside the marker
+  // blanks; the chosen entry's number picks the name, never the listed text.
+  std::vector<std::string> names;
   std::vector<std::string> entries;
   for (const dos::FoundFile& found : app.services.dos.FindFiles("*.lot", dos::kAttrDirectory)) {
     if (static_cast<int>(entries.size()) >= MaxLotteryFiles) break;
-    entries.push_back("  " + ListedLotteryName(found.name));
+    names.push_back(ListedLotteryName(found.name));
+    entries.push_back("  " + FittedLotteryName(names.back(), 14));
   }
 
   app.OpenFramedWindow(30, 3, 75, 23, 53, 0x74, "INSTRUCTIONS", 0x71);
@@ -80,7 +84,7 @@ void DeleteLotteryFile(NumbfileApp& app) {
   }
   if (choice.flag != 0) {
     kit.CloseAllWindows();
-    const std::string base = entries[static_cast<size_t>(choice.key - 1)].substr(2);
+    const std::string base = names[static_cast<size_t>(choice.key - 1)];
     const std::string lotteryFile = base + ".LOT";
     const std::string historyFile = base + ".HIS";
 

@@ -42,7 +42,10 @@ void BuildMainScreen(NumbixApp& app) {
   app.DrawBackground(0x38, 8, 3);
 
   app.OpenFramedWindow(42, 15, 74, 21, 51, 0x31, "SYSTEM STATUS", 0x71);
-  kit.PrintAt(MainWindow, 1, 1, 0x71, "LOTTERY DATAFILE:" + st.lottery.fileName);
+  // The name's field holds 13 characters before the frame.
+  std::string shownName = FittedLotteryName(st.lottery.fileName, 13);
+  shownName.resize(13, ' ');
+  kit.PrintAt(MainWindow, 1, 1, 0x71, "LOTTERY DATAFILE:" + shownName);
   kit.PrintAt(MainWindow, 1, 2, 0x71, "STRATEGY:" + st.analysis.strategyName);
   kit.PrintAt(MainWindow, 1, 3, 0x71, "WHEEL SIZE:" + st.analysis.wheelSizeText);
   kit.ReleaseWindow(MainWindow);

@@ -33,7 +33,9 @@ std::string HistoryPrintout(const LotteryData& data, const dos::DateTime& now) {
   PadTo(heading, 20);
   heading += "Ballvane History - ";
   PadTo(heading, 44);
-  heading += LeftAligned(data.fileName, 13);
+  // The name has the columns up to the date, less one blank.
+  const std::string name = FittedLotteryName(data.fileName, 19);
+  heading += LeftAligned(name, std::max<std::size_t>(name.size(), 13));
   PadTo(heading, 64);
   heading += date;
 

@@ -73,7 +73,11 @@ void SelectLotteryFile(NumbixApp& app, int& cancelled) {
     kit.MouseLimitY(32, 160);
   }
   kit.BeginControls(MainWindow, 1, 1);
-  kit.PickList(1, 2, 1, 12, 15, 0, static_cast<int>(files.size()), files, 0x17, 0x71, 0x17, 1);
+  // The list shows each name in its 12 columns; the entry's number picks the
+  // file, so a shortened name still opens the file it stands for.
+  std::vector<std::string> shown;
+  for (const std::string& name : files) shown.push_back(FittedLotteryName(name, 12));
+  kit.PickList(1, 2, 1, 12, 15, 0, static_cast<int>(shown.size()), shown, 0x17, 0x71, 0x17, 1);
 
   // The chosen entry's number comes back in the key, so 27 means Esc only
   // while nothing was chosen.

@@ -174,8 +174,9 @@ void Scan(NumbixApp& app, StatusLine& status) {
   kit::WindowKit& kit = app.kit();
   const auto tableAttr = static_cast<std::uint8_t>(app.monochrome() ? 0x07 : 0x8F);
 
-  app.OpenFramedWindow(1, 1, 80, 25, 4, 0x71, "SYNAPTOR - WINNING TICKET SCAN MODE - " + st.lottery.fileName,
-                       tableAttr);
+  std::string shownName = FittedLotteryName(st.lottery.fileName, 30);
+  if (shownName.size() < 13) shownName.resize(13, ' ');
+  app.OpenFramedWindow(1, 1, 80, 25, 4, 0x71, "SYNAPTOR - WINNING TICKET SCAN MODE - " + shownName, tableAttr);
   DrawScanTable(app, tableAttr);
 
   const bool printing = AskYesNo(app, kDialogWindow, "Print Winning Tickets");

@@ -51,7 +51,7 @@ std::string ChooseResultsFile(RemakerApp& app, const std::string& fileName) {
     return "";
   }
   app.OpenFramedWindow(14, 5, 67, 21, 53, 0x74, "RESULTS FILES", 0x47);
-  kit.PrintAt(MainWindow, 1, 0, 0x71, Cut("Drawings into " + fileName + " from:", 50));
+  kit.PrintAt(MainWindow, 1, 0, 0x71, Cut("Drawings into " + FittedLotteryName(fileName, 30) + " from:", 50));
   kit.PrintAt(MainWindow, 1, 14, 0x71, "Enter chooses, Esc goes back to the file list.");
   std::vector<std::string> items;
   for (const std::string& path : paths) items.push_back(" " + Cut(path, 47));
@@ -87,7 +87,7 @@ std::string PreviewLine(const ResultsRow& row, const LotteryShape& shape) {
 bool Preview(RemakerApp& app, const std::string& fileName, const std::string& path, const ResultsFile& file,
              const ImportPlan& plan, const LotteryShape& shape) {
   kit::WindowKit& kit = app.kit();
-  app.OpenFramedWindow(2, 2, 79, 24, 53, 0x74, "IMPORT INTO " + fileName, 0x47);
+  app.OpenFramedWindow(2, 2, 79, 24, 53, 0x74, "IMPORT INTO " + FittedLotteryName(fileName, 40), 0x47);
   auto print = [&](int row, const std::string& text) { kit.PrintAt(MainWindow, 1, row, 0x71, Cut(text, 74)); };
   print(0, "Results file: " + path);
   const std::vector<std::string> mapping = file.Mapping(shape);

@@ -40,7 +40,7 @@ ListChoice FileList(RemakerApp& app, const std::vector<LotteryEntry>& entries) {
   kit.ReleaseWindow(MainWindow);
 
   app.OpenFramedWindow(3, 6, 78, 23, 53, 0x74, "LOTTERY FILES", 0x47);
-  kit.PrintAt(MainWindow, 1, 0, 0x71, Fitted("  NAME      STATE      WHAT IT HOLDS", 72));
+  kit.PrintAt(MainWindow, 1, 0, 0x71, Fitted(" NAME         STATE      WHAT IT HOLDS", 72));
   kit.PrintAt(MainWindow, 1, 12, 0x71, "Enter on a file: convert an older one, or import drawings into a current");
   kit.PrintAt(MainWindow, 1, 13, 0x71, "one from a results file (.csv) in this folder or in the folder ../import.");
   std::vector<std::string> lines;
@@ -90,8 +90,8 @@ std::vector<LotteryEntry> FindLotteries(dos::DosServices& dos) {
 }
 
 std::string EntryLine(const LotteryEntry& entry) {
-  return " " + Fitted(ListedLotteryName(entry.fileName), 9) + " " + Fitted(KindWord(entry.check.kind), 10) + " " +
-         Fitted(entry.check.reason, 50);
+  return " " + Fitted(FittedLotteryName(ListedLotteryName(entry.fileName), 12), 12) + " " +
+         Fitted(KindWord(entry.check.kind), 10) + " " + Fitted(entry.check.reason, 47);
 }
 
 void ConfinePointer(RemakerApp& app, int left, int top, int right, int bottom) {

@@ -21,7 +21,7 @@ start a "$BIN/numbix; echo EXITED-\$?; sleep 60"
 wait_for a "Ballvane"
 keys a M-u f                                   # UTILITIES > FILE CONVERSION
 wait_for a "LOTTERY FILE CONVERSION AND DRAWING IMPORT"
-wait_for a "CUTSHORT  older      no hit counts; 30 drawings, the file ends early"
+wait_for a "CUTSHORT     older      no hit counts; 30 drawings, the file ends early"
 
 keys a Home Enter                              # the older file
 wait_for a "Converting rebuilds the position hit counts"
@@ -29,7 +29,7 @@ keys a c
 wait_for a "FILE CONVERTED"
 wait_for a "30 drawings kept"
 keys a Enter
-wait_for a "CUTSHORT  current    5 of 70 and a power ball, 30 drawings"
+wait_for a "CUTSHORT     current    5 of 70 and a power ball, 30 drawings"
 cmp lotto/CUTSHORT.OLD "$WORK/CUTSHORT.orig"
 
 keys a n                                       # New Lottery, through the builder's questions
@@ -52,7 +52,7 @@ wait_for a "Rows read: 1390.  New drawings to post: 1390 (10/07/2015 to 08/05/20
 keys a i
 wait_for a "1390 drawings posted into POWER.LOT"
 keys a Enter
-wait_for a "POWER     current    5 of 69 and a power ball, 104 drawings"
+wait_for a "POWER        current    5 of 69 and a power ball, 104 drawings"
 # The sample lottery was made by posting the same drawings one by one.
 cmp lotto/POWER.LOT lotto/FIVE69PB.LOT
 

@@ -367,3 +367,23 @@ TEST(LocateDataDrive, FindsTheDriveHoldingTheConversionProgram) {
 
 }  // namespace
 }  // namespace lottery
+
+TEST(LotteryNames, AreFittedToAFieldKeepingTheirStartAndEnd) {
+  struct Case {
+    const char* name;
+    std::size_t width;
+    const char* shown;
+  } cases[] = {
+      {"PICK6.LOT    ", 13, "PICK6.LOT"},             // fits: the padding goes
+      {"MEGAMILLIONS.LOT", 13, "MEGAMILLIONS"},        // fits without ".LOT"
+      {"MEGAMILLIONS.LOT", 16, "MEGAMILLIONS.LOT"},
+      {"CALIFORNIA_SUPERLOTTO5.LOT", 13, "CALIFORN~TTO5"},
+      {"CALIFORNIA_SUPERLOTTO5", 12, "CALIFOR~TTO5"},
+      {"MEGAMILLIONS", 9, "MEGAM~ONS"},
+      {"ABCDEFGH", 3, "ABC"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(lottery::FittedLotteryName(c.name, c.width), c.shown);
+  }
+}

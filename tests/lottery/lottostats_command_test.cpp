@@ -92,6 +92,15 @@ TEST(LottostatsCommand, PrintsTheThreeTablesWithinEightyColumns) {
   EXPECT_EQ(folder.Lotto(), before);
 }
 
+TEST(LottostatsCommand, ALongLotteryNameIsShortenedToKeepTheLinesWithinEightyColumns) {
+  DataFolder folder;
+  folder.dir.Write("data/lotto/CALIFORNIA_SUPERLOTTO_PLUS_2026.LOT", lottery::SampleLotteries()[0].second);
+  const CommandRun run = Lottostats({folder.Data(), "CALIFORNIA_SUPERLOTTO_PLUS_2026.LOT"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const std::string& line : Lines(run.out)) EXPECT_LE(line.size(), 80u) << line;
+  EXPECT_NE(run.out.find("CALIFORNIA_SU~S_2026: 5 numbers of 1-69"), std::string::npos) << run.out;
+}
+
 TEST(LottostatsCommand, CsvHoldsEveryFigureAndThePictureIsDrawn) {
   DataFolder folder;
   const auto before = folder.Lotto();

@@ -362,6 +362,21 @@ TEST(DeleteLotteryFile, ANameWithADotIsListedWholeAndOnlyItsFilesGo) {
   EXPECT_EQ(g.Files(), (std::vector<std::string>{"A.HIS", "A.LOT"}));
 }
 
+TEST(DeleteLotteryFile, LongNamesAlikeAtTheStartAreListedApartAndEachDeletesItsOwnFile) {
+  const char* const lotteries[] = {"CALIFORNIA_SUPERLOTTO5.LOT", "CALIFORNIA_SUPERLOTTO6.LOT"};
+  NumbfileFixture f(2);
+  for (const char* name : lotteries) f.dir.Write(name, name);
+  f.input().Keys({keys::Down, keys::Enter, 'O'});
+  EXPECT_EQ(lottery::RunNumbfile(f.app), NumbfileExit::StartedNumbix);
+  EXPECT_EQ(f.Files(), std::vector<std::string>{"CALIFORNIA_SUPERLOTTO5.LOT"});
+
+  NumbfileFixture g(2);
+  for (const char* name : lotteries) g.dir.Write(name, name);
+  EXPECT_THROW(lottery::RunNumbfile(g.app), kit::ScriptExhausted);
+  EXPECT_EQ(g.TextAt(6, ListLine(1), 16), "  CALIFORNI~TTO5");
+  EXPECT_EQ(g.TextAt(6, ListLine(2), 16), "  CALIFORNI~TTO6");
+}
+
 TEST(DeleteLotteryFile, WithoutAHistoryFileOnlyTheLotteryFileGoes) {
   NumbfileFixture f(2);
   f.dir.Write("pick6.lot", "x");  // found and deleted without regard to case

@@ -41,6 +41,23 @@ TEST(HistoryPrintout, DrawingLinesStartFurtherLeftForLargerDrawings) {
   }
 }
 
+TEST(HistoryPrintout, ALongNameTakesTheBlanksBeforeTheDateAndIsShortenedBeyondThem) {
+  struct Case {
+    const char* fileName;
+    const char* heading;
+  } cases[] = {
+      {"MEGAMILLIONS.LOT", "MEGAMILLIONS.LOT    03-07-2024"},
+      {"CALIFORNIA_SUPERLOTTO_PLUS.LOT", "CALIFORNIA_S~O_PLUS 03-07-2024"},
+  };
+  for (const Case& c : cases) {
+    LotteryData data = History(5, 0);
+    data.fileName = c.fileName;
+    const std::string printout = HistoryPrintout(data, Now);
+    EXPECT_EQ(printout.substr(2, 43), "     09:05:01      Ballvane History -      ") << c.fileName;
+    EXPECT_EQ(printout.substr(45, 30), c.heading) << c.fileName;
+  }
+}
+
 TEST(HistoryPrintout, OneDigitDatePartsPrintAsTyped) {
   LotteryData data = History(5, 1);
   data.drawDates[1] = "1 /5 /99";  // as the form stores a month and day typed with one digit

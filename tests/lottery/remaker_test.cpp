@@ -81,15 +81,17 @@ TEST(Remaker, ListsEachFileWithWhatItIsAndHandsBackWithTheBlock) {
   f.Write("OLDPB.LOT", PowerBallFile({{"01/06/96", {3, 17, 22, 30, 38, 4}}}, false));
   f.Write("BROKEN.LOT", "\" 6\",\" 12\",\" 49\"\r\n");
   fs::create_directory("FOLDER.LOT");
+  f.Write("MEGAMILLIONS_2026.LOT", PowerBallFile({{"01/06/96", {3, 17, 22, 30, 38, 4}}}));
   f.input().Key(keys::Esc);
   EXPECT_EQ(RunRemaker(f.app), RemakerExit::StartedNumbix);
   const std::string lines[] = {
-      " BROKEN    unreadable its draw size 12 is not 1 to 11",
-      " FOLDER    unreadable it is a folder, not a file",
-      " OLDPB     older      no hit counts; 1 drawing",
-      " PB        current    5 of 39 and a power ball, 1 drawing",
+      " BROKEN       unreadable its draw size 12 is not 1 to 11",
+      " FOLDER       unreadable it is a folder, not a file",
+      " MEGAMIL~2026 current    5 of 39 and a power ball, 1 drawing",
+      " OLDPB        older      no hit counts; 1 drawing",
+      " PB           current    5 of 39 and a power ball, 1 drawing",
   };
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < 5; ++i) {
     const std::string& line = lines[i];
     EXPECT_EQ(f.face.TextAt(5, 8 + i, static_cast<int>(line.size())), line) << f.face.Dump();
   }
@@ -141,8 +143,8 @@ TEST(Remaker, ConvertsAnOlderFileAndListsItAsCurrent) {
   // Started again, the list calls it current; the .OLD is listed by no one.
   f.input().Key(keys::Esc);
   EXPECT_EQ(RunRemaker(f.app), RemakerExit::StartedNumbix);
-  EXPECT_EQ(f.face.TextAt(5, 8, 22), " OLDPB     current    ");
-  EXPECT_EQ(f.face.TextAt(5, 9, 10), std::string(10, ' '));
+  EXPECT_EQ(f.face.TextAt(5, 8, 25), " OLDPB        current    ");
+  EXPECT_EQ(f.face.TextAt(5, 9, 13), std::string(13, ' '));
 }
 
 TEST(Remaker, ImportShowsAPreviewAndWritesOnlyOnceConfirmed) {

@@ -110,6 +110,41 @@ TEST(SelectLotteryFile, NamesAreListedAndLoadedWhole) {
   }
 }
 
+TEST(SelectLotteryFile, LongNamesAreShortenedInTheListAndTheStatusYetLoadTheirOwnFile) {
+  // Two names alike in their first 21 characters: the list (12 columns) and
+  // the status window (13 before its frame) keep their ends apart.
+  struct Case {
+    int downs;
+    const char* status;
+    int highest;
+  } cases[] = {
+      {0, "CALIFORN~TTO5", 35},
+      {1, "CALIFORN~TTO6", 36},
+      {2, "MEGAMILLIONS ", 70},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    NumbixFixture f;
+    WriteLottery(f, "CALIFORNIA_SUPERLOTTO5.LOT", 5, 5, false, 35);
+    WriteLottery(f, "CALIFORNIA_SUPERLOTTO6.LOT", 5, 5, false, 36);
+    WriteLottery(f, "MEGAMILLIONS.LOT", 5, 6, true, 70);
+    for (int i = 0; i < c.downs; ++i) f.input().Key(keys::Down);
+    f.input().Key(keys::Enter);
+    int cancelled = 1;
+    lottery::SelectLotteryFile(f.app, cancelled);
+    EXPECT_EQ(f.TextAt(kListColumn, ListLine(1), 13), "CALIFOR~TTO5 ");
+    EXPECT_EQ(f.TextAt(kListColumn, ListLine(2), 13), "CALIFOR~TTO6 ");
+    EXPECT_EQ(f.TextAt(kListColumn, ListLine(3), 13), "MEGAMILLIONS ");
+    EXPECT_EQ(f.app.state.lottery.highestNumber, c.highest);
+
+    ShowMainScreen(f);
+    EXPECT_EQ(f.TextAt(44, 17, 30), std::string("LOTTERY DATAFILE:") + c.status);
+    // The status window's right frame (column 74) is whole on the name's line.
+    EXPECT_EQ(f.TextAt(74, 17, 1), f.TextAt(74, 18, 1));
+    EXPECT_EQ(f.AttrAt(74, 17), f.AttrAt(74, 18));
+  }
+}
+
 TEST(SelectLotteryFile, EscForgetsTheLoadedFileStrategyAndWheelSize) {
   NumbixFixture f;
   WriteLottery(f, "PICK6.LOT");
