@@ -137,6 +137,9 @@ DateTime DosServices::Now() {
 }
 
 std::string DosServices::StartProgram(const std::string& name, const std::vector<std::uint8_t>& block) {
+  if (startRefusal)
+    if (const std::string why = startRefusal(); !why.empty())
+      return "The program \"" + name + "\" cannot be started: " + why + ".";
   std::string path = ProgramDirectory() + "/" + name;
   if (::access(path.c_str(), X_OK) != 0)
     return "The program \"" + name + "\" is not installed (looked for " + path + ").";

@@ -51,6 +51,9 @@ class DosServices {
   // told whether the program is one of the suite's own (IsSuiteProgram).
   std::function<void(bool suiteProgram)> beforeStart;
   std::function<void()> afterFailedStart;
+  // Asked first: a text refuses the start with that reason, nothing changed
+  // (the data folder's lock could not be handed over).
+  std::function<std::string()> startRefusal;
 };
 
 // The hand-over block this process was started with, or an empty vector when

@@ -93,6 +93,7 @@ LockOutcome FolderLock::Acquire(const std::string& folder, const std::string& pr
       return LockOutcome::InUse;
     }
     file_ = std::move(lock);
+    folder_ = folder;
     mode_ = LockMode::Shared;
     message = "the data folder " + shown + " cannot be written (" + FileErrorText(why) + ")";
     return LockOutcome::ReadOnlyFolder;
@@ -129,9 +130,31 @@ LockOutcome FolderLock::Acquire(const std::string& folder, const std::string& pr
     RemoveStaleTemporariesBesideLinkTargets(folder, kLinkedTemporaryAge);
   }
   file_ = std::move(lock);
+  folder_ = folder;
   mode_ = mode;
   takenOver_ = handedOver;
   return LockOutcome::Held;
+}
+
+std::string FolderLock::HandOverFault() const {
+  if (folder_.empty()) return "";
+  const std::string shown = FullFolderName(folder_);
+  struct stat there {};
+  if (::stat(folder_.c_str(), &there) != 0 || !S_ISDIR(there.st_mode)) return "the data folder " + shown + " is not there";
+  const std::string lockPath = folder_ + "/" + FolderLockFileName;
+  struct stat current {};
+  if (::stat(lockPath.c_str(), &current) != 0) return "";  // the next program makes a new one
+  struct stat held {};
+  if (file_.IsOpen() && ::fstat(file_.Descriptor(), &held) == 0 && held.st_dev == current.st_dev &&
+      held.st_ino == current.st_ino)
+    return "";  // still the folder's lock: it is handed over as it stands
+  // Another lock file: the next program takes it only when nobody has it.
+  File other;
+  if (OpenFile(lockPath, OpenMode::Read, other) != 0) return "";
+  const bool writable = ::faccessat(AT_FDCWD, folder_.c_str(), W_OK, AT_EACCESS) == 0;
+  if (Flock(other.Descriptor(), writable ? LOCK_EX : LOCK_SH) == EWOULDBLOCK)
+    return "the data folder " + shown + " is in use by " + HolderText(other);
+  return "";
 }
 
 void FolderLock::PrepareHandOver() {
@@ -152,6 +175,7 @@ void FolderLock::CancelHandOver() {
 
 void FolderLock::Release() {
   file_.Close();
+  folder_.clear();
   takenOver_ = false;
   recovery_.clear();
 }

@@ -63,6 +63,12 @@ class FolderLock {
   // words ("" when there was nothing).
   const std::string& RecoveryReport() const { return recovery_; }
 
+  // Why the program started next could not take this lock over, or "" when
+  // it can: the folder is gone, or its lock file was replaced since Acquire
+  // and another program holds the new one. Asked before a start, so that a
+  // hand-over bound to fail leaves the user in the running program.
+  std::string HandOverFault() const;
+
   // Just before exec: the descriptor survives the exec and the environment
   // names it. CancelHandOver undoes both when the start failed.
   void PrepareHandOver();
@@ -73,6 +79,7 @@ class FolderLock {
 
  private:
   File file_;
+  std::string folder_;  // as given to the last Acquire that let the program run
   LockMode mode_ = LockMode::Exclusive;
   bool takenOver_ = false;
   std::string recovery_;

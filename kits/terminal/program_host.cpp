@@ -57,6 +57,7 @@ bool ProgramHost::Start(const std::string& program, const std::string& dataFolde
     lock_.PrepareHandOver();
     face_->PrepareHandOver(suiteProgram);
   };
+  dos_.startRefusal = [this] { return lock_.HandOverFault(); };
   dos_.afterFailedStart = [this] {
     lock_.CancelHandOver();
     face_->ResumeAfterFailedHandOver();

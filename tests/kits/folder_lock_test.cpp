@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "kits/dos/dos.h"
 #include "kits/dos/file_change.h"
 #include "kits/dos/folder_lock.h"
 #include "tests/support/temp_dir.h"
@@ -146,3 +147,40 @@ TEST(FolderLock, AMissingFolderIsReportedNotCreated) {
 }
 
 }  // namespace
+
+// Before a start the running program asks whether the lock can still be
+// handed over: not once its lock file was replaced and another program holds
+// the new one, nor when the folder has gone. The refusal stops the start
+// before anything changes, so the user stays in the program.
+TEST(FolderLock, AHandOverBoundToFailIsToldBeforeTheStart) {
+  testsupport::TempDir dir;
+  fs::create_directory("lotto");
+  std::string message;
+  dos::FolderLock first;
+  ASSERT_EQ(first.Acquire("lotto", "numbix", dos::LockMode::Exclusive, message), dos::LockOutcome::Held) << message;
+  EXPECT_EQ(first.HandOverFault(), "");
+
+  fs::remove(fs::path("lotto") / dos::FolderLockFileName);
+  EXPECT_EQ(first.HandOverFault(), "") << "nobody else holds the folder: the next program makes a new lock";
+  dos::FolderLock second;
+  ASSERT_EQ(second.Acquire("lotto", "lottostats", dos::LockMode::Shared, message), dos::LockOutcome::Held) << message;
+  const std::string fault = first.HandOverFault();
+  EXPECT_NE(fault.find("is in use by lottostats (process " + std::to_string(::getpid()) + ")"), std::string::npos)
+      << fault;
+  second.Release();
+  EXPECT_EQ(first.HandOverFault(), "");
+
+  dos::DosServices dos;
+  dos.startRefusal = [&first] { return first.HandOverFault(); };
+  ASSERT_EQ(second.Acquire("lotto", "lottostats", dos::LockMode::Shared, message), dos::LockOutcome::Held);
+  bool prepared = false;
+  dos.beforeStart = [&prepared](bool) { prepared = true; };
+  const std::string refused = dos.StartProgram("no-such-program", {});
+  EXPECT_EQ(refused.rfind("The program \"no-such-program\" cannot be started: the data folder ", 0), 0u) << refused;
+  EXPECT_NE(refused.find("in use by lottostats"), std::string::npos) << refused;
+  EXPECT_FALSE(prepared);
+  second.Release();
+
+  fs::remove_all("lotto");
+  EXPECT_NE(first.HandOverFault().find("is not there"), std::string::npos) << first.HandOverFault();
+}
