@@ -25,6 +25,7 @@
 #include "lottery/analysis/scan_engine.h"
 #include "lottery/common/sample_lotteries.h"
 #include "lottery/numbix/commands.h"
+#include "lottery/numbix/numbix_windows.h"
 #include "lottery/numbix/scan_table_screen.h"
 
 namespace {
@@ -87,14 +88,14 @@ void ScanRefreshingPerWinner(lottery::NumbixApp& app) {
   app.OpenFramedWindow(1, 1, 80, 25, 4, 0x71, "SYNAPTOR - WINNING TICKET SCAN MODE - " + app.state.lottery.fileName,
                        0x8F);
   lottery::DrawScanTable(app, 0x8F);
-  lottery::AskYesNo(app, 3, "Print Winning Tickets");
+  lottery::AskYesNo(app, lottery::numbix_windows::ScanDialog, "Print Winning Tickets");
   kit::SaveBuffer save;
-  kit.OpenWindow(14, 22, 70, 24, 7, 0x4E, "", save, 2);
-  kit.ShowWindow(2);
+  kit.OpenWindow(14, 22, 70, 24, 7, 0x4E, "", save, lottery::numbix_windows::ScanStatus);
+  kit.ShowWindow(lottery::numbix_windows::ScanStatus);
   lottery::ScanCallbacks callbacks;
   callbacks.onCombination = [&](int, int, const std::string& title) {
-    kit.ClearWindow(2);
-    kit.PrintCentred(2, 0, 0x4E, "SCANNING - " + title);
+    kit.ClearWindow(lottery::numbix_windows::ScanStatus);
+    kit.PrintCentred(lottery::numbix_windows::ScanStatus, 0, 0x4E, "SCANNING - " + title);
     kit.Refresh();
   };
   callbacks.onCell = [&](int s, int w, int h, int) {

@@ -87,7 +87,7 @@ void ShowFaultBox(WindowKit& kit, std::string_view title, std::string_view messa
   kit.PushControls();
   std::vector<std::string> lines = BoxLines({message, detail}, kMaxTextLines);
   BoxPlace place = PlaceBox(static_cast<int>(lines.size()));
-  const int window = kit.FreeWindowNumber();
+  const WindowNumber window = kit.FreeWindowNumber();
   SaveBuffer save;
   // The frame pads the title with a blank either side.
   size_t first = title.find_first_not_of(' ');
@@ -111,7 +111,7 @@ void ShowFaultBox(WindowKit& kit, std::string_view title, std::string_view messa
   kit.PopControls();
 }
 
-int LetteredChoice(WindowKit& kit, int window, const std::vector<ChoiceButton>& buttons, int current,
+int LetteredChoice(WindowKit& kit, WindowNumber window, const std::vector<ChoiceButton>& buttons, int current,
                    int escAnswer) {
   const int count = static_cast<int>(buttons.size());
   kit.BeginControls(window, count, current);
@@ -153,7 +153,7 @@ bool AskYesNo(WindowKit& kit, std::string_view title, std::string_view question,
   kit.PushControls();
   std::vector<std::string> lines = BoxLines({question}, kMaxTextLines);
   BoxPlace place = PlaceBox(static_cast<int>(lines.size()));
-  const int window = kit.FreeWindowNumber();
+  const WindowNumber window = kit.FreeWindowNumber();
   SaveBuffer save;
   kit.OpenWindow(kBoxLeft, place.top, kBoxRight, place.bottom, kFrameCode, kQuestionAttr, title, save, window);
   for (size_t i = 0; i < lines.size(); ++i)

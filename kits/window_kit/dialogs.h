@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "kits/window_kit/window_number.h"
+
 namespace kit {
 
 class WindowKit;
@@ -44,7 +46,7 @@ inline constexpr int kEscDoesNothing = -1;
 // keys. Enter on the current button, a click on one or its letter chooses
 // it. Returns the chosen button's number; Esc returns `escAnswer` (any
 // number, 0 included) unless that is kEscDoesNothing.
-int LetteredChoice(WindowKit& kit, int window, const std::vector<ChoiceButton>& buttons,
+int LetteredChoice(WindowKit& kit, WindowNumber window, const std::vector<ChoiceButton>& buttons,
                    int current = 1, int escAnswer = kEscDoesNothing);
 
 // The waiting half of a lettered choice, for buttons the caller defined as

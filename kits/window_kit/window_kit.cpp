@@ -110,12 +110,12 @@ bool WindowKit::ClickAllowed(int column, int line) const {
 // --- windows -----------------------------------------------------------------
 
 void WindowKit::OpenWindow(int left, int top, int right, int bottom, int frameCode,
-                           std::uint8_t attr, std::string_view title, SaveBuffer& save, int window) {
-  parts_->windows.Open(left, top, right, bottom, frameCode, attr, title, save, window);
+                           std::uint8_t attr, std::string_view title, SaveBuffer& save, WindowNumber window) {
+  parts_->windows.Open(left, top, right, bottom, frameCode, attr, title, save, window.Value());
 }
 
-void WindowKit::CloseWindow(int window, SaveBuffer& save) { parts_->windows.Close(window, save); }
-void WindowKit::ReleaseWindow(int window) { parts_->windows.Release(window); }
+void WindowKit::CloseWindow(WindowNumber window, SaveBuffer& save) { parts_->windows.Close(window.Value(), save); }
+void WindowKit::ReleaseWindow(WindowNumber window) { parts_->windows.Release(window.Value()); }
 
 void WindowKit::CloseAllWindows() {
   parts_->windows.ForgetAll();
@@ -123,52 +123,52 @@ void WindowKit::CloseAllWindows() {
   screen_.cursorVisible = false;
 }
 
-bool WindowKit::WindowOpen(int window) const { return parts_->windows.IsOpen(window); }
-int WindowKit::FreeWindowNumber() const { return parts_->windows.FreeNumber(); }
-void WindowKit::SetTitleAttribute(int window, std::uint8_t attr) {
-  parts_->windows.SetTitleAttribute(window, attr);
+bool WindowKit::WindowOpen(WindowNumber window) const { return parts_->windows.IsOpen(window.Value()); }
+WindowNumber WindowKit::FreeWindowNumber() const { return WindowNumber(parts_->windows.FreeNumber()); }
+void WindowKit::SetTitleAttribute(WindowNumber window, std::uint8_t attr) {
+  parts_->windows.SetTitleAttribute(window.Value(), attr);
 }
-void WindowKit::ShowWindow(int window) { parts_->windows.Repaint(window); }
-void WindowKit::SetWindowAttribute(int window, std::uint8_t attr) {
-  parts_->windows.SetAttribute(window, attr);
+void WindowKit::ShowWindow(WindowNumber window) { parts_->windows.Repaint(window.Value()); }
+void WindowKit::SetWindowAttribute(WindowNumber window, std::uint8_t attr) {
+  parts_->windows.SetAttribute(window.Value(), attr);
 }
-void WindowKit::ClearWindow(int window) { parts_->windows.ClearInterior(window); }
+void WindowKit::ClearWindow(WindowNumber window) { parts_->windows.ClearInterior(window.Value()); }
 
-void WindowKit::PrintAt(int window, int column, int row, std::uint8_t attr, std::string_view text) {
-  parts_->windows.PrintAt(window, column, row, attr, text);
+void WindowKit::PrintAt(WindowNumber window, int column, int row, std::uint8_t attr, std::string_view text) {
+  parts_->windows.PrintAt(window.Value(), column, row, attr, text);
 }
-void WindowKit::PrintCentred(int window, int row, std::uint8_t attr, std::string_view text) {
-  parts_->windows.PrintCentred(window, row, attr, text);
+void WindowKit::PrintCentred(WindowNumber window, int row, std::uint8_t attr, std::string_view text) {
+  parts_->windows.PrintCentred(window.Value(), row, attr, text);
 }
-void WindowKit::PrintOnRow(int window, int row, std::uint8_t attr, std::string_view text) {
-  parts_->windows.PrintOnRow(window, row, attr, text);
+void WindowKit::PrintOnRow(WindowNumber window, int row, std::uint8_t attr, std::string_view text) {
+  parts_->windows.PrintOnRow(window.Value(), row, attr, text);
 }
-void WindowKit::SetTitleText(int window, std::uint8_t attr, std::string_view text) {
-  parts_->windows.SetTitleText(window, attr, text);
+void WindowKit::SetTitleText(WindowNumber window, std::uint8_t attr, std::string_view text) {
+  parts_->windows.SetTitleText(window.Value(), attr, text);
 }
-void WindowKit::ClearRegion(int window, int left, int top, int right, int bottom) {
-  parts_->windows.ClearRegion(window, left, top, right, bottom);
+void WindowKit::ClearRegion(WindowNumber window, int left, int top, int right, int bottom) {
+  parts_->windows.ClearRegion(window.Value(), left, top, right, bottom);
 }
 void WindowKit::DrawFrame(int left, int top, int right, int bottom, int frameCode,
                           std::uint8_t attr, std::string_view title) {
   PaintFrame(screen_, left, top, right, bottom, frameCode, attr, title, attr);
 }
 
-void WindowKit::LocateCursor(int window, int column, int row) {
-  ScreenPoint at = parts_->windows.ToScreen(window, column, row);
+void WindowKit::LocateCursor(WindowNumber window, int column, int row) {
+  ScreenPoint at = parts_->windows.ToScreen(window.Value(), column, row);
   editColumn_ = at.column;
   editLine_ = at.line;
   screen_.cursorColumn = editColumn_;
   screen_.cursorLine = editLine_;
 }
 
-int WindowKit::InteriorWidth(int window) const { return parts_->windows.InteriorWidth(window); }
-int WindowKit::InteriorHeight(int window) const { return parts_->windows.InteriorHeight(window); }
+int WindowKit::InteriorWidth(WindowNumber window) const { return parts_->windows.InteriorWidth(window.Value()); }
+int WindowKit::InteriorHeight(WindowNumber window) const { return parts_->windows.InteriorHeight(window.Value()); }
 
 // --- controls ------------------------------------------------------------------
 
-void WindowKit::BeginControls(int window, int count, int current) {
-  parts_->controls.Begin(window, count, current);
+void WindowKit::BeginControls(WindowNumber window, int count, int current) {
+  parts_->controls.Begin(window.Value(), count, current);
 }
 
 void WindowKit::DefineButton(int id, int column, int row, int, std::uint8_t attr, int,
@@ -177,8 +177,8 @@ void WindowKit::DefineButton(int id, int column, int row, int, std::uint8_t attr
       std::make_unique<ButtonControl>(id, column, row, attr, std::string(caption), highlightAttr));
 }
 
-std::uint8_t WindowKit::CurrentButtonLook(int window, std::uint8_t attr, std::uint8_t highlightAttr) const {
-  return CurrentLook(attr, highlightAttr, parts_->windows.AttrOf(window), LookRule{options_, display_.Depth()});
+std::uint8_t WindowKit::CurrentButtonLook(WindowNumber window, std::uint8_t attr, std::uint8_t highlightAttr) const {
+  return CurrentLook(attr, highlightAttr, parts_->windows.AttrOf(window.Value()), LookRule{options_, display_.Depth()});
 }
 
 void WindowKit::DefineField(int id, int column, int row, std::string_view label,
@@ -247,8 +247,8 @@ bool EndsEdit(int key) {
 
 }  // namespace
 
-int WindowKit::EditField(int window, std::string& value, int flags, std::string_view allowed) {
-  const std::uint8_t attr = parts_->windows.AttrOf(window);
+int WindowKit::EditField(WindowNumber window, std::string& value, int flags, std::string_view allowed) {
+  const std::uint8_t attr = parts_->windows.AttrOf(window.Value());
   const int column = editColumn_, line = editLine_;
   FieldEditor editor;
   auto paint = [&] {
@@ -277,9 +277,9 @@ int WindowKit::EditField(int window, std::string& value, int flags, std::string_
 
 // --- the menu bar ----------------------------------------------------------------
 
-void WindowKit::MenuBarCreate(int window, int count, const std::vector<std::uint8_t>& attrs,
+void WindowKit::MenuBarCreate(WindowNumber window, int count, const std::vector<std::uint8_t>& attrs,
                               const std::vector<std::string>& titles) {
-  parts_->menu.Create(window, count, attrs, titles);
+  parts_->menu.Create(window.Value(), count, attrs, titles);
 }
 
 void WindowKit::MenuDefine(int menu, int itemCount, int, const std::vector<std::uint8_t>& attrs,

@@ -23,6 +23,7 @@
 #include "kits/window_kit/keys.h"
 #include "kits/window_kit/poll_results.h"
 #include "kits/window_kit/save_buffer.h"
+#include "kits/window_kit/window_number.h"
 
 namespace kit {
 
@@ -71,41 +72,41 @@ class WindowKit {
 
   // --- windows -----------------------------------------------------------
   void OpenWindow(int left, int top, int right, int bottom, int frameCode, std::uint8_t attr,
-                  std::string_view title, SaveBuffer& save, int window);
-  void CloseWindow(int window, SaveBuffer& save);  // restores what lay under it
-  void ReleaseWindow(int window);                   // forgets it, leaves its image
+                  std::string_view title, SaveBuffer& save, WindowNumber window);
+  void CloseWindow(WindowNumber window, SaveBuffer& save);  // restores what lay under it
+  void ReleaseWindow(WindowNumber window);                   // forgets it, leaves its image
   void CloseAllWindows();                           // forgets every window
-  bool WindowOpen(int window) const;
+  bool WindowOpen(WindowNumber window) const;
   // A number no open window has (one above the highest), for a box of the
   // kit's own that must not disturb the caller's windows.
-  int FreeWindowNumber() const;
+  WindowNumber FreeWindowNumber() const;
 
-  void SetTitleAttribute(int window, std::uint8_t attr);
-  void ShowWindow(int window);
-  void SetWindowAttribute(int window, std::uint8_t attr);
-  void ClearWindow(int window);
+  void SetTitleAttribute(WindowNumber window, std::uint8_t attr);
+  void ShowWindow(WindowNumber window);
+  void SetWindowAttribute(WindowNumber window, std::uint8_t attr);
+  void ClearWindow(WindowNumber window);
   // attr 0 = the window's attribute.
-  void PrintAt(int window, int column, int row, std::uint8_t attr, std::string_view text);
-  void PrintCentred(int window, int row, std::uint8_t attr, std::string_view text);
+  void PrintAt(WindowNumber window, int column, int row, std::uint8_t attr, std::string_view text);
+  void PrintCentred(WindowNumber window, int row, std::uint8_t attr, std::string_view text);
   // Clears the row, then writes the text from column 0.
-  void PrintOnRow(int window, int row, std::uint8_t attr, std::string_view text);
-  void SetTitleText(int window, std::uint8_t attr, std::string_view text);
-  void ClearRegion(int window, int left, int top, int right, int bottom);
+  void PrintOnRow(WindowNumber window, int row, std::uint8_t attr, std::string_view text);
+  void SetTitleText(WindowNumber window, std::uint8_t attr, std::string_view text);
+  void ClearRegion(WindowNumber window, int left, int top, int right, int bottom);
   void DrawFrame(int left, int top, int right, int bottom, int frameCode, std::uint8_t attr,
                  std::string_view title);
   // Puts the text cursor at a window position (where EditField edits).
-  void LocateCursor(int window, int column, int row);
+  void LocateCursor(WindowNumber window, int column, int row);
   // The interior's width and height of a window.
-  int InteriorWidth(int window) const;
-  int InteriorHeight(int window) const;
+  int InteriorWidth(WindowNumber window) const;
+  int InteriorHeight(WindowNumber window) const;
 
   // --- controls, one group at a time ------------------------------------
-  void BeginControls(int window, int count, int current);
+  void BeginControls(WindowNumber window, int count, int current);
   void DefineButton(int id, int column, int row, int style, std::uint8_t attr, int state,
                     std::string_view caption, std::uint8_t highlightAttr);
   // The look a current button of `attr` and `highlightAttr` gets in `window`
   // on this display, for text a dialog writes over its current button.
-  std::uint8_t CurrentButtonLook(int window, std::uint8_t attr, std::uint8_t highlightAttr) const;
+  std::uint8_t CurrentButtonLook(WindowNumber window, std::uint8_t attr, std::uint8_t highlightAttr) const;
   // The typed text lands in *value, whose length on entry is the field width.
   void DefineField(int id, int column, int row, std::string_view label, std::uint8_t attr,
                    int flags, std::string_view allowed, std::string* value);
@@ -135,10 +136,10 @@ class WindowKit {
 
   // Edits `value` (its length is the width) at the window's cursor; returns
   // the key that ended the edit (Enter, Esc, Tab, arrows Up/Down, PgUp/PgDn, F-keys).
-  int EditField(int window, std::string& value, int flags, std::string_view allowed);
+  int EditField(WindowNumber window, std::string& value, int flags, std::string_view allowed);
 
   // --- the pull-down menu bar (screen line 1) ----------------------------
-  void MenuBarCreate(int window, int count, const std::vector<std::uint8_t>& attrs,
+  void MenuBarCreate(WindowNumber window, int count, const std::vector<std::uint8_t>& attrs,
                      const std::vector<std::string>& titles);
   void MenuDefine(int menu, int itemCount, int width, const std::vector<std::uint8_t>& attrs,
                   const std::vector<std::string>& items);

@@ -10,14 +10,15 @@
 #include "lottery/screens/screen_routines.h"
 #include "lottery/screens/two_button_prompt.h"
 #include "lottery/numbfile/numbfile_app.h"
+#include "lottery/numbfile/numbfile_windows.h"
 
 namespace lottery {
 namespace {
 
-constexpr int kNoticeWindow = 5;
+namespace win = numbfile_windows;
 
 void ShowLines(kit::WindowKit& kit, const std::vector<std::pair<int, const char*>>& lines) {
-  for (const auto& [row, text] : lines) kit.PrintAt(MainWindow, 2, row, 0x71, text);
+  for (const auto& [row, text] : lines) kit.PrintAt(win::MainWindow, 2, row, 0x71, text);
 }
 
 // The name the file has on disk: names match without regard to case, so
@@ -72,7 +73,7 @@ void DeleteLotteryFile(NumbfileApp& app) {
     kit.MouseLimitY(32, 160);
   }
   app.OpenFramedWindow(3, 3, 26, 23, 53, 0x74, "FILES", 0x47);
-  kit.BeginControls(MainWindow, 1, 1);
+  kit.BeginControls(win::MainWindow, 1, 1);
   kit.PickList(1, 2, 1, 16, 15, 0, static_cast<int>(entries.size()), entries, 0x17, 0x71, 0x17, 1);
 
   // The chosen entry's number comes back in the key: 27 is Esc only while
@@ -102,17 +103,17 @@ void DeleteLotteryFile(NumbfileApp& app) {
     kit.MouseLimitX(328, 496);
     kit.MouseLimitY(168, 168);
     kit.MouseMoveTo(400, 168);
-    kit.ReleaseWindow(MainWindow);
+    kit.ReleaseWindow(win::MainWindow);
 
     app.OpenFramedWindow(38, 19, 66, 24, 53, 0x74, "FILE DELETE WARNING", 0x47);
     // Esc cancels, as " Cancel " does.
-    if (TwoButtonChoice(kit, MainWindow, 2, 15, 1, 2, " Ok ", " Cancel ", 0x47, 0x47, 2, 2) == 1) {
+    if (TwoButtonChoice(kit, win::MainWindow, 2, 15, 1, 2, " Ok ", " Cancel ", 0x47, 0x47, 2, 2) == 1) {
       kit.CloseAllWindows();
       NoticeCode notice = NoticeCode::FileMissing;
       dos::DosServices& dos = app.services.dos;
       bool removed = RemoveFile(dos, lotteryFile);
       if (removed && dos.FileProbe(historyFile) == 1) removed = RemoveFile(dos, historyFile);
-      if (!removed) ShowNotice(app.services, false, app.mousePresent(), notice, kNoticeWindow);
+      if (!removed) ShowNotice(app.services, false, app.mousePresent(), notice, win::DeleteNotice);
     }
   }
 

@@ -11,9 +11,12 @@
 #include "lottery/numbix/commands.h"
 #include "lottery/numbix/enter_drawing.h"
 #include "lottery/numbix/screen_helpers.h"
+#include "lottery/numbix/numbix_windows.h"
 
 namespace lottery {
 namespace {
+
+namespace win = numbix_windows;
 
 namespace keys = kit::keys;
 
@@ -66,10 +69,10 @@ int ChooseLine(NumbixApp& app, int firstLine) {
   kit.MouseLimitY(24, 160);
   const std::vector<std::string> lines = HistoryLines(app.state.lottery);
   app.OpenFramedWindow(3, 2, 77, 23, 51, 0x3F, "DATA EDITING MODE", 0x71);
-  kit.PrintAt(MainWindow, 2, 17, 0x71, "PgDn - Next Page                    PgUp - Previous Page ");
-  kit.PrintAt(MainWindow, 2, 18, 0x71, "Up/Down Arrows change selection     Enter - Select highlighted date");
-  kit.PrintAt(MainWindow, 2, 19, 0x71, "                     Esc - Leave Editing Mode");
-  kit.BeginControls(MainWindow, 1, 1);
+  kit.PrintAt(win::MainWindow, 2, 17, 0x71, "PgDn - Next Page                    PgUp - Previous Page ");
+  kit.PrintAt(win::MainWindow, 2, 18, 0x71, "Up/Down Arrows change selection     Enter - Select highlighted date");
+  kit.PrintAt(win::MainWindow, 2, 19, 0x71, "                     Esc - Leave Editing Mode");
+  kit.BeginControls(win::MainWindow, 1, 1);
   kit.PickList(1, 3, 0, 65, 15, firstLine, HistorySlots, lines, 0x71, 0x4F, 0x71, 1);
   ShowPointer(app);
   std::int16_t& commandWord = app.state.handover.commandWord;
@@ -86,7 +89,7 @@ int ChooseLine(NumbixApp& app, int firstLine) {
   }
   kit.EndControls();
   if (chosen == 0) kit.MouseHide();
-  kit.ReleaseWindow(MainWindow);
+  kit.ReleaseWindow(win::MainWindow);
   return chosen;
 }
 
@@ -101,12 +104,12 @@ Action ChooseAction(NumbixApp& app) {
   kit.MouseLimitY(152, 152);
   ShowPointer(app);
   // No letters here: one stray key must not delete a drawing. Esc leaves.
-  const auto action = static_cast<Action>(kit::LetteredChoice(kit, MainWindow,
+  const auto action = static_cast<Action>(kit::LetteredChoice(kit, win::MainWindow,
                                                               {{2, 1, "Edit Line", 0x74, 0x71, 1, ' '},
                                                                {15, 1, "Insert Line", 0x74, 0x71, 1, ' '},
                                                                {29, 1, "Delete Line", 0x74, 0x71, 1, ' '}},
                                                               1, 0));
-  kit.ReleaseWindow(MainWindow);
+  kit.ReleaseWindow(win::MainWindow);
   return action;
 }
 

@@ -12,9 +12,12 @@
 #include "lottery/screens/screen_routines.h"
 #include "lottery/screens/two_button_prompt.h"
 #include "lottery/analysis/ranking.h"
+#include "lottery/numbix/numbix_windows.h"
 
 namespace lottery {
 namespace {
+
+namespace win = numbix_windows;
 
 namespace keys = kit::keys;
 
@@ -22,7 +25,6 @@ constexpr std::string_view kDigits = "0123456789";
 // Both kinds of field are two digits wide and end by themselves once full.
 constexpr int kDateFlags = kit::kFieldExitWhenFull;
 constexpr int kNumberFlags = kit::kFieldExitWhenFull;
-constexpr int kNoticeWindow = 3;
 
 const std::string kBlankField = "  ";
 
@@ -86,19 +88,19 @@ struct Form {
     kit().BindNavigationKey(2, 0);
     for (int p = 1; p <= drawSize; ++p) {
       if (IsPowerBall(p))
-        kit().PrintAt(MainWindow, 4, 7, 0x34, "Power Ball:");
+        kit().PrintAt(win::MainWindow, 4, 7, 0x34, "Power Ball:");
       else
-        kit().PrintAt(MainWindow, 4, p + 1, 0x3F, PositionLabel(p));
+        kit().PrintAt(win::MainWindow, 4, p + 1, 0x3F, PositionLabel(p));
     }
-    kit().PrintAt(MainWindow, 3, 1, 0x3F, "Drawing Date:     /    /");
-    kit().PrintAt(MainWindow, 2, 14, 0x30, "Esc Returns to the Main Menu");
-    kit().PrintCentred(MainWindow, 15, 0x30, "To change fields use \x18 or \x19");
+    kit().PrintAt(win::MainWindow, 3, 1, 0x3F, "Drawing Date:     /    /");
+    kit().PrintAt(win::MainWindow, 2, 14, 0x30, "Esc Returns to the Main Menu");
+    kit().PrintCentred(win::MainWindow, 15, 0x30, "To change fields use \x18 or \x19");
   }
 
   void ShowDate() {
-    kit().PrintAt(MainWindow, 18, 1, 0x3F, date[0] + " / " + date[1] + " / " + date[2]);
+    kit().PrintAt(win::MainWindow, 18, 1, 0x3F, date[0] + " / " + date[1] + " / " + date[2]);
   }
-  void ShowNumber(int p) { kit().PrintAt(MainWindow, 17, p + 1, 0x3F, numbers[static_cast<size_t>(p)]); }
+  void ShowNumber(int p) { kit().PrintAt(win::MainWindow, 17, p + 1, 0x3F, numbers[static_cast<size_t>(p)]); }
 
   void StartForm() {
     date.fill(kBlankField);
@@ -123,7 +125,7 @@ struct Form {
   void Notice(NoticeCode code) {
     NoticeCode& pending = app.state.pendingNotice;
     pending = code;
-    ShowNotice(app.services, app.soundOn(), app.mousePresent(), pending, kNoticeWindow);
+    ShowNotice(app.services, app.soundOn(), app.mousePresent(), pending, win::DrawingNotice);
     pending = NoticeCode::None;
   }
 
@@ -196,9 +198,9 @@ void EnterDrawing(NumbixApp& app, int& entryMode, int& slot, int& cancelled) {
 
       case Step::Date: {
         std::string& field = form.date[static_cast<size_t>(d - 1)];
-        kit.LocateCursor(MainWindow, 18 + 5 * (d - 1), 1);
+        kit.LocateCursor(win::MainWindow, 18 + 5 * (d - 1), 1);
         const std::string remembered = field;
-        int key = kit.EditField(MainWindow, field, kDateFlags, kDigits);
+        int key = kit.EditField(win::MainWindow, field, kDateFlags, kDigits);
         if (key == keys::Esc) {
           cancelled = 1;
           step = Step::Finish;
@@ -223,9 +225,9 @@ void EnterDrawing(NumbixApp& app, int& entryMode, int& slot, int& cancelled) {
 
       case Step::Number: {
         std::string& field = form.numbers[static_cast<size_t>(p)];
-        kit.LocateCursor(MainWindow, 17, p + 1);
+        kit.LocateCursor(win::MainWindow, 17, p + 1);
         const std::string remembered = field;
-        int key = kit.EditField(MainWindow, field, kNumberFlags, kDigits);
+        int key = kit.EditField(win::MainWindow, field, kNumberFlags, kDigits);
         if (key == keys::Esc) {
           cancelled = 1;
           step = Step::Finish;
@@ -274,8 +276,8 @@ void EnterDrawing(NumbixApp& app, int& entryMode, int& slot, int& cancelled) {
       }
 
       case Step::Choice: {
-        for (int row = 12; row <= 16; ++row) kit.PrintAt(MainWindow, 2, row, 0x34, std::string(30, ' '));
-        kit.PrintAt(MainWindow, 1, 17, 0x3F, "Press ARROW to change selection");
+        for (int row = 12; row <= 16; ++row) kit.PrintAt(win::MainWindow, 2, row, 0x34, std::string(30, ' '));
+        kit.PrintAt(win::MainWindow, 1, 17, 0x3F, "Press ARROW to change selection");
         kit.BindNavigationKey(1, keys::Right);
         kit.BindNavigationKey(2, keys::Left);
         if (app.mousePresent()) {
@@ -284,14 +286,14 @@ void EnterDrawing(NumbixApp& app, int& entryMode, int& slot, int& cancelled) {
           kit.MouseShow();
         }
         const int chosen = kit::LetteredChoice(
-            kit, MainWindow,
+            kit, win::MainWindow,
             {{2, 13, "Accept", 0x17, 0x17, 1}, {13, 13, "Redo", 0x17, 0x17, 1}, {22, 13, "Cancel", 0x17, 0x17, 1}});
         kit.MouseHide();
         if (chosen == static_cast<int>(Choice::Redo))
-          kit.PrintCentred(MainWindow, 17, 0x3F, "  Use \x18 or \x19 to Change Fields  ");
+          kit.PrintCentred(win::MainWindow, 17, 0x3F, "  Use \x18 or \x19 to Change Fields  ");
         else
-          kit.PrintAt(MainWindow, 1, 17, 0x3F, std::string(31, ' '));
-        kit.ClearRegion(MainWindow, 1, 12, 30, 15);
+          kit.PrintAt(win::MainWindow, 1, 17, 0x3F, std::string(31, ' '));
+        kit.ClearRegion(win::MainWindow, 1, 12, 30, 15);
         if (chosen == static_cast<int>(Choice::Redo)) {
           step = Step::Start;
         } else if (chosen == static_cast<int>(Choice::Cancel)) {
@@ -300,7 +302,7 @@ void EnterDrawing(NumbixApp& app, int& entryMode, int& slot, int& cancelled) {
         } else if (form.mode == StoredDrawingEntry) {
           step = Step::Finish;
         } else {
-          kit.ReleaseWindow(MainWindow);
+          kit.ReleaseWindow(win::MainWindow);
           kit.MouseLimitX(200, 424);
           kit.MouseLimitY(96, 96);
           step = Step::PostAnother;
@@ -310,11 +312,11 @@ void EnterDrawing(NumbixApp& app, int& entryMode, int& slot, int& cancelled) {
 
       case Step::PostAnother: {
         app.OpenFramedWindow(23, 8, 57, 18, 53, 0x75, "", 0x71);
-        kit.PrintAt(MainWindow, 3, 1, 0x71, "DO YOU WISH TO POST ANOTHER?");
-        kit.PrintAt(MainWindow, 3, 7, 0x71, "USE ARROW OR MOUSE TO SELECT");
+        kit.PrintAt(win::MainWindow, 3, 1, 0x71, "DO YOU WISH TO POST ANOTHER?");
+        kit.PrintAt(win::MainWindow, 3, 7, 0x71, "USE ARROW OR MOUSE TO SELECT");
         if (app.mousePresent()) kit.MouseShow();
-        const int chosen = TwoButtonChoice(kit, MainWindow, 8, 18, 3, 1, "No", "Yes", 0x17, 0x17, 1);
-        kit.CloseWindow(MainWindow, app.mainSave);
+        const int chosen = TwoButtonChoice(kit, win::MainWindow, 8, 18, 3, 1, "No", "Yes", 0x17, 0x17, 1);
+        kit.CloseWindow(win::MainWindow, app.mainSave);
         kit.MouseHide();
         if (chosen != 2) {
           step = Step::Finish;
@@ -336,7 +338,7 @@ void EnterDrawing(NumbixApp& app, int& entryMode, int& slot, int& cancelled) {
     }
   }
 
-  kit.ReleaseWindow(MainWindow);
+  kit.ReleaseWindow(win::MainWindow);
   kit.MouseHide();
   kit.EndControls();
 }

@@ -10,9 +10,12 @@
 #include "lottery/numbix/commands.h"
 #include "lottery/numbix/numbix_app.h"
 #include "lottery/analysis/ranking.h"
+#include "lottery/numbix/numbix_windows.h"
 
 namespace lottery {
 namespace {
+
+namespace win = numbix_windows;
 
 namespace keys = kit::keys;
 
@@ -45,23 +48,23 @@ void BuildMainScreen(NumbixApp& app) {
   // The name's field holds 13 characters before the frame.
   std::string shownName = FittedLotteryName(st.lottery.fileName, 13);
   shownName.resize(13, ' ');
-  kit.PrintAt(MainWindow, 1, 1, 0x71, "LOTTERY DATAFILE:" + shownName);
-  kit.PrintAt(MainWindow, 1, 2, 0x71, "STRATEGY:" + st.analysis.strategyName);
-  kit.PrintAt(MainWindow, 1, 3, 0x71, "WHEEL SIZE:" + st.analysis.wheelSizeText);
-  kit.ReleaseWindow(MainWindow);
+  kit.PrintAt(win::MainWindow, 1, 1, 0x71, "LOTTERY DATAFILE:" + shownName);
+  kit.PrintAt(win::MainWindow, 1, 2, 0x71, "STRATEGY:" + st.analysis.strategyName);
+  kit.PrintAt(win::MainWindow, 1, 3, 0x71, "WHEEL SIZE:" + st.analysis.wheelSizeText);
+  kit.ReleaseWindow(win::MainWindow);
 
   app.OpenFramedWindow(12, 15, 28, 17, 50, 0x4F, "", 0x4F);
-  kit.PrintAt(MainWindow, 1, 0, 0x4F, st.settings.biasOn == 1 ? " BIAS ACTIVE" : "BIAS INACTIVE");
-  kit.ReleaseWindow(MainWindow);
+  kit.PrintAt(win::MainWindow, 1, 0, 0x4F, st.settings.biasOn == 1 ? " BIAS ACTIVE" : "BIAS INACTIVE");
+  kit.ReleaseWindow(win::MainWindow);
 
   app.OpenFramedWindow(2, 20, 38, 22, 50, 0x2F, "", 0x2F);
-  kit.PrintCentred(MainWindow, 0, 0x2F, "Synaptor Neural Net Active");
-  kit.ReleaseWindow(MainWindow);
+  kit.PrintCentred(win::MainWindow, 0, 0x2F, "Synaptor Neural Net Active");
+  kit.ReleaseWindow(win::MainWindow);
 
   app.OpenFramedWindow(5, 5, 76, 11, 51, 0x5E, "Ballvane", 0x5E);
-  kit.PrintAt(MainWindow, 9, 5, 0x70, "Alt + First Menu Letter activates menu from keyboard");
+  kit.PrintAt(win::MainWindow, 9, 5, 0x70, "Alt + First Menu Letter activates menu from keyboard");
 
-  kit.MenuBarCreate(MainWindow, 6, {0x17, 0x1F, 0x1F, 0x17}, kMenuTitles);
+  kit.MenuBarCreate(win::MainWindow, 6, {0x17, 0x1F, 0x1F, 0x17}, kMenuTitles);
   std::vector<std::vector<std::string>> items = MenuItems(st.settings);
   for (int menu = 1; menu <= 6; ++menu) {
     const auto& list = items[static_cast<size_t>(menu - 1)];
@@ -167,7 +170,7 @@ bool MainScreenPass(NumbixApp& app, NumbixExit& exit) {
     if (st.handover.commandWord == 1) break;
   }
   kit.MouseHide();
-  kit.ReleaseWindow(MainWindow);
+  kit.ReleaseWindow(win::MainWindow);
   kit.MenuRemove();
   kit.MenuFree();
 
@@ -242,9 +245,9 @@ NumbixExit RunNumbix(NumbixApp& app) {
   st.analysis.wheelSizeText = std::string(NoneMarker);
   st.dataDrive = LocateDataDrive(app.services.dos, [&app, &kit] {
     app.OpenFramedWindow(16, 8, 65, 17, 53, 0x74, "", 0x4E);
-    for (int i = 0; i < 3; ++i) kit.PrintCentred(MainWindow, 2 + 2 * i, 0x4E, DiskBoxLines[i]);
+    for (int i = 0; i < 3; ++i) kit.PrintCentred(win::MainWindow, 2 + 2 * i, 0x4E, DiskBoxLines[i]);
     kit.WaitKey();
-    kit.CloseWindow(MainWindow, app.mainSave);
+    kit.CloseWindow(win::MainWindow, app.mainSave);
   });
   st.biasWeights = BuildBiasWeights();
   // A settings file that cannot be used (a pipe in its place, say) is

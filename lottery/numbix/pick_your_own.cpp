@@ -13,9 +13,12 @@
 #include "lottery/analysis/ranking.h"
 #include "lottery/analysis/tickets.h"
 #include "lottery/numbix/screen_helpers.h"
+#include "lottery/numbix/numbix_windows.h"
 
 namespace lottery {
 namespace {
+
+namespace win = numbix_windows;
 
 constexpr int kMaxPicks = 18;
 
@@ -51,14 +54,14 @@ bool EntryPass(NumbixApp& app, int pass, std::vector<std::int16_t>& picks) {
   kit.ClearScreen(app.monochrome() ? 0x07 : 0x17);
   app.DrawBackground(0x38, 8, 3);
   app.OpenFramedWindow(15, 2, 69, 24, 0x34, 0x7C, "Enter U-Pick" + kind, 0x71);
-  kit.PrintCentred(MainWindow, 15, 0, "Enter your " + kind + " numbers");
-  kit.PrintAt(MainWindow, 7, 16, 0, "You may enter the numbers in any order");
-  kit.PrintAt(MainWindow, 7, 17, 0, "that you choose.  To abort and not save");
-  kit.PrintAt(MainWindow, 7, 18, 0, "your current entries press the Esc key.");
+  kit.PrintCentred(win::MainWindow, 15, 0, "Enter your " + kind + " numbers");
+  kit.PrintAt(win::MainWindow, 7, 16, 0, "You may enter the numbers in any order");
+  kit.PrintAt(win::MainWindow, 7, 17, 0, "that you choose.  To abort and not save");
+  kit.PrintAt(win::MainWindow, 7, 18, 0, "your current entries press the Esc key.");
 
   std::array<std::string, kMaxPicks + 1> values;
   values.fill("  ");
-  kit.BeginControls(MainWindow, wheelSize, 1);
+  kit.BeginControls(win::MainWindow, wheelSize, 1);
   for (int n = 1; n <= wheelSize; ++n) {
     auto [column, row] = FieldPlace(n);
     kit.DefineField(n, column, row, PickFieldLabel(n), 0, kit::kFieldExitWhenFull, "1234567890",
@@ -78,7 +81,7 @@ bool EntryPass(NumbixApp& app, int pass, std::vector<std::int16_t>& picks) {
     if (r.flag == 0) {
       if (r.key == kit::keys::Esc) {
         kit.EndControls();
-        kit.CloseWindow(MainWindow, app.mainSave);
+        kit.CloseWindow(win::MainWindow, app.mainSave);
         picks.clear();
         return false;
       }
@@ -124,7 +127,7 @@ void PickYourOwn(NumbixApp& app) {
   for (int pass = 1; pass <= passes; ++pass) {
     if (!EntryPass(app, pass, picks)) return;
     ApplyPickedNumbers(app.state, pass, picks);
-    app.kit().ShowWindow(MainWindow);
+    app.kit().ShowWindow(win::MainWindow);
   }
 }
 

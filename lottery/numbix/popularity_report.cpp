@@ -8,8 +8,11 @@
 #include "lottery/numbix/commands.h"
 #include "lottery/numbix/printouts.h"
 #include "lottery/numbix/screen_helpers.h"
+#include "lottery/numbix/numbix_windows.h"
 
 namespace lottery {
+
+namespace win = numbix_windows;
 
 void PopularityReport(NumbixApp& app) {
   kit::WindowKit& kit = app.kit();
@@ -35,9 +38,9 @@ void PopularityReport(NumbixApp& app) {
     // The title in blue on the window's grey (blue on blue could not be read).
     app.OpenFramedWindow(19, 9, 61, 15, 52, 0x74, "Popularity Selection Screen", 0x71);
     ShowPointer(app);
-    kind = TwoButtonChoice(kit, MainWindow, 24, 3, 1, 1, " Power Ball ", " Regular No's ", 0x1E, 0x1C, 2);
+    kind = TwoButtonChoice(kit, win::MainWindow, 24, 3, 1, 1, " Power Ball ", " Regular No's ", 0x1E, 0x1C, 2);
     kit.MouseHide();
-    kit.CloseWindow(MainWindow, app.mainSave);
+    kit.CloseWindow(win::MainWindow, app.mainSave);
   }
 
   const std::vector<std::string> lines = PopularityLines(st, kind);
@@ -45,21 +48,21 @@ void PopularityReport(NumbixApp& app) {
   kit.MouseLimitX(208, 456);
   kit.MouseLimitY(96, 96);
   app.OpenFramedWindow(25, 10, 58, 16, 50, 0x47, "", 0x47);
-  kit.PrintAt(MainWindow, 6, 0, 0x47, "Select Output Mode");
-  kit.PrintAt(MainWindow, 1, 4, 0x47, "USE ARROW OR MOUSE TO CHANGE");
+  kit.PrintAt(win::MainWindow, 6, 0, 0x47, "Select Output Mode");
+  kit.PrintAt(win::MainWindow, 1, 4, 0x47, "USE ARROW OR MOUSE TO CHANGE");
   ShowPointer(app);
-  const int output = TwoButtonChoice(kit, MainWindow, 5, 16, 1, 1, "Screen", "Printer", 0x47, 0x47, 1);
+  const int output = TwoButtonChoice(kit, win::MainWindow, 5, 16, 1, 1, "Screen", "Printer", 0x47, 0x47, 1);
   kit.MouseHide();
 
-  kit.ReleaseWindow(MainWindow);
+  kit.ReleaseWindow(win::MainWindow);
   if (output == 1) {
     app.OpenFramedWindow(9, 4, 71, 21, 54, 0x74, "LOTTERY NUMBER POPULARITY", 0x71);
-    kit.PrintAt(MainWindow, 2, 6, 0x70, "USE Esc TO RETURN");
-    kit.PrintAt(MainWindow, 2, 7, 0x70, "TO THE MAIN MENU.");
+    kit.PrintAt(win::MainWindow, 2, 6, 0x70, "USE Esc TO RETURN");
+    kit.PrintAt(win::MainWindow, 2, 7, 0x70, "TO THE MAIN MENU.");
     kit.MouseLimitX(248, 376);
     kit.MouseLimitY(40, 136);
-    kit.PrintCentred(MainWindow, 16, 0x71, "USE ARROW KEYS OR MOUSE TO MOVE UP AND DOWN");
-    kit.BeginControls(MainWindow, 1, 1);
+    kit.PrintCentred(win::MainWindow, 16, 0x71, "USE ARROW KEYS OR MOUSE TO MOVE UP AND DOWN");
+    kit.BeginControls(win::MainWindow, 1, 1);
     kit.PickList(1, 21, 1, 15, 12, 0, static_cast<int>(lines.size()), lines, 0x17, 0x17, 0x71, 1);
     ShowPointer(app);
     for (;;) {
@@ -68,7 +71,7 @@ void PopularityReport(NumbixApp& app) {
     }
     kit.MouseHide();
     kit.EndControls();
-    kit.ReleaseWindow(MainWindow);
+    kit.ReleaseWindow(win::MainWindow);
   } else {
     SendToPrinter(app, "Number popularity", PopularityPrintout(lines));
   }

@@ -3,8 +3,11 @@
 #include "lottery/numbix/commands.h"
 #include "lottery/numbix/printouts.h"
 #include "lottery/numbix/screen_helpers.h"
+#include "lottery/numbix/numbix_windows.h"
 
 namespace lottery {
+
+namespace win = numbix_windows;
 
 void PrintHistory(NumbixApp& app) {
   kit::WindowKit& kit = app.kit();
@@ -19,13 +22,13 @@ void PrintHistory(NumbixApp& app) {
   kit.MouseLimitX(232, 400);
   kit.MouseLimitY(96, 96);
   app.OpenFramedWindow(5, 10, 73, 15, 181, 0x71, "", 0x74);
-  kit.PrintCentred(MainWindow, 1, 0x74, "PLEASE SET PRINTER AT THE TOP OF THE PAGE AND PRESS ANY KEY.");
-  kit.PrintCentred(MainWindow, 2, 0x74, "PRESS Esc TO CANCEL AND RETURN TO THE MAIN MENU.");
+  kit.PrintCentred(win::MainWindow, 1, 0x74, "PLEASE SET PRINTER AT THE TOP OF THE PAGE AND PRESS ANY KEY.");
+  kit.PrintCentred(win::MainWindow, 2, 0x74, "PRESS Esc TO CANCEL AND RETURN TO THE MAIN MENU.");
   if (kit.WaitKey() == kit::keys::Esc) {
     kit.CloseAllWindows();
     return;
   }
-  kit.ReleaseWindow(MainWindow);
+  kit.ReleaseWindow(win::MainWindow);
   SendToPrinter(app, "Drawing history", HistoryPrintout(app.state.lottery, app.services.dos.Now()));
 }
 

@@ -8,12 +8,12 @@
 #include "lottery/numbix/commands.h"
 #include "lottery/numbix/screen_helpers.h"
 #include "lottery/analysis/tickets.h"
+#include "lottery/numbix/numbix_windows.h"
 
 namespace lottery {
 namespace {
 
-constexpr int kHeadingWindow = 2;
-constexpr int kSortingWindow = 3;
+namespace win = numbix_windows;
 
 }  // namespace
 
@@ -46,12 +46,12 @@ void PrintTickets(NumbixApp& app) {
 
   app.DrawBackground(0x38, 8, 3);
   app.OpenFramedWindow(16, 8, 65, 16, 0x35, 0x74, "", 0x4E);
-  kit.PrintCentred(MainWindow, 2, 0x4E, "PLEASE WAIT - PROGRAM IS GETTING");
-  kit.PrintCentred(MainWindow, 4, 0x4E, "THE TICKET SELECTION YOU REQUESTED");
+  kit.PrintCentred(win::MainWindow, 2, 0x4E, "PLEASE WAIT - PROGRAM IS GETTING");
+  kit.PrintCentred(win::MainWindow, 4, 0x4E, "THE TICKET SELECTION YOU REQUESTED");
 
   const std::string fault = MakeTickets(st);
   if (!fault.empty()) {
-    kit.CloseWindow(MainWindow, app.mainSave);
+    kit.CloseWindow(win::MainWindow, app.mainSave);
     kit::ShowFaultBox(app.kit(), " NO TICKETS ", fault, "Restore RANDOMNO.DAT to make tickets again.");
     return;
   }
@@ -64,32 +64,32 @@ void PrintTickets(NumbixApp& app) {
   kit.MouseLimitX((31 - wheelSize) * 8, wheelSize * 8 + 384);
   kit.MouseLimitY(72, 144);
   app.OpenFramedWindow(4, 2, 78, 24, 7, 0x1F, "", 0x17);
-  kit.PrintAt(MainWindow, 5, 18, 0x17,
+  kit.PrintAt(win::MainWindow, 5, 18, 0x17,
               "USE ARROW KEYS OR MOUSE TO MOVE THE TICKET SELECTION UP OR DOWN");
-  kit.PrintCentred(MainWindow, 19, 0x17,
+  kit.PrintCentred(win::MainWindow, 19, 0x17,
                    "PRESS ENTER, OR THE LEFT MOUSE BUTTON, TO SELECT FOR PRINTING.");
-  kit.PrintCentred(MainWindow, 20, 0x17, "PRESS F1 TO START PRINTING AND RETURN TO THE MAIN MENU.");
-  kit.PrintCentred(MainWindow, 3, 0x1E, numbersText);
+  kit.PrintCentred(win::MainWindow, 20, 0x17, "PRESS F1 TO START PRINTING AND RETURN TO THE MAIN MENU.");
+  kit.PrintCentred(win::MainWindow, 3, 0x1E, numbersText);
   if (powerBall) {
-    kit.PrintCentred(MainWindow, 4, 0x1C, powerBallsText);
-    kit.PrintAt(MainWindow, 49, 5, 0xFC, "Pwr Ball");
+    kit.PrintCentred(win::MainWindow, 4, 0x1C, powerBallsText);
+    kit.PrintAt(win::MainWindow, 49, 5, 0xFC, "Pwr Ball");
   }
 
   kit::SaveBuffer headingSave;
   // Double lines without a shadow (frame 5 rather than 9): a shadow would
   // fall on the "No's Selected:" line right below the heading.
-  kit.OpenWindow(8, 3, 74, 5, 5, 0x1B, "", headingSave, kHeadingWindow);
-  kit.PrintAt(kHeadingWindow, 16, 0, 0x1E, "LOTTERY TICKET DRAWING PRINTOUT");
+  kit.OpenWindow(8, 3, 74, 5, 5, 0x1B, "", headingSave, win::TicketHeading);
+  kit.PrintAt(win::TicketHeading, 16, 0, 0x1E, "LOTTERY TICKET DRAWING PRINTOUT");
 
   kit::SaveBuffer sortingSave;
-  kit.OpenWindow(16, 8, 65, 16, 0x35, 0x74, "", sortingSave, kSortingWindow);
-  kit.PrintAt(kSortingWindow, 8, 2, 0x4E, "PLEASE WAIT - PROGRAM IS DOING");
-  kit.PrintAt(kSortingWindow, 9, 4, 0x4E, "A SIGNIFICANT BIT OF SORTING");
+  kit.OpenWindow(16, 8, 65, 16, 0x35, 0x74, "", sortingSave, win::TicketSorting);
+  kit.PrintAt(win::TicketSorting, 8, 2, 0x4E, "PLEASE WAIT - PROGRAM IS DOING");
+  kit.PrintAt(win::TicketSorting, 9, 4, 0x4E, "A SIGNIFICANT BIT OF SORTING");
   const std::vector<std::string> entries = TicketListEntries(st);
-  kit.CloseWindow(kSortingWindow, sortingSave);
+  kit.CloseWindow(win::TicketSorting, sortingSave);
 
   const int ticketSize = st.lottery.ticketSize;
-  kit.BeginControls(MainWindow, 1, 1);
+  kit.BeginControls(win::MainWindow, 1, 1);
   kit.MarkList(1, 27 - 2 * ticketSize, 6, 2 * ticketSize + 28, 10, 0, TicketCount, entries, 0x1E,
                0x71, 0x1E, 0xFB);
   ShowPointer(app);
@@ -102,13 +102,13 @@ void PrintTickets(NumbixApp& app) {
   }
 
   kit.MouseHide();
-  kit.ShowWindow(MainWindow);
+  kit.ShowWindow(win::MainWindow);
   std::vector<std::string> marked;
   for (int entry = 1; entry <= static_cast<int>(entries.size()); ++entry)
     if (kit.Marked(entry)) marked.push_back(entries[static_cast<size_t>(entry - 1)]);
   kit.EndControls();
   // The heading stays on the screen; the main screen is built over it.
-  kit.ReleaseWindow(kHeadingWindow);
+  kit.ReleaseWindow(win::TicketHeading);
   if (!marked.empty())
     SendToPrinter(app, "Lottery tickets", TicketsPrintout(marked, app.services.dos.Now()));
 }

@@ -9,9 +9,12 @@
 #include "lottery/analysis/scan_engine.h"
 #include "lottery/analysis/scan_history.h"
 #include "lottery/numbix/screen_helpers.h"
+#include "lottery/numbix/numbix_windows.h"
 
 namespace lottery {
 namespace {
+
+namespace win = numbix_windows;
 
 const std::string V = "\xB3";
 
@@ -59,7 +62,7 @@ void DrawScanTable(NumbixApp& app, std::uint8_t attr) {
   const int ticketSize = app.state.lottery.ticketSize;
   const auto lines = ScanTableScreenLines(ticketSize);
   for (size_t row = 0; row < lines.size(); ++row)
-    app.kit().PrintAt(MainWindow, ScanTableOffset(ticketSize), static_cast<int>(row), attr, lines[row]);
+    app.kit().PrintAt(win::MainWindow, ScanTableOffset(ticketSize), static_cast<int>(row), attr, lines[row]);
 }
 
 void ShowScanCell(NumbixApp& app, int s, int w, int h, std::uint8_t attr, bool blankZero) {
@@ -67,10 +70,10 @@ void ShowScanCell(NumbixApp& app, int s, int w, int h, std::uint8_t attr, bool b
   const int count = app.state.scanTable.at(s, w, h);
   std::string text = ScanCellText(count, h);
   if (blankZero && count == 0) text.assign(text.size(), ' ');
-  app.kit().PrintAt(MainWindow, ScanCellColumn(ticketSize, w, h), ScanCellRow(s), attr, text);
+  app.kit().PrintAt(win::MainWindow, ScanCellColumn(ticketSize, w, h), ScanCellRow(s), attr, text);
 }
 
-bool AskYesNo(NumbixApp& app, int window, const std::string& title) {
+bool AskYesNo(NumbixApp& app, kit::WindowNumber window, const std::string& title) {
   kit::WindowKit& kit = app.kit();
   kit::SaveBuffer save;
   kit.OpenWindow(22, 10, 59, 14, 0x34, 0x1E, title, save, window);
@@ -85,8 +88,7 @@ bool AskYesNo(NumbixApp& app, int window, const std::string& title) {
 }
 
 void ShowScanTable(NumbixApp& app, int mode) {
-  constexpr int kDialogWindow = 3;
-  if (mode == 0 && !AskYesNo(app, kDialogWindow, "Do You Want to Print the Screen")) return;
+  if (mode == 0 && !AskYesNo(app, win::PrintQuestion, "Do You Want to Print the Screen")) return;
   SendToPrinter(app, "Synaptor history", ScanTablePrintout(app.state.scanTable, app.state.lottery.ticketSize));
 }
 

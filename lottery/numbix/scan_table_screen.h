@@ -21,7 +21,7 @@ void ShowScanCell(NumbixApp& app, int s, int w, int h, std::uint8_t attr, bool b
 
 // A Yes / No question in a small box: Y, N or a button answers. " No " is
 // the first choice offered.
-bool AskYesNo(NumbixApp& app, int window, const std::string& title);
+bool AskYesNo(NumbixApp& app, kit::WindowNumber window, const std::string& title);
 
 // mode 0 asks "Do You Want to Print the Screen" and prints on yes; mode 1
 // prints without asking. The printout ends with a form feed.

@@ -7,6 +7,7 @@
 #include "kits/window_kit/dialogs.h"
 #include "lottery/screens/play_sound_clip.h"
 #include "lottery/numbix/numbix_app.h"
+#include "lottery/numbix/numbix_windows.h"
 
 namespace lottery {
 
@@ -47,7 +48,7 @@ inline int ChooseLetteredItem(NumbixApp& app, int column, int row, int width,
                               const std::vector<std::string>& items) {
   kit::WindowKit& kit = app.kit();
   const int count = static_cast<int>(items.size());
-  kit.BeginControls(MainWindow, 1, 1);
+  kit.BeginControls(numbix_windows::MainWindow, 1, 1);
   kit.PickList(1, column, row, width, count, 0, count, items, 0x71, 0x17, 0x71, 1);
   ShowPointer(app);
   int choice = -1;
@@ -60,7 +61,7 @@ inline int ChooseLetteredItem(NumbixApp& app, int column, int row, int width,
   }
   kit.MouseHide();
   kit.EndControls();
-  kit.CloseWindow(MainWindow, app.mainSave);
+  kit.CloseWindow(numbix_windows::MainWindow, app.mainSave);
   return choice;
 }
 

@@ -10,13 +10,15 @@
 #include "lottery/screens/screen_routines.h"
 #include "lottery/analysis/auto_select.h"
 #include "lottery/numbix/commands.h"
+#include "lottery/numbix/numbix_windows.h"
 
 namespace lottery {
 namespace {
 
+namespace win = numbix_windows;
+
 constexpr int kMaxListedFiles = 50;
 // The window record of the notification box, apart from MainWindow.
-constexpr int kNoticeWindow = 5;
 
 const char* const kInstructions[15] = {
     "",
@@ -63,8 +65,8 @@ void SelectLotteryFile(NumbixApp& app, int& cancelled) {
 
   app.OpenFramedWindow(30, 3, 75, 23, 53, 0x74, "INSTRUCTIONS", 0x71);
   for (int row = 1; row <= 15; ++row)
-    if (kInstructions[row - 1][0] != '\0') kit.PrintAt(MainWindow, 2, row, 0x71, kInstructions[row - 1]);
-  kit.ReleaseWindow(MainWindow);
+    if (kInstructions[row - 1][0] != '\0') kit.PrintAt(win::MainWindow, 2, row, 0x71, kInstructions[row - 1]);
+  kit.ReleaseWindow(win::MainWindow);
 
   app.OpenFramedWindow(3, 3, 26, 23, 53, 0x74, "LOTTERIES", 0x47);
   if (app.mousePresent()) {
@@ -72,7 +74,7 @@ void SelectLotteryFile(NumbixApp& app, int& cancelled) {
     kit.MouseLimitX(48, 160);
     kit.MouseLimitY(32, 160);
   }
-  kit.BeginControls(MainWindow, 1, 1);
+  kit.BeginControls(win::MainWindow, 1, 1);
   // The list shows each name in its 12 columns; the entry's number picks the
   // file, so a shortened name still opens the file it stands for.
   std::vector<std::string> shown;
@@ -87,7 +89,7 @@ void SelectLotteryFile(NumbixApp& app, int& cancelled) {
     if (choice.flag != 0 || choice.key == kit::keys::Esc) break;
   }
   kit.EndControls();
-  kit.ReleaseWindow(MainWindow);
+  kit.ReleaseWindow(win::MainWindow);
 
   const bool escaped = choice.flag == 0;
   if (escaped) {
@@ -99,8 +101,8 @@ void SelectLotteryFile(NumbixApp& app, int& cancelled) {
     cancelled = 0;
     kit.MouseHide();
     app.OpenFramedWindow(39, 20, 65, 22, 50, 0x2F, "", 0x2F);
-    kit.PrintAt(MainWindow, 4, 0, 0x2F, "LOADING DATA FILE");
-    kit.ReleaseWindow(MainWindow);
+    kit.PrintAt(win::MainWindow, 4, 0, 0x2F, "LOADING DATA FILE");
+    kit.ReleaseWindow(win::MainWindow);
 
     // A directory named like a lottery file is listed but cannot be opened
     // as one. The file is read into a copy: a file that fails to load must
@@ -121,7 +123,7 @@ void SelectLotteryFile(NumbixApp& app, int& cancelled) {
       // A file that failed to load is not loaded: every command that needs a
       // file asks for one again, and nothing is ever saved over the broken file.
       st.lottery.fileName = std::string(NoneMarker);
-      ShowNotice(app.services, app.soundOn(), app.mousePresent(), st.pendingNotice, kNoticeWindow);
+      ShowNotice(app.services, app.soundOn(), app.mousePresent(), st.pendingNotice, win::FileNotice);
     }
   }
 

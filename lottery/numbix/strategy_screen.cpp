@@ -7,9 +7,12 @@
 #include "lottery/numbix/pick_your_own.h"
 #include "lottery/analysis/ranking.h"
 #include "lottery/numbix/screen_helpers.h"
+#include "lottery/numbix/numbix_windows.h"
 
 namespace lottery {
 namespace {
+
+namespace win = numbix_windows;
 
 // The explanation under the list. The accent (0x60) opens the quotes, 0xAB
 // is the one-half sign of code page 437 and 0xFF a blank that indents.
@@ -50,7 +53,7 @@ void StrategyScreen(NumbixApp& app, int& cancel) {
   kit.MouseLimitX(168, 464);
   kit.MouseLimitY(32, 64);
   app.OpenFramedWindow(5, 3, 75, 23, 0x35, 0x74, "SELECT DESIRED SORT STRATEGY", 0x71);
-  for (const auto& [row, text] : kExplanation) kit.PrintAt(MainWindow, 2, row, 0x71, text);
+  for (const auto& [row, text] : kExplanation) kit.PrintAt(win::MainWindow, 2, row, 0x71, text);
 
   cancel = 0;
   const int choice = ChooseLetteredItem(app, 14, 0, 39, kItems);

@@ -7,8 +7,11 @@
 #include "lottery/screens/screen_routines.h"
 #include "lottery/numbix/commands.h"
 #include "lottery/numbix/screen_helpers.h"
+#include "lottery/numbix/numbix_windows.h"
 
 namespace lottery {
+
+namespace win = numbix_windows;
 
 void WheelSizeScreen(NumbixApp& app, int& cancel) {
   kit::WindowKit& kit = app.kit();
@@ -30,9 +33,9 @@ void WheelSizeScreen(NumbixApp& app, int& cancel) {
     kit.MouseLimitX(248, 360);
     kit.MouseLimitY(84, 104);
     app.OpenFramedWindow(10, 6, 70, 20, 0x35, 0x74, "", 0x71);
-    kit.PrintAt(MainWindow, 12, 1, 0x71, "SELECT THE DESIRED SIZE OF THE WHEEL");
-    kit.PrintAt(MainWindow, 4, 10, 0x71, "THIS SELECTION WILL DETERMINE THE AMOUNT OF NUMBERS");
-    kit.PrintAt(MainWindow, 13, 11, 0x71, "THAT ARE WHEELED BY THE COMPUTER.");
+    kit.PrintAt(win::MainWindow, 12, 1, 0x71, "SELECT THE DESIRED SIZE OF THE WHEEL");
+    kit.PrintAt(win::MainWindow, 4, 10, 0x71, "THIS SELECTION WILL DETERMINE THE AMOUNT OF NUMBERS");
+    kit.PrintAt(win::MainWindow, 13, 11, 0x71, "THAT ARE WHEELED BY THE COMPUTER.");
 
     const std::vector<std::string> items = {" A. 12 Numbers", " B. 14 Numbers", " C. 16 Numbers",
                                             " D. 18 Numbers"};

@@ -18,25 +18,25 @@
 #include "lottery/analysis/scan_save.h"
 #include "lottery/numbix/scan_table_screen.h"
 #include "lottery/numbix/screen_helpers.h"
+#include "lottery/numbix/numbix_windows.h"
 
 namespace lottery {
 namespace {
 
-namespace keys = kit::keys;
+namespace win = numbix_windows;
 
-constexpr int kStatusWindow = 2;
-constexpr int kDialogWindow = 3;
+namespace keys = kit::keys;
 
 // The scan's status line across the bottom of the screen.
 class StatusLine {
  public:
   explicit StatusLine(kit::WindowKit& kit) : kit_(kit) {}
   void Open() {
-    kit_.OpenWindow(14, 22, 70, 24, 7, 0x4E, "", save_, kStatusWindow);
-    kit_.ShowWindow(kStatusWindow);
+    kit_.OpenWindow(14, 22, 70, 24, 7, 0x4E, "", save_, win::ScanStatus);
+    kit_.ShowWindow(win::ScanStatus);
   }
   void Close() {
-    if (kit_.WindowOpen(kStatusWindow)) kit_.CloseWindow(kStatusWindow, save_);
+    if (kit_.WindowOpen(win::ScanStatus)) kit_.CloseWindow(win::ScanStatus, save_);
   }
   StatusLine(const StatusLine&) = delete;
   StatusLine& operator=(const StatusLine&) = delete;
@@ -48,8 +48,8 @@ class StatusLine {
   // The text without a refresh, for the scan, which refreshes once per
   // strategy and wheel size.
   void Write(const std::string& text) {
-    kit_.ClearWindow(kStatusWindow);
-    kit_.PrintCentred(kStatusWindow, 0, 0x4E, text);
+    kit_.ClearWindow(win::ScanStatus);
+    kit_.PrintCentred(win::ScanStatus, 0, 0x4E, text);
   }
 
  private:
@@ -61,13 +61,13 @@ class StatusLine {
 class WaitBox {
  public:
   WaitBox(kit::WindowKit& kit, const char* line1, const char* line2) : kit_(kit) {
-    kit_.OpenWindow(18, 10, 61, 15, 0x36, 0x4C, "", save_, kDialogWindow);
-    kit_.ShowWindow(kDialogWindow);
-    kit_.PrintAt(kDialogWindow, 1, 1, 0x4E, line1);
-    kit_.PrintAt(kDialogWindow, 1, 2, 0x4E, line2);
+    kit_.OpenWindow(18, 10, 61, 15, 0x36, 0x4C, "", save_, win::ScanDialog);
+    kit_.ShowWindow(win::ScanDialog);
+    kit_.PrintAt(win::ScanDialog, 1, 1, 0x4E, line1);
+    kit_.PrintAt(win::ScanDialog, 1, 2, 0x4E, line2);
     kit_.Refresh();
   }
-  ~WaitBox() { kit_.CloseWindow(kDialogWindow, save_); }
+  ~WaitBox() { kit_.CloseWindow(win::ScanDialog, save_); }
   WaitBox(const WaitBox&) = delete;
   WaitBox& operator=(const WaitBox&) = delete;
 
@@ -80,8 +80,8 @@ class WaitBox {
 bool AskSave(NumbixApp& app) {
   kit::WindowKit& kit = app.kit();
   kit::SaveBuffer save;
-  kit.OpenWindow(10, 5, 70, 20, 0x35, 0x24, "", save, kDialogWindow);
-  kit.ShowWindow(kDialogWindow);
+  kit.OpenWindow(10, 5, 70, 20, 0x35, 0x24, "", save, win::ScanDialog);
+  kit.ShowWindow(win::ScanDialog);
   static constexpr const char* kText[] = {
       "Do you wish to save this entry?  Saving the entry will",
       "permanently change the database for this lottery file.",
@@ -92,16 +92,16 @@ bool AskSave(NumbixApp& app) {
       "made. Saving this entry will change the database, and",
       "it will also change the ticket printout.",
   };
-  for (int row = 1; row <= 8; ++row) kit.PrintAt(kDialogWindow, 1, row, 0x2F, kText[row - 1]);
+  for (int row = 1; row <= 8; ++row) kit.PrintAt(win::ScanDialog, 1, row, 0x2F, kText[row - 1]);
   // The pointer may reach the button row only.
   kit.MouseLimitX(192, 456);
   kit.MouseLimitY(128, 128);
   ShowPointer(app);
   // Esc keeps the entry out, as "Do Not Save Entry" does.
   const int answer =
-      TwoButtonChoice(kit, kDialogWindow, 13, 29, 10, 2, "Save Entry", "Do Not Save Entry", 0x47, 0x47, 1, 2);
+      TwoButtonChoice(kit, win::ScanDialog, 13, 29, 10, 2, "Save Entry", "Do Not Save Entry", 0x47, 0x47, 1, 2);
   kit.MouseHide();
-  kit.CloseWindow(kDialogWindow, save);
+  kit.CloseWindow(win::ScanDialog, save);
   return answer == 1;
 }
 
@@ -142,7 +142,7 @@ void ReviewHistory(NumbixApp& app, StatusLine& status) {
     kit::ShowFaultBox(app.kit(), " SYNAPTOR HISTORY ", read.message);
     return;
   }
-  kit.SetTitleText(MainWindow, 0x8F, "SYNAPTOR WINNING TICKET MEMORY SCAN");
+  kit.SetTitleText(win::MainWindow, 0x8F, "SYNAPTOR WINNING TICKET MEMORY SCAN");
   size_t next = 0;
   for (int s = 1; s <= ScanRows; ++s)
     for (int w = 1; w <= WheelIndexes; ++w) {
@@ -179,7 +179,7 @@ void Scan(NumbixApp& app, StatusLine& status) {
   app.OpenFramedWindow(1, 1, 80, 25, 4, 0x71, "SYNAPTOR - WINNING TICKET SCAN MODE - " + shownName, tableAttr);
   DrawScanTable(app, tableAttr);
 
-  const bool printing = AskYesNo(app, kDialogWindow, "Print Winning Tickets");
+  const bool printing = AskYesNo(app, win::ScanDialog, "Print Winning Tickets");
   if (printing) {
     if (int error = WriteTicketWorkFiles(st.dataDrive, ScanResult{}); error != 0)
       kit::ShowFaultBox(app.kit(), " TICKET FILES ", "The ticket work files could not be written:", std::strerror(error));
@@ -213,7 +213,7 @@ void Scan(NumbixApp& app, StatusLine& status) {
   ShowScanTable(app, 0);
   if (!AskSave(app)) return;
   SaveEntry(app);
-  if (AskYesNo(app, kDialogWindow, "Do You Want to Review History")) ReviewHistory(app, status);
+  if (AskYesNo(app, win::ScanDialog, "Do You Want to Review History")) ReviewHistory(app, status);
 }
 
 AutoSelectResult ChooseStrategy(NumbixApp& app) {
@@ -251,7 +251,7 @@ void WinningTicketScan(NumbixApp& app) {
     st.analysis.wheelSize = wheelBefore;
     st.analysis.wheelSizeText = wheelTextBefore;
   }
-  if (app.kit().WindowOpen(MainWindow)) app.kit().CloseWindow(MainWindow, app.mainSave);
+  if (app.kit().WindowOpen(win::MainWindow)) app.kit().CloseWindow(win::MainWindow, app.mainSave);
 }
 
 }  // namespace lottery

@@ -5,8 +5,11 @@
 #include "lottery/common/lottery_conversion.h"
 #include "lottery/remaker/remaker_app.h"
 #include "lottery/screens/screen_routines.h"
+#include "lottery/remaker/remaker_windows.h"
 
 namespace lottery {
+
+namespace win = remaker_windows;
 
 void ShowReport(RemakerApp& app, const std::string& title, const std::string& text) {
   kit::WindowKit& kit = app.kit();
@@ -18,14 +21,14 @@ void ShowReport(RemakerApp& app, const std::string& title, const std::string& te
   const int top = 9 - static_cast<int>(lines.size()) / 2;
   const int bottom = top + static_cast<int>(lines.size()) + 3;
   kit::SaveBuffer save;
-  kit.OpenWindow(9, top, 72, bottom, 53, 0x74, title, save, 2);
-  kit.SetTitleAttribute(2, 0x47);
-  kit.ShowWindow(2);
-  for (std::size_t i = 0; i < lines.size(); ++i) kit.PrintAt(2, 1, static_cast<int>(i), 0x71, lines[i]);
+  kit.OpenWindow(9, top, 72, bottom, 53, 0x74, title, save, win::Report);
+  kit.SetTitleAttribute(win::Report, 0x47);
+  kit.ShowWindow(win::Report);
+  for (std::size_t i = 0; i < lines.size(); ++i) kit.PrintAt(win::Report, 1, static_cast<int>(i), 0x71, lines[i]);
   ConfinePointer(app, 10, top + 1, 71, bottom - 1);
-  kit::LetteredChoice(kit, 2, {{28, static_cast<int>(lines.size()) + 1, " OK ", 0x17, 0x17, 1, 'O'}}, 1, 1);
+  kit::LetteredChoice(kit, win::Report, {{28, static_cast<int>(lines.size()) + 1, " OK ", 0x17, 0x17, 1, 'O'}}, 1, 1);
   kit.MouseHide();
-  kit.CloseWindow(2, save);
+  kit.CloseWindow(win::Report, save);
 }
 
 bool MayChangeFiles(RemakerApp& app) {
@@ -42,30 +45,30 @@ void FileAction(RemakerApp& app, const LotteryEntry& entry) {
   const std::vector<std::string> about =
       kit::WrapWords(std::string(KindWord(entry.check.kind)) + ": " + entry.check.reason, 62);
   for (std::size_t i = 0; i < about.size() && i < 2; ++i)
-    kit.PrintAt(MainWindow, 1, static_cast<int>(i) + 1, 0x71, about[i]);
+    kit.PrintAt(win::MainWindow, 1, static_cast<int>(i) + 1, 0x71, about[i]);
 
   std::vector<kit::ChoiceButton> buttons;
   switch (entry.check.kind) {
     case LotteryFileKind::Older:
-      kit.PrintAt(MainWindow, 1, 4, 0x71, "Converting rebuilds the position hit counts by posting its");
-      kit.PrintAt(MainWindow, 1, 5, 0x71, "drawings oldest first, and keeps the original as " + OldCopyName(name) + ".");
+      kit.PrintAt(win::MainWindow, 1, 4, 0x71, "Converting rebuilds the position hit counts by posting its");
+      kit.PrintAt(win::MainWindow, 1, 5, 0x71, "drawings oldest first, and keeps the original as " + OldCopyName(name) + ".");
       buttons = {{18, 7, " Convert ", 0x17, 0x17, 1, 'C'}, {38, 7, " Back ", 0x17, 0x17, 1, 'B'}};
       break;
     case LotteryFileKind::Current:
-      kit.PrintAt(MainWindow, 1, 4, 0x71, "Drawings newer than its newest one can be imported into it");
-      kit.PrintAt(MainWindow, 1, 5, 0x71, "from a results file (.csv) here or in ../import.");
+      kit.PrintAt(win::MainWindow, 1, 4, 0x71, "Drawings newer than its newest one can be imported into it");
+      kit.PrintAt(win::MainWindow, 1, 5, 0x71, "from a results file (.csv) here or in ../import.");
       buttons = {{14, 7, " Import Drawings ", 0x17, 0x17, 1, 'I'}, {38, 7, " Back ", 0x17, 0x17, 1, 'B'}};
       break;
     case LotteryFileKind::Unreadable:
-      kit.PrintAt(MainWindow, 1, 4, 0x71, "It is neither converted nor written; it stays as it is.");
+      kit.PrintAt(win::MainWindow, 1, 4, 0x71, "It is neither converted nor written; it stays as it is.");
       buttons = {{29, 7, " OK ", 0x17, 0x17, 1, 'O'}};
       break;
   }
   ConfinePointer(app, 9, 8, 72, 15);
   const int back = static_cast<int>(buttons.size());
-  const int choice = kit::LetteredChoice(kit, MainWindow, buttons, 1, back);
+  const int choice = kit::LetteredChoice(kit, win::MainWindow, buttons, 1, back);
   kit.MouseHide();
-  kit.CloseWindow(MainWindow, app.mainSave);
+  kit.CloseWindow(win::MainWindow, app.mainSave);
   if (choice != 1 || entry.check.kind == LotteryFileKind::Unreadable || !MayChangeFiles(app)) return;
 
   if (entry.check.kind == LotteryFileKind::Older) {

@@ -7,9 +7,12 @@
 #include "lottery/remaker/remaker_app.h"
 #include "lottery/screens/build_lottery_file.h"
 #include "lottery/screens/screen_routines.h"
+#include "lottery/remaker/remaker_windows.h"
 
 namespace lottery {
 namespace {
+
+namespace win = remaker_windows;
 
 namespace keys = kit::keys;
 
@@ -51,11 +54,11 @@ std::string ChooseResultsFile(RemakerApp& app, const std::string& fileName) {
     return "";
   }
   app.OpenFramedWindow(14, 5, 67, 21, 53, 0x74, "RESULTS FILES", 0x47);
-  kit.PrintAt(MainWindow, 1, 0, 0x71, Cut("Drawings into " + FittedLotteryName(fileName, 30) + " from:", 50));
-  kit.PrintAt(MainWindow, 1, 14, 0x71, "Enter chooses, Esc goes back to the file list.");
+  kit.PrintAt(win::MainWindow, 1, 0, 0x71, Cut("Drawings into " + FittedLotteryName(fileName, 30) + " from:", 50));
+  kit.PrintAt(win::MainWindow, 1, 14, 0x71, "Enter chooses, Esc goes back to the file list.");
   std::vector<std::string> items;
   for (const std::string& path : paths) items.push_back(" " + Cut(path, 47));
-  kit.BeginControls(MainWindow, 1, 1);
+  kit.BeginControls(win::MainWindow, 1, 1);
   kit.PickList(1, 1, 2, 48, 11, 0, static_cast<int>(items.size()), items, 0x17, 0x71, 0x17, 1);
   ConfinePointer(app, 15, 6, 66, 20);
   std::string chosen;
@@ -69,7 +72,7 @@ std::string ChooseResultsFile(RemakerApp& app, const std::string& fileName) {
   }
   kit.MouseHide();
   kit.EndControls();
-  kit.CloseWindow(MainWindow, app.mainSave);
+  kit.CloseWindow(win::MainWindow, app.mainSave);
   return chosen;
 }
 
@@ -88,7 +91,7 @@ bool Preview(RemakerApp& app, const std::string& fileName, const std::string& pa
              const ImportPlan& plan, const LotteryShape& shape) {
   kit::WindowKit& kit = app.kit();
   app.OpenFramedWindow(2, 2, 79, 24, 53, 0x74, "IMPORT INTO " + FittedLotteryName(fileName, 40), 0x47);
-  auto print = [&](int row, const std::string& text) { kit.PrintAt(MainWindow, 1, row, 0x71, Cut(text, 74)); };
+  auto print = [&](int row, const std::string& text) { kit.PrintAt(win::MainWindow, 1, row, 0x71, Cut(text, 74)); };
   print(0, "Results file: " + path);
   const std::vector<std::string> mapping = file.Mapping(shape);
   for (std::size_t i = 0; i < mapping.size() && i < 4; ++i) print(static_cast<int>(i) + 1, "  " + mapping[i]);
@@ -122,7 +125,7 @@ bool Preview(RemakerApp& app, const std::string& fileName, const std::string& pa
   const int controls = (refused.empty() ? 0 : 1) + (anything ? 2 : 1);
   // The refused rows, when there are any, have the keys first: the arrows
   // scroll them, and Tab goes on to the buttons.
-  kit.BeginControls(MainWindow, controls, 1);
+  kit.BeginControls(win::MainWindow, controls, 1);
   if (!refused.empty())
     kit.PickList(10, 1, 17, 72, 2, 0, static_cast<int>(refused.size()), refused, 0x17, 0x71, 0x17, 1);
   if (anything) {
@@ -149,7 +152,7 @@ bool Preview(RemakerApp& app, const std::string& fileName, const std::string& pa
   }
   kit.MouseHide();
   kit.EndControls();
-  kit.CloseWindow(MainWindow, app.mainSave);
+  kit.CloseWindow(win::MainWindow, app.mainSave);
   return confirmed;
 }
 

@@ -5,9 +5,12 @@
 
 #include "lottery/common/settings_file.h"
 #include "lottery/screens/screen_routines.h"
+#include "lottery/remaker/remaker_windows.h"
 
 namespace lottery {
 namespace {
+
+namespace win = remaker_windows;
 
 namespace keys = kit::keys;
 
@@ -36,16 +39,16 @@ ListChoice FileList(RemakerApp& app, const std::vector<LotteryEntry>& entries) {
   kit.ClearScreen(0x07);
   app.DrawBackground(0x78, 8, 7);
   app.OpenFramedWindow(14, 2, 67, 4, 54, 0x74, "", 0x71);
-  kit.PrintCentred(MainWindow, 0, 0x71, "LOTTERY FILE CONVERSION AND DRAWING IMPORT");
-  kit.ReleaseWindow(MainWindow);
+  kit.PrintCentred(win::MainWindow, 0, 0x71, "LOTTERY FILE CONVERSION AND DRAWING IMPORT");
+  kit.ReleaseWindow(win::MainWindow);
 
   app.OpenFramedWindow(3, 6, 78, 23, 53, 0x74, "LOTTERY FILES", 0x47);
-  kit.PrintAt(MainWindow, 1, 0, 0x71, Fitted(" NAME         STATE      WHAT IT HOLDS", 72));
-  kit.PrintAt(MainWindow, 1, 12, 0x71, "Enter on a file: convert an older one, or import drawings into a current");
-  kit.PrintAt(MainWindow, 1, 13, 0x71, "one from a results file (.csv) in this folder or in the folder ../import.");
+  kit.PrintAt(win::MainWindow, 1, 0, 0x71, Fitted(" NAME         STATE      WHAT IT HOLDS", 72));
+  kit.PrintAt(win::MainWindow, 1, 12, 0x71, "Enter on a file: convert an older one, or import drawings into a current");
+  kit.PrintAt(win::MainWindow, 1, 13, 0x71, "one from a results file (.csv) in this folder or in the folder ../import.");
   std::vector<std::string> lines;
   for (const LotteryEntry& e : entries) lines.push_back(EntryLine(e));
-  kit.BeginControls(MainWindow, 3, 1);
+  kit.BeginControls(win::MainWindow, 3, 1);
   kit.PickList(1, 1, 1, 72, kListLines, 0, static_cast<int>(lines.size()), lines, 0x17, 0x71, 0x17, 1);
   kit.DefineButton(kNewButton, 14, 15, 1, 0x17, 0, " New Lottery ", 0x71);
   kit.DefineButton(kBackButton, 38, 15, 1, 0x17, 0, " Back to Ballvane ", 0x71);

@@ -10,12 +10,12 @@
 #include "kits/window_kit/dialogs.h"
 #include "lottery/common/lottery_data.h"
 #include "lottery/screens/screen_routines.h"
+#include "lottery/screens/lottery_windows.h"
 
 namespace lottery {
 namespace {
 
-constexpr int kQuestionWindow = 2;
-constexpr int kHelpWindow = 3;
+namespace win = lottery_windows;
 
 using HelpText = std::array<const char*, 6>;
 
@@ -38,7 +38,7 @@ constexpr HelpText kPowerBallHelp = {"Some six number lotteries use ", "a second
 void ShowHelp(kit::WindowKit& kit, const HelpText& help) {
   for (int row = 1; row <= 6; ++row)
     if (std::strlen(help[static_cast<size_t>(row - 1)]) > 0)
-      kit.PrintAt(kHelpWindow, 1, row, 0x71, help[static_cast<size_t>(row - 1)]);
+      kit.PrintAt(win::BuildHelp, 1, row, 0x71, help[static_cast<size_t>(row - 1)]);
 }
 
 // The leading decimal value of a field (blanks skipped, a sign, digits and
@@ -67,11 +67,11 @@ bool SelectionsFull(LotteryScreen& app) {
 // The power ball question of a six-number lottery: true for "Y".
 bool AskPowerBall(LotteryScreen& app) {
   kit::WindowKit& kit = app.kit();
-  kit.ClearWindow(kHelpWindow);
+  kit.ClearWindow(win::BuildHelp);
   ShowHelp(kit, kPowerBallHelp);
   app.OpenFramedWindow(20, 5, 60, 11, 181, 0x4E, "TWO MACHINE SPECIAL WINDOW", 0x4B);
   std::string answer = " ";
-  kit.BeginControls(MainWindow, 1, 1);
+  kit.BeginControls(win::MainWindow, 1, 1);
   kit.DefineField(1, 3, 2, "A POWERBALL TYPE LOTTERY(Y/N)?", 0x4E, kit::kFieldUpperCase, "YNyn", &answer);
   // Esc does nothing here: only an answer or Enter ends the question.
   for (;;) {
@@ -79,7 +79,7 @@ bool AskPowerBall(LotteryScreen& app) {
     if (answer == "Y" || answer == "N" || r.flag != 0) break;
   }
   kit.EndControls();
-  kit.CloseWindow(MainWindow, app.mainSave);
+  kit.CloseWindow(win::MainWindow, app.mainSave);
   return answer == "Y";
 }
 
@@ -110,41 +110,41 @@ std::string BuildLotteryFile(LotteryScreen& app) {
 
   if (SelectionsFull(app)) {
     app.OpenFramedWindow(8, 5, 74, 10, 51, 0x1C, "SELECTIONS ARE FULL", 0x1E);
-    kit.PrintAt(MainWindow, 10, 1, 0x1E, "YOU'LL NEED TO DELETE ONE LOTTERY TO MAKE ROOM.");
-    kit.PrintAt(MainWindow, 14, 2, 0x1E, "Press any key to return to main menu");
+    kit.PrintAt(win::MainWindow, 10, 1, 0x1E, "YOU'LL NEED TO DELETE ONE LOTTERY TO MAKE ROOM.");
+    kit.PrintAt(win::MainWindow, 14, 2, 0x1E, "Press any key to return to main menu");
     kit.WaitKey();
     return Leave(kit);
   }
 
   kit.MouseHide();
   app.OpenFramedWindow(16, 5, 65, 9, 54, 0x74, "", 0x71);
-  kit.PrintAt(MainWindow, 10, 1, 0x71, "LOTTERY FILE BUILDING MODE");
+  kit.PrintAt(win::MainWindow, 10, 1, 0x71, "LOTTERY FILE BUILDING MODE");
   kit.CloseAllWindows();
 
   kit::SaveBuffer questionSave, helpSave;
-  kit.OpenWindow(41, 12, 76, 21, 53, 0x34, "", questionSave, kQuestionWindow);
-  kit.SetWindowAttribute(kQuestionWindow, 0x71);
-  kit.ClearWindow(kQuestionWindow);
-  kit.PrintAt(kQuestionWindow, 1, 2, 0x71, "          NEW FILE NAME?:");
-  kit.PrintAt(kQuestionWindow, 1, 3, 0x71, "  DRAW HOW MANY NUMBERS?:");
-  kit.PrintAt(kQuestionWindow, 1, 4, 0x71, "DO YOU PICK, 5, 6, OR 7?:");
-  kit.PrintAt(kQuestionWindow, 1, 5, 0x71, " HIGHEST LOTTERY NUMBER?:");
-  kit.PrintCentred(kQuestionWindow, 7, 0x71, "Press Esc for Main Menu");
+  kit.OpenWindow(41, 12, 76, 21, 53, 0x34, "", questionSave, win::BuildQuestion);
+  kit.SetWindowAttribute(win::BuildQuestion, 0x71);
+  kit.ClearWindow(win::BuildQuestion);
+  kit.PrintAt(win::BuildQuestion, 1, 2, 0x71, "          NEW FILE NAME?:");
+  kit.PrintAt(win::BuildQuestion, 1, 3, 0x71, "  DRAW HOW MANY NUMBERS?:");
+  kit.PrintAt(win::BuildQuestion, 1, 4, 0x71, "DO YOU PICK, 5, 6, OR 7?:");
+  kit.PrintAt(win::BuildQuestion, 1, 5, 0x71, " HIGHEST LOTTERY NUMBER?:");
+  kit.PrintCentred(win::BuildQuestion, 7, 0x71, "Press Esc for Main Menu");
 
-  kit.OpenWindow(4, 12, 38, 21, 53, 0x34, "", helpSave, kHelpWindow);
-  kit.SetWindowAttribute(kHelpWindow, 0x71);
-  kit.ClearWindow(kHelpWindow);
+  kit.OpenWindow(4, 12, 38, 21, 53, 0x34, "", helpSave, win::BuildHelp);
+  kit.SetWindowAttribute(win::BuildHelp, 0x71);
+  kit.ClearWindow(win::BuildHelp);
   ShowHelp(kit, kNameHelp);
 
-  kit.PrintCentred(kQuestionWindow, 1, 0x71, std::string(19, ' '));
-  kit.SetWindowAttribute(kQuestionWindow, 0x70);
+  kit.PrintCentred(win::BuildQuestion, 1, 0x71, std::string(19, ' '));
+  kit.SetWindowAttribute(win::BuildQuestion, 0x70);
 
   // Edits one answer from blanks; false when the user pressed Esc.
   auto ask = [&](int column, int row, int width, const char* allowed, std::string& value) {
     value.assign(static_cast<size_t>(width), ' ');
     for (;;) {
-      kit.LocateCursor(kQuestionWindow, column, row);
-      int key = kit.EditField(kQuestionWindow, value, kit::kFieldUpperCase, allowed);
+      kit.LocateCursor(win::BuildQuestion, column, row);
+      int key = kit.EditField(win::BuildQuestion, value, kit::kFieldUpperCase, allowed);
       if (key == kit::keys::Esc) return false;
       if (key == kit::keys::Enter) return true;
       // Other keys that end an edit (Tab, arrows, F-keys) keep the same field.
@@ -153,8 +153,8 @@ std::string BuildLotteryFile(LotteryScreen& app) {
   auto refuse = [&] { kit.Beep(); };
   // The message row says why an answer is refused; it stays until the window goes.
   auto showMessage = [&](const char* why) {
-    kit.PrintCentred(kQuestionWindow, 1, 0x74, std::string(19, ' '));
-    kit.PrintCentred(kQuestionWindow, 1, 0x74, why);
+    kit.PrintCentred(win::BuildQuestion, 1, 0x74, std::string(19, ' '));
+    kit.PrintCentred(win::BuildQuestion, 1, 0x74, why);
   };
 
   std::string fileName;
@@ -185,7 +185,7 @@ std::string BuildLotteryFile(LotteryScreen& app) {
       break;
     }
 
-    kit.ClearWindow(kHelpWindow);
+    kit.ClearWindow(win::BuildHelp);
     ShowHelp(kit, kDrawHelp);
     for (;;) {
       if (!ask(26, 3, 2, "", value)) return Leave(kit);
@@ -198,7 +198,7 @@ std::string BuildLotteryFile(LotteryScreen& app) {
       break;
     }
 
-    kit.ClearWindow(kHelpWindow);
+    kit.ClearWindow(win::BuildHelp);
     ShowHelp(kit, kPickHelp);
     for (;;) {
       if (!ask(26, 4, 1, "567", value)) return Leave(kit);
@@ -210,7 +210,7 @@ std::string BuildLotteryFile(LotteryScreen& app) {
       break;
     }
 
-    kit.ClearWindow(kHelpWindow);
+    kit.ClearWindow(win::BuildHelp);
     ShowHelp(kit, kHighestHelp);
     for (;;) {
       if (!ask(26, 5, 2, "", value)) return Leave(kit);
@@ -225,7 +225,7 @@ std::string BuildLotteryFile(LotteryScreen& app) {
       break;
     }
 
-    kit.PrintAt(kQuestionWindow, 5, 7, 0x71, "ARE ALL CORRECT (Y/N)?:");
+    kit.PrintAt(win::BuildQuestion, 5, 7, 0x71, "ARE ALL CORRECT (Y/N)?:");
     for (;;) {
       if (!ask(29, 7, 1, "YNyn", value)) return Leave(kit);
       if (value == "Y") confirmed = true;

@@ -35,7 +35,7 @@ std::string_view NoticeMessage(NoticeCode code) { return NoticeOf(code).message;
 
 int NoticeColumn(NoticeCode code) { return NoticeOf(code).column; }
 
-void ShowNotice(LotteryServices& services, bool soundOn, bool mousePresent, NoticeCode& code, int window) {
+void ShowNotice(LotteryServices& services, bool soundOn, bool mousePresent, NoticeCode& code, kit::WindowNumber window) {
   kit::WindowKit& kit = services.kit;
   if (mousePresent) {
     kit.MouseHide();

@@ -2,6 +2,7 @@
 // The one-line error and status box of the lottery programs.
 #include <string_view>
 
+#include "kits/window_kit/window_number.h"
 #include "lottery/common/notice_code.h"
 #include "lottery/screens/lottery_services.h"
 
@@ -16,6 +17,6 @@ int NoticeColumn(NoticeCode code);
 // or a click on the message. DuplicateNumber and Posting set the caller's code
 // back to None.
 // `window` is the kit window record the box uses (not MainWindow).
-void ShowNotice(LotteryServices& services, bool soundOn, bool mousePresent, NoticeCode& code, int window);
+void ShowNotice(LotteryServices& services, bool soundOn, bool mousePresent, NoticeCode& code, kit::WindowNumber window);
 
 }  // namespace lottery

@@ -5,11 +5,9 @@
 #include <string_view>
 
 #include "kits/window_kit/window_kit.h"
+#include "lottery/screens/lottery_windows.h"
 
 namespace lottery {
-
-// The window record (number 1) every box of the lottery programs is drawn in.
-inline constexpr int MainWindow = 1;
 
 // The lattice of double box lines over the whole screen. In colour mode the
 // three values are first replaced by 0x70, 0 and 7 (the caller's too).

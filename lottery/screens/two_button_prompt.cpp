@@ -4,7 +4,7 @@
 
 namespace lottery {
 
-void TwoButtonPrompt(kit::WindowKit& kit, int window, int firstColumn, int secondColumn, int row,
+void TwoButtonPrompt(kit::WindowKit& kit, kit::WindowNumber window, int firstColumn, int secondColumn, int row,
                      int style, std::string_view firstLabel, std::string_view secondLabel,
                      std::uint8_t firstColour, std::uint8_t secondColour, int current) {
   kit.BeginControls(window, 2, current);
@@ -12,7 +12,7 @@ void TwoButtonPrompt(kit::WindowKit& kit, int window, int firstColumn, int secon
   kit.DefineButton(2, secondColumn, row, style, secondColour, 0, secondLabel, secondColour);
 }
 
-int TwoButtonChoice(kit::WindowKit& kit, int window, int firstColumn, int secondColumn, int row,
+int TwoButtonChoice(kit::WindowKit& kit, kit::WindowNumber window, int firstColumn, int secondColumn, int row,
                     int style, std::string_view firstLabel, std::string_view secondLabel,
                     std::uint8_t firstColour, std::uint8_t secondColour, int current, int escAnswer) {
   TwoButtonPrompt(kit, window, firstColumn, secondColumn, row, style, firstLabel, secondLabel,

@@ -10,14 +10,14 @@
 
 namespace lottery {
 
-void TwoButtonPrompt(kit::WindowKit& kit, int window, int firstColumn, int secondColumn, int row,
+void TwoButtonPrompt(kit::WindowKit& kit, kit::WindowNumber window, int firstColumn, int secondColumn, int row,
                      int style, std::string_view firstLabel, std::string_view secondLabel,
                      std::uint8_t firstColour, std::uint8_t secondColour, int current);
 
 // TwoButtonPrompt, then the wait for the answer: 1 or 2 for the button
 // chosen with Enter, a click or its caption's first letter (either case);
 // Esc gives escAnswer, or does nothing with kit::kEscDoesNothing.
-int TwoButtonChoice(kit::WindowKit& kit, int window, int firstColumn, int secondColumn, int row,
+int TwoButtonChoice(kit::WindowKit& kit, kit::WindowNumber window, int firstColumn, int secondColumn, int row,
                     int style, std::string_view firstLabel, std::string_view secondLabel,
                     std::uint8_t firstColour, std::uint8_t secondColour, int current,
                     int escAnswer = kit::kEscDoesNothing);

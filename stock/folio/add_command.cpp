@@ -5,9 +5,12 @@
 #include "kits/window_kit/dialogs.h"
 #include "stock/common/number_text.h"
 #include "stock/folio/folio_app.h"
+#include "stock/folio/folio_windows.h"
 
 namespace stock {
 namespace {
+
+namespace win = folio_windows;
 
 constexpr std::uint8_t kDataAttr = 113;  // blue on grey
 constexpr std::uint8_t kNameAttr = 116;  // red on grey
@@ -18,14 +21,14 @@ constexpr std::uint8_t kBarAttr = 23;    // white on blue
 int PickListedStock(FolioApp& app) {
   kit::WindowKit& kit = app.kit();
   const StockHandover& h = app.handover;
-  kit.OpenWindow(1, 4, 19, 19, 22, kDataAttr, "LISTED STOCKS", app.listedStocksSave, kListedStocksWindow);
+  kit.OpenWindow(1, 4, 19, 19, 22, kDataAttr, "LISTED STOCKS", app.listedStocksSave, win::ListedStocks);
   int count = std::clamp<int>(h.count, 0, MaxStocks);
   std::vector<std::string> items;
   for (int slot = 1; slot <= count; ++slot) items.push_back("  " + h.names[static_cast<std::size_t>(slot)]);
   // The list's rows lie at screen lines 5 to 18, columns 2 to 17.
   kit.MouseLimitX(2 * 8, 17 * 8);
   kit.MouseLimitY(5 * 8, 18 * 8);
-  kit.BeginControls(kListedStocksWindow, 1, 1);
+  kit.BeginControls(win::ListedStocks, 1, 1);
   kit.PickList(1, 0, 0, 15, 14, 1, count, items, kDataAttr, kBarAttr, kDataAttr, 0);
   int chosen = 0;
   for (;;) {
@@ -46,14 +49,14 @@ void AddHolding(FolioApp& app) {
   kit::WindowKit& kit = app.kit();
   int slot = PickListedStock(app);
   if (slot == 0) {
-    kit.CloseWindow(kListedStocksWindow, app.listedStocksSave);
+    kit.CloseWindow(win::ListedStocks, app.listedStocksSave);
     return;
   }
   const std::string name = app.handover.names[static_cast<std::size_t>(slot)];
   const FixedAmount lastClose = app.handover.lastCloses[static_cast<std::size_t>(slot)];
 
-  kit.OpenWindow(1, 4, 35, 21, 22, kDataAttr, "STOCK DATA", app.stockDataSave, kStockDataWindow);
-  kit.PrintCentred(kStockDataWindow, 2, kNameAttr, name);
+  kit.OpenWindow(1, 4, 35, 21, 22, kDataAttr, "STOCK DATA", app.stockDataSave, win::StockData);
+  kit.PrintCentred(win::StockData, 2, kNameAttr, name);
   std::vector<FormField> fields = {
       {"DATE PURCHASED:", 6, 5, "1234567890/-", std::string(8, ' ')},
       {"SHARES PURCHASED:", 4, 8, "1234567890", std::string(8, ' ')},
@@ -62,10 +65,10 @@ void AddHolding(FolioApp& app) {
   };
   kit.MouseLimitX(2 * 8, 34 * 8);
   kit.MouseLimitY(5 * 8, 20 * 8);
-  bool completed = RunHoldingForm(app, kStockDataWindow, kDataAttr, fields);
+  bool completed = RunHoldingForm(app, win::StockData, kDataAttr, fields);
   bool accepted = completed && AcceptOrCancel(app);
-  kit.CloseWindow(kStockDataWindow, app.stockDataSave);
-  kit.CloseWindow(kListedStocksWindow, app.listedStocksSave);
+  kit.CloseWindow(win::StockData, app.stockDataSave);
+  kit.CloseWindow(win::ListedStocks, app.listedStocksSave);
   if (!accepted) return;
 
   NewHolding added;

@@ -3,9 +3,12 @@
 #include "kits/window_kit/dialogs.h"
 #include "stock/common/number_text.h"
 #include "stock/folio/folio_app.h"
+#include "stock/folio/folio_windows.h"
 
 namespace stock {
 namespace {
+
+namespace win = folio_windows;
 
 constexpr std::uint8_t kFrameAttr = 49;
 constexpr std::uint8_t kEntryAttr = 113;  // blue on grey
@@ -20,7 +23,7 @@ DividendChoice ChooseDividendAction(FolioApp& app) {
   kit.MouseLimitX(25 * 8, 55 * 8);
   kit.MouseLimitY(12 * 8, 12 * 8);
   // The captions begin with a blank of code 255, so their letters are given; Esc cancels.
-  const int chosen = kit::LetteredChoice(kit, kDividendWindow,
+  const int chosen = kit::LetteredChoice(kit, win::Dividend,
                                          {{1, 3, "\xFF" "Add To" "\xFF", kEntryAttr, kEntryAttr, 0, 'A'},
                                           {11, 3, "\xFF" "Replace" "\xFF", kEntryAttr, kEntryAttr, 0, 'R'},
                                           {22, 3, "\xFF" "Cancel" "\xFF", kEntryAttr, kEntryAttr, 0, 'C'}},
@@ -37,15 +40,15 @@ DividendChoice ChooseDividendAction(FolioApp& app) {
 void EnterDividend(FolioApp& app, std::size_t index) {
   if (index >= app.holdings.size() || !app.portfolioReadable) return;
   kit::WindowKit& kit = app.kit();
-  kit.OpenWindow(23, 8, 57, 15, 149, kFrameAttr, "DIVIDEND ENTRY", app.dividendSave, kDividendWindow);
-  kit.SetWindowAttribute(kDividendWindow, kEntryAttr);
-  kit.ClearWindow(kDividendWindow);
+  kit.OpenWindow(23, 8, 57, 15, 149, kFrameAttr, "DIVIDEND ENTRY", app.dividendSave, win::Dividend);
+  kit.SetWindowAttribute(win::Dividend, kEntryAttr);
+  kit.ClearWindow(win::Dividend);
   std::vector<FormField> fields = {{"DIVIDEND RECEIVED:$", 2, 1, "1234567890.", std::string(8, ' ')}};
   kit.MouseLimitX(24 * 8, 56 * 8);
   kit.MouseLimitY(10 * 8, 10 * 8);
-  bool completed = RunForm(app, kDividendWindow, kEntryAttr, fields);
+  bool completed = RunForm(app, win::Dividend, kEntryAttr, fields);
   DividendChoice choice = completed ? ChooseDividendAction(app) : DividendChoice::Cancel;
-  kit.CloseWindow(kDividendWindow, app.dividendSave);
+  kit.CloseWindow(win::Dividend, app.dividendSave);
   if (choice == DividendChoice::Cancel) return;
 
   FixedAmount amount = FixedAmount::FromDouble(ValueOfText(fields[0].value));

@@ -5,9 +5,12 @@
 #include "kits/window_kit/dialogs.h"
 #include "stock/common/number_text.h"
 #include "stock/folio/folio_app.h"
+#include "stock/folio/folio_windows.h"
 
 namespace stock {
 namespace {
+
+namespace win = folio_windows;
 
 constexpr std::uint8_t kEditAttr = 113;  // blue on grey
 constexpr std::uint8_t kNameAttr = 116;  // red on grey
@@ -26,8 +29,8 @@ void EditHolding(FolioApp& app, std::size_t index) {
   if (index >= app.holdings.size() || !app.portfolioReadable) return;
   kit::WindowKit& kit = app.kit();
   Holding& h = app.holdings[index];
-  kit.OpenWindow(1, 4, 35, 24, 22, kEditAttr, "STOCK EDIT", app.stockDataSave, kStockDataWindow);
-  kit.PrintCentred(kStockDataWindow, 2, kNameAttr, h.stockName);
+  kit.OpenWindow(1, 4, 35, 24, 22, kEditAttr, "STOCK EDIT", app.stockDataSave, win::StockData);
+  kit.PrintCentred(win::StockData, 2, kNameAttr, h.stockName);
   std::vector<FormField> fields = {
       {"DATE PURCHASED:", 6, 5, "1234567890/-", Prefilled(h.purchaseDate)},
       {"SHARES PURCHASED:", 4, 8, "1234567890", Prefilled(SingleText(h.shares))},
@@ -37,9 +40,9 @@ void EditHolding(FolioApp& app, std::size_t index) {
   };
   kit.MouseLimitX(2 * 8, 34 * 8);
   kit.MouseLimitY(5 * 8, 23 * 8);
-  bool completed = RunHoldingForm(app, kStockDataWindow, kEditAttr, fields);
+  bool completed = RunHoldingForm(app, win::StockData, kEditAttr, fields);
   bool accepted = completed && AcceptOrCancel(app);
-  kit.CloseWindow(kStockDataWindow, app.stockDataSave);
+  kit.CloseWindow(win::StockData, app.stockDataSave);
   if (!accepted) return;
 
   h.purchaseDate = TrimBlanks(fields[0].value);

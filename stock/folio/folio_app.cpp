@@ -4,9 +4,12 @@
 #include "kits/window_kit/dialogs.h"
 #include "stock/common/date_checks.h"
 #include "stock/common/number_text.h"
+#include "stock/folio/folio_windows.h"
 
 namespace stock {
 namespace {
+
+namespace win = folio_windows;
 
 constexpr std::uint8_t kChoiceBoxAttr = 132;
 
@@ -20,24 +23,24 @@ std::string TrimBlanks(std::string_view text) {
 
 bool AcceptOrCancel(FolioApp& app) {
   kit::WindowKit& kit = app.kit();
-  kit.OpenWindow(6, 11, 26, 15, 150, kChoiceBoxAttr, "", app.choiceBoxSave, kChoiceBoxWindow);
+  kit.OpenWindow(6, 11, 26, 15, 150, kChoiceBoxAttr, "", app.choiceBoxSave, win::ChoiceBox);
   kit.BindNavigationKey(1, kit::keys::Left);
   kit.BindNavigationKey(2, kit::keys::Right);
   // Box interior starts at screen column 7, line 12; the buttons sit on row 1.
   kit.MouseLimitX(8 * 8, 24 * 8);
   kit.MouseLimitY(13 * 8, 13 * 8);
   // Esc cancels.
-  const bool accepted = kit::LetteredChoice(kit, kChoiceBoxWindow,
+  const bool accepted = kit::LetteredChoice(kit, win::ChoiceBox,
                                             {{1, 1, "Accept", kChoiceBoxAttr, kChoiceBoxAttr},
                                              {10, 1, "Cancel", kChoiceBoxAttr, kChoiceBoxAttr}},
                                             1, 2) == 1;
   kit.BindNavigationKey(1, 0);
   kit.BindNavigationKey(2, 0);
-  kit.CloseWindow(kChoiceBoxWindow, app.choiceBoxSave);
+  kit.CloseWindow(win::ChoiceBox, app.choiceBoxSave);
   return accepted;
 }
 
-bool RunForm(FolioApp& app, int window, std::uint8_t attr, std::vector<FormField>& fields) {
+bool RunForm(FolioApp& app, kit::WindowNumber window, std::uint8_t attr, std::vector<FormField>& fields) {
   kit::WindowKit& kit = app.kit();
   int count = static_cast<int>(fields.size());
   kit.BeginControls(window, count, 1);
@@ -66,7 +69,7 @@ bool RunForm(FolioApp& app, int window, std::uint8_t attr, std::vector<FormField
   return completed;
 }
 
-bool RunHoldingForm(FolioApp& app, int window, std::uint8_t attr, std::vector<FormField>& fields) {
+bool RunHoldingForm(FolioApp& app, kit::WindowNumber window, std::uint8_t attr, std::vector<FormField>& fields) {
   for (;;) {
     if (!RunForm(app, window, attr, fields)) return false;
     const std::string fault = PurchaseDateFault(fields[0].value);

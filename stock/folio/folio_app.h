@@ -12,19 +12,10 @@
 #include "stock/common/number_text.h"
 #include "stock/common/portfolio.h"
 #include "stock/common/stock_handover.h"
+#include "kits/window_kit/window_number.h"
 #include "stock/screens/stock_services.h"
 
 namespace stock {
-
-// Window numbers of the portfolio manager.
-enum FolioWindow : int {
-  kPortfolioWindow = 1,
-  kTotalsWindow = 2,
-  kListedStocksWindow = 3,
-  kStockDataWindow = 4,
-  kChoiceBoxWindow = 5,
-  kDividendWindow = 6,
-};
 
 // What the list mode is for: the command that runs on the picked holding.
 enum class PendingCommand { None, Delete, Dividend, Edit };
@@ -99,11 +90,11 @@ struct FormField {
 // Runs the fields in `window`: Enter and Down go to the next field, Up to the
 // previous one; Enter on the last field completes the form (true). Esc gives
 // false.
-bool RunForm(FolioApp& app, int window, std::uint8_t attr, std::vector<FormField>& fields);
+bool RunForm(FolioApp& app, kit::WindowNumber window, std::uint8_t attr, std::vector<FormField>& fields);
 // RunForm for a holding's window, whose first field is the purchase date: a
 // completed form whose date is not a whole date is refused with a box saying
 // why, and the form is run again with what was typed.
-bool RunHoldingForm(FolioApp& app, int window, std::uint8_t attr, std::vector<FormField>& fields);
+bool RunHoldingForm(FolioApp& app, kit::WindowNumber window, std::uint8_t attr, std::vector<FormField>& fields);
 
 // `text` without its leading and trailing blanks.
 std::string TrimBlanks(std::string_view text);

@@ -9,9 +9,12 @@
 #include "stock/common/date_checks.h"
 #include "stock/common/number_text.h"
 #include "stock/folio/folio_app.h"
+#include "stock/folio/folio_windows.h"
 
 namespace stock {
 namespace {
+
+namespace win = folio_windows;
 
 constexpr std::uint8_t kPortfolioAttr = 49;   // blue on cyan
 constexpr std::uint8_t kLossAttr = 52;        // red on cyan
@@ -56,7 +59,7 @@ std::string LeftAligned(std::string_view text, std::size_t width) { return PadTo
 
 void DrawMenuBar(FolioApp& app, int current) {
   kit::WindowKit& kit = app.kit();
-  kit.BeginControls(kPortfolioWindow, 6, current);
+  kit.BeginControls(win::Portfolio, 6, current);
   for (int i = 0; i < 6; ++i)
     kit.DefineButton(i + 1, kMenu[i].column, kMenuRow, 0, kMenuAttr, 0, kMenu[i].caption, kMenuCurrentAttr);
 }
@@ -136,7 +139,7 @@ bool ListModePass(FolioApp& app, const std::vector<std::string>& rows) {
   kit::WindowKit& kit = app.kit();
   kit.MouseLimitX(ScreenColumn(kListColumn) * 8, ScreenColumn(kListColumn + kListWidth) * 8);
   kit.MouseLimitY(ScreenLine(kListRow) * 8, ScreenLine(kListRow + kListLines - 1) * 8);
-  kit.BeginControls(kPortfolioWindow, 1, 1);
+  kit.BeginControls(win::Portfolio, 1, 1);
   kit.PickList(kListId, kListColumn, kListRow, kListWidth, kListLines, 1, static_cast<int>(rows.size()), rows,
                kRowsAttr, kBarAttr, kRowsAttr, 0);
   for (;;) {
@@ -259,21 +262,21 @@ bool PortfolioPass(FolioApp& app) {
 
   kit.CloseAllWindows();
   kit.ClearScreen(kScreenAttr);
-  kit.OpenWindow(1, 1, 80, 24, 4, kPortfolioAttr, "STOCK PORTFOLIO", app.portfolioSave, kPortfolioWindow);
-  kit.PrintAt(kPortfolioWindow, 3, 0, kPortfolioAttr, kHeading);
+  kit.OpenWindow(1, 1, 80, 24, 4, kPortfolioAttr, "STOCK PORTFOLIO", app.portfolioSave, win::Portfolio);
+  kit.PrintAt(win::Portfolio, 3, 0, kPortfolioAttr, kHeading);
 
-  kit.OpenWindow(55, 19, 78, 23, 2, kPortfolioAttr, "TOTAL GAINS/LOSS", app.totalsSave, kTotalsWindow);
+  kit.OpenWindow(55, 19, 78, 23, 2, kPortfolioAttr, "TOTAL GAINS/LOSS", app.totalsSave, win::Totals);
   bool loss = false;
   std::string totalsLine = TotalsLine(totals, loss);
-  if (!totalsLine.empty()) kit.PrintAt(kTotalsWindow, 1, 1, loss ? kLossAttr : kGainAttr, totalsLine);
+  if (!totalsLine.empty()) kit.PrintAt(win::Totals, 1, 1, loss ? kLossAttr : kGainAttr, totalsLine);
 
   // The rows are drawn as a list in both modes; only list mode lets it move.
-  kit.BeginControls(kPortfolioWindow, 1, 1);
+  kit.BeginControls(win::Portfolio, 1, 1);
   kit.PickList(kListId, kListColumn, kListRow, kListWidth, kListLines, 1, static_cast<int>(shown.size()), shown,
                kRowsAttr, kBarAttr, kRowsAttr, 0);
   kit.EndControls();
 
-  kit.PrintAt(kPortfolioWindow, 3, 17, kHintAttr, app.listMode ? kListHint : kMenuHint);
+  kit.PrintAt(win::Portfolio, 3, 17, kHintAttr, app.listMode ? kListHint : kMenuHint);
   if (app.listMode) {
     // The bar stays in view, its current item the command waiting for a pick.
     DrawMenuBar(app, PendingItem(app.pending));

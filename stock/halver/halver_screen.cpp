@@ -6,9 +6,10 @@
 #include "stock/common/stock_changes.h"
 #include "stock/halver/halver_app.h"
 #include "stock/screens/choice_box.h"
+#include "stock/screens/stock_windows.h"
 
 namespace stock {
-namespace win = screen_windows;
+namespace win = stock_windows;
 
 namespace {
 

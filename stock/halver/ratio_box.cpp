@@ -1,10 +1,11 @@
 // The split ratio box.
 #include "stock/halver/halver_app.h"
 #include "stock/common/number_text.h"
+#include "stock/screens/stock_windows.h"
 
 namespace stock {
 namespace keys = kit::keys;
-namespace win = screen_windows;
+namespace win = stock_windows;
 
 namespace {
 

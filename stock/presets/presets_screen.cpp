@@ -12,10 +12,11 @@
 #include "stock/common/stock_files.h"
 #include "stock/presets/presets_app.h"
 #include "stock/screens/choice_box.h"
+#include "stock/screens/stock_windows.h"
 
 namespace stock {
 namespace keys = kit::keys;
-namespace win = screen_windows;
+namespace win = stock_windows;
 
 namespace {
 

@@ -8,10 +8,11 @@
 #include "kits/window_kit/text_wrap.h"
 #include "stock/screens/choice_box.h"
 #include "stock/screens/stock_dialogs.h"
+#include "stock/screens/stock_windows.h"
 
 namespace stock {
 namespace keys = kit::keys;
-namespace win = screen_windows;
+namespace win = stock_windows;
 
 namespace {
 

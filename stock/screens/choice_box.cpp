@@ -4,10 +4,11 @@
 
 #include "kits/window_kit/dialogs.h"
 #include "kits/window_kit/text_wrap.h"
+#include "stock/screens/stock_windows.h"
 
 namespace stock {
 namespace keys = kit::keys;
-namespace win = screen_windows;
+namespace win = stock_windows;
 
 int ChoiceBox(StockScreen& screen, std::string_view title, const std::vector<std::string>& lines,
               const std::vector<std::string>& buttons) {

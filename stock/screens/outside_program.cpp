@@ -3,6 +3,7 @@
 
 #include "kits/window_kit/dialogs.h"
 #include "stock/screens/stock_dialogs.h"
+#include "stock/screens/stock_windows.h"
 
 namespace stock {
 
@@ -56,14 +57,14 @@ std::optional<StockSlot> ChooseStock(OutsideProgram& app, std::string_view title
   for (;;) {
     if (!app.LoadStocks()) return std::nullopt;
     app.ClearAll();
-    app.Open(screen_windows::Module, 5, 3, 76, 23, 179, 63, title);
-    for (size_t i = 0; i < help.size(); ++i) kit.PrintAt(screen_windows::Module, 27, 2 + static_cast<int>(i), 0, help[i]);
+    app.Open(stock_windows::Module, 5, 3, 76, 23, 179, 63, title);
+    for (size_t i = 0; i < help.size(); ++i) kit.PrintAt(stock_windows::Module, 27, 2 + static_cast<int>(i), 0, help[i]);
     for (size_t i = 0; i < notes.size(); ++i)
-      kit.PrintAt(screen_windows::Module, 2, 16 + static_cast<int>(i), 0, notes[i]);
+      kit.PrintAt(stock_windows::Module, 2, 16 + static_cast<int>(i), 0, notes[i]);
     FreeMouse(app);
-    StockPick pick = PickStock(kit, screen_windows::Module, app.stocks, lastChosen, 63, 63, 7);
+    StockPick pick = PickStock(kit, stock_windows::Module, app.stocks, lastChosen, 63, 63, 7);
     if (pick.cancelled) return std::nullopt;
-    int choice = ConfirmChoice(kit, screen_windows::Module, 35, 14, app.Colour(7, 4), app.Colour(7, 4));
+    int choice = ConfirmChoice(kit, stock_windows::Module, 35, 14, app.Colour(7, 4), app.Colour(7, 4));
     if (choice == ChoiceCancel) return std::nullopt;
     if (choice == ChoiceAccept) return app.stocks.slots[static_cast<size_t>(pick.item)];
   }

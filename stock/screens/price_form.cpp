@@ -3,10 +3,11 @@
 
 #include "kits/window_kit/dialogs.h"
 #include "stock/common/number_text.h"
+#include "stock/screens/stock_windows.h"
 
 namespace stock {
 namespace keys = kit::keys;
-namespace win = screen_windows;
+namespace win = stock_windows;
 
 namespace {
 
@@ -76,7 +77,7 @@ const PriceFormLayout& AddFormLayout() {
   return layout;
 }
 
-void ShowPriceFields(StockScreen& app, int window, int entryMode, const PriceFormLayout& layout,
+void ShowPriceFields(StockScreen& app, kit::WindowNumber window, int entryMode, const PriceFormLayout& layout,
                      const PriceTexts& texts) {
   const std::vector<Which> fields = FieldsOf(entryMode);
   const std::vector<PriceFieldPlace>& places = PlacesOf(layout, entryMode);
@@ -118,12 +119,12 @@ int ShowPriceNotice(StockScreen& app, const UpdateNotice& notice) {
   return result;
 }
 
-FormEnd RunPriceForm(StockScreen& app, int window, int entryMode, const PriceFormLayout& layout,
+FormEnd RunPriceForm(StockScreen& app, kit::WindowNumber window, int entryMode, const PriceFormLayout& layout,
                      PriceTexts& texts, const std::optional<PriceRecord>& previous) {
   return RunPriceForm(app, window, entryMode, layout, texts, PriceFormRules{previous, previous.has_value(), false, std::nullopt});
 }
 
-FormEnd RunPriceForm(StockScreen& app, int window, int entryMode, const PriceFormLayout& layout,
+FormEnd RunPriceForm(StockScreen& app, kit::WindowNumber window, int entryMode, const PriceFormLayout& layout,
                      PriceTexts& texts, const PriceFormRules& rules) {
   const std::optional<PriceRecord>& previous = rules.previous;
   kit::WindowKit& kit = app.kit();

@@ -62,14 +62,14 @@ struct PriceFormRules {
 // passed (Complete) or the user leaves (Left: Esc on the form or in a
 // warning box). `texts` holds what is in the fields on entry and what was
 // typed on return.
-FormEnd RunPriceForm(StockScreen& app, int window, int entryMode, const PriceFormLayout& layout,
+FormEnd RunPriceForm(StockScreen& app, kit::WindowNumber window, int entryMode, const PriceFormLayout& layout,
                      PriceTexts& texts, const PriceFormRules& rules);
 // The daily update's and the add module's form: leavable with a day before.
-FormEnd RunPriceForm(StockScreen& app, int window, int entryMode, const PriceFormLayout& layout,
+FormEnd RunPriceForm(StockScreen& app, kit::WindowNumber window, int entryMode, const PriceFormLayout& layout,
                      PriceTexts& texts, const std::optional<PriceRecord>& previous);
 
 // The fields of the mode with their texts, drawn but not yet edited.
-void ShowPriceFields(StockScreen& app, int window, int entryMode, const PriceFormLayout& layout,
+void ShowPriceFields(StockScreen& app, kit::WindowNumber window, int entryMode, const PriceFormLayout& layout,
                      const PriceTexts& texts);
 
 // The refusal / warning box. Returns 1 when a warning was accepted, 2 for

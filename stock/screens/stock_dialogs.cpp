@@ -6,7 +6,7 @@
 namespace stock {
 namespace keys = kit::keys;
 
-int ConfirmChoice(kit::WindowKit& kit, int window, int column, int row, std::uint8_t buttonColour,
+int ConfirmChoice(kit::WindowKit& kit, kit::WindowNumber window, int column, int row, std::uint8_t buttonColour,
                   std::uint8_t letterColour) {
   kit.BindNavigationKey(1, keys::Left);
   kit.BindNavigationKey(2, keys::Right);
@@ -20,7 +20,7 @@ int ConfirmChoice(kit::WindowKit& kit, int window, int column, int row, std::uin
   return choice;
 }
 
-StockPick PickStock(kit::WindowKit& kit, int window, const StockList& list, int& initialItem,
+StockPick PickStock(kit::WindowKit& kit, kit::WindowNumber window, const StockList& list, int& initialItem,
                     std::uint8_t normal, std::uint8_t highlight, std::uint8_t frame) {
   std::vector<std::string> items = list.PickItems();
   StockPick pick;

@@ -18,7 +18,7 @@ inline constexpr int ChoiceRetry = 3;
 // highlighted button, a click the button under it. The area from the
 // buttons' column and row to 22 columns right and 2 rows down is blanked
 // before the choice is returned.
-int ConfirmChoice(kit::WindowKit& kit, int window, int column, int row, std::uint8_t buttonColour,
+int ConfirmChoice(kit::WindowKit& kit, kit::WindowNumber window, int column, int row, std::uint8_t buttonColour,
                   std::uint8_t letterColour);
 
 struct StockPick {
@@ -32,7 +32,7 @@ struct StockPick {
 // first). Enter or a click on an entry chooses it, and `initialItem` becomes
 // the chosen slot so a retry opens there again. Esc closes all windows and
 // reports cancelled.
-StockPick PickStock(kit::WindowKit& kit, int window, const StockList& list, int& initialItem,
+StockPick PickStock(kit::WindowKit& kit, kit::WindowNumber window, const StockList& list, int& initialItem,
                     std::uint8_t normal, std::uint8_t highlight, std::uint8_t frame);
 
 }  // namespace stock

@@ -7,14 +7,14 @@
 
 namespace stock {
 
-void StockScreen::Open(int window, int left, int top, int right, int bottom, int frameCode, int attr,
+void StockScreen::Open(kit::WindowNumber window, int left, int top, int right, int bottom, int frameCode, int attr,
                        std::string_view title) {
   kit().OpenWindow(left, top, right, bottom, frameCode, static_cast<std::uint8_t>(attr), title,
-                   saves[static_cast<size_t>(window)], window);
+                   saves[static_cast<size_t>(window.Value())], window);
 }
 
-void StockScreen::Close(int window) {
-  if (kit().WindowOpen(window)) kit().CloseWindow(window, saves[static_cast<size_t>(window)]);
+void StockScreen::Close(kit::WindowNumber window) {
+  if (kit().WindowOpen(window)) kit().CloseWindow(window, saves[static_cast<size_t>(window.Value())]);
 }
 
 void StockScreen::ClearAll() {

@@ -10,25 +10,16 @@
 #include "kits/window_kit/window_kit.h"
 #include "stock/common/stock_handover.h"
 #include "stock/screens/stock_services.h"
+#include "stock/screens/stock_windows.h"
 
 namespace stock {
-
-// Window numbers the shared screens use; a program numbers its own windows
-// below Message.
-namespace screen_windows {
-inline constexpr int Module = 4;   // the big window of a module
-inline constexpr int Box = 5;      // a box over it
-inline constexpr int Counter = 6;  // a small box over that
-inline constexpr int Message = 7;  // refusal / warning / fault boxes
-inline constexpr int Count = 8;
-}  // namespace screen_windows
 
 struct StockScreen {
   explicit StockScreen(StockServices s, StockHandover block = {}) : services(s), handover(std::move(block)) {}
 
   StockServices services;
   StockHandover handover;  // colours, the stock list handed on, TradingDate
-  std::array<kit::SaveBuffer, screen_windows::Count> saves;
+  std::array<kit::SaveBuffer, stock_windows::Count> saves;
 
   kit::WindowKit& kit() { return services.kit; }
   std::string& tradingDate() { return handover.tradingDate; }
@@ -37,9 +28,9 @@ struct StockScreen {
     return static_cast<std::uint8_t>(handover.Colour(foreground, background) & 0xFF);
   }
 
-  void Open(int window, int left, int top, int right, int bottom, int frameCode, int attr,
+  void Open(kit::WindowNumber window, int left, int top, int right, int bottom, int frameCode, int attr,
             std::string_view title = {});
-  void Close(int window);
+  void Close(kit::WindowNumber window);
   // Close all windows and clear the screen white on blue.
   void ClearAll();
 };

@@ -5,10 +5,11 @@
 #include "stock/common/trading_dates.h"
 #include "stock/screens/stock_dialogs.h"
 #include "stock/tickedit/tickedit_app.h"
+#include "stock/screens/stock_windows.h"
 
 namespace stock {
 namespace keys = kit::keys;
-namespace win = screen_windows;
+namespace win = stock_windows;
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "stock/screens/stock_dialogs.h"
 #include "stock/screens/price_form.h"
 #include "stock/tickex/tickex_app.h"
+#include "stock/tickex/tickex_windows.h"
 
 namespace stock {
 namespace keys = kit::keys;

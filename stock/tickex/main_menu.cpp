@@ -9,6 +9,7 @@
 #include "stock/common/number_text.h"
 #include "stock/tickex/stock_graph.h"
 #include "stock/tickex/tickex_app.h"
+#include "stock/tickex/tickex_windows.h"
 
 namespace stock {
 namespace keys = kit::keys;

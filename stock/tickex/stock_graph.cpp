@@ -16,6 +16,7 @@
 #include "stock/chart/stock_chart.h"
 #include "stock/screens/stock_dialogs.h"
 #include "stock/tickex/tickex_app.h"
+#include "stock/tickex/tickex_windows.h"
 
 namespace stock {
 namespace keys = kit::keys;

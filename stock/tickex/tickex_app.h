@@ -20,18 +20,6 @@ class GraphicsScreen;
 
 namespace stock {
 
-// Window numbers of the tracker's screens.
-namespace tickex_windows {
-inline constexpr int Title = 1;
-inline constexpr int Grid = 2;
-inline constexpr int Menu = 3;
-inline constexpr int Module = screen_windows::Module;    // the big window of each module
-inline constexpr int Box = screen_windows::Box;          // date box, loading method, adjust, settings
-inline constexpr int Counter = screen_windows::Counter;  // the recalculation's entry counter; current settings
-inline constexpr int Message = screen_windows::Message;  // refusal / warning / fault boxes
-inline constexpr int Count = screen_windows::Count;
-}  // namespace tickex_windows
-
 // The services, the hand-over block (colours, TradingDate) and the window
 // save buffers come from StockScreen.
 struct TickexApp : StockScreen {

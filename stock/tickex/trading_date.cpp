@@ -4,6 +4,7 @@
 #include "stock/common/number_text.h"
 #include "stock/screens/stock_dialogs.h"
 #include "stock/tickex/tickex_app.h"
+#include "stock/tickex/tickex_windows.h"
 
 namespace stock {
 namespace keys = kit::keys;

@@ -8,10 +8,11 @@
 #include "stock/common/trading_dates.h"
 #include "stock/screens/choice_box.h"
 #include "stock/tickprint/tickprint_app.h"
+#include "stock/screens/stock_windows.h"
 
 namespace stock {
 namespace keys = kit::keys;
-namespace win = screen_windows;
+namespace win = stock_windows;
 
 namespace {
 

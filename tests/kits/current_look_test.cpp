@@ -73,8 +73,8 @@ TEST(CurrentLook, TheKitChoosesItForTheDisplayItShowsOn) {
     face.display.depth = c.depth;
     face.kit.SetMonochromeMapping(c.monochromeSetting);
     kit::SaveBuffer save;
-    face.kit.OpenWindow(20, 5, 50, 12, 1, 0x34, "", save, 1);
-    face.kit.BeginControls(1, 2, 1);
+    face.kit.OpenWindow(20, 5, 50, 12, 1, 0x34, "", save, kit::WindowNumber{1});
+    face.kit.BeginControls(kit::WindowNumber{1}, 2, 1);
     face.kit.DefineButton(1, 2, 2, 0, 0x17, 0, "Accept", 0x17);
     face.kit.DefineButton(2, 12, 2, 0, 0x17, 0, "Redo", 0x17);
     const kit::LookRule rule{face.kit.Monochrome() ? kit::DisplayOptions{true, false} : kit::DisplayOptions{},

@@ -99,12 +99,12 @@ TEST(FaultBox, AMessageTooLongForTheScreenStillShowsItsEnd) {
 TEST(FaultBox, ShownInsideADialogItGivesTheDialogBackAsItWas) {
   kit::TestFace f;
   kit::SaveBuffer save;
-  f.kit.OpenWindow(10, 3, 40, 8, 53, 0x71, "", save, 1);
+  f.kit.OpenWindow(10, 3, 40, 8, 53, 0x71, "", save, kit::WindowNumber{1});
   f.kit.MouseReset();
   f.kit.MouseShow();
   f.kit.MouseLimitX(0, 640);
   f.kit.MouseLimitY(40, 40);
-  f.kit.BeginControls(1, 2, 2);
+  f.kit.BeginControls(kit::WindowNumber{1}, 2, 2);
   f.kit.DefineButton(1, 1, 1, 0, 0x71, 0, "First", 0x71);
   f.kit.DefineButton(2, 10, 1, 0, 0x71, 0, "Second", 0x71);
 
@@ -130,11 +130,11 @@ struct ChoiceFixture {
       {22, 13, " Cancel ", 0x17, 0x17, 1, 0},
   };
   ChoiceFixture() {
-    f.kit.OpenWindow(23, 4, 57, 23, 53, 0x34, "", save, 1);
+    f.kit.OpenWindow(23, 4, 57, 23, 53, 0x34, "", save, kit::WindowNumber{1});
     f.kit.BindNavigationKey(1, keys::Left);
     f.kit.BindNavigationKey(2, keys::Right);
   }
-  int Run(int escAnswer = kit::kEscDoesNothing) { return kit::LetteredChoice(f.kit, 1, buttons, 1, escAnswer); }
+  int Run(int escAnswer = kit::kEscDoesNothing) { return kit::LetteredChoice(f.kit, kit::WindowNumber{1}, buttons, 1, escAnswer); }
 };
 
 TEST(LetteredChoice, LettersInEitherCaseEnterAndClicksChoose) {

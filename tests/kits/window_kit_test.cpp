@@ -22,10 +22,10 @@ TEST(WindowKitWindows, CloseRestoresWhatLayUnderItShadowIncluded) {
   f.kit.PrintScreen(1, 5, 0x1E, std::string(80, 'x'));
   const std::string before = f.Dump();
   kit::SaveBuffer save;
-  f.kit.OpenWindow(10, 3, 30, 8, 53, 0x4E, "TITLE", save, 2);
+  f.kit.OpenWindow(10, 3, 30, 8, 53, 0x4E, "TITLE", save, kit::WindowNumber{2});
   EXPECT_NE(f.Dump(), before);
   EXPECT_EQ(f.AttrAt(31, 9), 0x08) << "shadow beside the window";
-  f.kit.CloseWindow(2, save);
+  f.kit.CloseWindow(kit::WindowNumber{2}, save);
   EXPECT_EQ(f.Dump(), before);
   EXPECT_EQ(f.AttrAt(31, 9), 0x17);
   EXPECT_EQ(f.AttrAt(15, 5), 0x1E);
@@ -34,35 +34,35 @@ TEST(WindowKitWindows, CloseRestoresWhatLayUnderItShadowIncluded) {
 TEST(WindowKitWindows, ReleaseLeavesTheImageAndForgetsTheWindow) {
   kit::TestFace f;
   kit::SaveBuffer save;
-  f.kit.OpenWindow(5, 5, 20, 9, 50, 0x71, "", save, 1);
-  f.kit.PrintAt(1, 0, 0, 0, "HELLO");
-  f.kit.ReleaseWindow(1);
-  EXPECT_FALSE(f.kit.WindowOpen(1));
+  f.kit.OpenWindow(5, 5, 20, 9, 50, 0x71, "", save, kit::WindowNumber{1});
+  f.kit.PrintAt(kit::WindowNumber{1}, 0, 0, 0, "HELLO");
+  f.kit.ReleaseWindow(kit::WindowNumber{1});
+  EXPECT_FALSE(f.kit.WindowOpen(kit::WindowNumber{1}));
   EXPECT_EQ(f.TextAt(6, 6, 5), "HELLO");
 }
 
 TEST(WindowKitText, WindowRelativePlacementAndAttributes) {
   kit::TestFace f;
   kit::SaveBuffer framed, bare;
-  f.kit.OpenWindow(42, 15, 74, 21, 51, 0x31, "SYSTEM STATUS", framed, 1);
-  f.kit.PrintAt(1, 1, 1, 0x71, "LOTTERY DATAFILE:");
+  f.kit.OpenWindow(42, 15, 74, 21, 51, 0x31, "SYSTEM STATUS", framed, kit::WindowNumber{1});
+  f.kit.PrintAt(kit::WindowNumber{1}, 1, 1, 0x71, "LOTTERY DATAFILE:");
   EXPECT_EQ(f.TextAt(44, 17, 17), "LOTTERY DATAFILE:");
   EXPECT_EQ(f.AttrAt(44, 17), 0x71);
-  f.kit.PrintAt(1, 0, 0, 0, "A");  // attribute 0 takes the window's
+  f.kit.PrintAt(kit::WindowNumber{1}, 0, 0, 0, "A");  // attribute 0 takes the window's
   EXPECT_EQ(f.AttrAt(43, 16), 0x31);
   EXPECT_NE(f.TextAt(42, 15, 33).find(" SYSTEM STATUS "), std::string::npos);
-  f.kit.PrintAt(1, 30, 2, 0, "WXYZ");  // runs onto the frame, cut at the window's edge
+  f.kit.PrintAt(kit::WindowNumber{1}, 30, 2, 0, "WXYZ");  // runs onto the frame, cut at the window's edge
   EXPECT_EQ(f.TextAt(73, 18, 3), "WX ");
-  f.kit.PrintAt(1, 0, 5, 0, "ON THE FRAME");  // the bottom line takes text too
+  f.kit.PrintAt(kit::WindowNumber{1}, 0, 5, 0, "ON THE FRAME");  // the bottom line takes text too
   EXPECT_EQ(f.TextAt(43, 21, 12), "ON THE FRAME");
-  f.kit.PrintAt(1, 0, 6, 0, "BELOW");
+  f.kit.PrintAt(kit::WindowNumber{1}, 0, 6, 0, "BELOW");
   EXPECT_EQ(f.TextAt(43, 22, 5), "     ");
 
   // A frameless window's row 0 column 0 is its top-left corner cell.
-  f.kit.OpenWindow(1, 1, 80, 25, 0, 0x71, "", bare, 3);
-  f.kit.PrintAt(3, 0, 0, 0x70, "AB");
+  f.kit.OpenWindow(1, 1, 80, 25, 0, 0x71, "", bare, kit::WindowNumber{3});
+  f.kit.PrintAt(kit::WindowNumber{3}, 0, 0, 0x70, "AB");
   EXPECT_EQ(f.TextAt(1, 1, 2), "AB");
-  f.kit.PrintCentred(3, 2, 0x70, "MIDDLE");  // (80 - 6) / 2 = 37 -> screen column 38
+  f.kit.PrintCentred(kit::WindowNumber{3}, 2, 0x70, "MIDDLE");  // (80 - 6) / 2 = 37 -> screen column 38
   EXPECT_EQ(f.TextAt(38, 3, 6), "MIDDLE");
 }
 
@@ -71,8 +71,8 @@ TEST(WindowKitControls, ButtonsMoveWithBoundKeysAndChooseWithEnterOrClick) {
   kit::SaveBuffer save;
   f.kit.BindNavigationKey(1, keys::Left);
   f.kit.BindNavigationKey(2, keys::Right);
-  f.kit.OpenWindow(23, 4, 57, 23, 53, 0x34, "", save, 1);
-  f.kit.BeginControls(1, 3, 1);
+  f.kit.OpenWindow(23, 4, 57, 23, 53, 0x34, "", save, kit::WindowNumber{1});
+  f.kit.BeginControls(kit::WindowNumber{1}, 3, 1);
   f.kit.DefineButton(1, 2, 13, 1, 0x17, 0, "Accept", 0x17);
   f.kit.DefineButton(2, 13, 13, 1, 0x17, 0, "Redo", 0x17);
   f.kit.DefineButton(3, 22, 13, 1, 0x17, 0, "Cancel", 0x17);
@@ -121,9 +121,9 @@ TEST(WindowKitControls, TheSwappedLookOfTheCurrentEntryStaysReadable) {
 TEST(WindowKitControls, FieldsTakeOnlyAllowedCharactersAndReportEnter) {
   kit::TestFace f;
   kit::SaveBuffer save;
-  f.kit.OpenWindow(20, 5, 60, 11, 181, 0x4E, "", save, 1);
+  f.kit.OpenWindow(20, 5, 60, 11, 181, 0x4E, "", save, kit::WindowNumber{1});
   std::string answer = " ";
-  f.kit.BeginControls(1, 1, 1);
+  f.kit.BeginControls(kit::WindowNumber{1}, 1, 1);
   f.kit.DefineField(1, 3, 2, "A POWERBALL TYPE LOTTERY(Y/N)?", 0x4E, kit::kFieldUpperCase, "YNyn",
                     &answer);
   f.input.Type("xy").Key(keys::Enter);
@@ -140,15 +140,15 @@ TEST(WindowKitControls, FieldsTakeOnlyAllowedCharactersAndReportEnter) {
 TEST(WindowKitControls, EditFieldReplacesOnFirstKeyAndReturnsTheEndingKey) {
   kit::TestFace f;
   kit::SaveBuffer save;
-  f.kit.OpenWindow(41, 12, 76, 21, 53, 0x70, "", save, 2);
+  f.kit.OpenWindow(41, 12, 76, 21, 53, 0x70, "", save, kit::WindowNumber{2});
   std::string value = "12";
-  f.kit.LocateCursor(2, 25, 3);
+  f.kit.LocateCursor(kit::WindowNumber{2}, 25, 3);
   f.input.Type("7").Key(keys::Up);
-  EXPECT_EQ(f.kit.EditField(2, value, 0, "0123456789"), keys::Up);
+  EXPECT_EQ(f.kit.EditField(kit::WindowNumber{2}, value, 0, "0123456789"), keys::Up);
   EXPECT_EQ(value, "7 ");
   value = "AB";
   f.input.Keys({keys::End, keys::Backspace}).Type("c").Key(keys::Enter);
-  EXPECT_EQ(f.kit.EditField(2, value, kit::kFieldUpperCase, ""), keys::Enter);
+  EXPECT_EQ(f.kit.EditField(kit::WindowNumber{2}, value, kit::kFieldUpperCase, ""), keys::Enter);
   EXPECT_EQ(value, "AC");
   EXPECT_EQ(f.TextAt(67, 16, 2), "AC");
 }
@@ -179,9 +179,9 @@ TEST(WindowKitFieldEditor, WhatTheFirstTypedCharacterDoes) {
 TEST(WindowKitLists, PickListScrollsPagesAndReturnsTheEntryNumber) {
   kit::TestFace f;
   kit::SaveBuffer save;
-  f.kit.OpenWindow(3, 3, 26, 23, 53, 0x74, "LOTTERIES", save, 1);
+  f.kit.OpenWindow(3, 3, 26, 23, 53, 0x74, "LOTTERIES", save, kit::WindowNumber{1});
   const std::vector<std::string> items = Files(40);
-  f.kit.BeginControls(1, 1, 1);
+  f.kit.BeginControls(kit::WindowNumber{1}, 1, 1);
   f.kit.PickList(1, 2, 1, 12, 15, 0, 40, items, 0x17, 0x71, 0x17, 1);
   EXPECT_EQ(f.TextAt(6, 5, 5), "FILE1");
   EXPECT_EQ(f.AttrAt(6, 5), 0x71);
@@ -222,11 +222,11 @@ TEST(WindowKitLists, PickListScrollsPagesAndReturnsTheEntryNumber) {
 TEST(WindowKitLists, TheWheelScrollsTheListUnderThePointerThreeLinesANotch) {
   kit::TestFace f;
   kit::SaveBuffer save;
-  f.kit.OpenWindow(3, 3, 60, 23, 53, 0x74, "", save, 1);
+  f.kit.OpenWindow(3, 3, 60, 23, 53, 0x74, "", save, kit::WindowNumber{1});
   const std::vector<std::string> items = Files(40);
   f.kit.MouseReset();
   f.kit.MouseShow();
-  f.kit.BeginControls(1, 2, 1);
+  f.kit.BeginControls(kit::WindowNumber{1}, 2, 1);
   f.kit.DefineButton(1, 30, 0, 0, 0x17, 0, "Button", 0x17);
   f.kit.PickList(2, 2, 1, 12, 15, 0, 40, items, 0x17, 0x71, 0x17, 1);
   auto wheel = [&](bool down, int times) {
@@ -267,7 +267,7 @@ TEST(WindowKitControls, AClickPastTheMouseLimitsCountsWhereThePointerHeldAtTheEd
     f.kit.MouseShow();
     f.kit.MouseLimitX(48, 160);  // columns 6 to 20
     f.kit.MouseLimitY(32, 120);  // lines 4 to 15
-    f.kit.BeginControls(0, 1, 1);
+    f.kit.BeginControls(kit::WindowNumber{0}, 1, 1);
     f.kit.PickList(1, 4, 4, 60, 10, 0, 10, lines, 0x17, 0x71, 0x17, 1);
     f.input.Click(c.column, c.line).Key(keys::Esc);
     kit::PollResult r = f.kit.PollEvent();
@@ -282,13 +282,13 @@ TEST(WindowKitControls, AClickPastTheMouseLimitsCountsWhereThePointerHeldAtTheEd
 
 TEST(WindowKitLists, EmptyListNeverReportsAChoiceAndStartEntryIsHonoured) {
   kit::TestFace f;
-  f.kit.BeginControls(0, 1, 1);
+  f.kit.BeginControls(kit::WindowNumber{0}, 1, 1);
   f.kit.PickList(1, 2, 1, 12, 15, 0, 0, {}, 0x17, 0x71, 0x17, 1);
   f.input.Key(keys::Enter);
   EXPECT_EQ(f.kit.PollEvent().flag, 0);
 
   std::vector<std::string> lines(104, "line");
-  f.kit.BeginControls(0, 1, 1);
+  f.kit.BeginControls(kit::WindowNumber{0}, 1, 1);
   f.kit.PickList(1, 3, 0, 65, 15, 37, 104, lines, 0x71, 0x4F, 0x71, 1);
   f.input.Key(keys::Enter);
   EXPECT_EQ(f.kit.PollEvent().key, 37);
@@ -297,7 +297,7 @@ TEST(WindowKitLists, EmptyListNeverReportsAChoiceAndStartEntryIsHonoured) {
 TEST(WindowKitLists, MarkListTogglesTheMarkOnEachChoice) {
   kit::TestFace f;
   std::vector<std::string> items = {"  TICKET #1", "  TICKET #2", "  TICKET #3"};
-  f.kit.BeginControls(0, 1, 1);
+  f.kit.BeginControls(kit::WindowNumber{0}, 1, 1);
   f.kit.MarkList(1, 5, 5, 20, 3, 0, 3, items, 0x1E, 0x71, 0x1E, 0xFB);
   f.input.Keys({keys::Enter, keys::Down, keys::Enter, keys::Up, keys::Enter});
   for (int i = 0; i < 5; ++i) f.kit.PollEvent();
@@ -313,8 +313,8 @@ struct MenuFixture {
   MenuFixture() {
     f.kit.BindNavigationKey(1, keys::Left);
     f.kit.BindNavigationKey(2, keys::Right);
-    f.kit.OpenWindow(5, 5, 76, 11, 51, 0x5E, "Title", save, 1);
-    f.kit.MenuBarCreate(1, 3, {0x17, 0x1F, 0x1F, 0x17}, {"FILES   ", "TICKET     ", "QUIT"});
+    f.kit.OpenWindow(5, 5, 76, 11, 51, 0x5E, "Title", save, kit::WindowNumber{1});
+    f.kit.MenuBarCreate(kit::WindowNumber{1}, 3, {0x17, 0x1F, 0x1F, 0x17}, {"FILES   ", "TICKET     ", "QUIT"});
     f.kit.MenuDefine(1, 4, 50, {0x70, 0x70, 0x70, 0x74}, {" LOAD", " ADD", " DELETE", " EDIT"});
     f.kit.MenuDefine(2, 2, 50, {0x70, 0x70, 0x70, 0x74}, {" ENTER DRAWING", " PRINT TICKETS"});
     f.kit.MenuDefine(3, 1, 50, {0x70, 0x70, 0x70, 0x74}, {" EXIT TO DOS"});

@@ -32,12 +32,12 @@ TEST(NoticeBox, EachMessageStandsAtItsColumn) {
     const std::string before = f.Dump();
     lottery::NoticeCode code = c.code;
     f.input().Key(keys::Enter);
-    lottery::ShowNotice(f.app.services, false, false, code, 5);
+    lottery::ShowNotice(f.app.services, false, false, code, kit::WindowNumber{5});
     EXPECT_EQ(f.Dump(), before) << "the screen under the box comes back";
     EXPECT_EQ(f.face.display.beeps, 1);
     // Look at the box as it stood: show it again and stop at its poll.
     code = c.code;
-    EXPECT_THROW(lottery::ShowNotice(f.app.services, false, false, code, 5), kit::ScriptExhausted);
+    EXPECT_THROW(lottery::ShowNotice(f.app.services, false, false, code, kit::WindowNumber{5}), kit::ScriptExhausted);
     std::string message = c.message;
     EXPECT_EQ(f.TextAt(4 + c.column, 20, static_cast<int>(message.size())), message) << c.column;
     EXPECT_EQ(f.AttrAt(4 + c.column, 20), 0x9E);
@@ -58,7 +58,7 @@ TEST(NoticeBox, CodesFiveAndSixAreResetAndEscDoesNotClose) {
     NumbixFixture f;
     NoticeCode code = c.code;
     f.input().Keys({keys::Esc, 'x', keys::Enter});
-    lottery::ShowNotice(f.app.services, false, false, code, 3);
+    lottery::ShowNotice(f.app.services, false, false, code, kit::WindowNumber{3});
     EXPECT_EQ(code, c.after);
     EXPECT_EQ(f.input().Remaining(), 0u) << "Esc and other keys do not close the box";
   }
@@ -69,7 +69,7 @@ TEST(NoticeBox, AClickOnTheMessageConfirmsAClickBesideItDoesNot) {
   f.face.kit.MouseReset();
   lottery::NoticeCode code = lottery::NoticeCode::LoadError;
   f.input().Click(30, 22).Click(30, 20);  // below the message, then on it
-  lottery::ShowNotice(f.app.services, false, true, code, 5);
+  lottery::ShowNotice(f.app.services, false, true, code, kit::WindowNumber{5});
   EXPECT_EQ(f.input().Remaining(), 1u) << "only the release of the second click is left";
 }
 
@@ -88,7 +88,7 @@ TEST(NoticeBox, AClickOnTheMessageOutsideTheMouseLimitsConfirms) {
     f.face.kit.MouseReset();
     NoticeCode code = c.code;
     f.input().Click(c.beside, 20).Click(c.column, 20);
-    lottery::ShowNotice(f.app.services, false, true, code, 5);
+    lottery::ShowNotice(f.app.services, false, true, code, kit::WindowNumber{5});
     EXPECT_EQ(f.input().Remaining(), 1u) << c.column;
   }
 }
@@ -98,7 +98,7 @@ TEST(NoticeBox, WithSoundOnTheErrorClipPlaysInsteadOfTheBeep) {
   for (const auto& [name, bytes] : lottery::ClipLibraries()) f.dir.Write(name, bytes);
   lottery::NoticeCode code = lottery::NoticeCode::LoadError;
   f.input().Key(keys::Enter);
-  lottery::ShowNotice(f.app.services, true, false, code, 5);
+  lottery::ShowNotice(f.app.services, true, false, code, kit::WindowNumber{5});
   ASSERT_EQ(f.audio.played.size(), 1u);
   EXPECT_GT(f.audio.played[0].size(), 100u);
   EXPECT_EQ(f.face.display.beeps, 0);
@@ -117,7 +117,7 @@ TEST(NoticeBox, WithSoundOnButNothingToHearTheBellRings) {
     f.audio.device = c.device;
     lottery::NoticeCode code = lottery::NoticeCode::LoadError;
     f.input().Key(keys::Enter);
-    lottery::ShowNotice(f.app.services, true, false, code, 5);
+    lottery::ShowNotice(f.app.services, true, false, code, kit::WindowNumber{5});
     EXPECT_EQ(f.face.display.beeps, 1) << c.what;
   }
 }
