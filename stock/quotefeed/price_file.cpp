@@ -133,18 +133,24 @@ struct Line {
   std::string_view text;
 };
 
+// The lines that hold something. A line of empty cells only (",,,,", as a
+// spreadsheet saves the rows below its last day) is passed over like a
+// blank one; a file whose lines end in CR alone is split at the CRs.
 std::vector<Line> LinesOf(std::string_view text) {
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  const char lineEnd = text.find('\n') == std::string_view::npos && text.find('\r') != std::string_view::npos
+                               ? '\r'
+                               : '\n';
   std::vector<Line> lines;
   int number = 0;
   std::size_t pos = 0;
   while (pos <= text.size()) {
-    std::size_t end = text.find('\n', pos);
+    std::size_t end = text.find(lineEnd, pos);
     if (end == std::string_view::npos) end = text.size();
     std::string_view line = text.substr(pos, end - pos);
     ++number;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.find_first_not_of(" \t\r") != std::string_view::npos) lines.push_back({number, line});
+    if (line.find_first_not_of(" \t\r,;\"") != std::string_view::npos) lines.push_back({number, line});
     if (end == text.size()) break;
     pos = end + 1;
   }

@@ -122,6 +122,26 @@ TEST(PriceFileShapes, TheShapesBrokersAndPriceSitesGive) {
   }
 }
 
+// Rows of empty cells a spreadsheet saves below the last day are no lines to
+// refuse; nor are the CR-only line ends of an old file lines run together.
+TEST(PriceFileShapes, EmptyCellRowsAndCarriageReturnsAlone) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::size_t rows, refused;
+  } cases[] = {
+      {"empty cells below", "Date,High,Low,Close,Volume\n2024-01-05,10.5,9.5,10,100\n,,,,\n;;\n\"\",\"\"\n", 1, 0},
+      {"CR alone", "Date,High,Low,Close,Volume\r2024-01-05,10.5,9.5,10,100\r2024-01-08,10.5,9.5,10,100\r", 2, 0},
+      {"a row with one cell is still read", "Date,High,Low,Close,Volume\n2024-01-05,10.5,9.5,10,100\n,,,10,\n", 1,
+       1},
+  };
+  for (const Case& c : cases) {
+    PriceFile file = Read(c.text);
+    EXPECT_EQ(file.rows.size(), c.rows) << c.name;
+    EXPECT_EQ(file.refused.size(), c.refused) << c.name;
+  }
+}
+
 TEST(PriceFileShapes, SlashDatesThatFitBothOrdersAreAmbiguousUntilTold) {
   const std::string text = "Date,Close\n03/04/2024,10\n03/05/2024,11\n";
   PriceFile file = Read(text);
