@@ -28,7 +28,9 @@ DayEntry EntryOf(const PriceRow& row, int entryMode) {
 }  // namespace
 
 std::string ImportDescription(const ImportPlan& plan, const std::string& file, const std::string& stockName) {
-  return "the import of " + CountText(DaysWritten(plan), "day") + " from " + file + " into " + stockName;
+  // The stock before the file: a journal keeps 200 characters of this, and
+  // a long path must not cut the stock's name off.
+  return "the import of " + CountText(DaysWritten(plan), "day") + " into " + stockName + " from " + file;
 }
 
 std::string CountText(std::size_t count, const std::string& thing) {

@@ -275,6 +275,13 @@ TEST(ImportPlan, AFileOfSeveralYearsKeepsTheLast100DaysAsThatManyPostingsWould) 
 // A stock added today holds nothing but that day: the file's earlier days
 // fill its window as though it had been added on the first of them and each
 // later day posted, the day it was added among them; days after it follow.
+// The undo journal keeps the first 200 characters of a change's name: an
+// import from a long path must still say which stock it was undone in.
+TEST(ImportPlan, AnImportsNameKeepsTheStockBeforeALongPath) {
+  const std::string path = "/" + std::string(250, 'd') + "/prices.csv";
+  EXPECT_EQ(ImportDescription(ImportPlan{}, path, "ACME").substr(0, 37), "the import of 0 days into ACME from /");
+}
+
 TEST(ImportPlan, AStockHoldingOnlyTheDayItWasAddedTakesItsHistoryFromTheFile) {
   testsupport::TempDir dir;
   std::string error;
