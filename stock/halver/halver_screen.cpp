@@ -108,9 +108,9 @@ void SplitOne(OutsideProgram& app, const StockSlot& slot) {
   if (held.split) {
     SplitHoldings(split, slot.name, *ratio);
     // Undone after a kill, the stock files go back while folio.dat may
-    // already be the new one: the user is told where to look.
-    what += " and of its purchases in the portfolio (which may have been split all the same: see their shares in "
-            "folio)";
+    // already be the new one: the user is told where to look and what to do.
+    what += " (and of its purchases in the portfolio: should folio show them split all the same, edit their shares "
+            "back)";
     savePortfolio = [&](std::string& why) { return SavePortfolio(split, why, PortfolioFileName); };
   }
   if (!ReplaceStockWindow(app.db, slot.headerRecord, header, window, error, what, savePortfolio)) {

@@ -87,8 +87,12 @@ DayOutcome EditDay(OutsideProgram& app, const StockSlot& slot, int day) {
     if (choice == ChoiceRetry) continue;
     if (choice == ChoiceCancel) return DayOutcome::Unchanged;
     ReviseDay(window, header, day, EditedDay(stored, initial, texts, *date, header.entryMode));
+    // Named with the day's stored date too, so a correction undone after a
+    // kill says which day it was without the list at hand.
+    const std::string dated = TrimRight(stored.date);
     if (!ReplaceStockWindow(app.db, slot.headerRecord, header, window, error,
-                            "the correction of day " + std::to_string(day + 1) + " of " + slot.name)) {
+                            "the correction of day " + std::to_string(day + 1) +
+                                (dated.empty() ? "" : " (" + dated + ")") + " of " + slot.name)) {
       ShowFault(app, " DAY NOT CHANGED ", error);
       return DayOutcome::Unchanged;
     }
