@@ -134,7 +134,8 @@ bool ParsePresets(std::string_view text, StockPresets& presets, std::string& err
   static constexpr const char* kKeys[] = {"foreground", "background", "lengths", "entry-mode"};
   int seenOn[4] = {0, 0, 0, 0};
   int lineNumber = 0;
-  std::size_t at = 0;
+  // An editor that saves UTF-8 may put a byte order mark before line 1.
+  std::size_t at = text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
   while (at < text.size()) {
     std::size_t end = text.find('\n', at);
     std::string_view line = text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);

@@ -64,6 +64,18 @@ TEST(PresetsFile, NotesBlankLinesTabsAndPlainLineEndsAreTaken) {
   EXPECT_EQ(palette[16 + 12], 192);
 }
 
+TEST(PresetsFile, AByteOrderMarkBeforeTheFirstLineIsPassedOver) {
+  StockPresets read;
+  std::string error;
+  EXPECT_TRUE(ParsePresets("\xEF\xBB\xBF" + PresetsText(DefaultPresets()), read, error)) << error;  // before a note
+  ASSERT_TRUE(ParsePresets("\xEF\xBB\xBF" "entry-mode 3\r\nlengths - - -\r\n"
+                           "foreground 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15\r\n"
+                           "background 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15\r\n",
+                           read, error))
+      << error;
+  EXPECT_EQ(read.entryMode, 3);
+}
+
 TEST(PresetsFile, ADamagedFileIsRefusedWholeWithTheLineAndTheFault) {
   struct Case {
     std::string replace, with;  // in the sound text
