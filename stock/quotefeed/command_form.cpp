@@ -75,6 +75,12 @@ int RunQuotefeedCommand(const std::vector<std::string>& args, std::ostream& out,
         << reason << "\n";
     return 1;
   };
+  for (const std::string& a : args) {
+    if (a == "--help" || a == "-h") {
+      out << kUsage << "\n";
+      return 0;
+    }
+  }
   if (!ParseOptions(args, options, error)) {
     err << "quotefeed: " << error << "\n" << kUsage << "\n";
     return 1;
@@ -118,7 +124,7 @@ int RunQuotefeedCommand(const std::vector<std::string>& args, std::ostream& out,
   if (plan.farOff > 0 && !options.yes)
     return fail("on " + std::to_string(plan.farOff) + " of the " + std::to_string(plan.overlapping) +
                 " days both hold, the file's close is more than 5% from the stored one (" + plan.farOffExample +
-                "); is it the file of another stock? --yes imports it all the same");
+                "); is it the file of another stock, or of prices split since? --yes imports it all the same");
   if (!plan.jumps.empty() && !options.yes) {
     const ImportJump& first = plan.jumps.front();
     return fail(CountText(plan.jumps.size(), "day") + (plan.jumps.size() == 1 ? " changes" : " change") +

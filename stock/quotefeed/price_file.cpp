@@ -32,6 +32,7 @@ std::optional<PriceColumn> ColumnNamed(std::string_view field) {
   static constexpr Name kNames[] = {
       {"date", PriceColumn::Date},          {"day", PriceColumn::Date},
       {"tradedate", PriceColumn::Date},     {"tradingdate", PriceColumn::Date},
+      {"timestamp", PriceColumn::Date},
       {"open", PriceColumn::Open},          {"openprice", PriceColumn::Open},
       {"high", PriceColumn::High},          {"highprice", PriceColumn::High},
       {"low", PriceColumn::Low},            {"lowprice", PriceColumn::Low},

@@ -93,6 +93,8 @@ TEST(PriceFileShapes, TheShapesBrokersAndPriceSitesGive) {
       {"semicolons, decimal comma", "Date;Open;High;Low;Close;Volume\n"
                                     "x;1;1;1;1;1\n05.01.2024;10;10,5;9,5;10,25;1.234.567\n",
        ';', ',', DateForm::DayMonthDots, 10.5, 9.5, 10.25, 1234567},
+      {"timestamp for the date", "timestamp,open,high,low,close,volume\n2024-01-05,10,10.5,9.5,10.25,1000\n", ',',
+       '.', DateForm::IsoDashes, 10.5, 9.5, 10.25, 1000},
       {"tabs", "date\thigh\tlow\tclose\tvolume\n20240105\t10.5\t9.5\t10.25\t1000\n", '\t', '.', DateForm::Compact,
        10.5, 9.5, 10.25, 1000},
       {"classic headerless", "01/05/2024,10.5,9.5,10.25,1000\n01/16/2024,10.6,9.6,10.5,900\n", ',', '.',

@@ -258,7 +258,7 @@ TEST(QuotefeedCommand, ImportsWithoutATerminalAndSaysWhyWhenItDoesNot) {
       {"a 5% change", {".", "BETA", "p.csv"}, "Date,Close\n1992-03-16,5.5\n", 1, "1 day changes by more than 5%"},
       {"a 5% change, --yes", {".", "BETA", "p.csv", "--yes"}, "Date,Close\n1992-03-16,5.5\n", 0, "1 day posted"},
       {"another stock's prices", {".", "ACME", "p.csv"}, "Date,High,Low,Close\n1992-03-15,30,20,25\n", 1,
-       "is it the file of another stock?"},
+       "is it the file of another stock, or of prices split since"},
       {"too few arguments", {".", "ACME"}, "", 1, "usage: quotefeed DATADIR STOCKNAME FILE"},
       {"an unknown option", {".", "ACME", "p.csv", "--force"}, "", 1, "unknown option --force"},
   };
@@ -277,6 +277,15 @@ TEST(QuotefeedCommand, ImportsWithoutATerminalAndSaysWhyWhenItDoesNot) {
     } else {
       EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.name << ": one summary line";
     }
+  }
+}
+
+TEST(QuotefeedCommand, AskedForHelpItPrintsTheUsageAndTouchesNothing) {
+  for (const char* asked : {"--help", "-h"}) {
+    std::ostringstream out, err;
+    EXPECT_EQ(RunQuotefeedCommand({asked}, out, err, kYear), 0) << asked;
+    EXPECT_EQ(out.str().rfind("usage: quotefeed DATADIR STOCKNAME FILE", 0), 0u) << asked << ": " << out.str();
+    EXPECT_EQ(err.str(), "") << asked;
   }
 }
 
