@@ -94,6 +94,11 @@ TEST(InputParser, TranslatesByteSequencesToEvents) {
       {"sgr mouse with modifiers", "\x1b[<16;3;4M", {"down 1 3,4"}},
       {"sgr wheel up and down, no click", "\x1b[<64;3;4M\x1b[<65;3;4M", {"wheel up 3,4", "wheel down 3,4"}},
       {"sgr wheel with a modifier, sideways ignored", "\x1b[<80;5;6M\x1b[<66;5;6M\x1b[<67;5;6M", {"wheel up 5,6"}},
+      // Seen: one notch of the wheel comes as two reports from alacritty and
+      // three from foot, in one read.
+      {"a notch as alacritty sends it", "\x1b[<65;12;12M\x1b[<65;12;12M", {"wheel down 12,12", "wheel down 12,12"}},
+      {"a notch as foot sends it", "\x1b[<64;31;11M\x1b[<64;31;11M\x1b[<64;31;11M",
+       {"wheel up 31,11", "wheel up 31,11", "wheel up 31,11"}},
       {"x10 wheel down", std::string("\x1b[M") + char(32 + 65) + char(32 + 10) + char(32 + 3), {"wheel down 10,3"}},
       {"sgr drag", "\x1b[<32;7;8M", {"move 1 7,8"}},
       {"sgr zero coordinate ignored", "\x1b[<0;0;5M", {}},
@@ -132,6 +137,10 @@ TEST(InputParser, AltLetterInTheFormsTerminalsSend) {
       {"tmux", "\x1b" "f"},
       {"tmux with extended keys", "\x1b[102;3u"},
       {"screen", "\x1b" "f"},
+      // Seen: tmux and screen pass on what the terminal around them sends,
+      // here a default xterm's U+00E6 (neither forwards metaSendsEscape).
+      {"tmux inside a default xterm", "\xc3\xa6"},
+      {"screen inside a default xterm", "\xc3\xa6"},
       {"Alt+Shift+F in xterm's default: U+00C6", "\xc3\x86"},
       {"Alt+Shift+F as ESC F", "\x1b" "F"},
   };
