@@ -29,6 +29,10 @@ ColourDepth DepthFor(std::string_view term, int colours) {
   return ColourDepth::None;
 }
 
+bool MouseReportsWanted(std::string_view term, bool inGnuScreen, bool inTmux) {
+  return !(StartsWith(term, "screen") && inGnuScreen && !inTmux);
+}
+
 bool ReadTerminalCaps(int fd, TerminalCaps& caps, std::string& error) {
   const char* name = std::getenv("TERM");
   caps = TerminalCaps{};
@@ -55,6 +59,7 @@ bool ReadTerminalCaps(int fd, TerminalCaps& caps, std::string& error) {
   }
   caps.ansi = caps.cursorAddress == "\x1b[%i%p1%d;%p2%dH";
   caps.xtermKind = IsXtermKind(caps.name);
+  caps.mouseReports = MouseReportsWanted(caps.name, std::getenv("STY") != nullptr, std::getenv("TMUX") != nullptr);
   caps.backColourErase = Flag("bce");
   caps.autoMargin = Flag("am");
   caps.eatsNewlineGlitch = Flag("xenl");

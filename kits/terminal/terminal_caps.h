@@ -20,6 +20,8 @@ struct TerminalCaps {
   // An xterm-compatible terminal: sixteen colours and xterm's modes are
   // understood whatever terminfo says about colours.
   bool xtermKind = false;
+  // Mouse reports are asked for (not inside GNU screen: see MouseReportsWanted).
+  bool mouseReports = true;
   bool backColourErase = false;   // bce: clearing paints the current background
   bool autoMargin = false;        // am
   bool eatsNewlineGlitch = false; // xenl: the last column can be written without a wrap
@@ -51,6 +53,13 @@ bool IsXtermKind(std::string_view term);
 // sixteen) or where terminfo says sixteen; eight where it says eight; none
 // otherwise.
 ColourDepth DepthFor(std::string_view term, int colours);
+
+// Whether to ask for mouse reports. Not in GNU screen (a $TERM of the
+// screen family, $STY set and no tmux around it): while a program takes mouse
+// reports, screen holds a lone Esc back until the next key comes, so Esc did
+// nothing and then arrived with that key as Alt + key. The keyboard does
+// everything the mouse does.
+bool MouseReportsWanted(std::string_view term, bool inGnuScreen, bool inTmux);
 
 // Reads the terminfo entry of $TERM for output on `fd`. False with a one-line
 // message when there is no entry or the terminal cannot place the cursor.

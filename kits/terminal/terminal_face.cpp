@@ -69,7 +69,7 @@ std::unique_ptr<TerminalFace> TerminalFace::Open(std::string& error) {
 }
 
 std::string TerminalFace::ModesOn() const {
-  std::string on = kMouseOn;
+  std::string on = caps_.mouseReports ? kMouseOn : "";
   if (SpeaksXtermModes(caps_)) on += kMetaEscapeOn;
   return on;
 }

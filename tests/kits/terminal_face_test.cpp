@@ -196,6 +196,23 @@ TEST(TerminalFace, ShowsTheScreenAndReadsKeysMouseAndLoneEsc) {
   EXPECT_TRUE(restored.c_lflag & ISIG);
 }
 
+TEST(TerminalFace, InsideGnuScreenTheMouseStaysOff) {
+  setenv("STY", "1234.pts-0.host", 1);  // what screen sets for the programs in it
+  const char* tmux = std::getenv("TMUX");
+  const std::string savedTmux = tmux ? tmux : "";
+  unsetenv("TMUX");
+  PtySession session(100, 30, "screen");
+  unsetenv("STY");
+  if (tmux) setenv("TMUX", savedTmux.c_str(), 1);
+  ASSERT_TRUE(session.WaitForOutput("HELLO")) << session.reports;
+  testsupport::VtScreen vt(100, 30);
+  vt.Feed(session.output);
+  EXPECT_FALSE(vt.Mode(1000)) << "mouse reports asked for inside GNU screen";
+  EXPECT_TRUE(vt.Mode(1049)) << "the rest of the set-up as anywhere";
+  session.Type("q");
+  session.Finish();
+}
+
 TEST(TerminalFace, CtrlCRestoresTheTerminalAndEndsAsInterrupted) {
   PtySession session(100, 30);
   ASSERT_TRUE(session.WaitForOutput("HELLO"));

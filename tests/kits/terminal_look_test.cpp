@@ -134,4 +134,25 @@ TEST(TerminalCaps, SixteenColoursOnEveryXtermKindEightOnlyOnRealEightColourTermi
   EXPECT_FALSE(term::IsXtermKind("vt100"));
 }
 
+// GNU screen holds a lone Esc back while the program takes mouse reports:
+// the mouse stays off there, and only there.
+TEST(TerminalCaps, MouseReportsAreLeftOffInsideGnuScreenOnly) {
+  struct Case {
+    const char* term;
+    bool inGnuScreen, inTmux, wanted;
+  };
+  const Case cases[] = {
+      {"screen", true, false, false},
+      {"screen.xterm-256color", true, false, false},
+      {"screen-256color", false, true, true},  // tmux set up with a screen $TERM
+      {"screen", true, true, true},            // tmux started inside screen
+      {"tmux-256color", true, true, true},     // ... and with its own $TERM
+      {"xterm-256color", true, false, true},   // screen's $TERM changed to an xterm one: not told apart
+      {"xterm-256color", false, false, true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(term::MouseReportsWanted(c.term, c.inGnuScreen, c.inTmux), c.wanted)
+        << c.term << " screen " << c.inGnuScreen << " tmux " << c.inTmux;
+}
+
 }  // namespace
