@@ -149,6 +149,17 @@ int WaitForChoice(WindowKit& kit, std::string_view letters, int escAnswer) {
   }
 }
 
+int WaitForPick(WindowKit& kit, int listId, int count, bool escLeaves) {
+  for (;;) {
+    PollResult r = kit.PollEvent();
+    const bool picked = r.flag != 0 && r.item == listId && r.key >= 1 && r.key <= count;
+    if (picked || (r.flag == 0 && r.key == keys::Esc && escLeaves)) {
+      kit.EndControls();
+      return picked ? r.key : 0;
+    }
+  }
+}
+
 bool AskYesNo(WindowKit& kit, std::string_view title, std::string_view question, bool yesFirst) {
   kit.PushControls();
   std::vector<std::string> lines = BoxLines({question}, kMaxTextLines);

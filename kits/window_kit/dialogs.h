@@ -54,6 +54,13 @@ int LetteredChoice(WindowKit& kit, WindowNumber window, const std::vector<Choice
 // button i + 1, a blank there none. Ends the group before it returns.
 int WaitForChoice(WindowKit& kit, std::string_view letters, int escAnswer = kEscDoesNothing);
 
+// The waiting half of a pick list: the caller defined it as control
+// `listId` of the group, `count` entries long. Returns the entry (from 1)
+// chosen by Enter or a click; the list moves its own highlight and every
+// other key or control is passed over. Esc returns 0, or does nothing when
+// `escLeaves` is false. Ends the group before it returns.
+int WaitForPick(WindowKit& kit, int listId, int count, bool escLeaves = true);
+
 // The first letter of a caption, upper case (0 for none).
 char CaptionLetter(std::string_view caption);
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "kits/window_kit/dialogs.h"
 #include "lottery/common/lottery_data.h"
 #include "lottery/screens/notice_box.h"
 #include "lottery/screens/screen_routines.h"
@@ -76,16 +77,10 @@ void DeleteLotteryFile(NumbfileApp& app) {
   kit.BeginControls(win::MainWindow, 1, 1);
   kit.PickList(1, 2, 1, 16, 15, 0, static_cast<int>(entries.size()), entries, 0x17, 0x71, 0x17, 1);
 
-  // The chosen entry's number comes back in the key: 27 is Esc only while
-  // nothing was chosen.
-  kit::PollResult choice;
-  for (;;) {
-    choice = kit.PollEvent();
-    if (choice.flag != 0 || choice.key == kit::keys::Esc) break;
-  }
-  if (choice.flag != 0) {
+  const int chosen = kit::WaitForPick(kit, 1, static_cast<int>(entries.size()));
+  if (chosen != 0) {
     kit.CloseAllWindows();
-    const std::string base = names[static_cast<size_t>(choice.key - 1)];
+    const std::string base = names[static_cast<size_t>(chosen - 1)];
     const std::string lotteryFile = base + ".LOT";
     const std::string historyFile = base + ".HIS";
 

@@ -75,19 +75,9 @@ int ChooseLine(NumbixApp& app, int firstLine) {
   kit.BeginControls(win::MainWindow, 1, 1);
   kit.PickList(1, 3, 0, 65, 15, firstLine, HistorySlots, lines, 0x71, 0x4F, 0x71, 1);
   ShowPointer(app);
-  std::int16_t& commandWord = app.state.handover.commandWord;
-  commandWord = 0;
-  int chosen = 0;
-  for (;;) {
-    kit::PollResult r = kit.PollEvent();
-    commandWord = static_cast<std::int16_t>(r.flag);
-    if (r.flag != 0) {
-      chosen = r.key;
-      break;
-    }
-    if (r.key == keys::Esc) break;
-  }
-  kit.EndControls();
+  const int chosen = kit::WaitForPick(kit, 1, HistorySlots);
+  // The list's selection flag: 1 for a drawing chosen, 0 for Esc.
+  app.state.handover.commandWord = chosen != 0 ? 1 : 0;
   if (chosen == 0) kit.MouseHide();
   kit.ReleaseWindow(win::MainWindow);
   return chosen;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "kits/window_kit/dialogs.h"
 #include "lottery/screens/screen_routines.h"
 #include "lottery/screens/two_button_prompt.h"
 #include "lottery/numbix/commands.h"
@@ -65,12 +66,8 @@ void PopularityReport(NumbixApp& app) {
     kit.BeginControls(win::MainWindow, 1, 1);
     kit.PickList(1, 21, 1, 15, 12, 0, static_cast<int>(lines.size()), lines, 0x17, 0x17, 0x71, 1);
     ShowPointer(app);
-    for (;;) {
-      kit::PollResult r = kit.PollEvent();
-      if (r.flag != 0 || r.key == kit::keys::Esc) break;
-    }
+    kit::WaitForPick(kit, 1, static_cast<int>(lines.size()));
     kit.MouseHide();
-    kit.EndControls();
     kit.ReleaseWindow(win::MainWindow);
   } else {
     SendToPrinter(app, "Number popularity", PopularityPrintout(lines));

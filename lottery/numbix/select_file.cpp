@@ -80,24 +80,16 @@ void SelectLotteryFile(NumbixApp& app, int& cancelled) {
   std::vector<std::string> shown;
   for (const std::string& name : files) shown.push_back(FittedLotteryName(name, 12));
   kit.PickList(1, 2, 1, 12, 15, 0, static_cast<int>(shown.size()), shown, 0x17, 0x71, 0x17, 1);
-
-  // The chosen entry's number comes back in the key, so 27 means Esc only
-  // while nothing was chosen.
-  kit::PollResult choice;
-  for (;;) {
-    choice = kit.PollEvent();
-    if (choice.flag != 0 || choice.key == kit::keys::Esc) break;
-  }
-  kit.EndControls();
+  const int chosen = kit::WaitForPick(kit, 1, static_cast<int>(shown.size()));
   kit.ReleaseWindow(win::MainWindow);
 
-  const bool escaped = choice.flag == 0;
+  const bool escaped = chosen == 0;
   if (escaped) {
     // The data stay in memory but count as not loaded.
     cancelled = 1;
     st.lottery.fileName = std::string(NoneMarker);
   } else {
-    st.lottery.fileName = LotteryFileName(files[static_cast<size_t>(choice.key - 1)]);
+    st.lottery.fileName = LotteryFileName(files[static_cast<size_t>(chosen - 1)]);
     cancelled = 0;
     kit.MouseHide();
     app.OpenFramedWindow(39, 20, 65, 22, 50, 0x2F, "", 0x2F);

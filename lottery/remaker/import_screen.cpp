@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "kits/window_kit/dialogs.h"
 #include "lottery/common/drawing_import.h"
 #include "lottery/remaker/remaker_app.h"
 #include "lottery/screens/build_lottery_file.h"
@@ -14,14 +15,10 @@ namespace {
 
 namespace win = remaker_windows;
 
-namespace keys = kit::keys;
-
 // Results files are looked for here and in a folder "import" beside the
 // data folder.
 constexpr const char* kImportFolder = "../import/";
 constexpr int kPreviewRows = 5;
-
-int UpperKey(int key) { return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key; }
 
 std::string RightAligned(const std::string& text, std::size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
@@ -61,19 +58,10 @@ std::string ChooseResultsFile(RemakerApp& app, const std::string& fileName) {
   kit.BeginControls(win::MainWindow, 1, 1);
   kit.PickList(1, 1, 2, 48, 11, 0, static_cast<int>(items.size()), items, 0x17, 0x71, 0x17, 1);
   ConfinePointer(app, 15, 6, 66, 20);
-  std::string chosen;
-  for (;;) {
-    const kit::PollResult r = kit.PollEvent();
-    if (r.flag != 0 && r.key >= 1 && r.key <= static_cast<int>(paths.size())) {
-      chosen = paths[static_cast<std::size_t>(r.key - 1)];
-      break;
-    }
-    if (r.flag == 0 && r.key == keys::Esc) break;
-  }
+  const int entry = kit::WaitForPick(kit, 1, static_cast<int>(paths.size()));
   kit.MouseHide();
-  kit.EndControls();
   kit.CloseWindow(win::MainWindow, app.mainSave);
-  return chosen;
+  return entry == 0 ? std::string() : paths[static_cast<std::size_t>(entry - 1)];
 }
 
 // A drawing as the preview shows it: its line, the date as stored, the numbers.
@@ -135,23 +123,10 @@ bool Preview(RemakerApp& app, const std::string& fileName, const std::string& pa
     kit.DefineButton(2, 34, 20, 1, 0x17, 0, " OK ", 0x17);
   }
   ConfinePointer(app, 3, 3, 78, 23);
-  bool confirmed = false;
-  for (;;) {
-    const kit::PollResult r = kit.PollEvent();
-    const int key = UpperKey(r.key);
-    if (r.flag != 0 && r.item == 10) continue;  // a refused row chosen: nothing to do with it
-    if (r.flag != 0) {
-      confirmed = r.item == 1;
-      break;
-    }
-    if (key == keys::Esc || key == 'C' || (!anything && key == 'O')) break;
-    if (anything && key == 'I') {
-      confirmed = true;
-      break;
-    }
-  }
+  // A refused row chosen (control 10) does nothing. With only OK there, C
+  // closes the box as O does.
+  const bool confirmed = kit::WaitForChoice(kit, anything ? "IC" : "CO", 2) == 1 && anything;
   kit.MouseHide();
-  kit.EndControls();
   kit.CloseWindow(win::MainWindow, app.mainSave);
   return confirmed;
 }

@@ -30,17 +30,7 @@ int PickListedStock(FolioApp& app) {
   kit.MouseLimitY(5 * 8, 18 * 8);
   kit.BeginControls(win::ListedStocks, 1, 1);
   kit.PickList(1, 0, 0, 15, 14, 1, count, items, kDataAttr, kBarAttr, kDataAttr, 0);
-  int chosen = 0;
-  for (;;) {
-    kit::PollResult r = kit.PollEvent();
-    if (r.flag != 0 && r.key >= 1 && r.key <= count) {
-      chosen = r.key;
-      break;
-    }
-    if (r.flag == 0 && r.key == kit::keys::Esc) break;
-  }
-  kit.EndControls();
-  return chosen;
+  return kit::WaitForPick(kit, 1, count);
 }
 
 }  // namespace

@@ -142,30 +142,19 @@ bool ListModePass(FolioApp& app, const std::vector<std::string>& rows) {
   kit.BeginControls(win::Portfolio, 1, 1);
   kit.PickList(kListId, kListColumn, kListRow, kListWidth, kListLines, 1, static_cast<int>(rows.size()), rows,
                kRowsAttr, kBarAttr, kRowsAttr, 0);
-  for (;;) {
-    kit::PollResult r = kit.PollEvent();
-    if (r.flag != 0 && r.item == kListId && r.key >= 1 &&
-        static_cast<std::size_t>(r.key) <= app.holdings.size()) {
-      kit.EndControls();
-      std::size_t index = static_cast<std::size_t>(r.key - 1);
-      PendingCommand command = app.pending;
-      app.listMode = false;
-      app.pending = PendingCommand::None;
-      switch (command) {
-        case PendingCommand::Delete: DeleteHoldingAt(app, index); break;
-        case PendingCommand::Dividend: EnterDividend(app, index); break;
-        case PendingCommand::Edit: EditHolding(app, index); break;
-        case PendingCommand::None: break;
-      }
-      return true;
-    }
-    if (r.flag == 0 && r.key == kit::keys::Esc) {
-      kit.EndControls();
-      app.listMode = false;
-      app.pending = PendingCommand::None;
-      return true;
-    }
+  const int chosen = kit::WaitForPick(kit, kListId, static_cast<int>(app.holdings.size()));
+  const PendingCommand command = app.pending;
+  app.listMode = false;
+  app.pending = PendingCommand::None;
+  if (chosen == 0) return true;  // Esc
+  const auto index = static_cast<std::size_t>(chosen - 1);
+  switch (command) {
+    case PendingCommand::Delete: DeleteHoldingAt(app, index); break;
+    case PendingCommand::Dividend: EnterDividend(app, index); break;
+    case PendingCommand::Edit: EditHolding(app, index); break;
+    case PendingCommand::None: break;
   }
+  return true;
 }
 
 }  // namespace

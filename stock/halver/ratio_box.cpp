@@ -1,4 +1,5 @@
 // The split ratio box.
+#include "kits/window_kit/dialogs.h"
 #include "stock/halver/halver_app.h"
 #include "stock/common/number_text.h"
 #include "stock/screens/stock_windows.h"
@@ -75,13 +76,7 @@ std::optional<SplitRatio> AskSplitRatio(OutsideProgram& app) {
     kit.BeginControls(win::Box, 1, 1);
     kit.PickList(1, 2, 3, 33, 5, first, 5, items, text, app.Colour(15, 1), text, 0);
     kit.PrintAt(win::Box, 2, 9, text, "Esc goes back to the stocks.");
-    int chosen = 0;
-    while (chosen == 0) {
-      kit::PollResult r = kit.PollEvent();
-      if (r.flag == 0 && r.key == keys::Esc) break;
-      if (r.flag != 0 && r.key >= 1 && r.key <= kOther) chosen = r.key;
-    }
-    kit.EndControls();
+    const int chosen = kit::WaitForPick(kit, 1, kOther);
     if (chosen == 0) {
       app.Close(win::Box);
       return std::nullopt;

@@ -2,6 +2,7 @@
 // questions, and the import.
 #include <algorithm>
 
+#include "kits/window_kit/dialogs.h"
 #include "stock/common/number_text.h"
 #include "stock/quotefeed/price_file_text.h"
 #include "stock/quotefeed/quotefeed_app.h"
@@ -11,7 +12,6 @@
 #include "stock/screens/stock_windows.h"
 
 namespace stock {
-namespace keys = kit::keys;
 namespace win = stock_windows;
 
 namespace {
@@ -45,18 +45,10 @@ int ChooseFile(OutsideProgram& app, const std::string& stock, const std::vector<
   FreeMouse(app);
   kit.BeginControls(win::Module, 1, 1);
   kit.PickList(1, 2, 3, 54, 14, last, static_cast<int>(files.size()), items, text, app.Colour(15, 1), text, 0);
-  for (;;) {
-    kit::PollResult r = kit.PollEvent();
-    if (r.flag == 0 && r.key == keys::Esc) {
-      kit.EndControls();
-      return -1;
-    }
-    if (r.flag != 0 && r.key >= 1 && r.key <= static_cast<int>(files.size())) {
-      kit.EndControls();
-      last = r.key;
-      return r.key - 1;
-    }
-  }
+  const int chosen = kit::WaitForPick(kit, 1, static_cast<int>(files.size()));
+  if (chosen == 0) return -1;
+  last = chosen;
+  return chosen - 1;
 }
 
 std::string ColumnsText(const PriceFile& file) {

@@ -2,6 +2,7 @@
 #include "stock/screens/stock_dialogs.h"
 
 #include "kits/window_kit/dialogs.h"
+#include "stock/common/stock_checks.h"
 
 namespace stock {
 namespace keys = kit::keys;
@@ -26,24 +27,37 @@ StockPick PickStock(kit::WindowKit& kit, kit::WindowNumber window, const StockLi
   StockPick pick;
   kit.BeginControls(window, 1, 1);
   kit.PickList(1, 2, 1, 15, 15, initialItem, list.count, items, normal, highlight, frame, 0);
-  for (;;) {
-    kit::PollResult r = kit.PollEvent();
-    if (r.flag == 0) {
-      if (r.key == keys::Esc) {
-        kit.EndControls();
-        kit.CloseAllWindows();
-        pick.cancelled = true;
-        return pick;
-      }
-      continue;  // the list moves its own highlight
-    }
-    if (r.key < 1 || r.key > list.count) continue;
-    kit.EndControls();
-    pick.eventKind = r.flag;
-    pick.item = r.key;
-    initialItem = r.key;
+  const int chosen = kit::WaitForPick(kit, 1, list.count);
+  if (chosen == 0) {
+    kit.CloseAllWindows();
+    pick.cancelled = true;
     return pick;
   }
+  pick.eventKind = 1;  // the list's flag for a chosen entry
+  pick.item = chosen;
+  initialItem = chosen;
+  return pick;
+}
+
+bool AskStockName(kit::WindowKit& kit, kit::WindowNumber window, int column, int row, std::uint8_t attr,
+                  std::string& name) {
+  kit.BeginControls(window, 1, 1);
+  kit.DefineField(1, column, row, "New Stock Name:", attr, 0, "", &name);
+  for (;;) {
+    kit::PollResult r = kit.PollEvent();
+    if (r.flag != 0) {
+      const std::string fault = StockNameFault(name);
+      if (fault.empty()) break;
+      kit::ShowFaultBox(kit, "STOCK NAME", fault, "Type the name again without it.");
+      continue;
+    }
+    if (r.key == keys::Esc) {
+      kit.EndControls();
+      return false;
+    }
+  }
+  kit.EndControls();
+  return true;
 }
 
 }  // namespace stock

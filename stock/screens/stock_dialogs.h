@@ -1,7 +1,8 @@
 #pragma once
-// The two small dialogs every stock module shares: the pick list of the
-// stocks and the Accept / Cancel / Retry box.
+// The small dialogs every stock module shares: the pick list of the
+// stocks, the Accept / Cancel / Retry box and the new stock name.
 #include <cstdint>
+#include <string>
 
 #include "kits/window_kit/window_kit.h"
 #include "stock/common/stock_files.h"
@@ -34,5 +35,13 @@ struct StockPick {
 // reports cancelled.
 StockPick PickStock(kit::WindowKit& kit, kit::WindowNumber window, const StockList& list, int& initialItem,
                     std::uint8_t normal, std::uint8_t highlight, std::uint8_t frame);
+
+// The field "New Stock Name:" at `column`, `row` of `window`, typed into
+// `name` (its length is the field's width). Enter on a name the portfolio
+// could not keep is refused with a box saying why, and the field takes the
+// name again; Enter on any other name gives true, Esc false. The field's
+// group is ended either way.
+bool AskStockName(kit::WindowKit& kit, kit::WindowNumber window, int column, int row, std::uint8_t attr,
+                  std::string& name);
 
 }  // namespace stock

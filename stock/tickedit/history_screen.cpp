@@ -1,5 +1,6 @@
 // The history editor's screens: the stock list, the list of the stock's
 // days, and the form of one day.
+#include "kits/window_kit/dialogs.h"
 #include "stock/common/number_text.h"
 #include "stock/common/stock_changes.h"
 #include "stock/common/trading_dates.h"
@@ -120,16 +121,8 @@ void EditStockHistory(OutsideProgram& app, const StockSlot& slot) {
     kit.BeginControls(win::Module, 1, 1);
     kit.PickList(1, 0, 1, 76, kVisibleDays, current, WindowDays, rows, app.Colour(15, 1), app.Colour(0, 3),
                  app.Colour(14, 1), 0);
-    int chosen = 0;
-    while (chosen == 0) {
-      kit::PollResult r = kit.PollEvent();
-      if (r.flag == 0 && r.key == keys::Esc) {
-        kit.EndControls();
-        return;
-      }
-      if (r.flag != 0 && r.key >= 1 && r.key <= WindowDays) chosen = r.key;
-    }
-    kit.EndControls();
+    const int chosen = kit::WaitForPick(kit, 1, WindowDays);
+    if (chosen == 0) return;
     current = chosen;
     EditDay(app, slot, chosen - 1);
   }

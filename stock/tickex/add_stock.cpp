@@ -4,14 +4,12 @@
 #include "stock/common/number_text.h"
 #include "stock/common/presets.h"
 #include "stock/common/stock_changes.h"
-#include "stock/common/stock_checks.h"
 #include "stock/screens/stock_dialogs.h"
 #include "stock/screens/price_form.h"
 #include "stock/tickex/tickex_app.h"
 #include "stock/tickex/tickex_windows.h"
 
 namespace stock {
-namespace keys = kit::keys;
 namespace win = tickex_windows;
 
 namespace {
@@ -37,35 +35,15 @@ Step AddOnce(TickexApp& app, const StockPresets& presets) {
   }
 
   std::string name(NameWidth, ' ');
-  kit.BeginControls(win::Module, 1, 1);
-  kit.DefineField(1, 2, 9, "New Stock Name:", text, 0, "", &name);
-  for (;;) {
-    kit::PollResult r = kit.PollEvent();
-    if (r.flag != 0) {
-      // A name the portfolio could not keep is refused here, with a word why.
-      const std::string fault = StockNameFault(name);
-      if (fault.empty()) break;
-      kit::ShowFaultBox(kit, "STOCK NAME", fault, "Type the name again without it.");
-      continue;
-    }
-    if (r.key == keys::Esc) {
-      kit.EndControls();
-      return Step::Done;
-    }
-  }
-  kit.EndControls();
+  if (!AskStockName(kit, win::Module, 2, 9, text, name)) return Step::Done;
 
   static const std::vector<std::string> kModes{"  Full Price Entry", "  Volume & Close", "  Close Only"};
   FreeMouse(app);
   kit.BeginControls(win::Module, 1, 1);
   kit.PickList(1, 5, 13, 20, 3, presets.entryMode, 3, kModes, app.Colour(14, 1), app.Colour(14, 1),
                app.Colour(14, 1), 0);
-  int entryMode = 0;
-  while (entryMode == 0) {
-    kit::PollResult r = kit.PollEvent();
-    if (r.flag != 0) entryMode = r.key >= 1 && r.key <= 3 ? r.key : EntryFullPrice;
-  }
-  kit.EndControls();
+  // Esc does not leave here: a way of entry must be chosen.
+  const int entryMode = kit::WaitForPick(kit, 1, 3, false);
   kit.ClearRegion(win::Module, 5, 13, 26, 18);
 
   PriceTexts texts;

@@ -2,13 +2,11 @@
 #include "kits/window_kit/dialogs.h"
 #include "stock/common/number_text.h"
 #include "stock/common/stock_changes.h"
-#include "stock/common/stock_checks.h"
 #include "stock/screens/stock_dialogs.h"
 #include "stock/tickex/tickex_app.h"
 #include "stock/tickex/tickex_windows.h"
 
 namespace stock {
-namespace keys = kit::keys;
 namespace win = tickex_windows;
 
 namespace {
@@ -70,24 +68,10 @@ void RenameStock(TickexApp& app) {
   }
   kit.PrintAt(win::Module, 27, 12, 63, "Old Stock Name - " + header.name);
   std::string name(NameWidth, ' ');
-  kit.BeginControls(win::Module, 1, 1);
-  kit.DefineField(1, 27, 14, "New Stock Name:", app.Colour(1, 7), 0, "", &name);
-  for (;;) {
-    kit::PollResult r = kit.PollEvent();
-    if (r.flag != 0) {
-      // A name the portfolio could not keep is refused here, with a word why.
-      const std::string fault = StockNameFault(name);
-      if (fault.empty()) break;
-      kit::ShowFaultBox(kit, "STOCK NAME", fault, "Type the name again without it.");
-      continue;
-    }
-    if (r.key == keys::Esc) {
-      kit.EndControls();
-      kit.CloseAllWindows();
-      return;
-    }
+  if (!AskStockName(kit, win::Module, 27, 14, app.Colour(1, 7), name)) {
+    kit.CloseAllWindows();
+    return;
   }
-  kit.EndControls();
   if (!stock::RenameStockRecords(app.db, app.stocks, slot, name, error))
     kit::ShowFaultBox(app.kit(), "PROBLEM", "The stock could not be renamed:", error);
   kit.CloseAllWindows();

@@ -171,6 +171,40 @@ TEST(LetteredChoice, LettersInEitherCaseEnterAndClicksChoose) {
   EXPECT_EQ(m.Run(), 2);
 }
 
+TEST(WaitForPick, AnEntryChosenByEnterOrClickEscOnlyWhereItLeaves) {
+  struct Case {
+    const char* name;
+    std::vector<int> keys;
+    bool clickButtonFirst;
+    bool escLeaves;
+    int entry;
+  };
+  const Case cases[] = {
+    {"Enter on the first entry", {keys::Enter}, false, true, 1},
+    {"a moved highlight", {keys::Down, keys::Down, keys::Enter}, false, true, 3},
+    {"other keys move nothing out", {'x', keys::Enter}, false, true, 1},
+    {"Esc", {keys::Esc}, false, true, 0},
+    {"Esc passed over", {keys::Esc, keys::Down, keys::Enter}, false, false, 2},
+    {"the group's button passed over", {}, true, true, 4},
+  };
+  for (const Case& c : cases) {
+    kit::TestFace f;
+    kit::SaveBuffer save;
+    f.kit.OpenWindow(10, 3, 40, 12, 53, 0x71, "", save, kit::WindowNumber{1});
+    f.kit.MouseReset();
+    f.kit.MouseShow();
+    f.kit.BeginControls(kit::WindowNumber{1}, 2, 1);
+    f.kit.PickList(1, 1, 0, 10, 5, 0, 5, {"ONE", "TWO", "THREE", "FOUR", "FIVE"}, 0x71, 0x17, 0x71, 1);
+    f.kit.DefineButton(2, 15, 6, 0, 0x71, 0, "Button", 0x17);
+    // The window's interior starts at screen column 11, line 4.
+    if (c.clickButtonFirst) f.input.Click(27, 10).Click(13, 7);
+    for (int key : c.keys) f.input.Key(key);
+    EXPECT_EQ(kit::WaitForPick(f.kit, 1, 5, c.escLeaves), c.entry) << c.name;
+    // It returns on the press of a click; the release stays queued.
+    EXPECT_EQ(f.input.Remaining(), c.clickButtonFirst ? 1u : 0u) << c.name;
+  }
+}
+
 TEST(AskYesNo, YesNoEscAndTheButtonThatStartsCurrent) {
   struct Case {
     std::vector<int> keys;
