@@ -56,20 +56,30 @@ TEST(CurrentLook, StandsOutOnEveryDisplayForEveryPairOfColours) {
   }
 }
 
+// The displays a screen of the kit is shown on, as the test face plays them.
+struct DisplayKind {
+  const char* name;
+  bool monochromeSetting;  // the analyser's own MONOCHROME
+  kit::ColourDepth depth;
+};
+
+const std::vector<DisplayKind>& DisplayKinds() {
+  static const std::vector<DisplayKind> kinds = {
+      {"sixteen colours", false, kit::ColourDepth::Sixteen},
+      {"eight colours", false, kit::ColourDepth::Eight},
+      {"a monochrome terminal", false, kit::ColourDepth::None},
+      {"the analyser's monochrome setting", true, kit::ColourDepth::Sixteen},
+  };
+  return kinds;
+}
+
 TEST(CurrentLook, TheKitChoosesItForTheDisplayItShowsOn) {
   // Grey-on-blue buttons with the same highlight in a window of blue on
   // cyan (the drawing form's Accept / Redo / Cancel): on sixteen colours the
   // current one is swapped to blue on grey. A monochrome screen shows grey,
   // like cyan, reversed, so the swap would look like the window's text
   // there, and the current one is bold instead.
-  struct Case {
-    const char* name;
-    bool monochromeSetting;
-    kit::ColourDepth depth;
-  };
-  for (const Case& c : {Case{"sixteen colours", false, kit::ColourDepth::Sixteen},
-                        Case{"monochrome setting", true, kit::ColourDepth::Sixteen},
-                        Case{"monochrome terminal", false, kit::ColourDepth::None}}) {
+  for (const DisplayKind& c : DisplayKinds()) {
     kit::TestFace face;
     face.display.depth = c.depth;
     face.kit.SetMonochromeMapping(c.monochromeSetting);
@@ -93,15 +103,7 @@ TEST(CurrentLook, TheKitChoosesItForTheDisplayItShowsOn) {
 // highlight is its normal look) and the current button of a swapped pair.
 TEST(CurrentLook, TheFocusStandsOutOnEveryDisplay) {
   using kit::keys::Alt;
-  struct Kind {
-    const char* name;
-    bool monochromeSetting;
-    kit::ColourDepth depth;
-  };
-  for (const Kind& k : {Kind{"sixteen colours", false, kit::ColourDepth::Sixteen},
-                        Kind{"eight colours", false, kit::ColourDepth::Eight},
-                        Kind{"a monochrome terminal", false, kit::ColourDepth::None},
-                        Kind{"the analyser's monochrome setting", true, kit::ColourDepth::Sixteen}}) {
+  for (const DisplayKind& k : DisplayKinds()) {
     kit::TestFace face;
     face.display.depth = k.depth;
     face.kit.SetMonochromeMapping(k.monochromeSetting);
