@@ -208,13 +208,17 @@ void TerminalFace::Draw() {
 
 // Once per run, a terminal that takes xterm's window requests is asked to
 // grow to the size the screen needs, and given a moment to do so before the
-// user is asked instead. The size it had is put back when the suite is left.
+// user is asked instead. The size it had is put back when the suite is left,
+// only when it took the size asked for: a terminal that settled on a size of
+// its own meanwhile (foot sizes its first window just after the start) was
+// not grown by the program and is not shrunk by it.
 void TerminalFace::AskToGrow() {
   if (askedToGrow_ || !SpeaksXtermModes(caps_)) return;
   askedToGrow_ = true;
   const std::pair<int, int> before{columns_, lines_};
   const int needLines = haveLast_ ? last_.Lines() : 25;
-  out_ += ResizeRequest(std::max(columns_, kit::CellScreen::kColumns), std::max(lines_, needLines));
+  const std::pair<int, int> asked{std::max(columns_, kit::CellScreen::kColumns), std::max(lines_, needLines)};
+  out_ += ResizeRequest(asked.first, asked.second);
   Flush();
   const std::int64_t deadline = NowMs() + kGrowWaitMs;
   for (std::int64_t left = kGrowWaitMs; left > 0 && TooSmall(); left = deadline - NowMs()) {
@@ -225,7 +229,7 @@ void TerminalFace::AskToGrow() {
     }
     ReadSize();
   }
-  if (std::pair<int, int>{columns_, lines_} != before) {
+  if (std::pair<int, int>{columns_, lines_} != before && std::pair<int, int>{columns_, lines_} == asked) {
     grownFrom_ = before;
     SetRestoreSequence(RestoreSequence());
     writer_.Invalidate();

@@ -283,6 +283,24 @@ TEST(TerminalFace, ATerminalThatGrowsOnRequestIsAskedFirstAndShrunkBackAtTheEnd)
   EXPECT_EQ(vt.AskedSize(), (std::pair{80, 24})) << "the old size is asked back";
 }
 
+// A terminal that takes a size of its own while the program waits for the
+// one it asked for (foot settling its first window) is not shrunk at the end.
+TEST(TerminalFace, ATerminalThatTookASizeOfItsOwnIsNotShrunkAtTheEnd) {
+  PtySession session(80, 24);
+  testsupport::VtScreen vt(80, 24);
+  ASSERT_TRUE(session.PumpUntil([&] {
+    vt.Feed(session.output);
+    session.output.clear();
+    return vt.AskedSize() == std::pair{80, 25};
+  }));
+  session.Resize(99, 33);
+  EXPECT_TRUE(session.WaitForOutput("HELLO"));
+  session.Type("q");
+  session.Finish();
+  vt.Feed(session.output);
+  EXPECT_EQ(vt.AskedSize(), (std::pair{80, 25})) << "a size the program never gave was taken back";
+}
+
 TEST(TerminalFace, OpenFailsClearlyWithoutATerminal) {
   int report[2];
   ASSERT_EQ(pipe(report), 0);
