@@ -41,7 +41,7 @@ bool MayChangeFiles(RemakerApp& app) {
 void FileAction(RemakerApp& app, const LotteryEntry& entry) {
   kit::WindowKit& kit = app.kit();
   const std::string& name = entry.fileName;
-  app.OpenFramedWindow(8, 7, 73, 16, 53, 0x74, name, 0x47);
+  app.OpenFramedWindow(8, 7, 73, 16, 53, 0x74, FittedLotteryName(name, 50), 0x47);
   const std::vector<std::string> about =
       kit::WrapWords(std::string(KindWord(entry.check.kind)) + ": " + entry.check.reason, 62);
   for (std::size_t i = 0; i < about.size() && i < 2; ++i)
@@ -50,8 +50,14 @@ void FileAction(RemakerApp& app, const LotteryEntry& entry) {
   std::vector<kit::ChoiceButton> buttons;
   switch (entry.check.kind) {
     case LotteryFileKind::Older:
-      kit.PrintAt(win::MainWindow, 1, 4, 0x71, "Converting rebuilds the position hit counts by posting its");
-      kit.PrintAt(win::MainWindow, 1, 5, 0x71, "drawings oldest first, and keeps the original as " + OldCopyName(name) + ".");
+    {
+      // The copy's name is said whole: a long one takes a third line.
+      const std::vector<std::string> lines = kit::WrapWords(
+          "Converting rebuilds the position hit counts by posting its drawings oldest first, and keeps the "
+          "original as " + OldCopyName(name) + ".", 62);
+      for (std::size_t i = 0; i < lines.size() && i < 3; ++i)
+        kit.PrintAt(win::MainWindow, 1, 4 + static_cast<int>(i), 0x71, lines[i]);
+    }
       buttons = {{18, 7, " Convert ", 0x17, 0x17, 1, 'C'}, {38, 7, " Back ", 0x17, 0x17, 1, 'B'}};
       break;
     case LotteryFileKind::Current:
