@@ -4,6 +4,7 @@
 #include <map>
 
 #include "kits/dos/file_io.h"
+#include "kits/dos/count_text.h"
 #include "lottery/common/data_file_read.h"
 #include "lottery/common/number_ranking.h"
 #include "lottery/common/post_drawing.h"
@@ -31,7 +32,6 @@ bool SameNumbers(const LotteryData& lottery, int slot, const ResultsRow& row) {
 
 bool SameRowNumbers(const ResultsRow& a, const ResultsRow& b) { return a.numbers == b.numbers; }
 
-std::string Plural(int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
 
 // Refuses every row that shares its date with another: a later repeat of
 // the same drawing points at its first line, differing drawings at each other.
@@ -104,12 +104,12 @@ ImportPlan PlanImport(const LotteryData& lottery, const ResultsFile& file) {
 }
 
 std::string ImportSummary(const std::string& lotteryName, const ImportPlan& plan) {
-  std::string out = lotteryName + ": " + Plural(static_cast<int>(plan.toPost.size()), "drawing", "drawings") + " posted";
+  std::string out = lotteryName + ": " + dos::CountText(static_cast<int>(plan.toPost.size()), "drawing", "drawings") + " posted";
   if (!plan.toPost.empty())
-    out += " (" + FullDateText(plan.toPost.front().date) + " to " + FullDateText(plan.toPost.back().date) + ")";
+    out += " (" + dos::RangeText(FullDateText(plan.toPost.front().date), FullDateText(plan.toPost.back().date)) + ")";
   out += ", " + std::to_string(plan.Skipped()) + " skipped (" + std::to_string(plan.alreadyHeld) +
          " already held, " + std::to_string(plan.older) + " older than the newest stored), " +
-         Plural(static_cast<int>(plan.refused.size()), "row", "rows") + " refused";
+         dos::CountText(static_cast<int>(plan.refused.size()), "row", "rows") + " refused";
   return out;
 }
 
@@ -160,8 +160,9 @@ ImportRun ImportIntoLotteryFile(const std::string& folder, const std::string& fi
     return run;
   }
   if (run.plan.toPost.empty() && run.plan.Skipped() == 0) {
-    run.fault = resultsPath + ": none of its " + Plural(static_cast<int>(results.rows.size()), "row", "rows") +
-                " can be used";
+    run.fault = resultsPath + (results.rows.size() == 1 ? ": its one row cannot be used"
+                                                        : ": none of its " + std::to_string(results.rows.size()) +
+                                                              " rows can be used");
     return run;
   }
   if (run.plan.toPost.empty()) return run;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kits/dos/file_io.h"
+#include "kits/dos/count_text.h"
 #include "lottery/common/data_file_read.h"
 #include "lottery/common/lottery_items.h"
 #include "lottery/common/number_ranking.h"
@@ -16,7 +17,6 @@ namespace {
 // Far more than a lottery file of 104 numbers and 104 drawings takes.
 constexpr std::int64_t kLargestLotteryFile = 1 << 20;
 
-std::string Plural(int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
 
 int StoredDrawings(const LotteryData& data) {
   int count = 0;
@@ -105,7 +105,7 @@ std::string OlderReason(const LotteryFileCheck& check) {
   if (check.countsHeld == 0) reason = "no hit counts; ";
   else if (check.countsHeld < check.data.highestNumber)
     reason = std::to_string(check.countsHeld) + " of " + std::to_string(check.data.highestNumber) + " hit counts; ";
-  reason += Plural(check.drawings, "drawing", "drawings");
+  reason += dos::CountText(check.drawings, "drawing", "drawings");
   if (check.lastCutShort) reason += ", the last one cut short";
   else if (check.records < HistorySlots) reason += ", the file ends early";
   return reason;
@@ -123,7 +123,7 @@ LotteryFileCheck CheckBytes(std::string_view bytes) {
     check.drawings = StoredDrawings(check.data);
     check.countsHeld = check.data.highestNumber;
     check.records = HistorySlots;
-    check.reason = LotteryShape::Of(check.data).Text() + ", " + Plural(check.drawings, "drawing", "drawings");
+    check.reason = LotteryShape::Of(check.data).Text() + ", " + dos::CountText(check.drawings, "drawing", "drawings");
     return check;
   }
   check.data = LotteryData{};
@@ -204,8 +204,8 @@ ConversionResult ConvertLotteryFile(const std::string& folder, const std::string
   if (int error = dos::WriteFileAtomically(path, content); error != 0)
     return {false, fileName + " could not be written (" + dos::FileErrorText(error) + "); it is unchanged."};
 
-  std::string what = check.countsHeld == 0 ? "it had none" : "it had " + Plural(check.countsHeld, "count", "counts");
-  return {true, fileName + " converted: " + Plural(check.drawings, "drawing", "drawings") +
+  std::string what = check.countsHeld == 0 ? "it had none" : "it had " + dos::CountText(check.countsHeld, "count", "counts");
+  return {true, fileName + " converted: " + dos::CountText(check.drawings, "drawing", "drawings") +
                     " kept, the position hit counts rebuilt from them (" + what + "); the original is kept as " +
                     oldName + "."};
 }

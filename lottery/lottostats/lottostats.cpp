@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "kits/dos/count_text.h"
 #include "kits/dos/dos.h"
 #include "kits/dos/folder_lock.h"
 #include "kits/graphics/png_writer.h"
@@ -147,7 +148,7 @@ int RunLottostats(const std::vector<std::string>& args, std::ostream& out, std::
   int held = 0;
   for (int k = 1; k <= lottery::HistorySlots; ++k) held += HoldsDrawing(data, k) ? 1 : 0;
   if (held < kOlderDrawingsNeeded + 1)
-    return Fail(name + " holds " + std::to_string(held) + " drawings; the backtest needs at least " +
+    return Fail(name + " holds " + dos::CountText(held, "drawing", "drawings") + "; the backtest needs at least " +
                 std::to_string(kOlderDrawingsNeeded + 1) + " (" + std::to_string(kOlderDrawingsNeeded) +
                 " to rank from and one to test)");
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "kits/dos/count_text.h"
+
 #include "lottery/common/lottery_data.h"
 #include "lottery/lottostats/report.h"
 
@@ -115,8 +117,8 @@ void DrawPicture(const Report& report, gfx::Framebuffer& frame) {
   frame.Clear(gfx::kBlack);
   const Figures& f = report.figures;
   frame.Text(1, 1, gfx::kWhite,
-             lottery::FittedLotteryName(report.fileName, 20) + ": winning tickets (3 or more) summed over " + std::to_string(f.drawingsTested) +
-                 " drawings");
+             lottery::FittedLotteryName(report.fileName, 20) + ": winning tickets (3 or more) summed over " +
+                 dos::CountText(f.drawingsTested, "drawing", "drawings"));
   int column = 1;
   frame.Text(column, 2, gfx::kLightGrey, "wheel");
   column += 6;

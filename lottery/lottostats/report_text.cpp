@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <string>
 
+#include "kits/dos/count_text.h"
+
 #include "lottery/common/lottery_data.h"
 #include "lottery/lottostats/report.h"
 #include "lottery/lottostats/text_figures.h"
@@ -55,8 +57,8 @@ std::string HitsLines(const Report& report) {
 std::string BacktestTable(const Report& report) {
   const Figures& f = report.figures;
   const int ticketSize = f.shape.ticketSize;
-  std::string out = "1. WINNING TICKETS, 200 A DRAWING, SUMMED OVER " + std::to_string(f.drawingsTested) +
-                    " DRAWINGS\n";
+  std::string out =
+      "1. WINNING TICKETS, 200 A DRAWING, SUMMED OVER " + dos::CountText(f.drawingsTested, "DRAWING", "DRAWINGS") + "\n";
   std::string heading = Pad("row", 8) + Pad("wheel", 6);
   for (int h = 3; h <= ticketSize; ++h) heading += Right(std::to_string(h) + " won", 7);
   heading += Right("3+ won", 8) + Right("by chance", 15) + Right("p", 9);
@@ -153,8 +155,9 @@ std::string FormatTables(const Report& report) {
   const Figures& f = report.figures;
   std::string out = ShapeLine(report) + "\n";
   if (!report.backtest.days.empty())
-    out += std::to_string(f.drawingsTested) + " drawings tested (" + report.backtest.days.front().date + " to " +
-           report.backtest.days.back().date + "), each ranked as on its own day.\n";
+    out += dos::CountText(f.drawingsTested, "drawing", "drawings") + " tested (" +
+           dos::RangeText(report.backtest.days.front().date, report.backtest.days.back().date) +
+           (f.drawingsTested == 1 ? "), ranked as on its own day.\n" : "), each ranked as on its own day.\n");
   out += HitsLines(report) + "\n";
   out += BacktestTable(report) + "\n" + ChanceTable(report) + "\n" + GuaranteeTable(report);
   return WithoutTrailingBlanks(out);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "kits/dos/count_text.h"
 #include "kits/window_kit/dialogs.h"
 #include "lottery/common/drawing_import.h"
 #include "lottery/remaker/remaker_app.h"
@@ -26,10 +27,6 @@ std::string RightAligned(const std::string& text, std::size_t width) {
 
 std::string Cut(const std::string& text, std::size_t width) {
   return text.size() <= width ? text : text.substr(0, width - 3) + "...";
-}
-
-std::string Plural(std::size_t n, const char* one, const char* many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
 std::vector<std::string> ResultsFiles(dos::DosServices& dos) {
@@ -87,7 +84,7 @@ bool Preview(RemakerApp& app, const std::string& fileName, const std::string& pa
   std::string counts = "Rows read: " + std::to_string(file.rows.size()) + ".  New drawings to post: " +
                        std::to_string(plan.toPost.size());
   if (!plan.toPost.empty())
-    counts += " (" + FullDateText(plan.toPost.front().date) + " to " + FullDateText(plan.toPost.back().date) + ")";
+    counts += " (" + dos::RangeText(FullDateText(plan.toPost.front().date), FullDateText(plan.toPost.back().date)) + ")";
   print(5, counts + ".");
   print(6, "Already held: " + std::to_string(plan.alreadyHeld) + ".  Older than the newest stored: " +
                std::to_string(plan.older) + ".  Refused: " + std::to_string(plan.refused.size()) + ".");
@@ -157,8 +154,8 @@ void ImportDrawings(RemakerApp& app, const std::string& fileName) {
     return;
   }
   ShowReport(app, "DRAWINGS IMPORTED",
-             Plural(plan.toPost.size(), "drawing", "drawings") + " posted into " + fileName + ", " +
-                 FullDateText(plan.toPost.front().date) + " to " + FullDateText(plan.toPost.back().date) +
+             dos::CountText(static_cast<long long>(plan.toPost.size()), "drawing", "drawings") + " posted into " +
+                 fileName + ", " + dos::RangeText(FullDateText(plan.toPost.front().date), FullDateText(plan.toPost.back().date)) +
                  "; it keeps the newest 104, the newest dated " + lottery.drawDates[1] + ".");
 }
 

@@ -122,9 +122,8 @@ int RunQuotefeedCommand(const std::vector<std::string>& args, std::ostream& out,
   ImportPlan plan;
   if (!PlanImport(file, header, window, currentYear, plan, error)) return fail(error);
   if (plan.farOff > 0 && !options.yes)
-    return fail("on " + std::to_string(plan.farOff) + " of the " + std::to_string(plan.overlapping) +
-                " days both hold, the file's close is more than 5% from the stored one (" + plan.farOffExample +
-                "); is it the file of another stock, or of prices split since? --yes imports it all the same");
+    return fail(OverlapText("on", plan) + " both hold, the file's close is more than 5% from the stored one (" +
+                plan.farOffExample + "); is it the file of another stock, or of prices split since? --yes imports it all the same");
   if (!plan.jumps.empty() && !options.yes) {
     const ImportJump& first = plan.jumps.front();
     return fail(CountText(plan.jumps.size(), "day") + (plan.jumps.size() == 1 ? " changes" : " change") +

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+
+#include "kits/dos/count_text.h"
 #include <map>
 
 #include "stock/common/number_text.h"
@@ -31,6 +33,11 @@ std::string ImportDescription(const ImportPlan& plan, const std::string& file, c
   // The stock before the file: a journal keeps 200 characters of this, and
   // a long path must not cut the stock's name off.
   return "the import of " + CountText(DaysWritten(plan), "day") + " into " + stockName + " from " + file;
+}
+
+std::string OverlapText(const std::string& on, const ImportPlan& plan) {
+  return plan.overlapping == 1 ? on + " the one day"
+                               : on + " " + std::to_string(plan.farOff) + " of the " + std::to_string(plan.overlapping) + " days";
 }
 
 std::string CountText(std::size_t count, const std::string& thing) {
@@ -187,9 +194,10 @@ std::string ImportSummary(const ImportPlan& plan, std::size_t refusedLines) {
   if (DaysWritten(plan) > 0) {
     const CalendarDate& first = plan.earlier.empty() ? plan.days.front().date : plan.earlier.front().date;
     const CalendarDate& last = plan.days.empty() ? plan.earlier.back().date : plan.days.back().date;
-    text += " (" + FullDateText(first) + " to " + FullDateText(last);
+    text += " (" + dos::RangeText(FullDateText(first), FullDateText(last));
     if (!plan.earlier.empty())
-      text += "; " + std::to_string(plan.earlier.size()) + " of them before " + FullDateText(plan.newestStored) + ", the day the stock was added";
+      text += "; " + (DaysWritten(plan) == 1 ? std::string() : std::to_string(plan.earlier.size()) + " of them ") +
+              "before " + FullDateText(plan.newestStored) + ", the day the stock was added";
     text += ")";
   }
   text += ", " + CountText(static_cast<std::size_t>(plan.skipped), "day") +

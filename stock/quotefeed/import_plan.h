@@ -80,6 +80,9 @@ std::string ImportDescription(const ImportPlan& plan, const std::string& file, c
 
 // "1 day", "2 days".
 std::string CountText(std::size_t count, const std::string& thing);
+// Where the file's closes are far off: "on 2 of the 7 days", or "on the one
+// day" when the file and the stock share only one; `on` is "on" or "On".
+std::string OverlapText(const std::string& on, const ImportPlan& plan);
 
 // "05/30/2024".
 std::string FullDateText(const CalendarDate& date);

@@ -2,6 +2,7 @@
 // questions, and the import.
 #include <algorithm>
 
+#include "kits/dos/count_text.h"
 #include "kits/window_kit/dialogs.h"
 #include "stock/common/number_text.h"
 #include "stock/quotefeed/price_file_text.h"
@@ -111,19 +112,21 @@ int ShowPreview(OutsideProgram& app, const std::string& stock, const OfferedFile
   if (!file.rows.empty()) {
     CalendarDate a = file.rows.front().date, b = file.rows.back().date;
     if (b < a) std::swap(a, b);
-    summary.push_back(CountText(file.rows.size(), "day") + " in the file (" + FullDateText(a) + " to " +
-                      FullDateText(b) + "); the newest stored day of " + stock + " is " +
+    summary.push_back(CountText(file.rows.size(), "day") + " in the file (" +
+                      dos::RangeText(FullDateText(a), FullDateText(b)) + "); the newest stored day of " + stock + " is " +
                       FullDateText(plan.newestStored) + ".");
   }
   const std::string kept = DaysWritten(plan) > WindowDays ? "; the window keeps the last 100." : ".";
   if (!plan.earlier.empty())
     summary.push_back(stock + " holds only the day it was added: it takes the " +
-                      CountText(plan.earlier.size(), "day") + " before it (" + FullDateText(plan.earlier.front().date) +
-                      " to " + FullDateText(plan.earlier.back().date) + ") as its history, as if it had been added on " +
+                      CountText(plan.earlier.size(), "day") + " before it (" +
+                      dos::RangeText(FullDateText(plan.earlier.front().date), FullDateText(plan.earlier.back().date)) +
+                      ") as its history, as if it had been added on " +
                       FullDateText(plan.earlier.front().date) + (plan.days.empty() ? kept : "."));
   if (!plan.days.empty())
     summary.push_back(CountText(plan.days.size(), "day") + " after it will be posted (" +
-                      FullDateText(plan.days.front().date) + " to " + FullDateText(plan.days.back().date) + ")" + kept);
+                      dos::RangeText(FullDateText(plan.days.front().date), FullDateText(plan.days.back().date)) + ")" +
+                      kept);
   else if (plan.earlier.empty())
     summary.push_back("No day of the file comes after it: there is nothing to post.");
   if (plan.skipped > 0)
@@ -146,8 +149,7 @@ int ShowPreview(OutsideProgram& app, const std::string& stock, const OfferedFile
 bool UserAgrees(OutsideProgram& app, const std::string& stock, const ImportPlan& plan) {
   if (plan.farOff > 0) {
     int answer = ChoiceBox(app, " ANOTHER STOCK'S PRICES? ",
-                           {"On " + std::to_string(plan.farOff) + " of the " + std::to_string(plan.overlapping) +
-                                " days that the file and " + stock + " both hold,",
+                           {OverlapText("On", plan) + " that the file and " + stock + " both hold,",
                             "the file's close is more than 5% from the stored one:", plan.farOffExample + ".", "",
                             "Is it the file of another stock, or of prices split since?"},
                            {"Go On", "Cancel"});

@@ -93,7 +93,7 @@ wait_for a "EXITED-0"
 # The same importer for scripts: one line, exit 0; again, nothing new.
 printf 'Date,High,Low,Close,Volume\n1995-05-23,12.5,12.2,12.4,8000\n' > import/chips2.csv
 out=$("$BIN/quotefeed" . "DEMO CHIPS" import/chips2.csv)
-[[ "$out" == "quotefeed: DEMO CHIPS: 1 day posted (05/23/1995 to 05/23/1995), 0 days skipped (on or before 05/22/1995), 0 lines refused" ]] || { echo "FAILED: $out" >&2; exit 1; }
+[[ "$out" == "quotefeed: DEMO CHIPS: 1 day posted (05/23/1995), 0 days skipped (on or before 05/22/1995), 0 lines refused" ]] || { echo "FAILED: $out" >&2; exit 1; }
 out=$("$BIN/quotefeed" . "DEMO CHIPS" import/chips2.csv)
 [[ "$out" == *"0 days posted, 1 day skipped"* ]] || { echo "FAILED: $out" >&2; exit 1; }
 if "$BIN/quotefeed" . "NO SUCH" import/chips2.csv 2>err.txt; then echo "FAILED: a missing stock gave 0" >&2; exit 1; fi

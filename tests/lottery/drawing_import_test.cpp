@@ -144,6 +144,7 @@ TEST(ImportIntoLotteryFile, FaultsWriteNothing) {
   dir.Write("OLD.LOT", "\" 6\",\"6P\",\" 39\"\r\n\"01/06/96\", 3 , 17 , 22 , 30 , 38 , 4 \r\n");
   dir.Write("held.csv", "Date,Numbers,Ball\n01/06/1996,3 17 22 30 38,4\n");
   dir.Write("refused.csv", "Date,Numbers,Ball\n01/10/1996,3 17 22 30,4\n01/13/1996,3 17 22 30 99,4\n");
+  dir.Write("one.csv", "Date,Numbers,Ball\n01/10/1996,3 17 22 30,4\n");
   dir.Write("empty.csv", "");
   std::filesystem::create_directory(dir.Path() / "folder.csv");
   dir.Write("huge.csv", "");
@@ -156,6 +157,7 @@ TEST(ImportIntoLotteryFile, FaultsWriteNothing) {
   } cases[] = {
       {"PB.LOT", "held.csv", ""},  // nothing new: no fault, nothing written
       {"PB.LOT", "refused.csv", "refused.csv: none of its 2 rows can be used"},
+      {"PB.LOT", "one.csv", "one.csv: its one row cannot be used"},
       {"PB.LOT", "empty.csv", "empty.csv: it is empty"},
       {"PB.LOT", "folder.csv", "folder.csv: it is a folder, not a file"},
       {"PB.LOT", "huge.csv", "huge.csv: it is larger than 16 MB, more than a results file holds"},

@@ -204,6 +204,21 @@ TEST(LottostatsCommand, ThePictureSetsEachWheelAgainstItsOwnChance) {
   EXPECT_GE(lowAbove, 1);
 }
 
+TEST(LottostatsCommand, OneDrawingTestedIsCountedInTheSingularWithItsOneDay) {
+  DataFolder folder;
+  lottery::LotteryData held21;
+  ASSERT_EQ(lottery::ParseLotteryFile(lottery::SampleLotteries()[0].second, held21), lottery::NoticeCode::None);
+  for (int k = 22; k <= lottery::HistorySlots; ++k) held21.drawings[static_cast<std::size_t>(k)] = {};
+  folder.dir.Write("data/lotto/HELD21.LOT", lottery::FormatLotteryFile(held21));
+  const CommandRun run = Lottostats({folder.Data(), "HELD21.LOT"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  // The one drawing tested is the newest: its day alone, not a range.
+  EXPECT_NE(run.out.find("\n1 drawing tested (" + held21.drawDates[1] + "), ranked as on its own day.\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("SUMMED OVER 1 DRAWING\n"), std::string::npos) << run.out;
+}
+
 TEST(LottostatsCommand, InputItCannotUseGivesAMessageAndExitOne) {
   DataFolder folder;
   // Twenty drawings: one short of a backtest.
@@ -211,6 +226,9 @@ TEST(LottostatsCommand, InputItCannotUseGivesAMessageAndExitOne) {
   ASSERT_EQ(lottery::ParseLotteryFile(lottery::SampleLotteries()[0].second, short20), lottery::NoticeCode::None);
   for (int k = 21; k <= lottery::HistorySlots; ++k) short20.drawings[static_cast<std::size_t>(k)] = {};
   folder.dir.Write("data/lotto/SHORT.LOT", lottery::FormatLotteryFile(short20));
+  lottery::LotteryData one = short20;
+  for (int k = 2; k <= lottery::HistorySlots; ++k) one.drawings[static_cast<std::size_t>(k)] = {};
+  folder.dir.Write("data/lotto/ONE.LOT", lottery::FormatLotteryFile(one));
   folder.dir.Write("data/lotto/BROKEN.LOT", "\" 6\",\"6P\",\" 69\"\r\n12\r\n");
   // A header no drawing can have: six drawn of the numbers 1 to 4.
   lottery::LotteryData tiny;
@@ -229,6 +247,7 @@ TEST(LottostatsCommand, InputItCannotUseGivesAMessageAndExitOne) {
       {{data, "NOSUCH.LOT"}, "NOSUCH.LOT does not exist"},
       {{data, "BROKEN.LOT"}, "BROKEN.LOT does not load"},
       {{data, "SHORT.LOT"}, "SHORT.LOT holds 20 drawings; the backtest needs at least 21"},
+      {{data, "ONE.LOT"}, "ONE.LOT holds 1 drawing; the backtest needs at least 21"},
       {{data, "TINY.LOT"}, "TINY.LOT describes a lottery that cannot be drawn"},
       {{empty, "FIVE69PB.LOT"}, "RANDOMNO.DAT is missing"},
       {{(folder.dir.Path() / "nowhere").string(), "FIVE69PB.LOT"}, "is not a folder"},

@@ -134,7 +134,7 @@ TEST(Quotefeed, TheHistoryOfAStockHoldingOnlyItsAddedDayComesFromTheFile) {
   g.ToPreview();
   ASSERT_TRUE(g.RunsDry([&] { RunQuotefeed(g.app); }));
   for (const char* text : {"ACME holds only the day it was added: it takes the 1 day before it",
-                           "(03/12/1992 to 03/12/1992) as its history, as if it had been added on",
+                           "(03/12/1992) as its history, as if it had been added on 03/12/1992.",
                            "Accept  Cancel  Retry"})
     EXPECT_TRUE(g.Shows(text)) << text << "\n" << g.Dump();
 }
@@ -204,6 +204,7 @@ TEST(Quotefeed, TheQuestionsOfAnImport) {
     ASSERT_TRUE(f.RunsDry([&] { RunQuotefeed(f.app); }));
     EXPECT_TRUE(f.Shows("ANOTHER STOCK'S PRICES?")) << f.Dump();
     EXPECT_TRUE(f.Shows("03/15/1992: the file's close 23, the stored 11.5.")) << f.Dump();
+    EXPECT_TRUE(f.Shows("On the one day that the file and ACME both hold,")) << f.Dump();
   }
 }
 
@@ -248,7 +249,7 @@ TEST(QuotefeedCommand, ImportsWithoutATerminalAndSaysWhyWhenItDoesNot) {
       {"nothing new", {".", "ACME", "p.csv"}, "Date,High,Low,Close\n1992-03-15,12,10,11.5\n", 0,
        "0 days posted, 1 day skipped (on or before 03/15/1992), 0 lines refused\n"},
       {"the history of a stock added on 03/15/92", {".", "ACME", "p.csv"}, "Date,High,Low,Close\n1992-03-13,12,10,11.5\n",
-       0, "1 day posted (03/13/1992 to 03/13/1992; 1 of them before 03/15/1992, the day the stock was added), 0 days "
+       0, "1 day posted (03/13/1992; before 03/15/1992, the day the stock was added), 0 days "
           "skipped (on 03/15/1992), 0 lines refused\n"},
       {"no such stock", {".", "ZETA", "p.csv"}, QuotefeedFixture::ThreeDays(), 1, "there is no stock named \"ZETA\""},
       {"no such file", {".", "ACME", "missing.csv"}, "", 1, "missing.csv cannot be opened"},
