@@ -16,14 +16,15 @@
 #include "kits/dos/dos.h"
 #include "kits/dos/folder_lock.h"
 #include "lottery/common/drawing_import.h"
+#include "lottery/common/lottery_data.h"
+#include "lottery/common/new_lottery_rules.h"
 
 namespace {
 
-// A whole number from 1 to `most`, or 0.
-int Count(const std::string& text, int most) {
-  if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
-  const int value = std::stoi(text);
-  return value >= 1 && value <= most ? value : 0;
+// A whole number as typed, or -1 when it is none.
+int WholeNumber(const std::string& text) {
+  if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos) return -1;
+  return std::stoi(text);
 }
 
 }  // namespace
@@ -36,16 +37,25 @@ int main(int argc, char** argv) {
   const std::string results = argv[1], out = argv[2];
   const std::string draw = argv[4];
   const bool powerBall = draw == "6P" || draw == "6p";
-  const int ticketSize = Count(argv[3], lottery::MaxTicketSize);
-  const int drawSize = powerBall ? 6 : Count(draw, lottery::MaxDrawSize);
-  const int highest = Count(argv[5], lottery::MaxNumbers);
-  if (ticketSize < 5 || drawSize < 5 || ticketSize > drawSize || highest < drawSize - (powerBall ? 1 : 0)) {
-    std::fprintf(stderr, "drawings2lot: no lottery draws %s of %s with tickets of %s\n", argv[4], argv[5], argv[3]);
-    return 1;
-  }
+  const int ticketSize = WholeNumber(argv[3]);
+  const int drawSize = powerBall ? 6 : WholeNumber(draw);
+  const int highest = WholeNumber(argv[5]);
   const std::size_t slash = out.rfind('/');
   const std::string folder = slash == std::string::npos ? "" : out.substr(0, slash + 1);
   const std::string name = out.substr(folder.size());
+  // The builder's rules for a new lottery, name and shape alike.
+  const std::string listed = lottery::ListedLotteryName(name);
+  std::string fault;
+  if (ticketSize < 0 || drawSize < 0 || highest < 0)
+    fault = "TICKET, DRAW and HIGHEST are whole numbers (DRAW 6P: five and a power ball)";
+  else if (listed == name || !lottery::UsableLotteryName(listed))
+    fault = "\"" + name + "\" is no lottery file name: NAME.LOT, with no dot, slash or : * ? \" < > | in NAME";
+  else
+    fault = lottery::NewLotteryShapeFault(ticketSize, drawSize, highest);
+  if (!fault.empty()) {
+    std::fprintf(stderr, "drawings2lot: %s; nothing was written\n", fault.c_str());
+    return 1;
+  }
   // Into a data folder (one with a lock file) only while no program has it:
   // one writer per folder. Any other folder is left without a lock file.
   dos::FolderLock lock;

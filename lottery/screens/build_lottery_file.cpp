@@ -91,16 +91,6 @@ std::string Leave(kit::WindowKit& kit) {
 
 }  // namespace
 
-bool UsableLotteryName(std::string_view name) {
-  if (name.empty()) return false;
-  for (char ch : name) {
-    auto code = static_cast<unsigned char>(ch);
-    if (code < 0x20 || code == 0x7F) return false;
-    if (std::string_view("./\\:*?\"<>|").find(ch) != std::string_view::npos) return false;
-  }
-  return true;
-}
-
 std::string BuildLotteryFile(LotteryScreen& app) {
   kit::WindowKit& kit = app.kit();
   kit.MouseHide();
@@ -190,7 +180,7 @@ std::string BuildLotteryFile(LotteryScreen& app) {
     for (;;) {
       if (!ask(26, 3, 2, "", value)) return Leave(kit);
       drawSize = LeadingValue(value);
-      if (drawSize < 5 || drawSize > MaxDrawSize) {
+      if (!UsableDrawSize(drawSize)) {
         refuse();
         continue;
       }
@@ -203,7 +193,7 @@ std::string BuildLotteryFile(LotteryScreen& app) {
     for (;;) {
       if (!ask(26, 4, 1, "567", value)) return Leave(kit);
       ticketSize = LeadingValue(value);
-      if (ticketSize < 5 || ticketSize > drawSize) {
+      if (!UsableTicketSize(ticketSize, drawSize)) {
         refuse();
         continue;
       }
@@ -217,7 +207,7 @@ std::string BuildLotteryFile(LotteryScreen& app) {
       highestNumber = LeadingValue(value);
       // The analyser wheels at least 12 numbers: a lottery with fewer (a
       // negative number, 0, or fewer than one drawing takes) cannot work.
-      if (highestNumber < SmallestWheel) {
+      if (!UsableHighestNumber(highestNumber)) {
         showMessage("AT LEAST 12 NUMBERS");
         refuse();
         continue;

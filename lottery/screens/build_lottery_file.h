@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "lottery/common/new_lottery_rules.h"
 #include "lottery/screens/lottery_screen.h"
 
 namespace lottery {
@@ -18,11 +19,5 @@ inline constexpr int MaxLotteryFiles = 50;
 // "" when the user left with Esc, there was no room, or the file could not
 // be written (the user was told).
 std::string BuildLotteryFile(LotteryScreen& app);
-
-// True when `name` (a new lottery's name, without ".LOT") can become a file
-// name in the working directory: not empty, no path separator, no control
-// character and none of  . : * ? " < > |  (a dot would make a second
-// extension that lists and history names could not tell apart).
-bool UsableLotteryName(std::string_view name);
 
 }  // namespace lottery

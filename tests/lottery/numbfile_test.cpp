@@ -7,6 +7,7 @@
 
 #include "kits/sound_clip/audio_output.h"
 #include "lottery/common/handover.h"
+#include "lottery/common/new_lottery_rules.h"
 #include "lottery/numbfile/numbfile_app.h"
 #include "tests/support/button_looks.h"
 #include "tests/support/screen_fixture.h"
@@ -285,6 +286,24 @@ TEST(BuildLotteryFile, FiftyLotteryFilesLeaveNoRoom) {
       EXPECT_NE(f.Dump().find("NEW FILE NAME?:"), std::string::npos);
     }
   }
+}
+
+TEST(NewLotteryRules, TheBuildersChecksInOnePlaceSayWhyAShapeIsRefused) {
+  struct Case {
+    int ticket, draw, highest;
+    const char* fault;
+  } cases[] = {
+      {5, 5, 12, ""},
+      {7, 11, 104, ""},
+      {5, 4, 49, "a lottery draws 5 to 11 numbers, not 4"},
+      {5, 12, 49, "a lottery draws 5 to 11 numbers, not 12"},
+      {4, 6, 49, "a ticket holds 5 to 6 numbers when 6 are drawn, not 4"},
+      {7, 6, 49, "a ticket holds 5 to 6 numbers when 6 are drawn, not 7"},
+      {6, 6, 11, "the highest number is 12 to 104 (the smallest wheel holds 12 numbers), not 11"},
+      {6, 6, 105, "the highest number is 12 to 104 (the smallest wheel holds 12 numbers), not 105"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(lottery::NewLotteryShapeFault(c.ticket, c.draw, c.highest), c.fault) << c.ticket << c.draw << c.highest;
 }
 
 // --- deletion -----------------------------------------------------------------

@@ -85,6 +85,17 @@ expect 0 "" "$BIN/drawings2lot" six.csv data/lotto/SIX.LOT 6 6 49
 # Outside a data folder it makes no lock file.
 expect 0 "" "$BIN/drawings2lot" six.csv SIX.LOT 6 6 49
 [[ ! -e .folder-lock ]] || { echo "FAILED: drawings2lot left a lock file outside a data folder" >&2; failures=$((failures + 1)); }
+# drawings2lot makes only a lottery the builder would make.
+expect 1 "the highest number is 12 to 104 (the smallest wheel holds 12 numbers), not 11" \
+  "$BIN/drawings2lot" six.csv ELEVEN.LOT 6 6 11
+expect 1 "a lottery draws 5 to 11 numbers, not 4" "$BIN/drawings2lot" six.csv FOUR.LOT 4 4 49
+expect 1 "a ticket holds 5 to 6 numbers when 6 are drawn, not 7" "$BIN/drawings2lot" six.csv SEVEN.LOT 7 6 49
+expect 1 "TICKET, DRAW and HIGHEST are whole numbers" "$BIN/drawings2lot" six.csv SIXDRAWN.LOT 6 six 49
+expect 1 '"A.B.LOT" is no lottery file name' "$BIN/drawings2lot" six.csv A.B.LOT 6 6 49
+expect 1 '"SIX.CSV" is no lottery file name' "$BIN/drawings2lot" six.csv SIX.CSV 6 6 49
+for made in ELEVEN.LOT FOUR.LOT SEVEN.LOT SIXDRAWN.LOT A.B.LOT SIX.CSV; do
+  [[ ! -e $made ]] || { echo "FAILED: drawings2lot wrote $made after refusing" >&2; failures=$((failures + 1)); }
+done
 
 if ((failures > 0)); then
   echo "tools: $failures case(s) failed" >&2
