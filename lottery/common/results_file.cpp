@@ -67,7 +67,8 @@ bool SeparateBallName(const std::string& base) {
 // blank, right before a digit, is a minus sign: "-5" is refused as below 1,
 // never read as 5. A token that is not a number stops the reading.
 struct FieldNumbers {
-  std::vector<int> values;
+  std::vector<int> values;     // capped at 100000: far above any lottery
+  std::vector<std::string> texts;  // each value as written, for a refusal
   std::string badToken;  // the first token that is not a number
 };
 
@@ -94,6 +95,7 @@ FieldNumbers NumbersIn(std::string_view field) {
       value = std::min(value * 10 + (c - '0'), 100000);
     }
     out.values.push_back(minus ? -value : value);
+    out.texts.push_back(std::string(minus ? "-" : "") + std::string(token));
     at = end;
   }
   return out;
@@ -151,7 +153,9 @@ std::string CountText(int n, const char* one, const char* many) {
 // The regular numbers of a row from every numbers column, in column order.
 struct RowNumbers {
   std::vector<int> regular;
+  std::vector<std::string> regularTexts;
   std::optional<int> extra;
+  std::string extraText;
   std::string fault;
 };
 
@@ -165,11 +169,13 @@ RowNumbers ReadRowNumbers(const CsvRecord& record, const std::vector<ResultsColu
       out.fault = Quoted(n.badToken) + " in " + Quoted(columns[c].name) + " is not a number";
     } else if (columns[c].use == ColumnUse::Numbers) {
       out.regular.insert(out.regular.end(), n.values.begin(), n.values.end());
+      out.regularTexts.insert(out.regularTexts.end(), n.texts.begin(), n.texts.end());
     } else if (n.values.size() > 1) {
       out.fault = CountText(static_cast<int>(n.values.size()), "number", "numbers") + " in " +
                   Quoted(columns[c].name) + " where one extra ball is drawn";
     } else if (n.values.size() == 1) {
       out.extra = n.values[0];
+      out.extraText = n.texts[0];
     }
   }
   return out;
@@ -182,6 +188,7 @@ void ShapeRow(ResultsRow& row, const RowNumbers& read, const LotteryShape& shape
     return;
   }
   std::vector<int> drawing = read.regular;
+  std::vector<std::string> written = read.regularTexts;
   const bool extraWanted = (shape.hasPowerBall && !file.ballFromNumbers) || file.extraAsLastNumber;
   const int regularWanted = extraWanted ? shape.drawSize - 1 : shape.drawSize;
   if (static_cast<int>(drawing.size()) != regularWanted) {
@@ -196,12 +203,14 @@ void ShapeRow(ResultsRow& row, const RowNumbers& read, const LotteryShape& shape
       return;
     }
     drawing.push_back(*read.extra);
+    written.push_back(read.extraText);
   }
   for (std::size_t p = 0; p < drawing.size(); ++p) {
     const bool ball = shape.hasPowerBall && static_cast<int>(p) == shape.drawSize - 1;
     if (drawing[p] < 1 || drawing[p] > shape.highestNumber) {
-      row.refusal = std::string(ball ? "the power ball " : "the number ") + std::to_string(drawing[p]) +
-                    " is outside 1 to " + std::to_string(shape.highestNumber);
+      // Shown as the file has it: a number too large to keep is not 100000.
+      row.refusal = std::string(ball ? "the power ball " : "the number ") + written[p] + " is outside 1 to " +
+                    std::to_string(shape.highestNumber);
       return;
     }
   }

@@ -136,17 +136,22 @@ void ImportDrawings(RemakerApp& app, const std::string& fileName) {
     ShowReport(app, "NO IMPORT", fileName + " is " + KindWord(check.kind) + " (" + check.reason + "); drawings go only into a lottery file of today's layout.");
     return;
   }
-  const std::string path = ChooseResultsFile(app, fileName);
-  if (path.empty()) return;
   LotteryData& lottery = check.data;
   lottery.fileName = PadName(fileName);
   const LotteryShape shape = LotteryShape::Of(lottery);
-  const dos::DateTime now = app.services.dos.Now();
-  const ResultsFile file = LoadResultsFile(path, shape, {now.year, now.month, now.day});
-  const ImportPlan plan = PlanImport(lottery, file);
-  if (!plan.fault.empty()) {
+  std::string path;
+  ResultsFile file;
+  ImportPlan plan;
+  // A results file refused as a whole goes back to the list of results
+  // files, for the user to choose another.
+  for (;;) {
+    path = ChooseResultsFile(app, fileName);
+    if (path.empty()) return;
+    const dos::DateTime now = app.services.dos.Now();
+    file = LoadResultsFile(path, shape, {now.year, now.month, now.day});
+    plan = PlanImport(lottery, file);
+    if (plan.fault.empty()) break;
     ShowReport(app, "NO IMPORT", (file.fault.empty() ? fileName : path) + ": " + plan.fault + ". Nothing was written.");
-    return;
   }
   if (!Preview(app, fileName, path, file, plan, shape) || plan.toPost.empty()) return;
   if (int error = PostAndWriteImport(fileName, lottery, plan); error != 0) {
@@ -159,14 +164,15 @@ void ImportDrawings(RemakerApp& app, const std::string& fileName) {
                  "; it keeps the newest 104, the newest dated " + lottery.drawDates[1] + ".");
 }
 
-void NewLotteryAndImport(RemakerApp& app) {
-  if (!MayChangeFiles(app)) return;
+std::string NewLotteryAndImport(RemakerApp& app) {
+  if (!MayChangeFiles(app)) return "";
   const std::string fileName = BuildLotteryFile(app);
-  if (fileName.empty()) return;
+  if (fileName.empty()) return "";
   // The builder's boxes go before the import's are drawn.
   app.kit().ClearScreen(0x07);
   app.DrawBackground(0x78, 8, 7);
   ImportDrawings(app, fileName);
+  return fileName;
 }
 
 }  // namespace lottery

@@ -32,7 +32,7 @@ std::string Fitted(std::string text, std::size_t width) {
 }
 
 // The main screen: the title, the list of lottery files, what to do.
-ListChoice FileList(RemakerApp& app, const std::vector<LotteryEntry>& entries) {
+ListChoice FileList(RemakerApp& app, const std::vector<LotteryEntry>& entries, int current) {
   kit::WindowKit& kit = app.kit();
   kit.MouseHide();
   kit.CloseAllWindows();
@@ -49,7 +49,7 @@ ListChoice FileList(RemakerApp& app, const std::vector<LotteryEntry>& entries) {
   std::vector<std::string> lines;
   for (const LotteryEntry& e : entries) lines.push_back(EntryLine(e));
   kit.BeginControls(win::MainWindow, 3, 1);
-  kit.PickList(1, 1, 1, 72, kListLines, 0, static_cast<int>(lines.size()), lines, 0x17, 0x71, 0x17, 1);
+  kit.PickList(1, 1, 1, 72, kListLines, current, static_cast<int>(lines.size()), lines, 0x17, 0x71, 0x17, 1);
   kit.DefineButton(kNewButton, 14, 15, 1, 0x17, 0, " New Lottery ", 0x71);
   kit.DefineButton(kBackButton, 38, 15, 1, 0x17, 0, " Back to Ballvane ", 0x71);
   ConfinePointer(app, 4, 7, 77, 22);
@@ -72,6 +72,14 @@ ListChoice FileList(RemakerApp& app, const std::vector<LotteryEntry>& entries) {
   kit.EndControls();
   kit.CloseAllWindows();
   return choice;
+}
+
+// The entry (from 1) the list starts on: the file last acted on, or where it
+// stood when it is gone.
+int EntryToStartOn(const std::vector<LotteryEntry>& entries, const std::string& actedOn, std::size_t actedAt) {
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    if (entries[i].fileName == actedOn) return static_cast<int>(i) + 1;
+  return static_cast<int>(std::min(actedAt, entries.empty() ? 0 : entries.size() - 1)) + 1;
 }
 
 }  // namespace
@@ -112,12 +120,21 @@ RemakerExit RunRemaker(RemakerApp& app) {
     app.handover.monochrome = LoadSettings(SettingsFileName).monochrome;
   }
   StartLotteryKit(app);
+  // After an action the list comes back on the file acted on.
+  std::string actedOn;
+  std::size_t actedAt = 0;
   for (bool leaving = false; !leaving;) {
     const std::vector<LotteryEntry> entries = FindLotteries(app.services.dos);
-    const ListChoice choice = FileList(app, entries);
+    const ListChoice choice = FileList(app, entries, EntryToStartOn(entries, actedOn, actedAt));
     switch (choice.kind) {
-      case ListChoice::Kind::File: FileAction(app, entries[choice.entry]); break;
-      case ListChoice::Kind::NewLottery: NewLotteryAndImport(app); break;
+      case ListChoice::Kind::File:
+        actedOn = entries[choice.entry].fileName;
+        actedAt = choice.entry;
+        FileAction(app, entries[choice.entry]);
+        break;
+      case ListChoice::Kind::NewLottery:
+        if (std::string made = NewLotteryAndImport(app); !made.empty()) actedOn = made;
+        break;
       case ListChoice::Kind::Back: leaving = true; break;
     }
   }

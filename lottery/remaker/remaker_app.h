@@ -55,7 +55,8 @@ void FileAction(RemakerApp& app, const LotteryEntry& entry);
 void ImportDrawings(RemakerApp& app, const std::string& fileName);
 
 // A lottery built by the builder's questions, then an import into it.
-void NewLotteryAndImport(RemakerApp& app);
+// Returns the new lottery's file name, or "" when none was made.
+std::string NewLotteryAndImport(RemakerApp& app);
 
 // A box with a text of any length cut into lines at blanks, and Enter, Esc
 // or a click on " OK " to go on.

@@ -147,6 +147,33 @@ TEST(Remaker, ConvertsAnOlderFileAndListsItAsCurrent) {
   EXPECT_EQ(f.face.TextAt(5, 9, 13), std::string(13, ' '));
 }
 
+TEST(Remaker, AfterAnActionTheListStaysOnTheFileActedOn) {
+  RemakerFixture f;
+  f.Write("A.LOT", PowerBallFile({{"01/06/96", {3, 17, 22, 30, 38, 4}}}));
+  f.Write("OLDPB.LOT", PowerBallFile({{"01/06/96", {3, 17, 22, 30, 38, 4}}}, false));
+  // The second file, Convert, the report's Enter: the list comes back.
+  f.input().Key(keys::Down).Key(keys::Enter).Key(keys::Enter).Key(keys::Enter);
+  EXPECT_THROW(RunRemaker(f.app), kit::ScriptExhausted);
+  EXPECT_EQ(f.face.TextAt(5, 9, 25), " OLDPB        current    ") << f.face.Dump();
+  // The highlight is on the second line, not back on the first.
+  EXPECT_NE(f.face.AttrAt(6, 9), f.face.AttrAt(6, 8));
+  EXPECT_NE(f.face.AttrAt(6, 9), f.face.AttrAt(6, 10));
+}
+
+TEST(Remaker, AResultsFileRefusedAsAWholeGoesBackToTheListOfResultsFiles) {
+  RemakerFixture f;
+  const std::string start = PowerBallFile({{"01/06/96", {3, 17, 22, 30, 38, 4}}});
+  f.Write("PB.LOT", start);
+  f.Write("bad.csv", "Numbers,Powerball\n1 2 3 4 5,6\n");
+  f.Write("good.csv", "Draw Date,Numbers,Powerball\n01/10/1996,1 2 3 4 5,6\n");
+  // The file, Import Drawings, bad.csv, the refusal's Enter; then good.csv, Import.
+  f.input().Key(keys::Enter).Key(keys::Enter).Key(keys::Enter).Key(keys::Enter);
+  f.input().Key(keys::Down).Key(keys::Enter).Type("i");
+  EXPECT_THROW(RunRemaker(f.app), kit::ScriptExhausted);
+  EXPECT_TRUE(f.Shows("1 drawing posted into PB.LOT, 01/10/1996;")) << f.face.Dump();
+  EXPECT_NE(f.Read("PB.LOT"), start);
+}
+
 TEST(Remaker, ImportShowsAPreviewAndWritesOnlyOnceConfirmed) {
   const std::string start = PowerBallFile({{"01/06/96", {3, 17, 22, 30, 38, 4}}});
   struct Case {

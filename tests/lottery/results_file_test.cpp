@@ -132,7 +132,8 @@ TEST(ResultsFile, RowsThatCannotBeUsedSayWhyWithTheirLine) {
       "\"01/13/2020\",\"1 2\n3 4 5\",1\n"  // 13: a quoted field over two lines
       "01/14/2020,1 2 3 4 5,1\n"       // 15
       "01/15/2020,-1 2 3 4 5,1\n"      // 16
-      "01/16/2020,1 2 3 4 5,-6\n";     // 17
+      "01/16/2020,1 2 3 4 5,-6\n"      // 17
+      "01/17/2020,1 2 3 4 123456789,6\n";  // 18: too large to keep, said as written
   const ResultsFile file = ReadResultsFile(text, kPowerBall, kToday);
   ASSERT_EQ(file.fault, "");
   std::vector<std::string> seen;
@@ -152,6 +153,7 @@ TEST(ResultsFile, RowsThatCannotBeUsedSayWhyWithTheirLine) {
       "line 15 used",
       "line 16: the number -1 is outside 1 to 69",
       "line 17: the power ball -6 is outside 1 to 69",
+      "line 18: the number 123456789 is outside 1 to 69",
   };
   EXPECT_EQ(seen, expected);
 }
