@@ -57,6 +57,15 @@ constexpr int ScreenLine(int row) { return row + 2; }
 
 std::string LeftAligned(std::string_view text, std::size_t width) { return PadTo(text, width); }
 
+// A number right-aligned in its column with a blank before it: a negative
+// number (or the stars of one that fits in no form) that would fill the
+// column takes the form one character narrower, so it never touches the
+// column before. A number that fits with its blank is shown as it is.
+std::string SeparatedNumber(std::string_view text, std::size_t width) {
+  std::string cell = FittedNumber(text, width);
+  return cell.empty() || cell[0] == ' ' ? cell : " " + FittedNumber(text, width - 1);
+}
+
 void DrawMenuBar(FolioApp& app, int current) {
   kit::WindowKit& kit = app.kit();
   kit.BeginControls(win::Portfolio, 6, current);
@@ -178,13 +187,13 @@ std::string FittedDate(std::string_view date, std::size_t width) {
 std::string HoldingRow(const Holding& h, const HoldingValuation& v) {
   std::string row = LeftAligned(h.stockName, 12);
   row += FittedDate(h.purchaseDate, 8);
-  row += FittedNumber(SingleText(h.shares), 8);
-  row += FittedNumber(ShowMoney(h.commission), 9);
-  row += FittedNumber(ShowMoney(h.grossPrice), 9);
-  row += FittedNumber(ShowMoney(h.dividends), 8);
-  row += FittedNumber(ShowMoney(h.lastPrice, 3), 8);
+  row += SeparatedNumber(SingleText(h.shares), 8);
+  row += SeparatedNumber(ShowMoney(h.commission), 9);
+  row += SeparatedNumber(ShowMoney(h.grossPrice), 9);
+  row += SeparatedNumber(ShowMoney(h.dividends), 8);
+  row += SeparatedNumber(ShowMoney(h.lastPrice, 3), 8);
   // A holding left out of the valuation has no percentage to show.
-  row += v.counted ? FittedNumber(ShowMoney(v.percentage), 9) : std::string(9, ' ');
+  row += v.counted ? SeparatedNumber(ShowMoney(v.percentage), 9) : std::string(9, ' ');
   return row;
 }
 
@@ -219,7 +228,7 @@ std::string TotalsLine(const PortfolioTotals& totals, bool& loss) {
   const std::size_t room = 21 - prefix.size() - 10;
   if (amount.size() > room) amount = FittedNumber(amount, room);
   while (!amount.empty() && amount[0] == ' ') amount.erase(0, 1);
-  return prefix + amount + FittedNumber(ShowMoney(percentage), 9) + "%";
+  return prefix + amount + SeparatedNumber(ShowMoney(percentage), 9) + "%";
 }
 
 void LoadPortfolio(FolioApp& app) {

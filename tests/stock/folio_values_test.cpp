@@ -112,6 +112,27 @@ TEST(FolioValuation, LongNamesKeepTheirFirstCharactersLongDatesAndNumbersAFormTh
     EXPECT_EQ(FittedDate(stored, 8), shown) << stored;
 }
 
+TEST(FolioValuation, ANegativeNumberFillingItsColumnKeepsABlankBeforeIt) {
+  // Each number column of a row begins with a blank: the first characters of
+  // shares, commission, price, dividends, last price and percentage.
+  const std::size_t starts[] = {20, 28, 37, 46, 54, 62};
+  Holding h = Held("NEG", -1234567, "-12345.67", "-1234.56", "-1234.56");
+  h.lastPrice = Amount("-123.456");
+  const std::string row = HoldingRow(h, ValueHolding(h));
+  ASSERT_EQ(row.size(), 71u);
+  for (std::size_t at : starts) EXPECT_EQ(row[at], ' ') << "column at " << at << " in \"" << row << "\"";
+  EXPECT_EQ(row.substr(20, 8), " -1.2E+6");
+  EXPECT_EQ(row.substr(37, 9), " -1.23E+4");
+  EXPECT_EQ(row.substr(46, 8), " -1.2E+3");
+  EXPECT_EQ(row.substr(54, 8), " -1.2E+2");
+  // The same numbers one character shorter stand as they are.
+  Holding fits = Held("NEG", -123456, "-1234.56", "-123.45", "-123.45");
+  const std::string shorter = HoldingRow(fits, ValueHolding(fits));
+  EXPECT_EQ(shorter.substr(20, 8), " -123456");
+  EXPECT_EQ(shorter.substr(37, 9), " -1234.56");
+  EXPECT_EQ(shorter.substr(46, 8), " -123.45");
+}
+
 TEST(FolioValuation, NumbersThatDoNotFitTakeTheirPowerOfTenForm) {
   struct Case {
     const char* text;
