@@ -20,6 +20,17 @@ std::string Repeat(const std::string& s, int n) {
   return out;
 }
 
+// A whole file of the given header (ticket size, draw size, highest
+// number as the file spells them): a count of 1 for each number and 104
+// drawings of 1s, so only the header can make it refused.
+std::string WholeFileOfHeader(const std::string& ticket, const std::string& draw, int drawSize,
+                              const std::string& highest, int highestNumber) {
+  std::string record = "\"01/05/91\"";
+  for (int j = 0; j < drawSize; ++j) record += " , 1";
+  return "\"" + ticket + "\",\"" + draw + "\",\"" + highest + "\"\r\n" + Repeat("1\r\n", highestNumber) +
+         Repeat(record + " \r\n", 104);
+}
+
 // A six-number lottery of 44 numbers with hits 3, 7, 7, 1 at the first four
 // positions (none after them) and one drawing.
 LotteryData SmallLottery() {
@@ -152,18 +163,26 @@ TEST(LotteryFileReading, DamagedFilesGiveTheOlderFileNoticeAndKeepWhatWasRead) {
       {"unclosed date quote", header + "\"01/05/91, 5 , 12 \r\n"},
       {"cut after the 50th record", header + Repeat(record, 50)},
       {"cut inside a record", header + Repeat(record, 103) + "\"01/05/91\", 5 , 12 "},
-      {"highest number above 104", "\" 6\",\" 6\",\" 105\"\r\n"},
-      {"draw size above 11", "\" 6\",\" 12\",\" 49\"\r\n"},
-      {"zero draw size", "\" 6\",\" 0\",\" 49\"\r\n"},
+      // Whole files but for one impossible value: only the value refuses them.
+      {"highest number above 104", WholeFileOfHeader(" 6", " 6", 6, " 105", 105)},
+      {"draw size above 11", WholeFileOfHeader(" 6", " 12", 12, " 49", 49)},
+      {"zero draw size", WholeFileOfHeader(" 6", " 0", 0, " 49", 49)},
       {"negative highest number", "\" 6\",\" 6\",\"-4\"\r\n"},
-      {"ticket size above 7", "\" 8\",\" 6\",\" 49\"\r\n"},
-      {"count beyond 16 bits", "\" 6\",\" 6\",\" 4\"\r\n40000\r\n"},
-      {"negative count", "\" 6\",\" 6\",\" 4\"\r\n3\r\n-1\r\n"},
-      {"drawn number above the highest", header + "\"01/05/91\", 1 , 2 , 3 , 4 , 500 , 2 \r\n"},
-      {"drawn number just above the highest", header + "\"01/05/91\", 1 , 2 , 3 , 4 , 5 , 2 \r\n"},
-      {"negative drawn number", header + Repeat("\"01/05/91\", 1 , 2 , 3 , 4 , 1 , 2 \r\n", 7) +
-                                    "\"01/05/91\", 1 , -2 , 3 , 4 , 1 , 2 \r\n"},
+      {"ticket size above 7", WholeFileOfHeader(" 8", " 6", 6, " 49", 49)},
+      {"count beyond 16 bits", "\" 6\",\" 6\",\" 4\"\r\n3\r\n40000\r\n7\r\n1\r\n" + Repeat(record, 104)},
+      {"negative count", "\" 6\",\" 6\",\" 4\"\r\n3\r\n-1\r\n7\r\n1\r\n" + Repeat(record, 104)},
+      {"drawn number above the highest",
+       header + "\"01/05/91\", 1 , 2 , 3 , 4 , 500 , 2 \r\n" + Repeat(record, 103)},
+      {"drawn number just above the highest",
+       header + "\"01/05/91\", 1 , 2 , 3 , 4 , 5 , 2 \r\n" + Repeat(record, 103)},
+      {"negative drawn number", header + Repeat(record, 7) + "\"01/05/91\", 1 , -2 , 3 , 4 , 1 , 2 \r\n" +
+                                    Repeat(record, 96)},
   };
+  LotteryData whole;
+  ASSERT_EQ(ParseLotteryFile(header + Repeat(record, 104), whole), lottery::NoticeCode::None)
+      << "the damaged files above differ from this one in one value or in being cut short";
+  ASSERT_EQ(ParseLotteryFile(WholeFileOfHeader(" 7", "11P", 11, " 104", 104), whole), lottery::NoticeCode::None)
+      << "the largest header is taken";
   for (const auto& c : cases) {
     LotteryData data;
     data.drawings[104][6] = 99;  // an old value that a short file must not reach
