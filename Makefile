@@ -9,7 +9,7 @@ JOBS       ?= $(shell nproc)
 # pool of an outer make (see build-both).
 BUILD_JOBS ?= -j $(JOBS)
 
-.PHONY: all deps build build-asan build-both data demo-stock run run-stock test test-fast test-asan test-fuzz fuzz crash-trials bench clean
+.PHONY: all deps build build-asan build-both data demo-stock run run-stock test test-fast test-asan test-fuzz fuzz crash-trials full-disk-trials bench clean
 
 all: build
 
@@ -74,6 +74,10 @@ fuzz: deps
 # Every save killed at every write, flush and rename, and checked old or new.
 crash-trials: build
 	@bash tests/crash/crash_trials.sh $(BUILD)/bin all
+
+# Every save on a nearly full disk, checked old or new (root: mounts a tmpfs).
+full-disk-trials: build
+	@bash tests/crash/full_disk_trials.sh $(BUILD)/bin
 
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b; done

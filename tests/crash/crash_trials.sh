@@ -22,30 +22,8 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 CALLS=(write pwrite64 fsync fdatasync rename renameat renameat2 link linkat unlink unlinkat ftruncate)
-SAVES=(scan lottery create settings post add delete rename recalc portfolio import split correct)
-
-# The data folder every save starts from: laid out, three stocks, a history.
-"$BIN/mkdata" "$WORK/start" >/dev/null || exit 1
-"$BIN/samplestocks" "$WORK/start/stock" >/dev/null || exit 1
-"$DRIVER" "$WORK/start" scan || exit 1
-# 130 weekdays of prices for the first stock, after its newest day (05/17/95).
-mkdir -p "$WORK/start/import"
-{
-  echo "Date,Open,High,Low,Close,Adj Close,Volume"
-  d=1995-05-18 n=0
-  while ((n < 130)); do
-    if (($(date -d "$d" +%u) < 6)); then
-      close=$(awk -v n="$n" 'BEGIN { printf "%.2f", 29.3 + 0.4 * sin(n / 5) }')
-      echo "$d,$close,$(awk -v c="$close" 'BEGIN { printf "%.2f,%.2f", c + 0.2, c - 0.2 }'),$close,$close,$((9000 + n))"
-      n=$((n + 1))
-    fi
-    d=$(date -d "$d + 1 day" +%F)
-  done
-} >"$WORK/start/import/prices.csv"
-
-# The state of a data folder: every file but the lock files, with its bytes.
-state() { (cd "$1" && find lotto stock -type f ! -name .folder-lock -print0 | sort -z | xargs -0 md5sum); }
-fresh() { rm -rf "$2" && cp -a "$1" "$2"; }
+source "$(dirname "$0")/trial_folder.bash"
+make_start_folder "$WORK/start" || exit 1
 
 points=0 files=0 lost=0 undone=0 named=0
 for save in "${SAVES[@]}"; do
