@@ -47,6 +47,27 @@ std::string HolderText(const File& lock) {
   return std::string(program) + " (process " + std::to_string(pid) + ")";
 }
 
+// The lock file, opened to take the lock and write the holder's name in it;
+// created when missing. Never through a symbolic link (ELOOP): the name
+// would be written over whatever file the link points at.
+int OpenLockFile(const std::string& path, File& lock) {
+  // Look before opening: opening some devices already does something.
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+    return S_ISLNK(st.st_mode) ? ELOOP : S_ISDIR(st.st_mode) ? EISDIR : kNotRegularFile;
+  File opened;
+  for (;;) {
+    opened = File(::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666));
+    if (opened.IsOpen() || errno != EINTR) break;
+  }
+  if (!opened.IsOpen()) return errno;
+  // Whatever was swapped in between the look and the open is checked again.
+  if (::fstat(opened.Descriptor(), &st) != 0) return errno;
+  if (!S_ISREG(st.st_mode)) return kNotRegularFile;
+  lock = std::move(opened);
+  return 0;
+}
+
 // The descriptor the program that started us left for `lockPath`, or an
 // empty handle. A descriptor named for another folder is closed, so its lock
 // does not outlive its purpose.
@@ -99,8 +120,10 @@ LockOutcome FolderLock::Acquire(const std::string& folder, const std::string& pr
     return LockOutcome::ReadOnlyFolder;
   }
   if (!lock.IsOpen()) {
-    if (int error = OpenFile(lockPath, OpenMode::ReadWriteCreate, lock)) {
-      message = "the lock file " + lockPath + " cannot be opened: " + FileErrorText(error);
+    if (int error = OpenLockFile(lockPath, lock)) {
+      message = "the lock file " + shown + "/" + FolderLockFileName + " cannot be opened: " +
+                (error == ELOOP ? std::string("it is a symbolic link (remove it: no lock is written through one)")
+                                : FileErrorText(error));
       return LockOutcome::Failed;
     }
   }

@@ -146,6 +146,24 @@ TEST(FolderLock, AMissingFolderIsReportedNotCreated) {
   EXPECT_FALSE(fs::exists("stock"));
 }
 
+// A lock file that is a symbolic link is refused, never written through:
+// the holder's name would have replaced the file the link points at.
+TEST(FolderLock, ALockFileThatIsALinkIsRefusedAndWhatItPointsAtKept) {
+  testsupport::TempDir dir;
+  fs::create_directory("lotto");
+  dir.Write("notes.txt", "kept as it is");
+  fs::create_symlink("../notes.txt", fs::path("lotto") / dos::FolderLockFileName);
+  for (const dos::LockMode mode : {dos::LockMode::Exclusive, dos::LockMode::Shared}) {
+    std::string message;
+    dos::FolderLock lock;
+    EXPECT_EQ(lock.Acquire("lotto", "numbix", mode, message), dos::LockOutcome::Failed);
+    EXPECT_NE(message.find("is a symbolic link"), std::string::npos) << message;
+    EXPECT_FALSE(lock.Held());
+  }
+  EXPECT_EQ(dir.Read("notes.txt"), "kept as it is");
+  EXPECT_TRUE(fs::is_symlink(fs::path("lotto") / dos::FolderLockFileName));
+}
+
 }  // namespace
 
 // Before a start the running program asks whether the lock can still be
