@@ -7,6 +7,8 @@
 
 namespace stock {
 
+namespace win = stock_windows;
+
 void ShowFault(StockScreen& screen, std::string_view title, std::string_view text) {
   kit::ShowFaultBox(screen.kit(), title, text);
 }
@@ -57,14 +59,14 @@ std::optional<StockSlot> ChooseStock(OutsideProgram& app, std::string_view title
   for (;;) {
     if (!app.LoadStocks()) return std::nullopt;
     app.ClearAll();
-    app.Open(stock_windows::Module, 5, 3, 76, 23, 179, 63, title);
-    for (size_t i = 0; i < help.size(); ++i) kit.PrintAt(stock_windows::Module, 27, 2 + static_cast<int>(i), 0, help[i]);
+    app.Open(win::Module, 5, 3, 76, 23, 179, 63, title);
+    for (size_t i = 0; i < help.size(); ++i) kit.PrintAt(win::Module, 27, 2 + static_cast<int>(i), 0, help[i]);
     for (size_t i = 0; i < notes.size(); ++i)
-      kit.PrintAt(stock_windows::Module, 2, 16 + static_cast<int>(i), 0, notes[i]);
+      kit.PrintAt(win::Module, 2, 16 + static_cast<int>(i), 0, notes[i]);
     FreeMouse(app);
-    StockPick pick = PickStock(kit, stock_windows::Module, app.stocks, lastChosen, 63, 63, 7);
+    StockPick pick = PickStock(kit, win::Module, app.stocks, lastChosen, 63, 63, 7);
     if (pick.cancelled) return std::nullopt;
-    int choice = ConfirmChoice(kit, stock_windows::Module, 35, 14, app.Colour(7, 4), app.Colour(7, 4));
+    int choice = ConfirmChoice(kit, win::Module, 35, 14, app.Colour(7, 4), app.Colour(7, 4));
     if (choice == ChoiceCancel) return std::nullopt;
     if (choice == ChoiceAccept) return app.stocks.slots[static_cast<size_t>(pick.item)];
   }

@@ -237,6 +237,30 @@ TEST(Remaker, ThePreviewsRefusedRowsScrollUnderTheArrowsAndEnterThereImportsNoth
   EXPECT_EQ(f.Read("PB.LOT"), start);
 }
 
+TEST(Remaker, ThePreviewsButtonsTakeTheirLettersAndOnlyImportImports) {
+  const std::string start = PowerBallFile({{"01/06/96", {3, 17, 22, 30, 38, 4}}});
+  struct Case {
+    bool somethingNew;  // Import and Cancel, or OK alone
+    int key;
+    bool imported, boxStays;
+  } cases[] = {
+      {true, 'I', true, false},   {true, 'c', false, false}, {true, keys::Esc, false, false},
+      {true, 'o', false, true},   {false, 'O', false, false}, {false, 'c', false, false},
+      {false, keys::Esc, false, false}, {false, 'i', false, true},
+  };
+  for (const Case& c : cases) {
+    RemakerFixture f;
+    f.Write("PB.LOT", start);
+    f.Write("results.csv", c.somethingNew ? kResults : "Draw Date,Numbers,Powerball\n01/06/1996,3 17 22 30 38,4\n");
+    // The file, Import Drawings, the results file, then the key in the preview.
+    f.input().Key(keys::Enter).Key(keys::Enter).Key(keys::Enter).Key(c.key);
+    EXPECT_THROW(RunRemaker(f.app), kit::ScriptExhausted);
+    const std::string what = std::string(c.somethingNew ? "Import/Cancel, key " : "OK, key ") + std::to_string(c.key);
+    EXPECT_EQ(f.Read("PB.LOT") != start, c.imported) << what;
+    EXPECT_EQ(f.Shows("IMPORT INTO PB.LOT"), c.boxStays) << what << "\n" << f.face.Dump();
+  }
+}
+
 TEST(Remaker, APreviewWithNothingNewNamesTheNewestStoredDate) {
   RemakerFixture f;
   f.Write("PB.LOT", PowerBallFile({{"01/06/96", {3, 17, 22, 30, 38, 4}}}));
