@@ -334,6 +334,10 @@ bool ReadPriceFile(std::string_view text, int currentYear, DateForm dateOrder, P
         return false;
       }
     }
+    if (lines.size() == 1) {
+      error = "the file holds its header line and no days";
+      return false;
+    }
   } else if (first.size() == 5 && ShapeOf(first[0]) != DateForm::Unknown) {
     const int classic[kColumnCount] = {0, -1, 1, 2, 3, -1, 4};
     std::copy(std::begin(classic), std::end(classic), file.columns);

@@ -164,6 +164,7 @@ TEST(PriceFileShapes, NoPriceFileAtAll) {
       {"empty", "", "no lines"},
       {"blank lines", "\n \r\n\t\n", "no lines"},
       {"no close column", "Date,Open,High\n2024-01-05,1,2\n", "no Close column"},
+      {"a header and nothing else", "Date,High,Low,Close,Volume\r\n,,,,\r\n\r\n", "its header line and no days"},
       {"no date column", "Close,Volume\n1,2\n", "no Date column"},
       {"garbage", "\x01\x02 hello world\nmore garbage\n", "names no columns"},
       {"no date in a known form", "Date,Close\nJan 5 2024,10\n", "no line has a date"},
