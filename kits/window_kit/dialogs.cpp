@@ -160,6 +160,21 @@ int WaitForPick(WindowKit& kit, int listId, int count, bool escLeaves) {
   }
 }
 
+int WaitForField(WindowKit& kit, int count, bool navigable) {
+  for (;;) {
+    PollResult r = kit.PollEvent();
+    if (r.flag != 0) return r.item;
+    if (!navigable) continue;
+    const int field = kit.CurrentControl();
+    if (r.key == keys::Esc) {
+      kit.EndControls();
+      return 0;
+    }
+    if (r.key == keys::Up && field > 1) kit.FocusField(field - 1);
+    if (r.key == keys::Down && field < count) kit.FocusField(field + 1);
+  }
+}
+
 bool AskYesNo(WindowKit& kit, std::string_view title, std::string_view question, bool yesFirst) {
   kit.PushControls();
   std::vector<std::string> lines = BoxLines({question}, kMaxTextLines);

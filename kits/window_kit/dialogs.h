@@ -61,6 +61,14 @@ int WaitForChoice(WindowKit& kit, std::string_view letters, int escAnswer = kEsc
 // `escLeaves` is false. Ends the group before it returns.
 int WaitForPick(WindowKit& kit, int listId, int count, bool escLeaves = true);
 
+// The waiting half of a form whose group's controls 1 to `count` are its
+// fields, in that order. Returns the field that Enter (or typing it full)
+// completed, with the group left as it is so that the caller can check the
+// field and go on. With `navigable`, Up and Down move to the field above or
+// below (not past the first or the last) and Esc ends the group and returns
+// 0; without, those keys are passed over.
+int WaitForField(WindowKit& kit, int count, bool navigable = true);
+
 // The first letter of a caption, upper case (0 for none).
 char CaptionLetter(std::string_view caption);
 

@@ -49,24 +49,14 @@ bool RunForm(FolioApp& app, kit::WindowNumber window, std::uint8_t attr, std::ve
     kit.DefineField(i + 1, f.column, f.row, f.label, attr, 0, f.allowed, &f.value);
   }
   kit.FocusField(1);
-  bool completed = false;
   for (;;) {
-    kit::PollResult r = kit.PollEvent();
-    int current = kit.CurrentControl();
-    if (r.flag != 0) {
-      if (current >= count) {
-        completed = true;
-        break;
-      }
-      kit.FocusField(current + 1);
-      continue;
-    }
-    if (r.key == kit::keys::Esc) break;
-    if (r.key == kit::keys::Down && current < count) kit.FocusField(current + 1);
-    if (r.key == kit::keys::Up && current > 1) kit.FocusField(current - 1);
+    const int field = kit::WaitForField(kit, count);
+    if (field == 0) return false;  // Esc
+    if (field >= count) break;
+    kit.FocusField(field + 1);
   }
   kit.EndControls();
-  return completed;
+  return true;
 }
 
 bool RunHoldingForm(FolioApp& app, kit::WindowNumber window, std::uint8_t attr, std::vector<FormField>& fields) {

@@ -5,7 +5,6 @@
 #include "stock/screens/stock_windows.h"
 
 namespace stock {
-namespace keys = kit::keys;
 namespace win = stock_windows;
 
 namespace {
@@ -37,21 +36,11 @@ std::optional<SplitRatio> TypedRatio(OutsideProgram& app) {
     kit.DefineField(2, 4, 5, "OLD SHARES (b):", text, 0, "0123456789", &b);
     kit.PrintAt(win::Box, 2, 8, text, "Esc goes back to the list.");
     kit.FocusField(1);
-    bool complete = false;
-    while (!complete) {
-      kit::PollResult r = kit.PollEvent();
-      int field = kit.CurrentControl();
-      if (r.flag != 0) {
-        if (field == 1) kit.FocusField(2);
-        else complete = true;
-        continue;
-      }
-      if (r.key == keys::Esc) {
-        kit.EndControls();
-        return std::nullopt;
-      }
-      if (r.key == keys::Up && field == 2) kit.FocusField(1);
-      if (r.key == keys::Down && field == 1) kit.FocusField(2);
+    for (;;) {
+      const int field = kit::WaitForField(kit, 2);
+      if (field == 0) return std::nullopt;  // Esc
+      if (field == 2) break;
+      kit.FocusField(2);
     }
     kit.EndControls();
     SplitRatio ratio{static_cast<int>(ValueOfText(a)), static_cast<int>(ValueOfText(b))};

@@ -168,19 +168,8 @@ FormEnd RunPriceForm(StockScreen& app, kit::WindowNumber window, int entryMode, 
 
   define(1);
   for (;;) {
-    kit::PollResult r = kit.PollEvent();
-    int field = kit.CurrentControl();
-    if (r.flag == 0) {
-      if (!navigable) continue;
-      if (r.key == keys::Esc) {
-        kit.EndControls();
-        return FormEnd::Left;
-      }
-      if (r.key == keys::Up && field > 1) kit.FocusField(field - 1);
-      if (r.key == keys::Down && field < last) kit.FocusField(field + 1);
-      continue;
-    }
-    field = r.item;
+    const int field = kit::WaitForField(kit, last, navigable);
+    if (field == 0) return FormEnd::Left;
     // Leaving the last field checks the whole form, so a field passed over
     // with the arrows is checked too; an earlier field checks itself.
     int from = field == last ? 1 : field;

@@ -44,17 +44,10 @@ bool AskStockName(kit::WindowKit& kit, kit::WindowNumber window, int column, int
   kit.BeginControls(window, 1, 1);
   kit.DefineField(1, column, row, "New Stock Name:", attr, 0, "", &name);
   for (;;) {
-    kit::PollResult r = kit.PollEvent();
-    if (r.flag != 0) {
-      const std::string fault = StockNameFault(name);
-      if (fault.empty()) break;
-      kit::ShowFaultBox(kit, "STOCK NAME", fault, "Type the name again without it.");
-      continue;
-    }
-    if (r.key == keys::Esc) {
-      kit.EndControls();
-      return false;
-    }
+    if (kit::WaitForField(kit, 1) == 0) return false;
+    const std::string fault = StockNameFault(name);
+    if (fault.empty()) break;
+    kit::ShowFaultBox(kit, "STOCK NAME", fault, "Type the name again without it.");
   }
   kit.EndControls();
   return true;

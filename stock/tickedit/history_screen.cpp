@@ -9,7 +9,6 @@
 #include "stock/screens/stock_windows.h"
 
 namespace stock {
-namespace keys = kit::keys;
 namespace win = stock_windows;
 
 namespace {
@@ -30,14 +29,7 @@ std::optional<std::string> AskDate(OutsideProgram& app, const PriceWindow& windo
   for (;;) {
     kit.BeginControls(win::Module, 1, 1);
     kit.DefineField(1, 20, 3, "The Days Date:", text, 0, "0123456789/ ", &date);
-    for (;;) {
-      kit::PollResult r = kit.PollEvent();
-      if (r.flag != 0) break;
-      if (r.key == keys::Esc) {
-        kit.EndControls();
-        return std::nullopt;
-      }
-    }
+    if (kit::WaitForField(kit, 1) == 0) return std::nullopt;
     kit.EndControls();
     // The date as it was is always kept, even in a form the field would
     // not take now; a blank date stays blank (the filler days of a new

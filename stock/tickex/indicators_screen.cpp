@@ -84,21 +84,14 @@ IndexSettings IndexSettingDialog(TickexApp& app, int left, int top, const Offere
     define();
     bool complete = false;
     while (!complete) {
-      kit::PollResult r = kit.PollEvent();
-      int field = kit.CurrentControl();
-      if (r.flag == 0) {
-        if (r.key == keys::Esc) {
-          kit.EndControls();
-          app.Close(win::Box);
-          return result;
-        }
-        if (r.key == keys::Up && field > 1) kit.FocusField(field - 1);
-        if (r.key == keys::Down && field < 3) kit.FocusField(field + 1);
-        continue;
+      const int field = kit::WaitForField(kit, 3);
+      if (field == 0) {
+        app.Close(win::Box);
+        return result;
       }
       // The pair is checked when the short length is left and again when the
       // chord length is, since the arrows can pass a field by.
-      if (r.item >= 2 && !LengthsAcceptable(longText, shortText)) {
+      if (field >= 2 && !LengthsAcceptable(longText, shortText)) {
         kit.Beep();
         longText = offered.longText;
         shortText = offered.shortText;
@@ -106,7 +99,7 @@ IndexSettings IndexSettingDialog(TickexApp& app, int left, int top, const Offere
         define();
         continue;
       }
-      if (r.item < 3) kit.FocusField(r.item + 1);
+      if (field < 3) kit.FocusField(field + 1);
       else complete = true;
     }
     kit.EndControls();

@@ -1,5 +1,6 @@
 // The trading date setting: month, day and year fields, the day checked
 // against the month, then Accept / Cancel / Retry.
+#include "kits/window_kit/dialogs.h"
 #include "stock/common/date_checks.h"
 #include "stock/common/number_text.h"
 #include "stock/screens/stock_dialogs.h"
@@ -7,7 +8,6 @@
 #include "stock/tickex/tickex_windows.h"
 
 namespace stock {
-namespace keys = kit::keys;
 namespace win = tickex_windows;
 
 void SetTradingDate(TickexApp& app, std::string& dateMode0, std::string& dateMode1, int mode) {
@@ -34,22 +34,15 @@ void SetTradingDate(TickexApp& app, std::string& dateMode0, std::string& dateMod
     define(1);
     bool complete = false;
     while (!complete) {
-      kit::PollResult r = kit.PollEvent();
-      int field = kit.CurrentControl();
-      if (r.flag == 0) {
-        if (r.key == keys::Esc) {
-          kit.EndControls();
-          kit.CloseAllWindows();
-          return;
-        }
-        if (r.key == keys::Up && field > 1) kit.FocusField(field - 1);
-        if (r.key == keys::Down && field < 3) kit.FocusField(field + 1);
-        continue;
+      const int field = kit::WaitForField(kit, 3);
+      if (field == 0) {
+        kit.CloseAllWindows();
+        return;
       }
       // A part left blank (or a day of 0) is refused like any wrong part:
       // "5 /  /  " is no date. Every two-digit year is taken.
       const int m = static_cast<int>(ValueOfText(month));
-      if (r.item == 1) {
+      if (field == 1) {
         if (!MonthFits(month)) {
           kit.Beep();
           month = day = year = "  ";
@@ -57,7 +50,7 @@ void SetTradingDate(TickexApp& app, std::string& dateMode0, std::string& dateMod
           continue;
         }
         kit.FocusField(2);
-      } else if (r.item == 2) {
+      } else if (field == 2) {
         if (!DayFits(day, m)) {
           kit.Beep();
           day = year = "  ";

@@ -205,6 +205,37 @@ TEST(WaitForPick, AnEntryChosenByEnterOrClickEscOnlyWhereItLeaves) {
   }
 }
 
+TEST(WaitForField, ArrowsMoveWithinTheFormAndTheCompletedFieldComesBack) {
+  struct Case {
+    const char* name;
+    std::vector<int> keys;
+    bool navigable;
+    int field;
+  };
+  const Case cases[] = {
+      {"Enter on the first field", {keys::Enter}, true, 1},
+      {"Down twice", {keys::Down, keys::Down, keys::Enter}, true, 3},
+      {"not above the first", {keys::Up, keys::Enter}, true, 1},
+      {"not below the last", {keys::Down, keys::Down, keys::Down, keys::Up, keys::Enter}, true, 2},
+      {"a field typed full", {keys::Down, '4', '2'}, true, 2},
+      {"Esc", {keys::Down, keys::Esc}, true, 0},
+      {"arrows and Esc passed over", {keys::Esc, keys::Down, keys::Enter}, false, 1},
+  };
+  for (const Case& c : cases) {
+    kit::TestFace f;
+    kit::SaveBuffer save;
+    std::string a(2, ' '), b(2, ' '), d(2, ' ');
+    f.kit.OpenWindow(10, 3, 40, 12, 53, 0x71, "", save, kit::WindowNumber{1});
+    f.kit.BeginControls(kit::WindowNumber{1}, 3, 1);
+    f.kit.DefineField(1, 1, 1, "A:", 0x71, 0, "0123456789", &a);
+    f.kit.DefineField(2, 1, 3, "B:", 0x71, kit::kFieldExitWhenFull, "0123456789", &b);
+    f.kit.DefineField(3, 1, 5, "C:", 0x71, 0, "0123456789", &d);
+    for (int key : c.keys) f.input.Key(key);
+    EXPECT_EQ(kit::WaitForField(f.kit, 3, c.navigable), c.field) << c.name;
+    EXPECT_EQ(f.input.Remaining(), 0u) << c.name;
+  }
+}
+
 TEST(AskYesNo, YesNoEscAndTheButtonThatStartsCurrent) {
   struct Case {
     std::vector<int> keys;
