@@ -117,6 +117,13 @@ LockOutcome FolderLock::Acquire(const std::string& folder, const std::string& pr
     folder_ = folder;
     mode_ = LockMode::Shared;
     message = "the data folder " + shown + " cannot be written (" + FileErrorText(why) + ")";
+    // Only a writer may finish an interrupted save; until one does, the
+    // files it changes may not match each other, and the user should know.
+    struct stat journal {};
+    if (::lstat((folder + "/" + FileChangeJournalName).c_str(), &journal) == 0)
+      recovery_ = "An interrupted save waits to be finished in this folder, which cannot be written (" +
+                  FileErrorText(why) + "): until a program that may write it starts, the files of that save may "
+                  "not match each other.";
     return LockOutcome::ReadOnlyFolder;
   }
   if (!lock.IsOpen()) {

@@ -60,7 +60,8 @@ class FolderLock {
   // The lock came from the program that started this one (never let go).
   bool TakenOver() const { return takenOver_; }
   // What an interrupted multi-file change left and Acquire finished, in
-  // words ("" when there was nothing).
+  // words ("" when there was nothing); on a folder that cannot be written,
+  // that such a change waits there unfinished.
   const std::string& RecoveryReport() const { return recovery_; }
 
   // Why the program started next could not take this lock over, or "" when

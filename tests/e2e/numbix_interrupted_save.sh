@@ -2,7 +2,8 @@
 # A scan's save killed between its renames (history new, lottery file old)
 # is finished when the analyser starts, and the analyser says so in a box;
 # a change journal too damaged to act on is set aside and the box says that
-# nothing was changed. Before, both happened without a word.
+# nothing was changed; on a folder it may not write, the analyser says the
+# save waits to be finished. Before, all three happened without a word.
 source "$(dirname "$0")/lib.bash"
 "$BIN/mkdata" "$WORK/data" >/dev/null
 lotto="$WORK/data/lotto"
@@ -14,6 +15,7 @@ cp -a "$WORK/data" "$WORK/new" && "$BIN/crash_driver" "$WORK/new" scan
   "$BIN/crash_driver" "$WORK/data" scan || true) >/dev/null 2>&1
 [ -f "$lotto/.file-change.jnl" ] || { echo "FAILED: the kill left no change journal" >&2; exit 1; }
 cmp -s "$lotto/FIVE69PB.LOT" "$WORK/new/lotto/FIVE69PB.LOT" && { echo "FAILED: the lottery file was already new" >&2; exit 1; }
+cp -a "$WORK/data" "$WORK/readonly"
 
 start a "cd $WORK/data && $BIN/numbix; sleep 60"
 wait_for a "INTERRUPTED SAVE"
@@ -34,4 +36,24 @@ wait_for b "nothing was changed."
 [ -f "$lotto/.file-change.jnl.bad" ] || { echo "FAILED: the journal was not set aside" >&2; exit 1; }
 keys b Enter
 wait_for b "Alt + First Menu Letter"
+"${T[@]}" kill-session -t b
+
+# The same interrupted save on a folder the analyser may not write (run as
+# root, it runs as nobody): nothing can be finished there, the user is told.
+cd "$WORK/readonly"
+run=("$BIN/numbix")
+if [[ $(id -u) -eq 0 ]]; then
+  command -v setpriv >/dev/null || { echo "numbix_interrupted_save: passed (read-only part skipped: no setpriv)"; exit 0; }
+  chmod -R a+rX "$WORK"
+  run=(setpriv --reuid=65534 --regid=65534 --clear-groups "$BIN/numbix")
+else
+  chmod a-w lotto
+fi
+before=$(cd lotto && md5sum .file-change.jnl FIVE69PB.*)
+start c "${run[*]}; sleep 60"
+wait_for c "INTERRUPTED SAVE"
+wait_for c "An interrupted save waits to be finished in this folder, which"
+[[ "$(cd lotto && md5sum .file-change.jnl FIVE69PB.*)" == "$before" ]] || { echo "FAILED: the read-only analyser changed lotto/" >&2; exit 1; }
+keys c Enter
+wait_for c "Alt + First Menu Letter"
 echo "numbix_interrupted_save: passed"
