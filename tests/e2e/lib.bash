@@ -9,7 +9,7 @@ WORK="$(mktemp -d)"
 # shuts down, and a session started while it does so fails with "server
 # exited unexpectedly".
 T=(tmux -S "$WORK/tmux.socket")
-cleanup() { "${T[@]}" kill-server 2>/dev/null || true; rm -rf "$WORK"; }
+cleanup() { "${T[@]}" kill-server 2>/dev/null || true; chmod -R u+w "$WORK" 2>/dev/null; rm -rf "$WORK"; }
 trap cleanup EXIT
 "${T[@]}" start-server \; set-option -g exit-empty off
 
@@ -71,4 +71,19 @@ open_posting() {
   wait_for "$s" "THE CURRENT DATE IS"
   keys "$s" k
   wait_for "$s" "Posting $2 stock"
+}
+
+# as_reader PROGRAM FOLDER: sets `run` to start PROGRAM as a user who may
+# read FOLDER but not write it: nobody (through setpriv) when the tests run
+# as root, else the folder is made read-only. Without setpriv the script
+# ends there, saying so.
+as_reader() {
+  if [[ $(id -u) -eq 0 ]]; then
+    command -v setpriv >/dev/null || { echo "$(basename "$0"): read-only part skipped (no setpriv)"; exit 0; }
+    chmod -R a+rX "$WORK"
+    run=(setpriv --reuid=65534 --regid=65534 --clear-groups "$1")
+  else
+    run=("$1")
+    chmod a-w "$2"
+  fi
 }

@@ -41,14 +41,7 @@ wait_for b "Alt + First Menu Letter"
 # The same interrupted save on a folder the analyser may not write (run as
 # root, it runs as nobody): nothing can be finished there, the user is told.
 cd "$WORK/readonly"
-run=("$BIN/numbix")
-if [[ $(id -u) -eq 0 ]]; then
-  command -v setpriv >/dev/null || { echo "numbix_interrupted_save: passed (read-only part skipped: no setpriv)"; exit 0; }
-  chmod -R a+rX "$WORK"
-  run=(setpriv --reuid=65534 --regid=65534 --clear-groups "$BIN/numbix")
-else
-  chmod a-w lotto
-fi
+as_reader "$BIN/numbix" lotto
 before=$(cd lotto && md5sum .file-change.jnl FIVE69PB.*)
 start c "${run[*]}; sleep 60"
 wait_for c "INTERRUPTED SAVE"

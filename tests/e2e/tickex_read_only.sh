@@ -7,14 +7,7 @@ source "$(dirname "$0")/lib.bash"
 "$BIN/mkdata" "$WORK/data"
 "$BIN/samplestocks" "$WORK/data/stock" >/dev/null
 cd "$WORK/data"
-run=("$BIN/tickex")
-if [[ $(id -u) -eq 0 ]]; then
-  command -v setpriv >/dev/null || { echo "tickex read-only: skipped (no setpriv to run as another user)"; exit 0; }
-  chmod -R a+rX "$WORK"
-  run=(setpriv --reuid=65534 --regid=65534 --clear-groups "$BIN/tickex")
-else
-  chmod a-w stock
-fi
+as_reader "$BIN/tickex" stock
 before=$(ls -l --full-time stock | md5sum)
 start a "${run[*]}; echo EXITED-\$?; sleep 60"
 wait_for a "THE MARKETEER"
@@ -40,7 +33,7 @@ cd "$WORK/data2"
 if [[ $(id -u) -eq 0 ]]; then
   chown 65534:65534 stock stock/.folder-lock  # the stock files stay root's: nobody may only read them
 else
-  chmod a-w stock/stock.idx stock/stock.hdr stock/stock.dat
+  chmod u+w stock && chmod a-w stock/stock.idx stock/stock.hdr stock/stock.dat  # the copy kept the folder read-only
 fi
 files() { (cd stock && ls -l --full-time stock.* && md5sum stock.*) | md5sum; }
 before=$(files)
