@@ -31,6 +31,16 @@ std::int64_t SizeOf(const dos::File& file) {
   return file.Size(size) == 0 ? size : 0;
 }
 
+// Whether the file at `path` holds exactly `content` already. An undo
+// rewrites a whole file only when it does not: most changes never touch the
+// file, and rewriting it needs room for a second copy, which a full disk,
+// the very cause of many a rolled-back change, does not have.
+bool HoldsContent(const std::string& path, const std::string& content) {
+  std::string now;
+  int error = 0;
+  return dos::ReadWholeFile(path, now, error, static_cast<std::int64_t>(content.size())) && now == content;
+}
+
 }  // namespace
 
 bool StockDatabase::BeginChange(const std::vector<ChangeRegion>& regions, std::string& error,
@@ -144,7 +154,8 @@ bool StockDatabase::ApplyJournal(const StockJournal& journal, std::string& error
     return false;
   }
   if (journal.indexExisted) {
-    rc = dos::WriteFileAtomically(PathOf(kIndexFile), journal.indexContent);
+    if (!HoldsContent(PathOf(kIndexFile), journal.indexContent))
+      rc = dos::WriteFileAtomically(PathOf(kIndexFile), journal.indexContent);
     if (rc != 0) {
       error = std::string(kIndexFile) + " cannot be restored: " + ErrnoText(rc);
       return false;

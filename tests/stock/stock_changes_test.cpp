@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -414,6 +415,42 @@ TEST_F(StockChangesTest, FailedWriteIsUndoneInProcess) {
   ASSERT_TRUE(db.WriteNameOrder(list, error));
   db.RollBackChange();
   EXPECT_EQ(Files(), before);
+  EXPECT_FALSE(dir.Exists("stock.jnl"));
+}
+
+// Undone, a change rewrites only what it changed: stock.idx, which it kept
+// but never wrote, stays the very file it was, so an undo that puts back
+// bytes in place needs no new room (on a full disk, the likely cause of the
+// failure, a fresh copy of stock.idx could not be written). Both the undo
+// of a failed change and the one at the next start.
+TEST_F(StockChangesTest, AnUndoLeavesAFileTheChangeDidNotWriteAsItIs) {
+  Add(db, list, Stock("ACME", 10));
+  const std::string before = Files();
+  auto inode = [&] {
+    struct stat st {};
+    EXPECT_EQ(::stat((dir.Path() / "stock.idx").c_str(), &st), 0);
+    return st.st_ino;
+  };
+  const ino_t index = inode();
+  const std::vector<ChangeRegion> regions{{StockFile::Prices, 0, 100 * PriceRecordSize}, {StockFile::Index, 0, 0}};
+  const PriceWindow changed = PrepareNewWindow(PriceRecord{});
+
+  ASSERT_TRUE(db.BeginChange(regions, error)) << error;
+  ASSERT_TRUE(db.WriteWindowDays(1, changed, 0, 99, error)) << error;
+  db.RollBackChange();
+  EXPECT_EQ(Files(), before);
+  EXPECT_EQ(inode(), index) << "failed change: stock.idx written again";
+
+  db.Close();
+  DieDuring([&](StockDatabase& child) {
+    std::string e;
+    child.BeginChange(regions, e);
+    child.WriteWindowDays(1, changed, 0, 99, e);
+    _exit(0);
+  });
+  ASSERT_TRUE(db.LoadStockList(list, error)) << error;
+  EXPECT_EQ(Files(), before);
+  EXPECT_EQ(inode(), index) << "undone at the start: stock.idx written again";
   EXPECT_FALSE(dir.Exists("stock.jnl"));
 }
 
