@@ -1,10 +1,6 @@
 #include "kits/dos/printer.h"
 
-#include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
@@ -14,6 +10,7 @@
 
 #include "kits/codepage/cp437.h"
 #include "kits/dos/dos.h"
+#include "kits/dos/print_queue.h"
 
 namespace dos {
 namespace {
@@ -30,50 +27,10 @@ std::string FileStem(const std::string& title) {
   return stem.empty() ? "printout" : stem.substr(0, 40);
 }
 
-// Runs lp without a shell, the job on its standard input. Empty when the
-// queue took the job, otherwise why not.
-std::string PrintToQueue(const std::string& queue, const std::string& text) {
-  int pipeFds[2];
-  if (::pipe2(pipeFds, O_CLOEXEC) != 0) return std::string("no pipe to lp: ") + std::strerror(errno);
-  File readEnd(pipeFds[0]);
-  File writeEnd(pipeFds[1]);
-  std::string dest = "-d" + queue;
-  char* argv[] = {const_cast<char*>("lp"), dest.data(), nullptr};
-  const pid_t pid = ::fork();
-  if (pid < 0) return std::string("lp cannot be started: ") + std::strerror(errno);
-  if (pid == 0) {
-    ::signal(SIGPIPE, SIG_DFL);
-    ::dup2(readEnd.Descriptor(), 0);
-    const int devnull = ::open("/dev/null", O_WRONLY);
-    if (devnull >= 0) {
-      ::dup2(devnull, 1);
-      ::dup2(devnull, 2);
-    }
-    ::execvp("lp", argv);
-    ::_exit(127);
-  }
-  readEnd.Close();
-  // An lp that ends before it has read the whole job must not end us: with
-  // SIGPIPE ignored the write fails with EPIPE instead.
-  struct sigaction ignore {};
-  struct sigaction previous {};
-  ignore.sa_handler = SIG_IGN;
-  ::sigaction(SIGPIPE, &ignore, &previous);
-  const int writeError = writeEnd.Write(text);
-  writeEnd.Close();
-  ::sigaction(SIGPIPE, &previous, nullptr);
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 127) return "lp is not installed";
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the print queue " + queue + " refused the job";
-  if (writeError != 0) return "the print queue " + queue + " stopped reading the job";
-  return {};
-}
-
 }  // namespace
 
-SpoolPrinter::SpoolPrinter(std::string dataDirectory) : dataDirectory_(std::move(dataDirectory)) {
+SpoolPrinter::SpoolPrinter(std::string dataDirectory, std::chrono::milliseconds queueTimeLimit)
+    : dataDirectory_(std::move(dataDirectory)), queueTimeLimit_(queueTimeLimit) {
   // Jobs interrupted while being written left their temporaries; printouts/
   // is shared by both sides, so only those an hour old go.
   RemoveStaleTemporaries(dataDirectory_ + "/printouts", 3600);
@@ -108,7 +65,7 @@ std::string SpoolPrinter::Print(const std::string& title, const std::string& job
     const std::string queue = QueueFromPrinterConf(conf);
     if (!queue.empty()) {
       last_ = "lp";
-      fault = PrintToQueue(queue, text);
+      fault = PrintToQueue(queue, text, queueTimeLimit_);
       if (fault.empty()) return {};
     }
   } else if (error != ENOENT) {

@@ -5,10 +5,12 @@
 // settings file (printer.conf holding "queue NAME") sends jobs to `lp`; a
 // job the queue does not take is kept as such a file, and the message says
 // so (two lines: why, and where it is kept).
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "kits/dos/dos.h"
+#include "kits/dos/print_queue.h"
 
 namespace dos {
 
@@ -32,8 +34,9 @@ std::string QueueFromPrinterConf(const std::string& text);
 
 class SpoolPrinter : public Printer {
  public:
-  // `dataDirectory` holds printouts/ and printer.conf.
-  explicit SpoolPrinter(std::string dataDirectory);
+  // `dataDirectory` holds printouts/ and printer.conf; a queue that has not
+  // taken a job after `queueTimeLimit` is given up and the job kept as a file.
+  explicit SpoolPrinter(std::string dataDirectory, std::chrono::milliseconds queueTimeLimit = kPrintQueueTimeLimit);
   std::string Print(const std::string& title, const std::string& job) override;
   std::string LastDestination() const override { return last_; }
   // printouts/ of the data directory.
@@ -43,6 +46,7 @@ class SpoolPrinter : public Printer {
   // A new file under printouts/ holding `text`; "" or why not.
   std::string WriteToFile(const std::string& title, const std::string& text, std::string& path);
   std::string dataDirectory_;
+  std::chrono::milliseconds queueTimeLimit_;
   std::string last_;
 };
 

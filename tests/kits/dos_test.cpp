@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -138,6 +141,50 @@ TEST(DosPrinter, AJobTheQueueDoesNotTakeIsReportedAndKeptAsAFile) {
     } else {
       EXPECT_TRUE(dir.Read("taken.txt") == job) << dir.Read("taken.txt").size() << " bytes taken";
     }
+  }
+}
+
+// An lp that hangs, before reading the job or after, is given up at the
+// printer's time limit and ended with what it started; the job is kept.
+TEST(DosPrinter, AQueueThatNeverAnswersIsGivenUpAtTheTimeLimit) {
+  testsupport::TempDir dir;
+  std::filesystem::create_directory("bin");
+  const std::string pidFile = (dir.Path() / "sleeper.pid").string();
+  dir.Write("bin/lp-reads-nothing", "#!/bin/sh\n/bin/sleep 30 &\necho $! > " + pidFile + "\nwait\n");
+  dir.Write("bin/lp-reads-then-hangs", "#!/bin/sh\n/bin/cat > /dev/null\n/bin/sleep 30 &\necho $! > " + pidFile + "\nwait\n");
+  std::filesystem::permissions("bin/lp-reads-nothing", std::filesystem::perms::owner_all);
+  std::filesystem::permissions("bin/lp-reads-then-hangs", std::filesystem::perms::owner_all);
+  dir.Write("printer.conf", "queue office\n");
+  const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+  const std::string job(200000, 'x');  // more than a pipe holds
+  for (const char* lp : {"lp-reads-nothing", "lp-reads-then-hangs"}) {
+    std::filesystem::remove("bin/lp");
+    std::filesystem::remove(pidFile);
+    std::filesystem::create_symlink(lp, "bin/lp");
+    ::setenv("PATH", (dir.Path() / "bin").c_str(), 1);
+    dos::SpoolPrinter printer(dir.Path().string(), std::chrono::milliseconds(300));
+    const auto start = std::chrono::steady_clock::now();
+    const std::string fault = printer.Print("Winning tickets", job);
+    const auto took = std::chrono::steady_clock::now() - start;
+    ::setenv("PATH", oldPath.c_str(), 1);
+    EXPECT_LT(took, std::chrono::seconds(5)) << lp;
+    EXPECT_NE(fault.find("office did not take the job within 300 ms"), std::string::npos) << lp << ": " << fault;
+    std::string kept;
+    ASSERT_TRUE(dos::ReadWholeFile(printer.LastDestination(), kept)) << lp << ": " << printer.LastDestination();
+    EXPECT_TRUE(kept == job) << kept.size() << " bytes kept";
+    // What the hanging lp started was ended with it.
+    const pid_t sleeper = static_cast<pid_t>(std::stol(dir.Read("sleeper.pid")));
+    auto gone = [&] {
+      std::string stat;
+      return ::kill(sleeper, 0) != 0 ||
+             (dos::ReadWholeFile("/proc/" + std::to_string(sleeper) + "/stat", stat) && stat.find(") Z ") != std::string::npos);
+    };
+    bool ended = gone();
+    for (int i = 0; i < 200 && !ended; ++i) {
+      ::usleep(10000);
+      ended = gone();
+    }
+    EXPECT_TRUE(ended) << lp << ": its sleep " << sleeper << " still runs";
   }
 }
 
