@@ -91,7 +91,7 @@ std::string TimeLimitText(std::chrono::milliseconds limit) {
 std::string PrintToQueue(const std::string& queue, const std::string& text, std::chrono::milliseconds limit) {
   const Clock::time_point deadline = Clock::now() + limit;
   int pipeFds[2];
-  if (::pipe2(pipeFds, O_CLOEXEC) != 0) return std::string("no pipe to lp: ") + std::strerror(errno);
+  if (::pipe2(pipeFds, O_CLOEXEC) != 0) return std::string("No pipe to lp can be made: ") + std::strerror(errno);
   File readEnd(pipeFds[0]);
   File writeEnd(pipeFds[1]);
   std::string dest = "-d" + queue;
@@ -129,11 +129,11 @@ std::string PrintToQueue(const std::string& queue, const std::string& text, std:
   int status = 0;
   if (!written || !WaitBefore(pid, pidfd.Descriptor(), deadline, status)) {
     EndChild(pid, pidfd.Descriptor());
-    return "the print queue " + queue + " did not take the job within " + TimeLimitText(limit);
+    return "The print queue " + queue + " did not take the job within " + TimeLimitText(limit);
   }
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 127) return "lp is not installed";
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the print queue " + queue + " refused the job";
-  if (writeError != 0) return "the print queue " + queue + " stopped reading the job";
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 127) return "The print program lp is not installed";
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "The print queue " + queue + " refused the job";
+  if (writeError != 0) return "The print queue " + queue + " stopped reading the job";
   return {};
 }
 

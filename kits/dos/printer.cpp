@@ -69,20 +69,25 @@ std::string SpoolPrinter::Print(const std::string& title, const std::string& job
       if (fault.empty()) return {};
     }
   } else if (error != ENOENT) {
-    fault = "printer.conf cannot be read: " + FileErrorText(error);
+    fault = "The file printer.conf cannot be read: " + FileErrorText(error);
   }
   // Printed to a file, or kept there when the queue failed: nothing is lost.
   std::string kept;
   const std::string written = WriteToFile(title, text, kept);
-  if (!written.empty()) return fault.empty() ? written : fault + "\nand it cannot be kept as a file: " + written;
+  if (!written.empty()) {
+    const std::string where = PrintoutFolder();
+    if (fault.empty()) return "The printout cannot be written to " + where + ":\n" + written + ".";
+    return fault + ",\nand the job cannot be kept in " + where + ": " + written + ".";
+  }
   last_ = kept;
   if (fault.empty()) return {};
-  return "Not printed: " + fault + ".\nThe job is kept as printouts/" + kept.substr(kept.rfind('/') + 1) + ".";
+  return fault + ".\nThe job is kept as printouts/" + kept.substr(kept.rfind('/') + 1) + ".";
 }
 
 std::string SpoolPrinter::WriteToFile(const std::string& title, const std::string& text, std::string& path) {
   const std::string folder = PrintoutFolder();
-  ::mkdir(folder.c_str(), 0777);
+  // A folder that cannot be made is the reason, not the missing file after it.
+  if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) return FileErrorText(errno);
   const std::string base = PrintoutStem(folder, title, DosServices().Now());
   // A new name for every job, taken without replacing a file already there.
   int error = EEXIST;

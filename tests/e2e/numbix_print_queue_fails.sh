@@ -27,7 +27,7 @@ keys a n
 wait_for a "Print Winning Tickets"
 keys a y
 wait_for a "NOT PRINTED" 60
-wait_for a "Not printed: the print queue office refused the job."
+wait_for a "The print queue office refused the job."
 wait_for a "The job is kept as printouts/"
 keys a Enter
 wait_for a "Do You Want to Print the Screen" 60

@@ -121,8 +121,8 @@ TEST(DosPrinter, AJobTheQueueDoesNotTakeIsReportedAndKeptAsAFile) {
     const char* lp;  // the program found as lp, or nothing
     const char* fault;
   } cases[] = {
-      {"lp-fails", "Not printed: the print queue office refused the job.\nThe job is kept as printouts/"},
-      {nullptr, "Not printed: lp is not installed.\nThe job is kept as printouts/"},
+      {"lp-fails", "The print queue office refused the job.\nThe job is kept as printouts/"},
+      {nullptr, "The print program lp is not installed.\nThe job is kept as printouts/"},
       {"lp-takes", ""},
   };
   for (const Case& c : cases) {
@@ -186,6 +186,21 @@ TEST(DosPrinter, AQueueThatNeverAnswersIsGivenUpAtTheTimeLimit) {
     }
     EXPECT_TRUE(ended) << lp << ": its sleep " << sleeper << " still runs";
   }
+}
+
+// A printouts that is no folder: the message names the folder and why,
+// also when the queue failed first.
+TEST(DosPrinter, APrintoutThatCannotBeWrittenNamesTheFolderAndTheReason) {
+  testsupport::TempDir dir;
+  dir.Write("printouts", "a plain file where the folder belongs");
+  const std::string folder = (dir.Path() / "printouts").string();
+  dos::SpoolPrinter printer(dir.Path().string());
+  EXPECT_EQ(printer.Print("Drawing history", "line\r\n"),
+            "The printout cannot be written to " + folder + ":\nNot a directory.");
+  ASSERT_EQ(::mkfifo("printer.conf", 0644), 0);
+  EXPECT_EQ(printer.Print("Drawing history", "line\r\n"),
+            "The file printer.conf cannot be read: not a regular file (a pipe, device or socket),\n"
+            "and the job cannot be kept in " + folder + ": Not a directory.");
 }
 
 TEST(DosPrinter, APipeInPlaceOfPrinterConfIsRefusedWithoutWaiting) {

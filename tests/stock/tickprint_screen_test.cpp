@@ -104,7 +104,8 @@ TEST(Tickprint, ASheetThePrintQueueRefusesIsKeptAsAFileAndSaidSo) {
   ::setenv("PATH", path.c_str(), 1);
   ASSERT_TRUE(dry);
   EXPECT_TRUE(f.Shows("The trading sheet for 03/16/92 was not printed:")) << f.Dump();
-  EXPECT_TRUE(f.Shows("Not printed: the print queue office refused the job.")) << f.Dump();
+  EXPECT_TRUE(f.Shows("The print queue office refused the job.")) << f.Dump();
+  EXPECT_FALSE(f.Shows("Not printed")) << "said once, in the line above";
   EXPECT_EQ(f.face.display.beeps, 1);
   std::string kept;
   for (const auto& entry : std::filesystem::directory_iterator(f.dir.Path() / "printouts"))
