@@ -20,22 +20,13 @@ constexpr std::uint8_t kQuestionButton = 0x70;
 constexpr std::uint8_t kQuestionCurrent = 0x2F;
 constexpr int kFrameCode = 53;
 
-// The wrapped lines of every part, each part from a line of its own. When
-// they cannot all fit, the first and the last lines are kept with "..."
-// between, so the end of a message (often a path) always shows.
+// The wrapped lines of every part, each part from a line of its own, cut
+// to the first and the last lines when they cannot all fit.
 std::vector<std::string> BoxLines(std::initializer_list<std::string_view> parts, int maxLines) {
   std::vector<std::string> lines;
   for (std::string_view part : parts)
     for (std::string& line : WrapWords(part, kTextWidth)) lines.push_back(std::move(line));
-  if (static_cast<int>(lines.size()) > maxLines && maxLines >= 3) {
-    const auto head = static_cast<std::ptrdiff_t>((maxLines - 1) / 2);
-    const auto tail = static_cast<std::ptrdiff_t>(maxLines - 1) - head;
-    std::vector<std::string> kept(lines.begin(), lines.begin() + head);
-    kept.emplace_back("...");
-    kept.insert(kept.end(), lines.end() - tail, lines.end());
-    lines = std::move(kept);
-  }
-  return lines;
+  return KeepFirstAndLast(std::move(lines), maxLines);
 }
 
 // A box of the given lines of text plus a blank line and a button line,

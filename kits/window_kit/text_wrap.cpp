@@ -48,4 +48,14 @@ std::vector<std::string> WrapWords(std::string_view text, int width) {
   return lines;
 }
 
+std::vector<std::string> KeepFirstAndLast(std::vector<std::string> lines, int maxLines) {
+  if (static_cast<int>(lines.size()) <= maxLines || maxLines < 3) return lines;
+  const auto head = static_cast<std::ptrdiff_t>((maxLines - 1) / 2);
+  const auto tail = static_cast<std::ptrdiff_t>(maxLines - 1) - head;
+  std::vector<std::string> kept(lines.begin(), lines.begin() + head);
+  kept.emplace_back("...");
+  kept.insert(kept.end(), lines.end() - tail, lines.end());
+  return kept;
+}
+
 }  // namespace kit

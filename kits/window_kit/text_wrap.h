@@ -12,4 +12,9 @@ namespace kit {
 // width, so no character is ever lost. An empty text gives no lines.
 std::vector<std::string> WrapWords(std::string_view text, int width);
 
+// At most `maxLines` of `lines` (maxLines from 3): when there are more, the
+// first and the last are kept with a "..." line between, so the end of a
+// message (often a path or what to do) always shows.
+std::vector<std::string> KeepFirstAndLast(std::vector<std::string> lines, int maxLines);
+
 }  // namespace kit

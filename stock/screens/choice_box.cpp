@@ -15,14 +15,17 @@ int ChoiceBox(StockScreen& screen, std::string_view title, const std::vector<std
   kit::WindowKit& kit = screen.kit();
   constexpr int kWidth = 58;  // interior columns
   constexpr int kTextWidth = kWidth - 2;
-  constexpr std::size_t kRows = 10;
+  // As many rows as the screen holds between its top line and the shadow
+  // under the box: 25 lines less the top, the frame, the blank rows, the
+  // buttons and the shadow.
+  constexpr int kRows = 25 - 1 - 2 - 3 - 1;
   std::vector<std::string> rows;
   for (const std::string& line : lines) {
     std::vector<std::string> wrapped = kit::WrapWords(line, kTextWidth);
     if (wrapped.empty()) wrapped.emplace_back();
     rows.insert(rows.end(), wrapped.begin(), wrapped.end());
   }
-  if (rows.size() > kRows) rows.resize(kRows);
+  rows = kit::KeepFirstAndLast(std::move(rows), kRows);
   const int shown = static_cast<int>(rows.size());
   const int height = shown + 3;  // a blank row above and below the text, then the buttons
   const int top = std::max(2, (25 - height - 2) / 2 + 1);

@@ -12,8 +12,10 @@
 namespace stock {
 
 // Returns the chosen button, from 1. Each line wraps at whole words in the
-// box's 56 columns (up to 10 rows in all); the box is centred and closed
-// again before the choice is returned.
+// box's 56 columns; the box grows with them as far as the screen allows
+// (18 rows), and a longer text keeps its first and last rows with "..."
+// between. The box is centred and closed again before the choice is
+// returned.
 int ChoiceBox(StockScreen& screen, std::string_view title, const std::vector<std::string>& lines,
               const std::vector<std::string>& buttons);
 

@@ -121,6 +121,28 @@ TEST(OutsideProgram, ChoiceBoxAnswersByLetterEnterClickOrEscForTheLast) {
   EXPECT_EQ(ChoiceBox(f.app, " Q ", {"Go on?"}, {"Yes", "No"}), 2);
 }
 
+// Rows past what used to be the tenth still show; past what the screen
+// holds, the first and last rows stay with "..." between, and the box
+// stays on the screen.
+TEST(OutsideProgram, AChoiceBoxOfManyRowsKeepsItsEnd) {
+  for (int count : {15, 30}) {
+    OutsideFixture f("HALVER");
+    std::vector<std::string> lines;
+    for (int i = 1; i <= count; ++i) lines.push_back("row " + std::to_string(i) + " of the message");
+    ASSERT_TRUE(f.RunsDry([&] { ChoiceBox(f.app, " Q ", lines, {"OK"}); }));
+    // 18 rows fit: 30 keep rows 1 to 8, "...", and rows 22 to 30.
+    for (int i = 1; i <= count; ++i)
+      EXPECT_EQ(f.Shows("row " + std::to_string(i) + " of the message"), count <= 18 || i <= 8 || i >= 22)
+          << count << " rows, row " << i << "\n" << f.Dump();
+    if (count == 30) {
+      EXPECT_EQ(f.Where("...").second, f.Where("row 8 of").second + 1) << f.Dump();
+    }
+    const int buttons = f.Where("OK").second;
+    EXPECT_EQ(buttons, f.Where("row " + std::to_string(count) + " of").second + 2) << f.Dump();
+    EXPECT_LE(buttons, 23) << "above the frame and the shadow";
+  }
+}
+
 TEST(OutsideProgram, TheCurrentButtonOfTheChoiceBoxIsTheOneThatStandsOut) {
   for (kit::ColourDepth depth : testsupport::kEveryDepth)
     for (int current : {1, 2}) {
