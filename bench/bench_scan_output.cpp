@@ -88,7 +88,7 @@ void ScanRefreshingPerWinner(lottery::NumbixApp& app) {
   app.OpenFramedWindow(1, 1, 80, 25, 4, 0x71, "SYNAPTOR - WINNING TICKET SCAN MODE - " + app.state.lottery.fileName,
                        0x8F);
   lottery::DrawScanTable(app, 0x8F);
-  lottery::AskYesNo(app, lottery::numbix_windows::ScanDialog, "Print Winning Tickets");
+  lottery::AskScanQuestion(app, lottery::numbix_windows::ScanDialog, "Print Winning Tickets");
   kit::SaveBuffer save;
   kit.OpenWindow(14, 22, 70, 24, 7, 0x4E, "", save, lottery::numbix_windows::ScanStatus);
   kit.ShowWindow(lottery::numbix_windows::ScanStatus);

@@ -73,7 +73,7 @@ void ShowScanCell(NumbixApp& app, int s, int w, int h, std::uint8_t attr, bool b
   app.kit().PrintAt(win::MainWindow, ScanCellColumn(ticketSize, w, h), ScanCellRow(s), attr, text);
 }
 
-bool AskYesNo(NumbixApp& app, kit::WindowNumber window, const std::string& title) {
+bool AskScanQuestion(NumbixApp& app, kit::WindowNumber window, const std::string& title) {
   kit::WindowKit& kit = app.kit();
   kit::SaveBuffer save;
   kit.OpenWindow(22, 10, 59, 14, 0x34, 0x1E, title, save, window);
@@ -88,7 +88,7 @@ bool AskYesNo(NumbixApp& app, kit::WindowNumber window, const std::string& title
 }
 
 void ShowScanTable(NumbixApp& app, int mode) {
-  if (mode == 0 && !AskYesNo(app, win::PrintQuestion, "Do You Want to Print the Screen")) return;
+  if (mode == 0 && !AskScanQuestion(app, win::PrintQuestion, "Do You Want to Print the Screen")) return;
   SendToPrinter(app, "Synaptor history", ScanTablePrintout(app.state.scanTable, app.state.lottery.ticketSize));
 }
 

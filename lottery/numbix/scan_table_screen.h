@@ -19,9 +19,11 @@ void DrawScanTable(NumbixApp& app, std::uint8_t attr);
 // Writes one cell of the table; `blankZero` shows a count of 0 as blanks.
 void ShowScanCell(NumbixApp& app, int s, int w, int h, std::uint8_t attr, bool blankZero);
 
-// A Yes / No question in a small box: Y, N or a button answers. " No " is
-// the first choice offered.
-bool AskYesNo(NumbixApp& app, kit::WindowNumber window, const std::string& title);
+// A question of the winning-ticket scan ("Print Winning Tickets"), shown as
+// the title of a small box over " Yes " and " No ": Y, N or a button
+// answers, " No " is the first choice offered. (Questions with a message of
+// their own use kit::AskYesNo.)
+bool AskScanQuestion(NumbixApp& app, kit::WindowNumber window, const std::string& title);
 
 // mode 0 asks "Do You Want to Print the Screen" and prints on yes; mode 1
 // prints without asking. The printout ends with a form feed.

@@ -179,7 +179,7 @@ void Scan(NumbixApp& app, StatusLine& status) {
   app.OpenFramedWindow(1, 1, 80, 25, 4, 0x71, "SYNAPTOR - WINNING TICKET SCAN MODE - " + shownName, tableAttr);
   DrawScanTable(app, tableAttr);
 
-  const bool printing = AskYesNo(app, win::ScanDialog, "Print Winning Tickets");
+  const bool printing = AskScanQuestion(app, win::ScanDialog, "Print Winning Tickets");
   if (printing) {
     if (int error = WriteTicketWorkFiles(st.dataDrive, ScanResult{}); error != 0)
       kit::ShowFaultBox(app.kit(), " TICKET FILES ", "The ticket work files could not be written:", std::strerror(error));
@@ -213,7 +213,7 @@ void Scan(NumbixApp& app, StatusLine& status) {
   ShowScanTable(app, 0);
   if (!AskSave(app)) return;
   SaveEntry(app);
-  if (AskYesNo(app, win::ScanDialog, "Do You Want to Review History")) ReviewHistory(app, status);
+  if (AskScanQuestion(app, win::ScanDialog, "Do You Want to Review History")) ReviewHistory(app, status);
 }
 
 AutoSelectResult ChooseStrategy(NumbixApp& app) {
