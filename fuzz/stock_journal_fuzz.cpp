@@ -18,7 +18,7 @@ namespace {
 
 struct Database {
   fuzz::ScratchFile journal{"stock.jnl"};
-  std::string header, prices, index;
+  std::string header, prices, index, portfolio;
 
   Database() {
     std::string error;
@@ -36,6 +36,7 @@ struct Database {
     header = Read("stock.hdr");
     prices = Read("stock.dat");
     index = Read("stock.idx");
+    portfolio = Read("folio.dat");
   }
   std::string Read(const char* name) const {
     std::string bytes;
@@ -45,7 +46,7 @@ struct Database {
   // Puts back what the last input changed (most inputs change nothing).
   void Restore() const {
     for (auto [name, bytes] : {std::pair{"stock.hdr", &header}, std::pair{"stock.dat", &prices},
-                               std::pair{"stock.idx", &index}})
+                               std::pair{"stock.idx", &index}, std::pair{"folio.dat", &portfolio}})
       if (Read(name) != *bytes && dos::WriteFileAtomically(journal.Folder() + name, *bytes) != 0) std::abort();
     std::remove((journal.Folder() + "stock.jnl.bad").c_str());
   }
@@ -59,6 +60,12 @@ std::string BuiltJournal(fuzz::InputCursor& in, const Database& db) {
   j.priceSize = (in.Byte() & 1) ? static_cast<std::int64_t>(db.prices.size()) : Small(in, 4000);
   j.indexExisted = (in.Byte() & 3) != 0;
   j.indexContent = std::string(in.Take(in.Byte() % 24));
+  // folio.dat's old bytes: a portfolio of one holding, or whatever the input gives.
+  if (const std::uint8_t kept = in.Byte() % 4; kept != 0) {
+    j.portfolioKept = true;
+    j.portfolioContent = kept == 1 ? std::string("1\r\n\"ACME\",\"03/15/92\",40,0,420,10,0\r\n")
+                                   : std::string(in.Take(in.Byte()));
+  }
   j.description = "the fuzzed change";
   for (int n = in.Byte() % 4; n > 0; --n)
     j.written.push_back({(in.Byte() & 1) ? stock::StockFile::Header : stock::StockFile::Prices, Small(in, 4000),
@@ -103,7 +110,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Asked of the folder, not of Read: a journal may hold any bytes, "(missing)" too.
   const bool setAside = std::filesystem::exists(db.journal.Folder() + "stock.jnl.bad");
   if (fits == setAside) std::abort();
-  if (fits && report != journal.description + " was interrupted and has been undone") std::abort();
-  if (!fits && (header != db.header || prices != db.prices || db.Read("stock.idx") != db.index)) std::abort();
+  if (fits && report.rfind(journal.description + " was interrupted and has been undone", 0) != 0) std::abort();
+  if (!fits && (header != db.header || prices != db.prices || db.Read("stock.idx") != db.index ||
+                db.Read("folio.dat") != db.portfolio))
+    std::abort();
+  // A journal that keeps no folio.dat never touches it.
+  if (!journal.portfolioKept && db.Read("folio.dat") != db.portfolio) std::abort();
   return 0;
 }

@@ -19,6 +19,7 @@ ChangeRegion PriceRegion(int firstRecord, int records) {
 }
 
 const ChangeRegion kIndexRegion{StockFile::Index, 0, 0};
+const ChangeRegion kPortfolioRegion{StockFile::Portfolio, 0, 0};
 
 bool ValidSlot(const StockList& list, int slot, std::string& error) {
   if (slot < 1 || slot > list.count || slot > MaxStocks) {
@@ -81,16 +82,18 @@ bool PostDay(StockDatabase& db, int headerRecord, const DayEntry& entry, const s
 }
 
 bool ReplaceStockWindow(StockDatabase& db, int headerRecord, const StockHeader& header, const PriceWindow& window,
-                        std::string& error, const std::string& description, const StepBeside& beside) {
+                        std::string& error, const std::string& description,
+                        const std::vector<Holding>* portfolio) {
   const std::string what =
       description.empty() ? "the change of the prices of " + TrimRight(header.name) : description;
-  if (!db.BeginChange({PriceRegion(header.firstRecord, WindowDays), HeaderRegion(headerRecord, headerRecord)},
-                      error, what)) {
-    return false;
-  }
+  std::vector<ChangeRegion> regions{PriceRegion(header.firstRecord, WindowDays),
+                                    HeaderRegion(headerRecord, headerRecord)};
+  if (portfolio) regions.push_back(kPortfolioRegion);
+  if (!db.BeginChange(regions, error, what)) return false;
   bool written = db.WriteWindowDays(header.firstRecord, window, 0, WindowDays - 1, error) &&
                  db.WriteHeader(headerRecord, header, error);
-  if (written && beside) written = db.FlushChange(error) && beside(error);
+  if (written && portfolio)
+    written = db.FlushChange(error) && SavePortfolio(*portfolio, error, db.PathOf(PortfolioFileName));
   return Finish(db, written, error);
 }
 

@@ -6,9 +6,10 @@
 // compacted stock.hdr or stock.idx out of step with stock.hdr remains.
 // The operations are named for the records they change (AddStockRecords,
 // ...): AddStock, DeleteStock and RenameStock are the screens of tickex.
-#include <functional>
 #include <string>
+#include <vector>
 
+#include "stock/common/portfolio.h"
 #include "stock/common/stock_files.h"
 
 namespace stock {
@@ -38,20 +39,18 @@ int ApplyNewDay(PriceWindow& window, StockHeader& header, const DayEntry& entry,
 bool PostDay(StockDatabase& db, int headerRecord, const DayEntry& entry, const std::string& postingDate,
              std::string& error);
 
-// A step made beside a change of the stock files (HALVER's portfolio),
-// false with the reason when it fails.
-using StepBeside = std::function<bool(std::string& error)>;
-
 // Writes the whole window of the stock of `headerRecord` and its header as
 // one change (a price import, an edited day, a split): after a failure or a
 // kill the stock's records are all old or all new. `description` names the
 // change for the user should it ever be undone ("the split of ACME");
-// empty: "the change of the prices of ACME". `beside`, when given, runs once
-// the records are written and flushed, before the change is ended: when it
-// fails the records go back, and when the program dies during it they go
-// back at the next start, so the step's own file is what may be left new.
+// empty: "the change of the prices of ACME". `portfolio`, when given, is
+// written as folio.dat inside the same change (a split of the stock and its
+// holdings): folio.dat's old bytes are kept in the journal, so after a
+// failure or a kill at any point the stock and folio.dat are both old or
+// both new.
 bool ReplaceStockWindow(StockDatabase& db, int headerRecord, const StockHeader& header, const PriceWindow& window,
-                        std::string& error, const std::string& description = "", const StepBeside& beside = {});
+                        std::string& error, const std::string& description = "",
+                        const std::vector<Holding>* portfolio = nullptr);
 
 // Writes days firstDay..lastDay of the stock's window (at header.firstRecord)
 // as one change: after a failed write or a kill the days are all old or all

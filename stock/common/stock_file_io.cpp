@@ -1,6 +1,7 @@
 #include "stock/common/stock_file_io.h"
 
 #include "kits/dos/file_io.h"
+#include "stock/common/portfolio.h"
 
 namespace stock::files {
 
@@ -9,6 +10,7 @@ const char* FileLabel(StockFile file) {
     case StockFile::Header: return kHeaderFile;
     case StockFile::Prices: return kPriceFile;
     case StockFile::Index: return kIndexFile;
+    case StockFile::Portfolio: return PortfolioFileName;
   }
   return kPriceFile;
 }

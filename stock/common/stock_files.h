@@ -135,10 +135,12 @@ int ShiftWindow(PriceWindow& window, StockHeader& header);
 // signal buy on day 0 and none elsewhere.
 PriceWindow PrepareNewWindow(const PriceRecord& day99);
 
-enum class StockFile { Header, Prices, Index };
+// Portfolio is folio.dat, beside the stock files, for a change that
+// rewrites it together with them (a split of a stock and its holdings).
+enum class StockFile { Header, Prices, Index, Portfolio };
 
-// Part of a file an operation is about to change; for the index file the
-// whole file is always kept.
+// Part of a file an operation is about to change; for the index file and
+// the portfolio the whole file is always kept.
 struct ChangeRegion {
   StockFile file = StockFile::Prices;
   std::int64_t offset = 0;

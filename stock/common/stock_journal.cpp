@@ -12,6 +12,7 @@
 #include <string>
 
 #include "kits/dos/dos.h"
+#include "stock/common/portfolio.h"
 #include "stock/common/stock_file_io.h"
 #include "stock/common/stock_files.h"
 #include "stock/common/stock_journal_format.h"
@@ -22,8 +23,8 @@ using namespace files;
 
 namespace {
 
-// Far more than the largest journal: a whole stock.idx, one window and every
-// header record.
+// Far more than the largest journal: a whole stock.idx and folio.dat, one
+// window and every header record.
 constexpr std::int64_t kMaxJournalBytes = 1024 * 1024;
 
 std::int64_t SizeOf(const dos::File& file) {
@@ -76,8 +77,22 @@ bool StockDatabase::BeginChange(const std::vector<ChangeRegion>& regions, std::s
     error = std::string(kIndexFile) + " cannot be read: " + ErrnoText(readError);
     return false;
   }
+  const auto keepsPortfolio = [](const ChangeRegion& r) { return r.file == StockFile::Portfolio; };
+  if (std::any_of(regions.begin(), regions.end(), keepsPortfolio)) {
+    // folio.dat's old bytes go into the journal, so that an undo puts the
+    // portfolio back with the stock files.
+    journal->portfolioKept = true;
+    if (!dos::ReadWholeFile(PathOf(PortfolioFileName), journal->portfolioContent, readError)) {
+      error = std::string(PortfolioFileName) + " cannot be read: " + ErrnoText(readError) + "; nothing was changed";
+      return false;
+    }
+    if (std::string fault = KeptPortfolioFault(journal->portfolioContent); !fault.empty()) {
+      error = std::string(PortfolioFileName) + " cannot be kept for an undo (" + fault + "); nothing was changed";
+      return false;
+    }
+  }
   for (const ChangeRegion& region : regions) {
-    if (region.file == StockFile::Index) continue;
+    if (region.file == StockFile::Index || region.file == StockFile::Portfolio) continue;
     journal->written.push_back(region);
     const dos::File& file = region.file == StockFile::Header ? header_ : prices_;
     const std::int64_t size = region.file == StockFile::Header ? journal->headerSize : journal->priceSize;
@@ -164,6 +179,12 @@ bool StockDatabase::ApplyJournal(const StockJournal& journal, std::string& error
     error = std::string(kIndexFile) + " cannot be removed: " + ErrnoText(errno);
     return false;
   }
+  if (journal.portfolioKept && !HoldsContent(PathOf(PortfolioFileName), journal.portfolioContent)) {
+    if (int written = dos::WriteFileAtomically(PathOf(PortfolioFileName), journal.portfolioContent)) {
+      error = std::string(PortfolioFileName) + " cannot be restored: " + ErrnoText(written);
+      return false;
+    }
+  }
   return true;
 }
 
@@ -218,6 +239,7 @@ bool StockDatabase::RecoverJournal(std::string& error) {
     return false;
   }
   recoveryReport_ = journal.description + " was interrupted and has been undone";
+  if (journal.portfolioKept) recoveryReport_ += ": the stock files and the portfolio are both as they were before it";
   return RemoveJournal(error);
 }
 

@@ -4,6 +4,7 @@
 
 #include "kits/dos/checksum.h"
 #include "kits/dos/le_bytes.h"
+#include "stock/common/portfolio.h"
 #include "stock/common/stock_file_io.h"
 
 namespace stock {
@@ -12,12 +13,15 @@ using namespace files;
 
 namespace {
 
-constexpr char kMagic[] = "STKJNL02";
+constexpr char kMagic[] = "STKJNL03";
+constexpr char kWithoutPortfolioMagic[] = "STKJNL02";
 constexpr char kOlderMagic[] = "STKJNL01";
 constexpr char kEndMark[] = "STKJEND!";
 constexpr std::size_t kMarkLength = 8;
 constexpr std::uint32_t kMaxRegions = 64;
 constexpr std::uint64_t kMaxIndexBytes = 64 * 1024;
+// 100 holdings take some 10 KiB.
+constexpr std::uint64_t kMaxPortfolioBytes = 256 * 1024;
 constexpr std::uint32_t kMaxDescription = 200;
 
 bool DataFile(std::uint8_t code) {
@@ -41,6 +45,9 @@ std::string EncodeStockJournal(const StockJournal& journal) {
   out.U8(journal.indexExisted ? 1 : 0);
   out.U64(journal.indexContent.size());
   out.Bytes(journal.indexContent);
+  out.U8(journal.portfolioKept ? 1 : 0);
+  out.U64(journal.portfolioContent.size());
+  out.Bytes(journal.portfolioContent);
   out.U32(static_cast<std::uint32_t>(journal.description.size()));
   out.Bytes(journal.description);
   out.U32(static_cast<std::uint32_t>(journal.written.size()));
@@ -79,11 +86,22 @@ std::string ChangeRegionsFault(const std::vector<ChangeRegion>& regions) {
   return "";
 }
 
+std::string KeptPortfolioFault(const std::string& content) {
+  if (content.size() > kMaxPortfolioBytes)
+    return "it is larger (" + std::to_string(content.size()) + " bytes) than an undo keeps";
+  std::vector<Holding> holdings;
+  std::string error;
+  return ParsePortfolio(content, holdings, error) ? "" : error;
+}
+
 bool DecodeStockJournal(std::string_view bytes, StockJournal& journal, std::string& why) {
   journal = StockJournal{};
   if (bytes.size() >= kMarkLength && bytes.substr(0, kMarkLength) == std::string_view(kOlderMagic, kMarkLength))
     return Fail(why, "it was written by an older version, which did not say what the change may write");
-  if (bytes.size() < 2 * kMarkLength + 8 || bytes.substr(0, kMarkLength) != std::string_view(kMagic, kMarkLength))
+  const std::string_view magic = bytes.substr(0, std::min(bytes.size(), kMarkLength));
+  const bool withPortfolio = magic == std::string_view(kMagic, kMarkLength);
+  if (bytes.size() < 2 * kMarkLength + 8 ||
+      (!withPortfolio && magic != std::string_view(kWithoutPortfolioMagic, kMarkLength)))
     return Fail(why, "it is not a stock journal");
   if (bytes.substr(bytes.size() - kMarkLength) != std::string_view(kEndMark, kMarkLength))
     return Fail(why, "it is cut short");
@@ -99,6 +117,15 @@ bool DecodeStockJournal(std::string_view bytes, StockJournal& journal, std::stri
   if (!in.Ok() || indexFlag > 1 || indexLength > kMaxIndexBytes) return Fail(why, "its stock.idx part is damaged");
   journal.indexExisted = indexFlag == 1;
   journal.indexContent = std::string(in.Bytes(indexLength));
+  if (withPortfolio) {
+    const std::uint8_t portfolioFlag = in.U8();
+    const std::uint64_t portfolioLength = in.U64();
+    if (!in.Ok() || portfolioFlag > 1 || portfolioLength > kMaxPortfolioBytes ||
+        (portfolioFlag == 0 && portfolioLength > 0))
+      return Fail(why, "its folio.dat part is damaged");
+    journal.portfolioKept = portfolioFlag == 1;
+    journal.portfolioContent = std::string(in.Bytes(portfolioLength));
+  }
   const std::uint32_t descriptionLength = in.U32();
   if (!in.Ok() || descriptionLength > kMaxDescription) return Fail(why, "its description is damaged");
   journal.description = std::string(in.Bytes(descriptionLength));
@@ -175,6 +202,9 @@ bool CheckJournalAgainstFiles(const StockJournal& journal, std::int64_t headerSi
   std::string indexError;
   if (journal.indexExisted && !ParseIndexFile(journal.indexContent, records, indexError))
     return Fail(why, "its old stock.idx is damaged: " + indexError);
+  if (journal.portfolioKept)
+    if (std::string fault = KeptPortfolioFault(journal.portfolioContent); !fault.empty())
+      return Fail(why, std::string("its old ") + PortfolioFileName + " is damaged: " + fault);
   const auto oldHeaders = static_cast<int>(journal.headerSize / HeaderRecordSize);
   for (const int record : records)
     if (record < 1 || record > oldHeaders)

@@ -76,7 +76,7 @@ HoldingsAnswer AskHoldings(OutsideProgram& app, const std::string& stockName, co
 
 // One stock from the ratio to the portfolio. The portfolio is written inside
 // the stock files' change, so a portfolio that cannot be written leaves the
-// stock unsplit too.
+// stock unsplit too, and an undo puts both back.
 void SplitOne(OutsideProgram& app, const StockSlot& slot) {
   std::optional<SplitRatio> ratio = AskSplitRatio(app);
   if (!ratio) return;
@@ -102,18 +102,9 @@ void SplitOne(OutsideProgram& app, const StockSlot& slot) {
                          {"Split", "Cancel"});
   if (answer != 1) return;
   const HoldingsAnswer held = AskHoldings(app, slot.name, *ratio);
-  std::string what = "the " + RatioText(*ratio) + " split of " + slot.name;
-  StepBeside savePortfolio;
   std::vector<Holding> split = held.holdings;
-  if (held.split) {
-    SplitHoldings(split, slot.name, *ratio);
-    // Undone after a kill, the stock files go back while folio.dat may
-    // already be the new one: the user is told where to look and what to do.
-    what += " (and of its purchases in the portfolio: should folio show them split all the same, edit their shares "
-            "back)";
-    savePortfolio = [&](std::string& why) { return SavePortfolio(split, why, PortfolioFileName); };
-  }
-  if (!ReplaceStockWindow(app.db, slot.headerRecord, header, window, error, what, savePortfolio)) {
+  if (held.split) SplitHoldings(split, slot.name, *ratio);
+  if (!WriteSplit(app.db, slot.headerRecord, header, window, *ratio, held.split ? &split : nullptr, error)) {
     ShowFault(app, " SPLIT NOT MADE ", "Nothing was split: " + error);
     return;
   }

@@ -86,4 +86,11 @@ int SplitHoldings(std::vector<Holding>& holdings, const std::string& stockName, 
   return changed;
 }
 
+bool WriteSplit(StockDatabase& db, int headerRecord, const StockHeader& header, const PriceWindow& window,
+                const SplitRatio& ratio, const std::vector<Holding>* portfolio, std::string& error) {
+  std::string what = "the " + RatioText(ratio) + " split of " + TrimRight(header.name);
+  if (portfolio) what += " and of its purchases in the portfolio";
+  return ReplaceStockWindow(db, headerRecord, header, window, error, what, portfolio);
+}
+
 }  // namespace stock

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "stock/common/portfolio.h"
-#include "stock/common/stock_files.h"
+#include "stock/common/stock_changes.h"
 
 namespace stock {
 
@@ -41,5 +41,14 @@ int HoldingsOf(const std::vector<Holding>& holdings, const std::string& stockNam
 // last price per share divided by it (so the value stays the same); gross
 // price, commission and dividends are kept. Returns how many changed.
 int SplitHoldings(std::vector<Holding>& holdings, const std::string& stockName, const SplitRatio& ratio);
+
+// Writes the split stock of `headerRecord` (`header` and `window` as
+// SplitWindow made them) and, when `portfolio` is given (the holdings as
+// SplitHoldings made them), folio.dat, as one change: after a failure or a
+// kill at any point the stock and the portfolio are both unsplit or both
+// split. The change is named for the user should it be undone ("the 2:1
+// split of ACME and of its purchases in the portfolio").
+bool WriteSplit(StockDatabase& db, int headerRecord, const StockHeader& header, const PriceWindow& window,
+                const SplitRatio& ratio, const std::vector<Holding>* portfolio, std::string& error);
 
 }  // namespace stock

@@ -11,7 +11,8 @@
 // changes; recalc is the index recalculation of a stock), portfolio
 // (folio.dat rewritten), and the tracker's outside programs' changes:
 // import (quotefeed's command form on DATADIR/import/prices.csv, which takes
-// the lock itself), split (HALVER's 2:1 split of the first stock), correct
+// the lock itself), split (HALVER's 2:1 split of the first stock and of its
+// purchases in folio.dat, one change), correct
 // (tickedit's correction of a day of the first stock).
 #include <unistd.h>
 
@@ -109,8 +110,11 @@ int StockSave(const std::string& save) {
     if (!db.ReadHeader(record, header, error) || !db.ReadWindow(header.firstRecord, window, error)) return Fail(error);
     const std::string name = list.slots[1].name;
     if (save == "split") {
+      std::vector<stock::Holding> holdings;
+      if (!stock::ReadPortfolio(holdings, error)) return Fail(error);
+      if (stock::SplitHoldings(holdings, name, {2, 1}) == 0) return Fail("folio.dat holds no purchase of " + name);
       done = stock::SplitWindow(window, header, {2, 1}, error) &&
-             stock::ReplaceStockWindow(db, record, header, window, error, "the 2:1 split of " + name);
+             stock::WriteSplit(db, record, header, window, {2, 1}, &holdings, error);
     } else {
       stock::PriceRecord day = window[50];
       day.close += 0.5f;

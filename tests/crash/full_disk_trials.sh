@@ -2,9 +2,9 @@
 # Full-disk trials: every save of the crash trials made on a small memory
 # file system left with 0, 4, 8, 16, 32, 64 and 128 KiB free. A save that
 # fails must say so (exit 1) and leave every file old; one that succeeds
-# must leave every file new; a start afterwards (the folders' locks, the
-# stock files opened) must find nothing to mend wrongly, and no temporary or
-# journal may stay behind.
+# must leave every file new; a start afterwards on the still full disk (the
+# folders' locks, the stock files opened) must succeed and find nothing to
+# mend wrongly, and no temporary or journal may stay behind.
 #
 #   full_disk_trials.sh BIN
 #
@@ -35,9 +35,17 @@ for save in "${SAVES[@]}"; do
     ((free > 0)) && truncate -s "-$((free * 1024))" "$DISK/filler"
     said=$("$DRIVER" "$DISK/run" "$save" 2>&1)
     rc=$?
-    rm -f "$DISK/filler"
     tried=$((tried + 1))
-    check=$("$DRIVER" "$DISK/run" check 2>&1) || { echo "WRONG: $save with ${free} KiB free: the start after it failed: $check" >&2; wrong=$((wrong + 1)); }
+    # The start comes while the disk is still full: a program must start
+    # there (a refused save that left its undo for later would block it).
+    check=$("$DRIVER" "$DISK/run" check 2>&1)
+    checked=$?
+    rm -f "$DISK/filler"
+    if ((checked != 0)); then
+      echo "WRONG: $save with ${free} KiB free: the start after it failed: $check" >&2
+      wrong=$((wrong + 1))
+      continue
+    fi
     state "$DISK/run" >"$WORK/run.state"
     left=$(cd "$DISK/run" && find lotto stock \( -name '*.tmp-*' -o -name '*.jnl*' \) | tr '\n' ' ')
     if [[ -n "$left" ]]; then

@@ -4,13 +4,15 @@
 
 SAVES=(scan lottery create settings post add delete rename recalc portfolio import split correct)
 
-# make_start_folder DIR: laid out, three stocks, a history, and 130
-# weekdays of prices for the first stock after its newest day (05/17/95).
+# make_start_folder DIR: laid out, three stocks, a history, a purchase of
+# the first stock in folio.dat, and 130 weekdays of prices for the first
+# stock after its newest day (05/17/95).
 make_start_folder() {
   local dir=$1
   "$BIN/mkdata" "$dir" >/dev/null || return 1
   "$BIN/samplestocks" "$dir/stock" >/dev/null || return 1
   "$DRIVER" "$dir" scan || return 1
+  "$DRIVER" "$dir" portfolio || return 1
   mkdir -p "$dir/import"
   {
     echo "Date,Open,High,Low,Close,Adj Close,Volume"

@@ -454,44 +454,61 @@ TEST_F(StockChangesTest, AnUndoLeavesAFileTheChangeDidNotWriteAsItIs) {
   EXPECT_FALSE(dir.Exists("stock.jnl"));
 }
 
-// A step beside the change (HALVER's portfolio) runs while the journal still
-// holds the old records: when it fails the stock files go back, and when the
-// program dies during it they go back at the next start, named.
-TEST_F(StockChangesTest, AStepBesideAWindowChangeEndsItOrUndoesIt) {
+// folio.dat written inside a change of the stock files (HALVER's split of a
+// stock and its purchases): both new once it is done; killed at the last
+// instant, folio.dat replaced and the journal not yet removed, the next
+// start puts both back and says so; a folio.dat that could not be put back
+// is never kept, so nothing is begun.
+TEST_F(StockChangesTest, APortfolioWrittenInsideTheChangeIsPutBackWithTheStock) {
   Add(db, list, Stock("ACME", 10));
-  const std::string before = Files();
+  Holding bought;
+  bought.stockName = "ACME";
+  bought.purchaseDate = "01/15/92";
+  bought.shares = 40;
+  bought.grossPrice = FixedAmount::FromDouble(420);
+  dir.Write("folio.dat", PortfolioText({bought}));
   StockHeader header = Header(1);
   PriceWindow window = Window(1);
   window[99].close = 5;
   header.lastClose = 5;
-  bool ran = false;
-  auto fails = [&](std::string& why) {
-    ran = true;
-    EXPECT_TRUE(dir.Exists("stock.jnl")) << "the step runs inside the change";
-    why = "folio.dat cannot be written";
-    return false;
-  };
-  EXPECT_FALSE(ReplaceStockWindow(db, 1, header, window, error, "the 2:1 split of ACME", fails));
-  EXPECT_TRUE(ran);
-  EXPECT_EQ(error, "folio.dat cannot be written; the stock files were left as they were");
-  EXPECT_EQ(Files(), before);
-  EXPECT_FALSE(dir.Exists("stock.jnl"));
+  Holding split = bought;
+  split.shares = 80;
+  const std::vector<Holding> splitPortfolio{split};
 
-  ASSERT_TRUE(ReplaceStockWindow(db, 1, header, window, error, "", [](std::string&) { return true; })) << error;
+  ASSERT_TRUE(ReplaceStockWindow(db, 1, header, window, error, "the 2:1 split of ACME", &splitPortfolio)) << error;
   EXPECT_EQ(Window(1)[99].close, 5);
+  EXPECT_EQ(dir.Read("folio.dat"), PortfolioText(splitPortfolio));
   EXPECT_FALSE(dir.Exists("stock.jnl"));
 
-  const std::string split = Files();
+  const std::string before = Files() + dir.Read("folio.dat");
+  window[99].close = 2.5f;
+  split.shares = 160;
   db.Close();
   DieDuring([&](StockDatabase& child) {
     std::string e;
-    window[99].close = 2.5f;
-    ReplaceStockWindow(child, 1, header, window, e, "the 2:1 split of ACME with its purchases",
-                       [](std::string&) -> bool { _exit(0); });
+    child.BeginChange({{StockFile::Prices, 0, 100 * PriceRecordSize},
+                       {StockFile::Header, 0, HeaderRecordSize},
+                       {StockFile::Portfolio, 0, 0}},
+                      e, "the 2:1 split of ACME and of its purchases in the portfolio");
+    child.WriteWindowDays(1, window, 0, 99, e);
+    SavePortfolio({split}, e);
+    _exit(0);  // the journal is still there
   });
+  ASSERT_NE(dir.Read("folio.dat"), PortfolioText(splitPortfolio));
   ASSERT_TRUE(db.LoadStockList(list, error)) << error;
-  EXPECT_EQ(Files(), split);
-  EXPECT_EQ(db.TakeRecoveryReport(), "the 2:1 split of ACME with its purchases was interrupted and has been undone");
+  EXPECT_EQ(Files() + dir.Read("folio.dat"), before);
+  EXPECT_FALSE(dir.Exists("stock.jnl"));
+  EXPECT_EQ(db.TakeRecoveryReport(),
+            "the 2:1 split of ACME and of its purchases in the portfolio was interrupted and has been undone: the "
+            "stock files and the portfolio are both as they were before it");
+
+  dir.Write("folio.dat", "2\r\n\"ACME\",\"01/15/92\",40,0,420,0,0\r\n");  // announces a holding it lacks
+  const std::string damaged = Files() + dir.Read("folio.dat");
+  EXPECT_FALSE(ReplaceStockWindow(db, 1, header, window, error, "the 2:1 split of ACME", &splitPortfolio));
+  EXPECT_NE(error.find("folio.dat cannot be kept for an undo"), std::string::npos) << error;
+  EXPECT_NE(error.find("nothing was changed"), std::string::npos) << error;
+  EXPECT_EQ(Files() + dir.Read("folio.dat"), damaged);
+  EXPECT_FALSE(dir.Exists("stock.jnl"));
 }
 
 }  // namespace

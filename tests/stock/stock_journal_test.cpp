@@ -80,6 +80,12 @@ TEST_F(StockJournalTest, AJournalThatDoesNotFitTheFilesIsSetAsideNeverPlayedBack
        [](StockJournal& j) { j.indexContent = " 1 \r\n 9 \r\n"; }, "header record 9"},
       {"removes stock.idx of a database with stocks", [](StockJournal& j) { j.indexExisted = false; },
        "remove stock.idx"},
+      {"an old folio.dat that is no portfolio",
+       [](StockJournal& j) {
+         j.portfolioKept = true;
+         j.portfolioContent = "#!/bin/sh\r\n";
+       },
+       "its old folio.dat is damaged"},
       {"claims to have written the whole database: would wipe it",
        [](StockJournal& j) {
          j.written = {{StockFile::Prices, 0, j.priceSize}, {StockFile::Header, 0, j.headerSize}};
@@ -101,9 +107,10 @@ TEST_F(StockJournalTest, AJournalThatDoesNotFitTheFilesIsSetAsideNeverPlayedBack
     StockJournal journal = PostingJournal();
     c.craft(journal);
     dir.Write("stock.jnl", EncodeStockJournal(journal));
-    const std::string before = Files();
+    dir.Write("folio.dat", "0\r\n");
+    const std::string before = Files() + dir.Read("folio.dat");
     ASSERT_TRUE(db.LoadStockList(list, error)) << error;
-    EXPECT_EQ(Files(), before);
+    EXPECT_EQ(Files() + dir.Read("folio.dat"), before);
     EXPECT_EQ(list.count, 2);
     EXPECT_FALSE(dir.Exists("stock.jnl"));
     EXPECT_TRUE(dir.Exists("stock.jnl.bad"));
@@ -156,6 +163,37 @@ TEST_F(StockJournalTest, TheJournalReadsBackAsWrittenWithItsDescription) {
   ASSERT_EQ(back.saved.size(), 2u);
   EXPECT_EQ(back.saved[1].bytes, journal.saved[1].bytes);
   EXPECT_TRUE(CheckJournalAgainstFiles(back, journal.headerSize, journal.priceSize, why)) << why;
+  EXPECT_FALSE(back.portfolioKept);
+
+  StockJournal withPortfolio = journal;
+  withPortfolio.portfolioKept = true;
+  withPortfolio.portfolioContent = "1\r\n\"ACME\",\"01/15/92\",40,0,420,0,0\r\n";
+  ASSERT_TRUE(DecodeStockJournal(EncodeStockJournal(withPortfolio), back, why)) << why;
+  EXPECT_TRUE(back.portfolioKept);
+  EXPECT_EQ(back.portfolioContent, withPortfolio.portfolioContent);
+  EXPECT_TRUE(CheckJournalAgainstFiles(back, journal.headerSize, journal.priceSize, why)) << why;
+}
+
+// A journal of the form before folio.dat could be kept ("STKJNL02", no
+// folio.dat part), left by a kill of the previous version, is still undone,
+// and folio.dat is left as it is.
+TEST_F(StockJournalTest, AJournalOfThePreviousFormIsStillUndone) {
+  const std::string before = Files();
+  const StockJournal journal = PostingJournal();
+  std::string body = EncodeStockJournal(journal);
+  body.resize(body.size() - 16);  // its hash and end mark
+  const std::size_t portfolioPart = 8 + 16 + 1 + 8 + journal.indexContent.size();
+  ASSERT_EQ(body.substr(portfolioPart, 9), std::string(9, '\0'));
+  body.erase(portfolioPart, 9);
+  body.replace(0, 8, "STKJNL02");
+  fixtures::DieDuringPosting(99);
+  dir.Write("stock.jnl", SealStockJournal(body));
+  dir.Write("folio.dat", "0\r\n");
+  ASSERT_NE(Files(), before);
+  ASSERT_TRUE(db.LoadStockList(list, error)) << error;
+  EXPECT_EQ(Files(), before);
+  EXPECT_EQ(dir.Read("folio.dat"), "0\r\n");
+  EXPECT_EQ(db.TakeRecoveryReport(), "the posting of 03/16/92 to ACME was interrupted and has been undone");
 }
 
 // A change interrupted by a kill is undone at the next open, and the report
