@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "kits/dos/count_text.h"
 #include "kits/dos/folder_lock.h"
 #include "stock/common/stock_changes.h"
 #include "stock/common/stock_files.h"
@@ -80,8 +81,9 @@ int main(int argc, char** argv) {
         return 1;
       }
   if (list.count + static_cast<int>(std::size(samples)) > stock::MaxStocks) {
-    std::fprintf(stderr, "samplestocks: %s holds %d stocks; %zu more do not fit (at most %d); nothing was added\n",
-                 folder.c_str(), list.count, std::size(samples), stock::MaxStocks);
+    std::fprintf(stderr, "samplestocks: %s holds %s; %zu more do not fit (at most %d); nothing was added\n",
+                 folder.c_str(), dos::CountText(list.count, "stock", "stocks").c_str(), std::size(samples),
+                 stock::MaxStocks);
     return 1;
   }
   for (const Sample& s : samples) {
