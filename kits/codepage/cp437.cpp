@@ -1,5 +1,9 @@
 #include "kits/codepage/cp437.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 namespace codepage {
 namespace {
 
@@ -62,6 +66,84 @@ std::string Cp437TextToUtf8(std::string_view text) {
       out.push_back(ch);
     else
       AppendUtf8(out, Cp437ToUnicode(byte));
+  }
+  return out;
+}
+
+namespace {
+
+// The reverse of the code page table for the upper half, sorted by code point.
+struct ReverseCp437 {
+  std::array<std::pair<char32_t, std::uint8_t>, 127> entries{};
+  ReverseCp437() {
+    for (int b = 0x80; b <= 0xFE; ++b)
+      entries[static_cast<std::size_t>(b - 0x80)] = {Cp437ToUnicode(static_cast<std::uint8_t>(b)),
+                                                     static_cast<std::uint8_t>(b)};
+    std::sort(entries.begin(), entries.end());
+  }
+};
+
+// The next code point of UTF-8 text from `at`, which moves past it; -1 for
+// a byte that starts no well-formed sequence (moved past alone).
+long NextCodePoint(std::string_view text, std::size_t& at) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(at);
+  int length = 0;
+  long value = 0;
+  if (lead < 0x80) {
+    ++at;
+    return lead;
+  }
+  if (lead >= 0xC2 && lead <= 0xDF) length = 2, value = lead & 0x1F;
+  else if (lead >= 0xE0 && lead <= 0xEF) length = 3, value = lead & 0x0F;
+  else if (lead >= 0xF0 && lead <= 0xF4) length = 4, value = lead & 0x07;
+  if (length == 0 || at + static_cast<std::size_t>(length) > text.size()) {
+    ++at;
+    return -1;
+  }
+  for (int i = 1; i < length; ++i) {
+    const unsigned char next = byte(at + static_cast<std::size_t>(i));
+    if ((next & 0xC0) != 0x80) {
+      ++at;
+      return -1;
+    }
+    value = (value << 6) | (next & 0x3F);
+  }
+  // Overlong forms, surrogates and values past Unicode are no characters.
+  static constexpr long kLeast[5] = {0, 0, 0x80, 0x800, 0x10000};
+  if (value < kLeast[length] || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF) {
+    ++at;
+    return -1;
+  }
+  at += static_cast<std::size_t>(length);
+  return value;
+}
+
+}  // namespace
+
+std::uint8_t Cp437ByteOf(char32_t character) {
+  static const ReverseCp437 table;
+  auto it = std::lower_bound(table.entries.begin(), table.entries.end(),
+                             std::pair<char32_t, std::uint8_t>{character, 0});
+  if (it != table.entries.end() && it->first == character) return it->second;
+  return 0;
+}
+
+std::string Utf8ToCp437(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    const long c = NextCodePoint(text, at);
+    if (c >= 0x20 && c < 0x7F) {
+      out.push_back(static_cast<char>(c));
+    } else if (c >= 0x300 && c <= 0x36F) {
+      // A combining accent: the letter before it shows without it.
+    } else if (c == 0xA0) {
+      out.push_back(' ');
+    } else {
+      const std::uint8_t byte = c >= 0x80 ? Cp437ByteOf(static_cast<char32_t>(c)) : 0;
+      out.push_back(byte != 0 ? static_cast<char>(byte) : kStandIn);
+    }
   }
   return out;
 }

@@ -16,4 +16,18 @@ std::string Cp437ToUtf8(std::uint8_t byte);
 // A whole CP437 text as UTF-8. CR, LF and form feed stay control characters.
 std::string Cp437TextToUtf8(std::string_view text);
 
+// The code page 437 byte (0x80 to 0xFE) that shows a Unicode character, or 0
+// when there is none.
+std::uint8_t Cp437ByteOf(char32_t character);
+
+// What a character CP437 cannot show becomes on the screen.
+inline constexpr char kStandIn = '?';
+
+// A UTF-8 text from outside (a file name, a path) as the screen can show
+// it, one byte a character: each character CP437 has becomes its byte ("ä"
+// gives 0x84), a combining accent is left out (the letter shows without
+// it), and anything else (a character CP437 lacks, a control character, a
+// byte that starts no UTF-8 character) shows as kStandIn.
+std::string Utf8ToCp437(std::string_view text);
+
 }  // namespace codepage

@@ -75,7 +75,7 @@ std::string SpoolPrinter::Print(const std::string& title, const std::string& job
   std::string kept;
   const std::string written = WriteToFile(title, text, kept);
   if (!written.empty()) {
-    const std::string where = PrintoutFolder();
+    const std::string where = codepage::Utf8ToCp437(PrintoutFolder());
     if (fault.empty()) return "The printout cannot be written to " + where + ":\n" + written + ".";
     return fault + ",\nand the job cannot be kept in " + where + ": " + written + ".";
   }

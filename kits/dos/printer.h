@@ -4,7 +4,8 @@
 // becomes one UTF-8 file under the data directory's printouts/ folder; a
 // settings file (printer.conf holding "queue NAME") sends jobs to `lp`; a
 // job the queue does not take is kept as such a file, and the message says
-// so (two lines: why, and where it is kept).
+// so (two lines: why, and where it is kept). Messages are for the screen,
+// in its code page: a path in UTF-8 shows as CP437 can show it.
 #include <chrono>
 #include <string>
 #include <vector>

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <utility>
 
 #include "kits/codepage/cp437.h"
 #include "kits/window_kit/keys.h"
@@ -82,26 +81,7 @@ std::array<int, 4> Numbers(std::string_view text) {
   return out;
 }
 
-// The reverse of the code page table for the upper half, sorted by code point.
-struct ReverseCp437 {
-  std::array<std::pair<char32_t, std::uint8_t>, 127> entries{};
-  ReverseCp437() {
-    for (int b = 0x80; b <= 0xFE; ++b)
-      entries[b - 0x80] = {codepage::Cp437ToUnicode(static_cast<std::uint8_t>(b)),
-                           static_cast<std::uint8_t>(b)};
-    std::sort(entries.begin(), entries.end());
-  }
-};
-
 }  // namespace
-
-std::uint8_t Cp437ByteOf(char32_t character) {
-  static const ReverseCp437 table;
-  auto it = std::lower_bound(table.entries.begin(), table.entries.end(),
-                             std::pair<char32_t, std::uint8_t>{character, 0});
-  if (it != table.entries.end() && it->first == character) return it->second;
-  return 0;
-}
 
 void InputParser::Feed(std::string_view bytes, std::int64_t nowMs) {
   if (bytes.empty()) return;
@@ -155,7 +135,7 @@ void InputParser::PushModifiedKey(int code, int modifiers) {
   }
   if (code >= 0x20 && code < 0x7F) {
     PushKey(code);
-  } else if (std::uint8_t byte = Cp437ByteOf(static_cast<char32_t>(code))) {
+  } else if (std::uint8_t byte = codepage::Cp437ByteOf(static_cast<char32_t>(code))) {
     PushKey(byte);
   }
 }
@@ -373,7 +353,7 @@ std::size_t InputParser::ParseUtf8(bool final) {
   }
   if (char letter = EightBitAltLetter(code); letter && !altSendsEscape_) {
     PushKey(keys::Alt(letter));
-  } else if (std::uint8_t byte = Cp437ByteOf(code)) {
+  } else if (std::uint8_t byte = codepage::Cp437ByteOf(code)) {
     PushKey(byte);
   }
   return length;

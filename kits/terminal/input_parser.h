@@ -70,8 +70,4 @@ class InputParser {
   std::deque<kit::InputEvent> events_;
 };
 
-// The code page 437 byte (0x80 to 0xFE) that shows a Unicode character, or 0
-// when there is none.
-std::uint8_t Cp437ByteOf(char32_t character);
-
 }  // namespace term

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "kits/codepage/cp437.h"
 #include "kits/dos/count_text.h"
 #include "kits/window_kit/dialogs.h"
 #include "lottery/common/drawing_import.h"
@@ -51,7 +52,8 @@ std::string ChooseResultsFile(RemakerApp& app, const std::string& fileName) {
   kit.PrintAt(win::MainWindow, 1, 0, 0x71, Cut("Drawings into " + FittedLotteryName(fileName, 30) + " from:", 50));
   kit.PrintAt(win::MainWindow, 1, 14, 0x71, "Enter chooses, Esc goes back to the file list.");
   std::vector<std::string> items;
-  for (const std::string& path : paths) items.push_back(" " + Cut(path, 47));
+  // Names as the screen can show them; the paths keep the bytes that open them.
+  for (const std::string& path : paths) items.push_back(" " + Cut(codepage::Utf8ToCp437(path), 47));
   kit.BeginControls(win::MainWindow, 1, 1);
   kit.PickList(1, 1, 2, 48, 11, 0, static_cast<int>(items.size()), items, 0x17, 0x71, 0x17, 1);
   ConfinePointer(app, 15, 6, 66, 20);
@@ -77,7 +79,7 @@ bool Preview(RemakerApp& app, const std::string& fileName, const std::string& pa
   kit::WindowKit& kit = app.kit();
   app.OpenFramedWindow(2, 2, 79, 24, 53, 0x74, "IMPORT INTO " + FittedLotteryName(fileName, 40), 0x47);
   auto print = [&](int row, const std::string& text) { kit.PrintAt(win::MainWindow, 1, row, 0x71, Cut(text, 74)); };
-  print(0, "Results file: " + path);
+  print(0, "Results file: " + codepage::Utf8ToCp437(path));
   const std::vector<std::string> mapping = file.Mapping(shape);
   for (std::size_t i = 0; i < mapping.size() && i < 4; ++i) print(static_cast<int>(i) + 1, "  " + mapping[i]);
 
@@ -151,7 +153,8 @@ void ImportDrawings(RemakerApp& app, const std::string& fileName) {
     file = LoadResultsFile(path, shape, {now.year, now.month, now.day});
     plan = PlanImport(lottery, file);
     if (plan.fault.empty()) break;
-    ShowReport(app, "NO IMPORT", (file.fault.empty() ? fileName : path) + ": " + plan.fault + ". Nothing was written.");
+    ShowReport(app, "NO IMPORT",
+               (file.fault.empty() ? fileName : codepage::Utf8ToCp437(path)) + ": " + plan.fault + ". Nothing was written.");
   }
   if (!Preview(app, fileName, path, file, plan, shape) || plan.toPost.empty()) return;
   if (int error = PostAndWriteImport(fileName, lottery, plan); error != 0) {

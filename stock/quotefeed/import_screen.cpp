@@ -2,6 +2,7 @@
 // questions, and the import.
 #include <algorithm>
 
+#include "kits/codepage/cp437.h"
 #include "kits/dos/count_text.h"
 #include "kits/window_kit/dialogs.h"
 #include "stock/common/number_text.h"
@@ -228,7 +229,8 @@ std::vector<OfferedFile> PriceFilesOffered(dos::DosServices& dos) {
       for (const dos::FoundFile& f : dos.FindFiles(folder + pattern, 0)) names.push_back(f.name);
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
-    for (const std::string& name : names) offered.push_back({shown + name, folder + name});
+    // The name as the screen can show it; the path keeps the bytes that open it.
+    for (const std::string& name : names) offered.push_back({shown + codepage::Utf8ToCp437(name), folder + name});
   }
   return offered;
 }

@@ -18,7 +18,8 @@ namespace stock {
 void RunQuotefeed(OutsideProgram& app);
 
 // A price file offered in the list: as the user sees it ("prices.csv",
-// "import/prices.csv") and as it is opened from the stock folder.
+// "import/prices.csv", in the screen's code page) and as it is opened from
+// the stock folder (the name's own bytes).
 struct OfferedFile {
   std::string shown;
   std::string path;

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "kits/codepage/cp437.h"
 #include "kits/graphics/png_writer.h"
 #include "stock/tickprint/tickprint_app.h"
 
@@ -65,11 +66,11 @@ ChartPictures SaveCharts(const TradingSheet& sheet, const std::string& stem, con
 
 std::string ShownPath(const dos::Printer& printer, const std::string& path) {
   const std::string folder = printer.PrintoutFolder();
-  if (folder.empty()) return path;
+  if (folder.empty()) return codepage::Utf8ToCp437(path);
   const std::size_t slash = folder.rfind('/');
   const std::string root = slash == std::string::npos ? std::string() : folder.substr(0, slash + 1);
-  if (!root.empty() && path.compare(0, root.size(), root) == 0) return path.substr(root.size());
-  return path;
+  if (!root.empty() && path.compare(0, root.size(), root) == 0) return codepage::Utf8ToCp437(path.substr(root.size()));
+  return codepage::Utf8ToCp437(path);
 }
 
 }  // namespace stock

@@ -2,6 +2,7 @@
 // printing and the pictures, then where they went.
 #include <algorithm>
 
+#include "kits/codepage/cp437.h"
 #include "kits/dos/date_text.h"
 #include "kits/window_kit/dialogs.h"
 #include "stock/common/number_text.h"
@@ -107,7 +108,7 @@ std::vector<std::string> OutcomeLines(OutsideProgram& app, const TradingSheet& s
   }
   if (pictures.failed > 0)
     lines.push_back(Plural(static_cast<std::size_t>(pictures.failed), "chart", "charts") +
-                    " could not be saved: " + pictures.firstError + ".");
+                    " could not be saved: " + codepage::Utf8ToCp437(pictures.firstError) + ".");
   return lines;
 }
 

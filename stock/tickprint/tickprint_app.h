@@ -50,7 +50,8 @@ struct ChartPictures {
 ChartPictures SaveCharts(const TradingSheet& sheet, const std::string& stem, const ChartColours& colours);
 
 // A path as the user knows it: from the data directory on when it lies in
-// the printer's folder ("printouts/..."), otherwise as it stands.
+// the printer's folder ("printouts/..."), otherwise as it stands; in the
+// screen's code page.
 std::string ShownPath(const dos::Printer& printer, const std::string& path);
 
 }  // namespace stock

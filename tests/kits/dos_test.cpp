@@ -188,13 +188,14 @@ TEST(DosPrinter, AQueueThatNeverAnswersIsGivenUpAtTheTimeLimit) {
   }
 }
 
-// A printouts that is no folder: the message names the folder and why,
-// also when the queue failed first.
+// A printouts that is no folder: the message names the folder (as the
+// screen shows a UTF-8 name) and why, also when the queue failed first.
 TEST(DosPrinter, APrintoutThatCannotBeWrittenNamesTheFolderAndTheReason) {
   testsupport::TempDir dir;
-  dir.Write("printouts", "a plain file where the folder belongs");
-  const std::string folder = (dir.Path() / "printouts").string();
-  dos::SpoolPrinter printer(dir.Path().string());
+  dir.Write("B\u00fcro/printouts", "a plain file where the folder belongs");
+  std::filesystem::current_path(dir.Path() / "B\u00fcro");
+  const std::string folder = dir.Path().string() + "/B\x81ro/printouts";
+  dos::SpoolPrinter printer(dir.Path().string() + "/B\u00fcro");
   EXPECT_EQ(printer.Print("Drawing history", "line\r\n"),
             "The printout cannot be written to " + folder + ":\nNot a directory.");
   ASSERT_EQ(::mkfifo("printer.conf", 0644), 0);

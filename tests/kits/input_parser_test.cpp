@@ -273,13 +273,4 @@ TEST(InputParser, RandomBytesNeverStallOrCrash) {
   EXPECT_EQ(TakeAll(parser), (std::vector<std::string>{Key('o'), Key('k')}));
 }
 
-TEST(Cp437ByteOf, FindsUpperHalfCharactersOnly) {
-  EXPECT_EQ(term::Cp437ByteOf(U'\u2554'), 0xC9);  // double box corner
-  EXPECT_EQ(term::Cp437ByteOf(U'\u00c7'), 0x80);
-  EXPECT_EQ(term::Cp437ByteOf(U'\u25a0'), 0xFE);
-  EXPECT_EQ(term::Cp437ByteOf(U'A'), 0);
-  EXPECT_EQ(term::Cp437ByteOf(U'\u263a'), 0);  // a glyph of the control bytes
-  EXPECT_EQ(term::Cp437ByteOf(U'\u20ac'), 0);
-}
-
 }  // namespace

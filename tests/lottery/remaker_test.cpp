@@ -222,6 +222,28 @@ TEST(Remaker, ImportShowsAPreviewAndWritesOnlyOnceConfirmed) {
   }
 }
 
+// A results file named in UTF-8 is listed and previewed as the screen can
+// show it, and the file itself is read.
+TEST(Remaker, AResultsFileNamedInUtf8IsShownReadablyAndRead) {
+  for (bool choose : {false, true}) {
+    RemakerFixture f;
+    f.Write("PB.LOT", PowerBallFile({{"01/06/96", {3, 17, 22, 30, 38, 4}}}));
+    f.Write("Ziehungen-M\u00e4rz.csv", "Draw Date,Numbers,Powerball\n01/10/1996,1 2 3 4 5,6\n");
+    // The file, Import Drawings; then the results file.
+    f.input().Key(keys::Enter).Key(keys::Enter);
+    if (choose) f.input().Key(keys::Enter);
+    EXPECT_THROW(RunRemaker(f.app), kit::ScriptExhausted);
+    // The dump shows every byte past ASCII as '#': the cells are read as they are.
+    const std::string shown = choose ? "Results file: Ziehungen-M\x84rz.csv" : " Ziehungen-M\x84rz.csv ";
+    bool found = false;
+    for (int line = 1; line <= 25; ++line) found = found || f.face.TextAt(1, line, 80).find(shown) != std::string::npos;
+    EXPECT_TRUE(found) << f.face.Dump();
+    if (choose) {
+      EXPECT_TRUE(f.Shows("Rows read: 1.  New drawings to post: 1 (01/10/1996).")) << f.face.Dump();
+    }
+  }
+}
+
 TEST(Remaker, ThePreviewsRefusedRowsScrollUnderTheArrowsAndEnterThereImportsNothing) {
   RemakerFixture f;
   const std::string start = PowerBallFile({{"01/06/96", {3, 17, 22, 30, 38, 4}}});

@@ -48,7 +48,7 @@ struct QuotefeedFixture : OutsideFixture {
 TEST(Quotefeed, TheFilesOfTheStockFolderAndOfTheImportFolderBesideItAreOffered) {
   testsupport::TempDir dir;
   for (const char* name : {"stock/a.csv", "stock/B.TXT", "stock/c.Prn", "stock/notes.doc", "import/z.csv",
-                           "import/y.txt", "import/old.csv.bak"})
+                           "import/y.txt", "import/old.csv.bak", "import/Kurse-M\u00e4rz.csv"})
     dir.Write(name, "x");
   std::filesystem::create_directories(dir.Path() / "stock" / "sub.csv");  // a folder is no file
   std::filesystem::current_path(dir.Path() / "stock");
@@ -56,9 +56,24 @@ TEST(Quotefeed, TheFilesOfTheStockFolderAndOfTheImportFolderBesideItAreOffered) 
   std::vector<OfferedFile> offered = PriceFilesOffered(dos);
   std::vector<std::string> shown;
   for (const OfferedFile& f : offered) shown.push_back(f.shown);
-  EXPECT_EQ(shown, (std::vector<std::string>{"B.TXT", "a.csv", "c.Prn", "import/y.txt", "import/z.csv"}));
-  EXPECT_EQ(offered[3].path, "../import/y.txt");
+  // A UTF-8 name shows in the screen's code page and opens by its own bytes.
+  EXPECT_EQ(shown, (std::vector<std::string>{"B.TXT", "a.csv", "c.Prn", "import/Kurse-M\x84rz.csv", "import/y.txt",
+                                             "import/z.csv"}));
+  EXPECT_EQ(offered[3].path, "../import/Kurse-M\u00e4rz.csv");
+  EXPECT_EQ(offered[4].path, "../import/y.txt");
   std::filesystem::current_path(dir.Path());
+}
+
+TEST(Quotefeed, AFileNamedInUtf8IsListedReadablyAndTheRightFileOpens) {
+  QuotefeedFixture f;
+  f.dir.Write("Kurse-M\u00e4rz.csv", QuotefeedFixture::ThreeDays());
+  f.input().Key(keys::Enter).Key('a');
+  ASSERT_TRUE(f.RunsDry([&] { RunQuotefeed(f.app); }));
+  EXPECT_TRUE(f.Shows("  Kurse-M\x84rz.csv")) << f.Dump();
+  f.ToPreview();
+  ASSERT_TRUE(f.RunsDry([&] { RunQuotefeed(f.app); }));
+  EXPECT_TRUE(f.Shows("Import into ACME from Kurse-M\x84rz.csv")) << f.Dump();
+  EXPECT_TRUE(f.Shows("3 days after it will be posted (03/16/1992 to 03/18/1992).")) << f.Dump();
 }
 
 TEST(Quotefeed, ThePreviewShowsWhatWasRecognisedAndAcceptImportsTheNewDays) {

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "kits/codepage/cp437.h"
+
+namespace {
+
+TEST(Cp437ByteOf, FindsUpperHalfCharactersOnly) {
+  EXPECT_EQ(codepage::Cp437ByteOf(U'\u2554'), 0xC9);  // double box corner
+  EXPECT_EQ(codepage::Cp437ByteOf(U'\u00c7'), 0x80);
+  EXPECT_EQ(codepage::Cp437ByteOf(U'\u25a0'), 0xFE);
+  EXPECT_EQ(codepage::Cp437ByteOf(U'A'), 0);
+  EXPECT_EQ(codepage::Cp437ByteOf(U'\u263a'), 0);  // a glyph of the control bytes
+  EXPECT_EQ(codepage::Cp437ByteOf(U'\u20ac'), 0);
+}
+
+// Names from the file system shown in CP437: what it has keeps its look,
+// the rest a stand-in, one byte a character, so lists stay in line.
+TEST(Utf8ToCp437, ShowsWhatCp437HasAndAStandInForTheRest) {
+  struct Case {
+    const char* utf8;
+    const char* shown;
+  } cases[] = {
+      {"Kurse-M\u00e4rz.csv", "Kurse-M\x84rz.csv"},
+      {"cours_soci\u00e9t\u00e9.csv", "cours_soci\x82t\x82.csv"},
+      {"\u00c4\u00d6\u00dc\u00df \u00bd \u2554", "\x8E\x99\x9A\xE1 \xAB \xC9"},
+      {"Ma\u0308rz.csv", "Marz.csv"},                // a decomposed accent: the letter alone
+      {"\u20ac-\u0142\U0001F600.txt", "?-??.txt"},  // euro sign, l with stroke, an emoji
+      {"M\xE4rz.csv", "M?rz.csv"},                    // Latin-1, no UTF-8
+      {"a\xC3", "a?"},                                 // cut off in the middle of a character
+      {"\xC0\xAF \xED\xA0\x80", "?? ???"},          // overlong, a surrogate
+      {"tab\there", "tab?here"},
+      {"plain.txt", "plain.txt"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(codepage::Utf8ToCp437(c.utf8), c.shown) << c.utf8;
+}
+
+}  // namespace
