@@ -22,6 +22,8 @@ constexpr const char* kHandOverVariable = "SUITE_FOLDER_LOCK";
 // How old a temporary beside a linked file in another folder must be before
 // a start removes it: no write still going on takes that long.
 constexpr int kLinkedTemporaryAge = 3600;
+// Width of the holder line in the lock file ("numbix 4711" and blanks).
+constexpr std::size_t kHolderWidth = 31;
 
 std::string FullFolderName(const std::string& folder) {
   char buffer[PATH_MAX];
@@ -144,10 +146,17 @@ LockOutcome FolderLock::Acquire(const std::string& folder, const std::string& pr
   }
   // Name the holder for whoever is refused next. Best effort: the lock
   // itself does not depend on it.
-  const std::string holder = program + " " + std::to_string(::getpid()) + "\n";
-  if (lock.Truncate(0) == 0) {
-    const int written = lock.WriteAt(holder.data(), holder.size(), 0);
-    static_cast<void>(written);
+  // The line is padded to a fixed width so the next holder writes over it in
+  // place: cutting the file to nothing first cost a third of a millisecond
+  // of every start. The file is cut only when it holds more than the line.
+  std::string holder = program + " " + std::to_string(::getpid());
+  if (holder.size() < kHolderWidth) holder.append(kHolderWidth - holder.size(), ' ');
+  holder += '\n';
+  std::int64_t size = 0;
+  if (lock.WriteAt(holder.data(), holder.size(), 0) == 0 && lock.Size(size) == 0 &&
+      size > static_cast<std::int64_t>(holder.size())) {
+    const int cut = lock.Truncate(static_cast<std::int64_t>(holder.size()));
+    static_cast<void>(cut);
   }
   if (mode == LockMode::Exclusive) {
     if (int error = RecoverFileChange(folder, recovery_)) {

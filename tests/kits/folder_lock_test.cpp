@@ -55,6 +55,26 @@ TEST(FolderLock, OneWriterAtATimeAndTheRefusalNamesTheHolder) {
   EXPECT_NE(message.find("stockchart"), std::string::npos) << message;
 }
 
+// The holder's line is written over the last one in place; a longer line
+// left by an earlier holder is cut, so no word of it is left behind.
+TEST(FolderLock, TheHolderLineReplacesWhatAnEarlierHolderLeft) {
+  testsupport::TempDir dir;
+  for (const char* left : {"remaker 4711\n", "a-program-with-a-long-name-indeed 123456789 and more\n"}) {
+    dir.Write(".folder-lock", left);
+    std::string message;
+    dos::FolderLock holder;
+    ASSERT_EQ(holder.Acquire(".", "tickex", dos::LockMode::Exclusive, message), dos::LockOutcome::Held) << message;
+    const std::string line = dir.Read(".folder-lock");
+    EXPECT_EQ(line.rfind("tickex " + std::to_string(::getpid()), 0), 0u) << line;
+    EXPECT_EQ(line.find_first_not_of(' ', line.find(' ') + 1 + std::to_string(::getpid()).size()), line.size() - 1)
+        << "only blanks and the line's end follow: " << line;
+    dos::FolderLock second;
+    EXPECT_EQ(second.Acquire(".", "folio", dos::LockMode::Exclusive, message), dos::LockOutcome::InUse);
+    EXPECT_NE(message.find("in use by tickex (process " + std::to_string(::getpid()) + ")"), std::string::npos)
+        << message;
+  }
+}
+
 // The lock passes to the started program across exec: while the second
 // program runs, a third is refused and told the second one's name.
 TEST(FolderLock, TheLockIsHandedOverAcrossProgramStarts) {
