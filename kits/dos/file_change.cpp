@@ -158,11 +158,7 @@ int FinishRenames(const std::string& folder, const std::vector<FileChangeStep>& 
   return 0;
 }
 
-int RemoveJournal(const std::string& folder) {
-  const std::string journal = folder + "/" + FileChangeJournalName;
-  if (::unlink(journal.c_str()) != 0 && errno != ENOENT) return errno;
-  return SyncFolder(folder);
-}
+int RemoveJournal(const std::string& folder) { return RemoveFile(folder + "/" + FileChangeJournalName); }
 
 }  // namespace
 
@@ -226,12 +222,12 @@ int RecoverFileChange(const std::string& folder, std::string& report) {
   std::string unlike;
   if (error == EFBIG || !DecodeFileChangeJournal(bytes, entries) ||
       !(unlike = FileNotAsJournalled(journalFolder, entries)).empty()) {
-    const std::string setAside = journalPath + ".bad";
-    if (::rename(journalPath.c_str(), setAside.c_str()) != 0) return errno;
+    std::string setAside;
+    if (const int asideError = SetFileAside(journalPath, setAside)) return asideError;
     report = (unlike.empty() ? std::string("A damaged change journal")
                              : "A change journal naming " + unlike + " as it is not") +
              " was set aside as " + BaseNameOf(setAside) + "; nothing was changed.";
-    return SyncFolder(folder);
+    return 0;
   }
   if ((error = FinishRenames(journalFolder, entries)) != 0) return error;
   std::string names;

@@ -375,6 +375,21 @@ int ResolveWriteTarget(const std::string& path, std::string& target) {
   return ELOOP;
 }
 
+int RemoveFile(const std::string& path) {
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return errno;
+  return SyncFolder(FolderOf(path));
+}
+
+int SetFileAside(const std::string& path, std::string& aside) {
+  for (int n = 1; n < 100; ++n) {
+    aside = path + ".bad" + (n == 1 ? std::string() : std::to_string(n));
+    const int error = RenameNoReplace(path, aside);
+    if (error == 0) return SyncFolder(FolderOf(path));
+    if (error != EEXIST) return error;
+  }
+  return EEXIST;
+}
+
 int SyncFolder(const std::string& folder) {
   File dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!dir.IsOpen()) return errno;

@@ -131,6 +131,16 @@ int RemoveStaleTemporariesBesideLinkTargets(const std::string& folder, int older
 // symlinks followed to their final target. ELOOP for a cycle.
 int ResolveWriteTarget(const std::string& path, std::string& target);
 
+// Removes `path` and flushes its folder; a file already gone counts as
+// removed. 0 or errno.
+int RemoveFile(const std::string& path);
+
+// Renames a file that must not be acted on to the first free name of
+// `path.bad`, `path.bad2`, ... `path.bad99` (an earlier one is never replaced,
+// so each stays for whoever looks into what went wrong) and flushes the
+// folder; `aside` gets the name chosen. 0 or errno (EEXIST when all are taken).
+int SetFileAside(const std::string& path, std::string& aside);
+
 // Flushes a folder's entries (after a rename or unlink in it). 0 or errno;
 // file systems that cannot flush a folder count as success.
 int SyncFolder(const std::string& folder);

@@ -5,7 +5,6 @@
 // played back, so an interrupted change leaves the files as they were before
 // it. The byte layout and the checks are in stock_journal_format.h.
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -175,8 +174,8 @@ bool StockDatabase::ApplyJournal(const StockJournal& journal, std::string& error
       error = std::string(kIndexFile) + " cannot be restored: " + ErrnoText(rc);
       return false;
     }
-  } else if (::unlink(PathOf(kIndexFile).c_str()) != 0 && errno != ENOENT) {
-    error = std::string(kIndexFile) + " cannot be removed: " + ErrnoText(errno);
+  } else if (const int removeError = dos::RemoveFile(PathOf(kIndexFile))) {
+    error = std::string(kIndexFile) + " cannot be removed: " + ErrnoText(removeError);
     return false;
   }
   if (journal.portfolioKept && !HoldsContent(PathOf(PortfolioFileName), journal.portfolioContent)) {
@@ -189,26 +188,22 @@ bool StockDatabase::ApplyJournal(const StockJournal& journal, std::string& error
 }
 
 bool StockDatabase::RemoveJournal(std::string& error) {
-  if (::unlink(PathOf(kJournalFile).c_str()) != 0 && errno != ENOENT) {
-    error = std::string(kJournalFile) + " cannot be removed: " + ErrnoText(errno);
+  if (const int removeError = dos::RemoveFile(PathOf(kJournalFile))) {
+    error = std::string(kJournalFile) + " cannot be removed: " + ErrnoText(removeError);
     return false;
   }
-  dos::SyncFolder(dos::FolderOf(PathOf(kJournalFile)));
   return true;
 }
 
 bool StockDatabase::SetJournalAside(const std::string& why, std::string& error) {
-  const std::string journal = PathOf(kJournalFile);
-  std::string aside = journal + ".bad";
-  for (int n = 2; ::access(aside.c_str(), F_OK) == 0 && n < 100; ++n) aside = journal + ".bad" + std::to_string(n);
-  if (::rename(journal.c_str(), aside.c_str()) != 0) {
+  std::string aside;
+  if (const int asideError = dos::SetFileAside(PathOf(kJournalFile), aside)) {
     error = std::string(kJournalFile) + " is not fit to be played back (" + why + ") and cannot be set aside: " +
-            ErrnoText(errno);
+            ErrnoText(asideError);
     return false;
   }
-  dos::SyncFolder(dos::FolderOf(journal));
   recoveryReport_ = std::string("the undo journal ") + kJournalFile + " was not played back (" + why +
-                    "); it was set aside as " + aside.substr(aside.rfind('/') + 1) +
+                    "); it was set aside as " + dos::BaseNameOf(aside) +
                     " and the stock files were left as they are";
   return true;
 }

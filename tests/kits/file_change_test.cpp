@@ -124,4 +124,19 @@ TEST(FileChange, ADamagedOrCraftedJournalIsSetAsideNeverActedOn) {
   }
 }
 
+// Each journal set aside is kept for whoever looks into what went wrong: a
+// second one goes beside the first instead of over it.
+TEST(FileChangeRecovery, ASecondDamagedJournalIsSetAsideBesideTheFirst) {
+  testsupport::TempDir dir;
+  const std::string name = dos::FileChangeJournalName;
+  for (const char* bytes : {"first damaged journal", "second damaged journal"}) {
+    dir.Write(name, bytes);
+    std::string report;
+    ASSERT_EQ(dos::RecoverFileChange(".", report), 0) << report;
+  }
+  EXPECT_EQ(dir.Read(name + ".bad"), "first damaged journal");
+  EXPECT_EQ(dir.Read(name + ".bad2"), "second damaged journal");
+  EXPECT_FALSE(dir.Exists(name));
+}
+
 }  // namespace
