@@ -1,10 +1,9 @@
 // The lottery file deletion mode: the list, the last warning, and the
 // deletion of the chosen lottery file and its scan history file.
-#include <unistd.h>
-
 #include <string>
 #include <vector>
 
+#include "kits/dos/file_io.h"
 #include "kits/window_kit/dialogs.h"
 #include "lottery/common/lottery_data.h"
 #include "lottery/screens/notice_box.h"
@@ -30,10 +29,14 @@ std::string NameOnDisk(dos::DosServices& dos, const std::string& name) {
   return name;
 }
 
-// Removes a plain file; a directory is never removed.
-bool RemoveFile(dos::DosServices& dos, const std::string& name) {
-  if (dos.FileProbe(name) != 1) return false;
-  return ::unlink(NameOnDisk(dos, name).c_str()) == 0;
+// Removes a lottery file and its history file, if it has one; a directory is
+// never removed. The history goes first: a kill between the two then leaves
+// a lottery without its history, never a history that a new lottery of the
+// same name would take for its own.
+bool RemoveLottery(dos::DosServices& dos, const std::string& lotteryFile, const std::string& historyFile) {
+  if (dos.FileProbe(lotteryFile) != 1) return false;
+  if (dos.FileProbe(historyFile) == 1 && dos::RemoveFile(NameOnDisk(dos, historyFile)) != 0) return false;
+  return dos::RemoveFile(NameOnDisk(dos, lotteryFile)) == 0;
 }
 
 }  // namespace
@@ -106,9 +109,7 @@ void DeleteLotteryFile(NumbfileApp& app) {
       kit.CloseAllWindows();
       NoticeCode notice = NoticeCode::FileMissing;
       dos::DosServices& dos = app.services.dos;
-      bool removed = RemoveFile(dos, lotteryFile);
-      if (removed && dos.FileProbe(historyFile) == 1) removed = RemoveFile(dos, historyFile);
-      if (!removed) ShowNotice(app.services, false, app.mousePresent(), notice, win::DeleteNotice);
+      if (!RemoveLottery(dos, lotteryFile, historyFile)) ShowNotice(app.services, false, app.mousePresent(), notice, win::DeleteNotice);
     }
   }
 
