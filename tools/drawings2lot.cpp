@@ -7,13 +7,13 @@
 // DRAW is the draw count, "6P" for five numbers and a power ball. The
 // sample lotteries were made this way:
 //   drawings2lot assets/results/powerball-draws.csv FIVE69PB.LOT 6 6P 69
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "kits/dos/dos.h"
+#include "kits/dos/file_io.h"
 #include "kits/dos/folder_lock.h"
 #include "lottery/common/drawing_import.h"
 #include "lottery/common/lottery_data.h"
@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
   for (const lottery::ResultsRow& row : run.plan.refused)
     std::fprintf(stderr, "drawings2lot: %s %s\n", results.c_str(), lottery::RefusalText(row).c_str());
   if (!run.fault.empty()) {
-    ::unlink(out.c_str());
+    static_cast<void>(dos::RemoveFile(out));  // the file it created, holding nothing of use
     std::fprintf(stderr, "drawings2lot: %s\n", run.fault.c_str());
     return 1;
   }
