@@ -148,16 +148,27 @@ int File::ReadToEnd(std::string& content) const {
 
 int File::Write(const void* buffer, std::size_t size) const { return WriteAll(fd_, buffer, size); }
 
-int WriteAll(int fd, const void* data, std::size_t size, WhenFull whenFull) {
+namespace {
+
+constexpr int kStopWaiting = -2;
+
+// The write loop of both WriteAll forms; `waitMs` gives how long a full
+// descriptor may be waited on now (-1: as long as it takes), or kStopWaiting
+// once the time is up. Without a deadline it touches no clock, so it stays safe in a
+// signal handler.
+template <typename WaitMs>
+int WriteAllWaiting(int fd, const void* data, std::size_t size, bool waitWhenFull, WaitMs waitMs) {
   const auto* in = static_cast<const char*>(data);
   std::size_t done = 0;
   while (done < size) {
     const ssize_t n = ::write(fd, in + done, size - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      if ((errno == EAGAIN || errno == EWOULDBLOCK) && whenFull == WhenFull::Wait) {
+      if ((errno == EAGAIN || errno == EWOULDBLOCK) && waitWhenFull) {
+        const int wait = waitMs();
+        if (wait == kStopWaiting) return ETIMEDOUT;
         pollfd room{fd, POLLOUT, 0};
-        if (::poll(&room, 1, -1) < 0 && errno != EINTR) return errno;
+        if (::poll(&room, 1, wait) < 0 && errno != EINTR) return errno;
         continue;
       }
       return errno;
@@ -166,6 +177,21 @@ int WriteAll(int fd, const void* data, std::size_t size, WhenFull whenFull) {
     done += static_cast<std::size_t>(n);
   }
   return 0;
+}
+
+}  // namespace
+
+int WriteAll(int fd, const void* data, std::size_t size, WhenFull whenFull) {
+  return WriteAllWaiting(fd, data, size, whenFull == WhenFull::Wait, [] { return -1; });
+}
+
+int WriteAll(int fd, const void* data, std::size_t size, std::chrono::steady_clock::time_point deadline) {
+  return WriteAllWaiting(fd, data, size, true, [deadline]() -> int {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+    if (left <= 0) return kStopWaiting;
+    return left > 60000 ? 60000 : static_cast<int>(left) + 1;
+  });
 }
 
 int File::Sync() const { return ::fsync(fd_) == 0 ? 0 : errno; }

@@ -22,6 +22,7 @@
 //
 // Error codes: 0 for success, otherwise an errno value or kNotRegularFile;
 // FileErrorText turns either into words for a message.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -90,6 +91,9 @@ enum class WhenFull {
 // is continued and EINTR retried. 0 or errno. Uses only calls that are safe
 // in a signal handler.
 int WriteAll(int fd, const void* data, std::size_t size, WhenFull whenFull = WhenFull::Wait);
+// The same, waiting for room no later than `deadline`: ETIMEDOUT once it
+// passed with bytes still unwritten (a pipe whose reader stopped reading).
+int WriteAll(int fd, const void* data, std::size_t size, std::chrono::steady_clock::time_point deadline);
 
 // The whole content of a regular file, found as OpenFile finds it.
 bool ReadWholeFile(const std::string& path, std::string& content);

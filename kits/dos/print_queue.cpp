@@ -25,28 +25,6 @@ int MillisecondsLeft(Clock::time_point deadline) {
   return left > 60000 ? 60000 : static_cast<int>(left) + 1;
 }
 
-// Writes the whole job into the pipe unless the reader stops reading
-// (EPIPE, in `error`) or the deadline passes first (false).
-bool WriteBefore(int fd, const std::string& text, Clock::time_point deadline, int& error) {
-  error = 0;
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n > 0) {
-      done += static_cast<std::size_t>(n);
-    } else if (n < 0 && errno == EAGAIN) {
-      const int left = MillisecondsLeft(deadline);
-      if (left == 0) return false;
-      pollfd ready{fd, POLLOUT, 0};
-      ::poll(&ready, 1, left);
-    } else if (n < 0 && errno != EINTR) {
-      error = errno;
-      return true;
-    }
-  }
-  return true;
-}
-
 // Waits for the child to end until the deadline, without spinning: on its
 // pidfd when the kernel gives one, else by looking every 50 ms. True once
 // it has ended and `status` holds how.
@@ -122,8 +100,9 @@ std::string PrintToQueue(const std::string& queue, const std::string& text, std:
   struct sigaction previous {};
   ignore.sa_handler = SIG_IGN;
   ::sigaction(SIGPIPE, &ignore, &previous);
-  int writeError = 0;
-  const bool written = WriteBefore(writeEnd.Descriptor(), text, deadline, writeError);
+  int writeError = WriteAll(writeEnd.Descriptor(), text.data(), text.size(), deadline);
+  const bool written = writeError != ETIMEDOUT;
+  if (!written) writeError = 0;
   writeEnd.Close();
   ::sigaction(SIGPIPE, &previous, nullptr);
   int status = 0;
