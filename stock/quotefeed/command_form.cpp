@@ -5,7 +5,7 @@
 
 #include "kits/dos/folder_lock.h"
 #include "stock/common/number_text.h"
-#include "stock/quotefeed/price_file_text.h"
+#include "stock/common/price_file_text.h"
 #include "stock/quotefeed/quotefeed_app.h"
 
 namespace stock {

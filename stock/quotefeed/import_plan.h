@@ -16,7 +16,7 @@
 #include "stock/common/stock_changes.h"
 #include "stock/common/stock_files.h"
 #include "stock/common/update_checks.h"
-#include "stock/quotefeed/price_file.h"
+#include "stock/common/price_file.h"
 
 namespace stock {
 

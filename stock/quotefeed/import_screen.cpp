@@ -6,7 +6,7 @@
 #include "kits/dos/count_text.h"
 #include "kits/window_kit/dialogs.h"
 #include "stock/common/number_text.h"
-#include "stock/quotefeed/price_file_text.h"
+#include "stock/common/price_file_text.h"
 #include "stock/quotefeed/quotefeed_app.h"
 #include "kits/window_kit/text_wrap.h"
 #include "stock/screens/choice_box.h"

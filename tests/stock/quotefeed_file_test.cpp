@@ -2,7 +2,7 @@
 // sites give, and the lines refused with their numbers.
 #include <gtest/gtest.h>
 
-#include "stock/quotefeed/price_file.h"
+#include "stock/common/price_file.h"
 
 namespace stock::fixtures {
 namespace {

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "kits/dos/folder_lock.h"
-#include "stock/quotefeed/price_file_text.h"
+#include "stock/common/price_file_text.h"
 #include "stock/quotefeed/quotefeed_app.h"
 #include "tests/stock/outside_fixture.h"
 #include "tests/support/button_looks.h"

@@ -1,6 +1,6 @@
 // Reading a price file: its separator, header or classic line, date form,
 // decimal mark, and each line's values or the reason it is refused.
-#include "stock/quotefeed/price_file.h"
+#include "stock/common/price_file.h"
 
 #include <algorithm>
 #include <array>

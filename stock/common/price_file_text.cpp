@@ -1,4 +1,4 @@
-#include "stock/quotefeed/price_file_text.h"
+#include "stock/common/price_file_text.h"
 
 #include <sys/stat.h>
 
