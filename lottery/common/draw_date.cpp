@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "kits/text/calendar_date.h"
+
 namespace lottery {
 namespace {
 
@@ -54,15 +56,9 @@ std::optional<SlashParts> SplitSlashDate(std::string_view text) {
 
 }  // namespace
 
-int FullYear(int twoDigitYear) { return twoDigitYear >= 88 ? 1900 + twoDigitYear : 2000 + twoDigitYear; }
+int FullYear(int twoDigitYear) { return text::FullYear(twoDigitYear); }
 
-bool RealDay(int year, int month, int day) {
-  if (month < 1 || month > 12 || day < 1) return false;
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  const int last = month == 2 && leap ? 29 : kDays[month - 1];
-  return day <= last;
-}
+bool RealDay(int year, int month, int day) { return text::IsRealDate({year, month, day}); }
 
 std::optional<DrawDate> ParseResultsDate(std::string_view text) {
   text = Trimmed(text);

@@ -16,8 +16,9 @@ struct DrawDate {
   auto operator<=>(const DrawDate&) const = default;
 };
 
-// Lottery files keep two-digit years. Years 88 to 99 are 1988 to 1999 (the
-// first years the files were kept); 00 to 87 are 2000 to 2087.
+// Lottery files keep two-digit years, placed by the suite's one rule
+// (kits/text/calendar_date.h: 69 to 99 are 1969 to 1999, 00 to 68 are
+// 2000 to 2068).
 int FullYear(int twoDigitYear);
 
 // True for a day that exists (leap years counted).

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "kits/text/calendar_date.h"
+
 #include "stock/common/number_text.h"
 
 namespace stock {
@@ -43,20 +45,9 @@ int LongestDay(int month) {
   }
 }
 
-bool IsCalendarDate(const CalendarDate& d) {
-  if (d.month < 1 || d.month > 12 || d.day < 1) return false;
-  if (d.month == 2) {
-    bool leap = (d.year % 4 == 0 && d.year % 100 != 0) || d.year % 400 == 0;
-    return d.day <= (leap ? 29 : 28);
-  }
-  return d.day <= LongestDay(d.month);
-}
+bool IsCalendarDate(const CalendarDate& d) { return text::IsRealDate({d.year, d.month, d.day}); }
 
-int FullYear(int twoDigitYear, int currentYear) {
-  int year = currentYear / 100 * 100 + twoDigitYear % 100;
-  if (year > currentYear + 20) year -= 100;
-  return year;
-}
+int FullYear(int twoDigitYear, int /*currentYear*/) { return text::FullYear(twoDigitYear); }
 
 std::string TradingDateText(const CalendarDate& date) {
   char text[16];

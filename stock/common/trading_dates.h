@@ -1,8 +1,9 @@
 #pragma once
 // The date texts of the stock files ("MM/DD/YY", a one-digit part kept with
 // its blank as typed, such as "3 /4 /95") and the calendar days they stand
-// for. The files keep no century: a two-digit year is read as the year of
-// the century that puts it no more than 20 years after the current year.
+// for. The files keep no century: a two-digit year is placed by the suite's
+// one rule (kits/text/calendar_date.h: 69 to 99 are 1969 to 1999, 00 to 68
+// are 2000 to 2068).
 #include <optional>
 #include <string>
 #include <string_view>

@@ -224,7 +224,9 @@ TEST(DrawDate, FormsOfResultsFilesAndOfLotteryFiles) {
       {"1/5/2024", DrawDate{2024, 1, 5}, std::nullopt},
       {"08/05/26", DrawDate{2026, 8, 5}, DrawDate{2026, 8, 5}},
       {"01/05/91", DrawDate{1991, 1, 5}, DrawDate{1991, 1, 5}},
-      {"12/31/87", DrawDate{2087, 12, 31}, DrawDate{2087, 12, 31}},
+      {"12/31/87", DrawDate{1987, 12, 31}, DrawDate{1987, 12, 31}},  // 69..99 are the 1900s
+      {"12/31/68", DrawDate{2068, 12, 31}, DrawDate{2068, 12, 31}},
+      {"01/01/69", DrawDate{1969, 1, 1}, DrawDate{1969, 1, 1}},
       {"1 /5 /99", std::nullopt, DrawDate{1999, 1, 5}},
       {"2024-02-29", DrawDate{2024, 2, 29}, std::nullopt},
       {"2023-02-29", std::nullopt, std::nullopt},

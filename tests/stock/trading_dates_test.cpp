@@ -20,14 +20,16 @@ TEST(TradingDates, TheFieldsRulesForATypedDate) {
   for (const Case& c : cases) EXPECT_EQ(TradingDateAcceptable(c.text), c.accepted) << c.text;
 }
 
-TEST(TradingDates, AStoredDateBecomesACalendarDayInTheNearestCentury) {
+TEST(TradingDates, AStoredDateBecomesACalendarDayByTheSuitesYearRule) {
   struct Case {
     const char* text;
     int currentYear;
     std::optional<CalendarDate> date;
   } cases[] = {
       {"05/30/92", 2026, CalendarDate{1992, 5, 30}},  {"05/30/26", 2026, CalendarDate{2026, 5, 30}},
-      {"01/02/46", 2026, CalendarDate{2046, 1, 2}},   {"01/02/47", 2026, CalendarDate{1947, 1, 2}},
+      {"01/02/46", 2026, CalendarDate{2046, 1, 2}},   {"01/02/47", 2026, CalendarDate{2047, 1, 2}},
+      {"12/31/68", 2026, CalendarDate{2068, 12, 31}}, {"01/01/69", 2026, CalendarDate{1969, 1, 1}},
+      {"01/01/69", 2068, CalendarDate{1969, 1, 1}},   // the placement does not move with the clock
       {"3 /4 /95", 2026, CalendarDate{1995, 3, 4}},   {"02/29/96", 2026, CalendarDate{1996, 2, 29}},
       {"02/29/95", 2026, std::nullopt},               {"05/00/92", 2026, std::nullopt},
       {"        ", 2026, std::nullopt},               {"EMPTY   ", 2026, std::nullopt},
