@@ -43,7 +43,7 @@ std::string TenYears() {
     }
     weekday = (weekday + 1) % 7;
     ++date.day;
-    if (!IsCalendarDate(date)) date = date.month == 12 ? CalendarDate{date.year + 1, 1, 1} : CalendarDate{date.year, date.month + 1, 1};
+    if (!text::IsRealDate(date)) date = date.month == 12 ? CalendarDate{date.year + 1, 1, 1} : CalendarDate{date.year, date.month + 1, 1};
   }
   return text;
 }

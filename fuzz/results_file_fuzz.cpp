@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!file.fault.empty() && !file.rows.empty()) std::abort();
   for (const lottery::ResultsRow& row : file.rows) {
     if (!row.Usable()) continue;
-    if (!lottery::RealDay(row.date.year, row.date.month, row.date.day)) std::abort();
+    if (!text::IsRealDate(row.date)) std::abort();
     std::set<int> regular;
     for (int p = 1; p <= shape.drawSize; ++p) {
       const int n = row.numbers[static_cast<std::size_t>(p)];

@@ -73,8 +73,8 @@ int main(int argc, char** argv) {
   }
   const dos::DateTime now = dos::DosServices().Now();
   const lottery::ImportRun run = lottery::ImportIntoLotteryFile(folder, name, results, {now.year, now.month, now.day});
-  for (const lottery::ResultsRow& row : run.plan.refused)
-    std::fprintf(stderr, "drawings2lot: %s %s\n", results.c_str(), lottery::RefusalText(row).c_str());
+  for (const std::string& line : lottery::RefusalLines(run.plan.refused))
+    std::fprintf(stderr, "drawings2lot: %s %s\n", results.c_str(), line.c_str());
   if (!run.fault.empty()) {
     static_cast<void>(dos::RemoveFile(out));  // the file it created, holding nothing of use
     std::fprintf(stderr, "drawings2lot: %s\n", run.fault.c_str());

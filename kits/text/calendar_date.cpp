@@ -21,4 +21,6 @@ bool IsRealDate(const CalendarDate& date) {
   return date.day >= 1 && date.day <= DaysInMonth(date.year, date.month);
 }
 
+int LongestDay(int month) { return month >= 1 && month <= 12 ? DaysInMonth(2000, month) : 31; }
+
 }  // namespace text

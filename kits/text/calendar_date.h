@@ -30,5 +30,8 @@ bool IsLeapYear(int year);
 int DaysInMonth(int year, int month);
 // True for a day that exists in that year's calendar.
 bool IsRealDate(const CalendarDate& date);
+// The longest day `month` has in any year (29 for February), 31 for a
+// month outside 1..12: what a field may hold before the year is known.
+int LongestDay(int month);
 
 }  // namespace text

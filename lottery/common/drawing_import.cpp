@@ -47,11 +47,11 @@ void RefuseSharedDates(std::vector<ResultsRow>& rows) {
     for (std::size_t k = 0; k < indexes.size(); ++k) {
       ResultsRow& row = rows[indexes[k]];
       if (allSame) {
-        if (k > 0) row.refusal = "repeats the drawing of line " + std::to_string(first.line);
+        if (k > 0) row.Refuse("repeat", "repeats the drawing of line " + std::to_string(first.line));
       } else {
         const ResultsRow& other = rows[indexes[k == 0 ? 1 : 0]];
-        row.refusal = "the date " + FullDateText(date) + " is also on line " + std::to_string(other.line) +
-                      " with other numbers";
+        row.Refuse("shared", "the date " + FullDateText(date) + " is also on line " + std::to_string(other.line) +
+                                 " with other numbers");
       }
     }
   }
@@ -93,7 +93,7 @@ ImportPlan PlanImport(const LotteryData& lottery, const ResultsFile& file) {
       else differs = true;
     }
     if (held) ++plan.alreadyHeld;
-    else if (differs) row.refusal = "the lottery holds other numbers for " + FullDateText(row.date);
+    else if (differs) row.Refuse("held", "the lottery holds other numbers for " + FullDateText(row.date));
     else ++plan.older;
   }
   for (const ResultsRow& row : rows)

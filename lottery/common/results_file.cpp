@@ -1,150 +1,120 @@
 #include "lottery/common/results_file.h"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <optional>
 
-#include "lottery/common/csv_records.h"
+#include "kits/text/csv_records.h"
+#include "kits/text/date_text.h"
+#include "kits/text/header_words.h"
+#include "kits/text/row_faults.h"
 
 namespace lottery {
 namespace {
 
-// A column name in lower case with only its letters and digits.
-std::string Normalized(std::string_view name) {
-  std::string out;
-  for (const char c : name) {
-    if (c >= 'A' && c <= 'Z') out += static_cast<char>(c - 'A' + 'a');
-    else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) out += c;
-  }
-  return out;
-}
+using text::ColumnRole;
+using text::CsvRecords;
 
-bool Contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
-
-bool ContainsAny(const std::string& text, std::initializer_list<std::string_view> parts) {
-  return std::any_of(parts.begin(), parts.end(), [&](std::string_view p) { return Contains(text, p); });
-}
-
-bool EndsWith(const std::string& text, std::string_view end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-// Columns whose values are never drawn numbers, whatever they hold.
-bool NeverNumbers(const std::string& name) {
-  return ContainsAny(name, {"multiplier", "plier", "play", "jackpot", "prize", "winner", "payout", "sales",
-                            "estimated", "rollover"});
-}
-
-bool ExtraBallName(const std::string& name) {
-  if (name == "pb" || name == "mb" || name == "mega" || name == "power") return true;
-  return ContainsAny(name, {"bonus", "extra", "megaball", "powerball", "supp", "special", "lucky", "star"});
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The name without its trailing digits ("ball3" -> "ball").
-std::string Base(const std::string& name, bool& numbered) {
-  std::size_t end = name.size();
-  while (end > 0 && name[end - 1] >= '0' && name[end - 1] <= '9') --end;
-  numbered = end < name.size();
-  return name.substr(0, end);
+std::string_view Base(std::string_view key, bool& numbered) {
+  std::size_t end = key.size();
+  while (end > 0 && IsDigit(key[end - 1])) --end;
+  numbered = end < key.size();
+  return key.substr(0, end);
 }
 
-// One regular number per column: "Ball 1", "N2", "Number 3", "White Ball 4", "5".
-bool NumberedBallName(const std::string& base) {
-  static constexpr std::string_view kWords[] = {"", "ball", "number", "num", "no", "n", "nr", "b", "wb", "main", "regular", "drawn"};
-  return std::find(std::begin(kWords), std::end(kWords), base) != std::end(kWords) || EndsWith(base, "ball") ||
-         EndsWith(base, "number");
+bool EndsWith(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
 // A singular "... ball" that is not a main-machine ball: "Ball", "red_ball", "Mega Ball".
-bool SeparateBallName(const std::string& base) {
+bool SeparateBallName(std::string_view base) {
   return EndsWith(base, "ball") &&
-         !(base.rfind("white", 0) == 0 || base.rfind("main", 0) == 0 || base.rfind("regular", 0) == 0);
+         !(base.starts_with("white") || base.starts_with("main") || base.starts_with("regular"));
+}
+
+bool NumberSeparator(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '|' || c == '-' || c == ',' || c == ';';
 }
 
 // The numbers in a field: digits separated by blanks, line ends, bars,
 // dashes, commas or semicolons. A dash that starts a field or follows a
 // blank, right before a digit, is a minus sign: "-5" is refused as below 1,
-// never read as 5. A token that is not a number stops the reading.
-struct FieldNumbers {
-  std::vector<int> values;     // capped at 100000: far above any lottery
-  std::vector<std::string> texts;  // each value as written, for a refusal
-  std::string badToken;  // the first token that is not a number
-};
-
-FieldNumbers NumbersIn(std::string_view field) {
-  FieldNumbers out;
+// never read as 5. A token that is not a number stops the reading. `each`
+// gets every value (capped at 100000: far above any lottery) with its text;
+// the first token that is not a number is returned, empty when none.
+template <typename Each>
+std::string_view EachNumberIn(std::string_view field, Each&& each) {
   std::size_t at = 0;
-  auto separator = [](char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '|' || c == '-' || c == ',' || c == ';';
-  };
   while (at < field.size()) {
-    while (at < field.size() && separator(field[at])) ++at;
+    while (at < field.size() && NumberSeparator(field[at])) ++at;
     if (at >= field.size()) break;
-    const bool minus =
-        at >= 1 && field[at - 1] == '-' && (at == 1 || std::isspace(static_cast<unsigned char>(field[at - 2])));
+    const bool minus = at >= 1 && field[at - 1] == '-' && (at == 1 || field[at - 2] == ' ' || field[at - 2] == '\t');
     std::size_t end = at;
-    while (end < field.size() && !separator(field[end])) ++end;
-    const std::string_view token = field.substr(at, end - at);
+    while (end < field.size() && !NumberSeparator(field[end])) ++end;
+    const std::string_view written = field.substr(minus ? at - 1 : at, end - at + (minus ? 1 : 0));
     int value = 0;
-    for (const char c : token) {
-      if (c < '0' || c > '9') {
-        out.badToken = std::string(minus ? "-" : "") + std::string(token);
-        return out;
-      }
-      value = std::min(value * 10 + (c - '0'), 100000);
+    for (std::size_t k = at; k < end; ++k) {
+      if (!IsDigit(field[k])) return written;
+      value = std::min(value * 10 + (field[k] - '0'), 100000);
     }
-    out.values.push_back(minus ? -value : value);
-    out.texts.push_back(std::string(minus ? "-" : "") + std::string(token));
+    each(minus ? -value : value, written);
     at = end;
   }
-  return out;
+  return {};
 }
 
 enum class Content { Empty, One, Several, Other };
 
-Content ContentOf(const std::string& field) {
+Content ContentOf(std::string_view field) {
   if (field.empty()) return Content::Empty;
-  const FieldNumbers n = NumbersIn(field);
-  if (!n.badToken.empty() || n.values.empty()) return Content::Other;
-  return n.values.size() == 1 ? Content::One : Content::Several;
+  int count = 0;
+  if (!EachNumberIn(field, [&](int, std::string_view) { ++count; }).empty() || count == 0) return Content::Other;
+  return count == 1 ? Content::One : Content::Several;
 }
 
 // What most non-empty values of column c hold.
-Content ColumnContent(const std::vector<CsvRecord>& records, std::size_t c) {
-  std::map<Content, int> counts;
-  for (std::size_t r = 1; r < records.size(); ++r)
-    if (c < records[r].fields.size()) ++counts[ContentOf(records[r].fields[c])];
+Content ColumnContent(const CsvRecords& records, std::size_t from, std::size_t c) {
+  int counts[4] = {};
+  for (std::size_t r = from; r < records.size(); ++r)
+    if (c < records.FieldCount(r)) ++counts[static_cast<int>(ContentOf(records.Field(r, c)))];
   Content best = Content::Empty;
   int bestCount = 0;
   for (const Content k : {Content::Several, Content::One, Content::Other})
-    if (counts[k] > bestCount) {
+    if (counts[static_cast<int>(k)] > bestCount) {
       best = k;
-      bestCount = counts[k];
+      bestCount = counts[static_cast<int>(k)];
     }
   return best;
 }
 
-ColumnUse UseOf(const std::string& rawName, Content content, bool& dateTaken) {
-  const std::string name = Normalized(rawName);
-  if (Contains(name, "date")) {
-    if (dateTaken) return ColumnUse::Ignored;
-    dateTaken = true;
-    return ColumnUse::Date;
-  }
-  if (NeverNumbers(name) || (content != Content::One && content != Content::Several)) return ColumnUse::Ignored;
+ColumnUse UseOf(std::string_view key, Content content) {
+  if (text::KeyNames(key, ColumnRole::NotDrawn) || (content != Content::One && content != Content::Several))
+    return ColumnUse::Ignored;
   bool numbered = false;
-  const std::string base = Base(name, numbered);
-  if (ExtraBallName(name)) return ColumnUse::ExtraBall;
+  const std::string_view base = Base(key, numbered);
+  if (text::KeyNames(key, ColumnRole::ExtraNumber)) return ColumnUse::ExtraBall;
   if (content == Content::Several) return ColumnUse::Numbers;
-  if (numbered && NumberedBallName(base)) return ColumnUse::Numbers;
+  // One regular number per column: "Ball 1", "N2", "Zahl 3", "White Ball 4", "5".
+  if (numbered && (base.empty() || text::KeyNames(base, ColumnRole::DrawnNumber))) return ColumnUse::Numbers;
   if (!numbered && SeparateBallName(base)) return ColumnUse::ExtraBall;
   return ColumnUse::Ignored;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text.substr(0, 30)) + "\""; }
+// The date column: the first whose name holds a date word ("Draw Date",
+// "Ziehungsdatum", "Fecha"), else the first that is a date word whole
+// ("Day", "Tag"); -1 when none is.
+int DateColumn(const std::vector<std::string>& keys) {
+  for (std::size_t c = 0; c < keys.size(); ++c)
+    if (text::KeyNames(keys[c], ColumnRole::Date) && text::RoleNamed(keys[c]) != ColumnRole::Date) return static_cast<int>(c);
+  for (std::size_t c = 0; c < keys.size(); ++c)
+    if (text::RoleNamed(keys[c]) == ColumnRole::Date) return static_cast<int>(c);
+  return -1;
+}
 
-std::string Field(const CsvRecord& record, std::size_t c) { return c < record.fields.size() ? record.fields[c] : ""; }
+std::string Quoted(std::string_view text) { return "\"" + std::string(text.substr(0, 30)) + "\""; }
 
 std::string CountText(int n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
@@ -153,64 +123,76 @@ std::string CountText(int n, const char* one, const char* many) {
 // The regular numbers of a row from every numbers column, in column order.
 struct RowNumbers {
   std::vector<int> regular;
-  std::vector<std::string> regularTexts;
+  std::vector<std::string_view> regularTexts;
   std::optional<int> extra;
-  std::string extraText;
+  std::string_view extraText;
   std::string fault;
+  std::string_view faultKind;
+
+  void Clear() {
+    regular.clear();
+    regularTexts.clear();
+    extra.reset();
+    extraText = {};
+    fault.clear();
+    faultKind = {};
+  }
 };
 
-RowNumbers ReadRowNumbers(const CsvRecord& record, const std::vector<ResultsColumn>& columns) {
-  RowNumbers out;
+void ReadRowNumbers(const CsvRecords& records, std::size_t r, const std::vector<ResultsColumn>& columns, RowNumbers& out) {
+  out.Clear();
   for (std::size_t c = 0; c < columns.size() && out.fault.empty(); ++c) {
     if (columns[c].use != ColumnUse::Numbers && columns[c].use != ColumnUse::ExtraBall) continue;
-    const std::string field = Field(record, c);
-    const FieldNumbers n = NumbersIn(field);
-    if (!n.badToken.empty()) {
-      out.fault = Quoted(n.badToken) + " in " + Quoted(columns[c].name) + " is not a number";
-    } else if (columns[c].use == ColumnUse::Numbers) {
-      out.regular.insert(out.regular.end(), n.values.begin(), n.values.end());
-      out.regularTexts.insert(out.regularTexts.end(), n.texts.begin(), n.texts.end());
-    } else if (n.values.size() > 1) {
-      out.fault = CountText(static_cast<int>(n.values.size()), "number", "numbers") + " in " +
-                  Quoted(columns[c].name) + " where one extra ball is drawn";
-    } else if (n.values.size() == 1) {
-      out.extra = n.values[0];
-      out.extraText = n.texts[0];
+    const std::string_view field = records.Field(r, c);
+    int values = 0;
+    const std::string_view bad = EachNumberIn(field, [&](int value, std::string_view written) {
+      ++values;
+      if (columns[c].use == ColumnUse::Numbers) {
+        out.regular.push_back(value);
+        out.regularTexts.push_back(written);
+      } else {
+        out.extra = value;
+        out.extraText = written;
+      }
+    });
+    if (!bad.empty()) {
+      out.faultKind = "token";
+      out.fault = Quoted(bad) + " in " + Quoted(columns[c].name) + " is not a number";
+    } else if (columns[c].use == ColumnUse::ExtraBall && values > 1) {
+      out.faultKind = "extras";
+      out.fault = CountText(values, "number", "numbers") + " in " + Quoted(columns[c].name) + " where one extra ball is drawn";
     }
   }
-  return out;
 }
 
-// Fills row.numbers from what the row holds, or sets row.refusal.
+// Fills row.numbers from what the row holds, or refuses it.
 void ShapeRow(ResultsRow& row, const RowNumbers& read, const LotteryShape& shape, const ResultsFile& file) {
   if (!read.fault.empty()) {
-    row.refusal = read.fault;
+    row.Refuse(read.faultKind, read.fault);
     return;
   }
-  std::vector<int> drawing = read.regular;
-  std::vector<std::string> written = read.regularTexts;
   const bool extraWanted = (shape.hasPowerBall && !file.ballFromNumbers) || file.extraAsLastNumber;
   const int regularWanted = extraWanted ? shape.drawSize - 1 : shape.drawSize;
-  if (static_cast<int>(drawing.size()) != regularWanted) {
-    row.refusal = CountText(static_cast<int>(drawing.size()), "number", "numbers") + " where the lottery draws " +
-                  (extraWanted && !shape.hasPowerBall ? CountText(regularWanted, "number", "numbers") + " and the extra ball"
-                                                      : DrawnText(shape));
+  const int regular = static_cast<int>(read.regular.size());
+  if (regular != regularWanted) {
+    row.Refuse("count", CountText(regular, "number", "numbers") + " where the lottery draws " +
+                            (extraWanted && !shape.hasPowerBall ? CountText(regularWanted, "number", "numbers") + " and the extra ball"
+                                                                : DrawnText(shape)));
     return;
   }
-  if (extraWanted) {
-    if (!read.extra) {
-      row.refusal = shape.hasPowerBall ? "no power ball" : "no extra ball";
-      return;
-    }
-    drawing.push_back(*read.extra);
-    written.push_back(read.extraText);
+  if (extraWanted && !read.extra) {
+    row.Refuse("ball", shape.hasPowerBall ? "no power ball" : "no extra ball");
+    return;
   }
-  for (std::size_t p = 0; p < drawing.size(); ++p) {
-    const bool ball = shape.hasPowerBall && static_cast<int>(p) == shape.drawSize - 1;
-    if (drawing[p] < 1 || drawing[p] > shape.highestNumber) {
+  const int total = regular + (extraWanted ? 1 : 0);
+  auto valueAt = [&](int p) { return p < regular ? read.regular[static_cast<std::size_t>(p)] : *read.extra; };
+  for (int p = 0; p < total; ++p) {
+    const bool ball = shape.hasPowerBall && p == shape.drawSize - 1;
+    if (valueAt(p) < 1 || valueAt(p) > shape.highestNumber) {
       // Shown as the file has it: a number too large to keep is not 100000.
-      row.refusal = std::string(ball ? "the power ball " : "the number ") + written[p] + " is outside 1 to " +
-                    std::to_string(shape.highestNumber);
+      const std::string_view written = p < regular ? read.regularTexts[static_cast<std::size_t>(p)] : read.extraText;
+      row.Refuse(ball ? "ball-range" : "range", std::string(ball ? "the power ball " : "the number ") + std::string(written) +
+                              " is outside 1 to " + std::to_string(shape.highestNumber));
       return;
     }
   }
@@ -218,18 +200,19 @@ void ShapeRow(ResultsRow& row, const RowNumbers& read, const LotteryShape& shape
   const int checked = shape.RegularCount();
   for (int p = 0; p < checked; ++p)
     for (int q = 0; q < p; ++q)
-      if (drawing[static_cast<std::size_t>(p)] == drawing[static_cast<std::size_t>(q)]) {
-        row.refusal = std::to_string(drawing[static_cast<std::size_t>(p)]) + " is drawn twice";
+      if (valueAt(p) == valueAt(q)) {
+        row.Refuse("twice", std::to_string(valueAt(p)) + " is drawn twice");
         return;
       }
-  for (std::size_t p = 0; p < drawing.size(); ++p) row.numbers[p + 1] = static_cast<std::int16_t>(drawing[p]);
+  for (int p = 0; p < total; ++p) row.numbers[static_cast<std::size_t>(p) + 1] = static_cast<std::int16_t>(valueAt(p));
 }
 
 // How many regular numbers most rows hold.
-int TypicalRegularCount(const std::vector<CsvRecord>& records, const std::vector<ResultsColumn>& columns) {
+int TypicalRegularCount(const CsvRecords& records, std::size_t from, const std::vector<ResultsColumn>& columns) {
   std::map<int, int> counts;
-  for (std::size_t r = 1; r < records.size(); ++r) {
-    const RowNumbers n = ReadRowNumbers(records[r], columns);
+  RowNumbers n;
+  for (std::size_t r = from; r < records.size(); ++r) {
+    ReadRowNumbers(records, r, columns, n);
     if (n.fault.empty()) ++counts[static_cast<int>(n.regular.size())];
   }
   int best = 0, bestCount = 0;
@@ -241,21 +224,53 @@ int TypicalRegularCount(const std::vector<CsvRecord>& records, const std::vector
   return best;
 }
 
-// A file whose slash dates put the day first would be misread for every day
-// up to the 12th: it is refused as a whole.
-std::string DayFirstFault(const std::vector<CsvRecord>& records, std::size_t dateColumn) {
-  int dayFirstLine = 0;
-  for (std::size_t r = 1; r < records.size(); ++r) {
-    const std::string field = Field(records[r], dateColumn);
-    if (LooksDayFirst(field)) {
-      if (dayFirstLine == 0) dayFirstLine = records[r].line;
-    } else if (const auto d = ParseResultsDate(field); d && d->day > 12 && field.find('/') != std::string::npos) {
-      return "";  // a month-first day above the 12th: the file is month first
+// A game of two extra balls from a machine of its own: rows of `typical`
+// numbers and `extras` extra balls, which no lottery file keeps whole.
+std::string TwoMachinesFault(const CsvRecords& records, std::size_t from, const std::vector<ResultsColumn>& columns,
+                             int typical, int extras) {
+  int highest = 0, highestExtra = 0;
+  for (std::size_t r = from; r < records.size(); ++r)
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      if (columns[c].use != ColumnUse::Numbers && columns[c].use != ColumnUse::ExtraBall) continue;
+      int& top = columns[c].use == ColumnUse::Numbers ? highest : highestExtra;
+      EachNumberIn(records.Field(r, c), [&](int value, std::string_view) { top = std::max(top, value); });
     }
+  return "it holds " + CountText(typical, "number", "numbers") + " (1 to " + std::to_string(highest) + ") and " +
+         std::to_string(extras) + " extra balls (1 to " + std::to_string(highestExtra) +
+         ") a drawing, drawn from two ranges, which a lottery file cannot keep; a lottery of " + std::to_string(typical) +
+         " of " + std::to_string(highest) + " takes its main numbers";
+}
+
+// Whether a field is 1 to `most` digits with a value in [low, high].
+bool NumberField(std::string_view field, std::size_t fewest, std::size_t most, int low, int high) {
+  if (field.size() < fewest || field.size() > most) return false;
+  int value = 0;
+  for (const char c : field) {
+    if (!IsDigit(c)) return false;
+    value = value * 10 + (c - '0');
   }
-  if (dayFirstLine == 0) return "";
-  return "its dates put the day first (line " + std::to_string(dayFirstLine) +
-         "); only month/day/year, month/day/two-digit year and year-month-day are read";
+  return value >= low && value <= high;
+}
+
+// Rows without column names of the shape GAME,MONTH,DAY,YEAR,N1,...: every
+// row of the same length (at least six fields), a name first, then a month,
+// a day and a four-digit year, then numbers (the last field may be a
+// multiplier such as "3X" or empty). The count of fields after the year, 0
+// when the rows are not of that shape.
+int HeaderlessNumbers(const CsvRecords& records) {
+  const std::size_t count = records.FieldCount(0);
+  if (count < 6) return 0;
+  for (std::size_t r = 0; r < records.size(); ++r) {
+    if (records.FieldCount(r) != count) return 0;
+    const std::string_view game = records.Field(r, 0);
+    if (game.empty() || IsDigit(game[0])) return 0;
+    if (!NumberField(records.Field(r, 1), 1, 2, 1, 12) || !NumberField(records.Field(r, 2), 1, 2, 1, 31) ||
+        !NumberField(records.Field(r, 3), 4, 4, 0, 9999))
+      return 0;
+    for (std::size_t c = 4; c + 1 < count; ++c)
+      if (!NumberField(records.Field(r, c), 1, 3, 0, 999)) return 0;
+  }
+  return static_cast<int>(count) - 4;
 }
 
 }  // namespace
@@ -276,10 +291,12 @@ std::string LotteryShape::Text() const {
 std::vector<std::string> ResultsFile::Mapping(const LotteryShape& shape) const {
   std::string date, numbers, extra, ignored;
   auto add = [](std::string& list, const std::string& text) { list += (list.empty() ? "" : ", ") + text; };
+  std::vector<std::size_t> dateParts;
   for (std::size_t c = 0; c < columns.size(); ++c) {
     const std::string label = "column " + std::to_string(c + 1) + " " + Quoted(columns[c].name);
     switch (columns[c].use) {
       case ColumnUse::Date: date = label; break;
+      case ColumnUse::DatePart: dateParts.push_back(c); break;
       case ColumnUse::Numbers: add(numbers, label); break;
       case ColumnUse::ExtraBall:
         if (shape.hasPowerBall && !ballFromNumbers) extra = "Power ball: " + label;
@@ -291,6 +308,11 @@ std::vector<std::string> ResultsFile::Mapping(const LotteryShape& shape) const {
         break;
     }
   }
+  if (!dateParts.empty())
+    date = "columns " + std::to_string(dateParts.front() + 1) + " to " + std::to_string(dateParts.back() + 1) +
+           " (month, day, year)";
+  else if (dayFirst && !date.empty())
+    date += " (day/month/year)";
   // A run of one column per number reads as its first and last.
   std::vector<std::size_t> numberColumns;
   for (std::size_t c = 0; c < columns.size(); ++c)
@@ -307,58 +329,100 @@ std::vector<std::string> ResultsFile::Mapping(const LotteryShape& shape) const {
   return lines;
 }
 
-ResultsFile ReadResultsFile(std::string_view text, const LotteryShape& shape, const DrawDate& today) {
+ResultsFile ReadResultsFile(std::string_view content, const LotteryShape& shape, const DrawDate& today) {
   ResultsFile file;
-  const std::vector<CsvRecord> records = SplitCsv(text);
+  const CsvRecords records = text::ReadCsvRecords(content);
   if (records.empty()) {
     file.fault = "it is empty";
     return file;
   }
   // The rest of the text would be one field: the rows in it would be lost unsaid.
-  if (const int line = records.back().unclosedQuoteLine; line != 0) {
+  if (const int line = records.unclosedQuoteLine; line != 0) {
     file.fault = "a quote opened on line " + std::to_string(line) + " is never closed";
     return file;
   }
-  const CsvRecord& header = records[0];
-  if (!header.fields.empty() && ParseResultsDate(header.fields[0])) {
-    file.fault = "its first line holds a drawing, not the names of the columns";
-    return file;
-  }
-  const bool namesDate = std::any_of(header.fields.begin(), header.fields.end(),
-                                     [](const std::string& name) { return Contains(Normalized(name), "date"); });
-  if (!namesDate) {
-    file.fault = "no column on its first line names the draw date (such as \"Draw Date\")";
-    return file;
-  }
-  if (records.size() == 1) {
-    file.fault = "it names its columns but holds no drawings";
-    return file;
-  }
-  bool dateTaken = false;
-  std::size_t dateColumn = 0;
+  std::vector<std::string> keys;
+  for (const std::string_view name : records.Fields(0)) keys.push_back(text::HeaderKey(name));
+  const int namedDate = DateColumn(keys);
+  std::size_t from = 1;  // the first record of drawings
   int extraColumns = 0, numberColumns = 0;
-  for (std::size_t c = 0; c < header.fields.size(); ++c) {
-    const ColumnUse use = UseOf(header.fields[c], ColumnContent(records, c), dateTaken);
-    file.columns.push_back({header.fields[c], use});
-    if (use == ColumnUse::Date) dateColumn = c;
-    extraColumns += use == ColumnUse::ExtraBall;
-    numberColumns += use == ColumnUse::Numbers;
+  std::size_t dateColumn = 0;
+
+  if (const int after = namedDate < 0 ? HeaderlessNumbers(records) : 0; after > 0) {
+    // GAME,MONTH,DAY,YEAR,N1,...,BALL[,MULTIPLIER]: read only where the
+    // lottery's shape settles which field is the ball.
+    const bool multiplier = after == shape.drawSize + 1;
+    if (!shape.hasPowerBall || (after != shape.drawSize && !multiplier)) {
+      file.fault = "its rows name no columns and read as GAME,MONTH,DAY,YEAR and " + std::to_string(after) +
+                   " fields more, where the lottery draws " + DrawnText(shape) +
+                   " (N1,...,BALL and an optional MULTIPLIER); a first line naming the columns, such as "
+                   "\"Draw Date\", would say which field is which";
+      return file;
+    }
+    from = 0;
+    file.headerless = true;
+    file.columns = {{"GAME", ColumnUse::Ignored}, {"MONTH", ColumnUse::DatePart}, {"DAY", ColumnUse::DatePart},
+                    {"YEAR", ColumnUse::DatePart}};
+    for (int k = 1; k <= shape.RegularCount(); ++k) file.columns.push_back({"N" + std::to_string(k), ColumnUse::Numbers});
+    file.columns.push_back({"BALL", ColumnUse::ExtraBall});
+    if (multiplier) file.columns.push_back({"MULTIPLIER", ColumnUse::Ignored});
+    numberColumns = shape.RegularCount();
+    extraColumns = 1;
+  } else {
+    const auto fields = records.Fields(0);
+    if (!fields.empty() && ParseResultsDate(fields[0])) {
+      file.fault = "its first line holds a drawing, not the names of the columns";
+      return file;
+    }
+    if (namedDate < 0) {
+      file.fault = "no column on its first line names the draw date (such as \"Draw Date\"), and its rows are not "
+                   "of the form GAME,MONTH,DAY,YEAR,N1,...,BALL read without names";
+      return file;
+    }
+    if (records.size() == 1) {
+      file.fault = "it names its columns but holds no drawings";
+      return file;
+    }
+    dateColumn = static_cast<std::size_t>(namedDate);
+    for (std::size_t c = 0; c < fields.size(); ++c) {
+      const ColumnUse use = c == dateColumn ? ColumnUse::Date
+                            : text::RoleNamed(keys[c]) == ColumnRole::Date || text::KeyNames(keys[c], ColumnRole::Date)
+                                ? ColumnUse::Ignored
+                                : UseOf(keys[c], ColumnContent(records, from, c));
+      file.columns.push_back({std::string(fields[c]), use});
+      extraColumns += use == ColumnUse::ExtraBall;
+      numberColumns += use == ColumnUse::Numbers;
+    }
+    if (numberColumns == 0) {
+      file.fault = "no column holds the drawn numbers";
+      return file;
+    }
   }
-  if (numberColumns == 0) {
-    file.fault = "no column holds the drawn numbers";
-    return file;
+
+  // Each date is taken apart once; the slashed ones wait for the order the
+  // whole file shows.
+  std::vector<text::DateParts> dates(records.size());
+  text::SlashOrderCheck order;
+  if (!file.headerless)
+    for (std::size_t r = from; r < records.size(); ++r) {
+      dates[r] = text::SplitDateText(records.Field(r, dateColumn));
+      order.Note(dates[r], records.Line(r));
+    }
+  switch (order.Result()) {
+    case text::SlashOrderCheck::Verdict::NeitherOrder:
+      file.fault = "its dates fit neither month/day/year nor day/month/year (line " + std::to_string(order.DayFirstLine()) +
+                   " has a first part above 12, line " + std::to_string(order.MonthFirstLine()) + " a second part above 12)";
+      return file;
+    case text::SlashOrderCheck::Verdict::DayFirst: file.dayFirst = true; break;
+    default: break;
   }
-  if (std::string dayFirst = DayFirstFault(records, dateColumn); !dayFirst.empty()) {
-    file.fault = dayFirst;
-    return file;
-  }
+  const text::SlashOrder slashOrder = file.dayFirst ? text::SlashOrder::DayFirst : text::SlashOrder::MonthFirst;
 
   // The extra ball is wanted for a power ball, and as the last number when
   // the numbers columns hold one number fewer than the lottery draws.
-  const int typical = TypicalRegularCount(records, file.columns);
-  const bool extraWanted = shape.hasPowerBall || typical == shape.drawSize - 1;
-  if (extraWanted && extraColumns > 1) {
-    file.fault = CountText(extraColumns, "column", "columns") + " could be the extra ball; a lottery draws one";
+  const int typical = TypicalRegularCount(records, from, file.columns);
+  if (extraColumns >= 2 && (shape.hasPowerBall || typical != shape.drawSize)) {
+    file.fault = TwoMachinesFault(records, from, file.columns, typical, extraColumns);
     return file;
   }
   if (shape.hasPowerBall) file.ballFromNumbers = extraColumns == 0;
@@ -375,21 +439,53 @@ ResultsFile ReadResultsFile(std::string_view text, const LotteryShape& shape, co
     for (ResultsColumn& column : file.columns)
       if (column.use == ColumnUse::ExtraBall) column.use = ColumnUse::Ignored;
 
-  for (std::size_t r = 1; r < records.size(); ++r) {
+  file.rows.reserve(records.size() - from);
+  RowNumbers numbers;
+  for (std::size_t r = from; r < records.size(); ++r) {
     ResultsRow row;
-    row.line = records[r].line;
-    const std::string dateField = Field(records[r], dateColumn);
-    const auto date = ParseResultsDate(dateField);
-    if (dateField.empty()) row.refusal = "no date";
-    else if (!date) row.refusal = "the date " + Quoted(dateField) + " cannot be read";
-    else if (*date > today) row.refusal = "the date " + FullDateText(*date) + " is after today";
+    row.line = records.Line(r);
+    std::optional<DrawDate> date;
+    std::string_view dateField;
+    if (file.headerless) {
+      // The shape check saw digits only in these fields.
+      const auto value = [&](std::size_t c) {
+        int v = 0;
+        for (const char ch : records.Field(r, c)) v = v * 10 + (ch - '0');
+        return v;
+      };
+      date = DrawDate{value(3), value(1), value(2)};
+      if (!text::IsRealDate(*date)) {
+        row.Refuse("date", "the date " + std::string(records.Field(r, 1)) + "/" + std::string(records.Field(r, 2)) + "/" +
+                               std::string(records.Field(r, 3)) + " is no day");
+        date.reset();
+      }
+    } else {
+      dateField = records.Field(r, dateColumn);
+      date = text::DateOf(dates[r], slashOrder);
+      if (dateField.empty()) row.Refuse("nodate", "no date");
+      else if (!date) row.Refuse("date", "the date " + Quoted(dateField) + " cannot be read");
+    }
+    if (date && *date > today) row.Refuse("future", "the date " + FullDateText(*date) + " is after today");
+    else if (date && !text::TwoDigitYearHolds(date->year))
+      row.Refuse("century", "the date " + FullDateText(*date) + " is before " + std::to_string(text::FirstTwoDigitYear) +
+                                ", which a lottery file cannot keep");
     if (date) row.date = *date;
-    if (row.refusal.empty()) ShapeRow(row, ReadRowNumbers(records[r], file.columns), shape, file);
-    file.rows.push_back(row);
+    if (row.refusal.empty()) {
+      ReadRowNumbers(records, r, file.columns, numbers);
+      ShapeRow(row, numbers, shape, file);
+    }
+    file.rows.push_back(std::move(row));
   }
   return file;
 }
 
 std::string RefusalText(const ResultsRow& row) { return "line " + std::to_string(row.line) + ": " + row.refusal; }
+
+std::vector<std::string> RefusalLines(const std::vector<ResultsRow>& rows) {
+  text::RowFaults faults;
+  for (const ResultsRow& row : rows)
+    if (!row.Usable()) faults.Add(row.line, row.refusalKind, row.refusal);
+  return faults.Lines();
+}
 
 }  // namespace lottery

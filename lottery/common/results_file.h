@@ -1,13 +1,21 @@
 #pragma once
 // Results files: the drawings a lottery or an open-data portal publishes as
-// comma-separated text with a line of column names. The reader finds which
+// comma-separated text (kits/text/csv_records.h) with a line of column names
+// in any of the languages of kits/text/header_words.h. The reader finds which
 // column holds the draw date, which the regular numbers (one column each, or
 // several in one column separated by blanks, bars or dashes) and which the
 // extra ball ("Mega Ball", "Powerball", "Bonus", "Extra", ...), passes over
 // the rest (multipliers and the like), and turns every row into a drawing
-// as the lottery stores it, or says why it cannot.
+// as the lottery stores it, or says why it cannot. The dates are read in
+// every form of kits/text/date_text.h; slashed dates month first unless a
+// day above 12 shows the file puts the day first.
+//
+// Rows without column names are read in one shape, that of a large
+// operator's files: GAME,MONTH,DAY,YEAR,N1,...,BALL[,MULTIPLIER], for a
+// lottery with a power ball.
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +37,7 @@ struct LotteryShape {
   std::string Text() const;
 };
 
-enum class ColumnUse { Ignored, Date, Numbers, ExtraBall };
+enum class ColumnUse { Ignored, Date, DatePart, Numbers, ExtraBall };
 
 struct ResultsColumn {
   std::string name;  // as the first line writes it
@@ -42,8 +50,15 @@ struct ResultsRow {
   // Positions 1..drawSize as the lottery stores them (the power ball last).
   std::array<std::int16_t, MaxDrawSize + 1> numbers{};
   std::string refusal;  // why the row cannot be used; empty when it can
+  // The kind of the refusal ("date", "count", ...), so that a fault
+  // repeated on many rows is said once.
+  std::string refusalKind;
 
   bool Usable() const { return refusal.empty(); }
+  void Refuse(std::string_view kind, std::string text) {
+    refusalKind = kind;
+    refusal = std::move(text);
+  }
 };
 
 struct ResultsFile {
@@ -55,6 +70,10 @@ struct ResultsFile {
   // The extra ball column is taken as the last number (a lottery without a
   // power ball that counts its bonus number among its numbers).
   bool extraAsLastNumber = false;
+  // The slashed dates put the day first (a first part above 12 showed it).
+  bool dayFirst = false;
+  // The rows had no column names and were read as GAME,MONTH,DAY,YEAR,...
+  bool headerless = false;
   std::vector<ResultsRow> rows;  // every row after the column names, in file order
 
   // One line per column the import takes: what it became.
@@ -73,5 +92,10 @@ ResultsFile ReadResultsFile(std::string_view text, const LotteryShape& shape, co
 
 // "line 17: the number 70 is outside 1 to 69".
 std::string RefusalText(const ResultsRow& row);
+
+// The refusals of `rows` for the user: one line per kind of fault, a fault
+// of many rows with its count and first line ("150 rows: the date
+// \"30-Dec-2026\" cannot be read (first at line 2)").
+std::vector<std::string> RefusalLines(const std::vector<ResultsRow>& rows);
 
 }  // namespace lottery

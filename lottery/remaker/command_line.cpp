@@ -46,7 +46,7 @@ CommandOutcome RunImportCommand(const std::string& dataDir, const std::string& l
     return fail(why + "; nothing was written");
 
   const ImportRun run = ImportIntoLotteryFile(folder, fileName, resultsPath, today);
-  for (const ResultsRow& row : run.plan.refused) outcome.errors.push_back(resultsPath + " " + RefusalText(row));
+  for (const std::string& line : RefusalLines(run.plan.refused)) outcome.errors.push_back(resultsPath + " " + line);
   if (!run.fault.empty()) return fail(run.fault + "; nothing was written");
   outcome.summary = ImportSummary(fileName, run.plan);
   return outcome;

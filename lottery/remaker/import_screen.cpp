@@ -105,7 +105,7 @@ bool Preview(RemakerApp& app, const std::string& fileName, const std::string& pa
   }
 
   std::vector<std::string> refused;
-  for (const ResultsRow& row : plan.refused) refused.push_back(" " + Cut(RefusalText(row), 70));
+  for (const std::string& line : RefusalLines(plan.refused)) refused.push_back(" " + Cut(line, 70));
   print(16, refused.empty() ? "No row was refused." : "Rows that cannot be used (arrows scroll, Tab moves to the buttons):");
 
   const bool anything = !plan.toPost.empty();

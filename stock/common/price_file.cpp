@@ -3,10 +3,12 @@
 #include "stock/common/price_file.h"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
+#include <cstdlib>
 
-#include "stock/common/number_text.h"
+#include "kits/text/csv_records.h"
+#include "kits/text/date_text.h"
+#include "kits/text/header_words.h"
+#include "kits/text/row_faults.h"
 
 namespace stock {
 
@@ -16,92 +18,42 @@ constexpr int kColumnCount = 7;
 constexpr std::size_t kPreviewLines = 5;
 constexpr std::size_t kShownText = 40;
 
-std::string Lowered(std::string_view text) {
-  std::string out;
-  for (char c : text)
-    if (std::isalnum(static_cast<unsigned char>(c))) out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
 // The column a header field names, or nothing.
 std::optional<PriceColumn> ColumnNamed(std::string_view field) {
-  struct Name {
-    const char* name;
-    PriceColumn column;
-  };
-  static constexpr Name kNames[] = {
-      {"date", PriceColumn::Date},          {"day", PriceColumn::Date},
-      {"tradedate", PriceColumn::Date},     {"tradingdate", PriceColumn::Date},
-      {"timestamp", PriceColumn::Date},
-      {"open", PriceColumn::Open},          {"openprice", PriceColumn::Open},
-      {"high", PriceColumn::High},          {"highprice", PriceColumn::High},
-      {"low", PriceColumn::Low},            {"lowprice", PriceColumn::Low},
-      {"close", PriceColumn::Close},        {"closelast", PriceColumn::Close},
-      {"closeprice", PriceColumn::Close},   {"closingprice", PriceColumn::Close},
-      {"last", PriceColumn::Close},         {"price", PriceColumn::Close},
-      {"adjclose", PriceColumn::AdjClose},  {"adjustedclose", PriceColumn::AdjClose},
-      {"volume", PriceColumn::Volume},      {"vol", PriceColumn::Volume},
-  };
-  const std::string key = Lowered(field);
-  for (const Name& n : kNames)
-    if (key == n.name) return n.column;
-  return std::nullopt;
-}
-
-// Digits only, and how many.
-bool AllDigits(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-int DigitsValue(std::string_view text) {
-  int value = 0;
-  for (char c : text) value = value * 10 + (c - '0');
-  return value;
-}
-
-// The date part of a field: a time of day after a blank or a "T" goes.
-std::string_view DatePart(std::string_view text) {
-  std::size_t blank = text.find(' ');
-  if (blank != std::string_view::npos) text = text.substr(0, blank);
-  std::size_t t = text.find('T');
-  if (t != std::string_view::npos && t >= 8) text = text.substr(0, t);
-  return text;
-}
-
-// Three parts around two equal separators, or nothing.
-std::optional<std::array<std::string_view, 3>> ThreeParts(std::string_view text, char separator) {
-  std::size_t a = text.find(separator);
-  if (a == std::string_view::npos) return std::nullopt;
-  std::size_t b = text.find(separator, a + 1);
-  if (b == std::string_view::npos || text.find(separator, b + 1) != std::string_view::npos) return std::nullopt;
-  std::array<std::string_view, 3> parts{text.substr(0, a), text.substr(a + 1, b - a - 1), text.substr(b + 1)};
-  for (std::string_view p : parts)
-    if (!AllDigits(p)) return std::nullopt;
-  return parts;
-}
-
-// The form a date field has, before the slash order is known.
-DateForm ShapeOf(std::string_view field) {
-  std::string_view text = DatePart(field);
-  if (text.size() == 8 && AllDigits(text)) return DateForm::Compact;
-  for (char separator : {'-', '/'}) {
-    auto parts = ThreeParts(text, separator);
-    if (parts && (*parts)[0].size() == 4 && (*parts)[1].size() <= 2 && (*parts)[2].size() <= 2)
-      return DateForm::IsoDashes;
+  switch (text::RoleNamed(text::HeaderKey(field))) {
+    case text::ColumnRole::Date: return PriceColumn::Date;
+    case text::ColumnRole::Open: return PriceColumn::Open;
+    case text::ColumnRole::High: return PriceColumn::High;
+    case text::ColumnRole::Low: return PriceColumn::Low;
+    case text::ColumnRole::Close: return PriceColumn::Close;
+    case text::ColumnRole::AdjClose: return PriceColumn::AdjClose;
+    case text::ColumnRole::Volume: return PriceColumn::Volume;
+    default: return std::nullopt;
   }
-  auto dots = ThreeParts(text, '.');
-  if (dots && (*dots)[0].size() <= 2 && (*dots)[1].size() <= 2 && ((*dots)[2].size() == 4 || (*dots)[2].size() == 2))
-    return DateForm::DayMonthDots;
-  auto slashes = ThreeParts(text, '/');
-  if (slashes && (*slashes)[0].size() <= 2 && (*slashes)[1].size() <= 2 &&
-      ((*slashes)[2].size() == 4 || (*slashes)[2].size() == 2))
-    return DateForm::MonthDaySlash;
+}
+
+DateForm FormOf(const text::DateParts& parts, text::SlashOrder order) {
+  switch (parts.shape) {
+    case text::DateShape::YearFirst: return DateForm::IsoDashes;
+    case text::DateShape::Compact: return DateForm::Compact;
+    case text::DateShape::Dotted: return DateForm::DayMonthDots;
+    case text::DateShape::Slashed:
+      return order == text::SlashOrder::DayFirst ? DateForm::DayMonthSlash : DateForm::MonthDaySlash;
+    case text::DateShape::MonthName: return DateForm::MonthName;
+    case text::DateShape::Timestamp: return DateForm::Timestamp;
+    case text::DateShape::None: break;
+  }
   return DateForm::Unknown;
 }
 
-int YearOf(std::string_view digits, int currentYear) {
-  int value = DigitsValue(digits);
-  return digits.size() == 2 ? FullYear(value, currentYear) : value;
+text::SlashOrder OrderOf(DateForm form) {
+  return form == DateForm::DayMonthSlash ? text::SlashOrder::DayFirst : text::SlashOrder::MonthFirst;
+}
+
+// The date of parts already taken apart, when they have the file's form.
+std::optional<CalendarDate> DateInForm(const text::DateParts& parts, DateForm form) {
+  if (form == DateForm::Unknown || FormOf(parts, OrderOf(form)) != form) return std::nullopt;
+  return text::DateOf(parts, OrderOf(form));
 }
 
 std::string Shown(std::string_view text) {
@@ -114,62 +66,35 @@ std::string Shown(std::string_view text) {
 // The volume: a number, maybe with K, M or B after it (thousands, millions,
 // billions), never below 0.
 std::optional<double> ReadVolume(std::string_view text, char decimalMark) {
-  std::string kept;
-  for (char c : text)
-    if (c != ' ') kept += c;
-  if (kept.empty()) return 0.0;
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  if (text.find_first_not_of(' ') == std::string_view::npos) return 0.0;
   double factor = 1;
-  char last = static_cast<char>(std::toupper(static_cast<unsigned char>(kept.back())));
-  if (last == 'K' || last == 'M' || last == 'B') {
-    factor = last == 'K' ? 1e3 : last == 'M' ? 1e6 : 1e9;
-    kept.pop_back();
+  const char last = text.back();
+  if (last == 'K' || last == 'k' || last == 'M' || last == 'm' || last == 'B' || last == 'b') {
+    factor = last == 'K' || last == 'k' ? 1e3 : last == 'M' || last == 'm' ? 1e6 : 1e9;
+    text.remove_suffix(1);
   }
-  std::optional<double> value = ReadFileNumber(kept, decimalMark);
+  std::optional<double> value = ReadFileNumber(text, decimalMark);
   if (!value || *value < 0) return std::nullopt;
   return *value * factor;
 }
 
-struct Line {
-  int number;
-  std::string_view text;
-};
-
-// The lines that hold something. A line of empty cells only (",,,,", as a
-// spreadsheet saves the rows below its last day) is passed over like a
-// blank one; a file whose lines end in CR alone is split at the CRs.
-std::vector<Line> LinesOf(std::string_view text) {
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  const char lineEnd = text.find('\n') == std::string_view::npos && text.find('\r') != std::string_view::npos
-                               ? '\r'
-                               : '\n';
-  std::vector<Line> lines;
-  int number = 0;
-  std::size_t pos = 0;
-  while (pos <= text.size()) {
-    std::size_t end = text.find(lineEnd, pos);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(pos, end - pos);
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.find_first_not_of(" \t\r,;\"") != std::string_view::npos) lines.push_back({number, line});
-    if (end == text.size()) break;
-    pos = end + 1;
+// The slash order the rows show, or the fault that none fits.
+bool SettleSlashOrder(const text::SlashOrderCheck& check, DateForm dateOrder, PriceFile& file, std::string& error) {
+  if (dateOrder == DateForm::MonthDaySlash || dateOrder == DateForm::DayMonthSlash) {
+    file.dateForm = dateOrder;
+    return true;
   }
-  return lines;
-}
-
-char SeparatorOf(std::string_view line) {
-  int comma = 0, semicolon = 0, tab = 0;
-  bool quoted = false;
-  for (char c : line) {
-    if (c == '"') quoted = !quoted;
-    if (quoted) continue;
-    comma += c == ',';
-    semicolon += c == ';';
-    tab += c == '\t';
+  switch (check.Result()) {
+    case text::SlashOrderCheck::Verdict::NeitherOrder:
+      error = "the dates fit neither month/day/year nor day/month/year (line " + std::to_string(check.DayFirstLine()) +
+              " has a first part above 12, line " + std::to_string(check.MonthFirstLine()) + " a second part above 12)";
+      return false;
+    case text::SlashOrderCheck::Verdict::DayFirst: file.dateForm = DateForm::DayMonthSlash; break;
+    case text::SlashOrderCheck::Verdict::EitherOrder: file.datesAmbiguous = true; break;
+    default: break;
   }
-  if (tab > 0) return '\t';
-  return semicolon > comma ? ';' : ',';
+  return true;
 }
 
 }  // namespace
@@ -186,138 +111,119 @@ const char* DateFormText(DateForm form) {
     case DateForm::DayMonthDots: return "DD.MM.YYYY";
     case DateForm::MonthDaySlash: return "MM/DD/YYYY";
     case DateForm::DayMonthSlash: return "DD/MM/YYYY";
+    case DateForm::MonthName: return "DD-Mon-YYYY";
+    case DateForm::Timestamp: return "Unix time";
     case DateForm::Unknown: break;
   }
   return "unknown";
 }
 
-std::optional<CalendarDate> ReadFileDate(std::string_view field, DateForm form, int currentYear) {
-  std::string_view text = DatePart(field);
-  CalendarDate date;
-  if (form == DateForm::Compact) {
-    if (text.size() != 8 || !AllDigits(text)) return std::nullopt;
-    date = {DigitsValue(text.substr(0, 4)), DigitsValue(text.substr(4, 2)), DigitsValue(text.substr(6, 2))};
-  } else {
-    if (ShapeOf(text) != (form == DateForm::DayMonthSlash ? DateForm::MonthDaySlash : form)) return std::nullopt;
-    char separator = form == DateForm::DayMonthDots ? '.' : form == DateForm::IsoDashes
-                                                                ? (text.find('-') != std::string_view::npos ? '-' : '/')
-                                                                : '/';
-    auto parts = ThreeParts(text, separator);
-    if (!parts) return std::nullopt;
-    const auto& p = *parts;
-    switch (form) {
-      case DateForm::IsoDashes: date = {DigitsValue(p[0]), DigitsValue(p[1]), DigitsValue(p[2])}; break;
-      case DateForm::DayMonthDots:
-      case DateForm::DayMonthSlash: date = {YearOf(p[2], currentYear), DigitsValue(p[1]), DigitsValue(p[0])}; break;
-      case DateForm::MonthDaySlash: date = {YearOf(p[2], currentYear), DigitsValue(p[0]), DigitsValue(p[1])}; break;
-      default: return std::nullopt;
-    }
-  }
-  if (!IsCalendarDate(date)) return std::nullopt;
-  return date;
+std::optional<CalendarDate> ReadFileDate(std::string_view field, DateForm form, int /*currentYear*/) {
+  return DateInForm(text::SplitDateText(field), form);
 }
 
 std::optional<double> ReadFileNumber(std::string_view text, char decimalMark) {
   const char thousands = decimalMark == '.' ? ',' : '.';
-  std::string kept;
-  for (char c : text)
-    if (c != ' ' && c != '\'') kept += c;
+  // The number as strtod reads it, built without a string of its own.
+  char clean[72];
+  std::size_t length = 0;
+  auto put = [&](char c) {
+    if (length + 1 >= sizeof clean) return false;
+    clean[length++] = c;
+    return true;
+  };
   std::size_t i = 0;
-  std::string clean;
-  if (i < kept.size() && (kept[i] == '-' || kept[i] == '+')) clean += kept[i++];
-  if (i < kept.size() && kept[i] == '$') ++i;
+  auto skip = [&] {
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\'')) ++i;
+  };
+  skip();
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) put(text[i++]);
+  skip();
+  if (i < text.size() && text[i] == '$') ++i;
   // The whole part: plain digits, or groups of three after the first.
-  std::string whole;
+  std::size_t wholeDigits = 0;
   std::size_t group = 0;
   bool grouped = false;
-  for (; i < kept.size() && kept[i] != decimalMark; ++i) {
-    char c = kept[i];
+  for (skip(); i < text.size() && text[i] != decimalMark; ++i, skip()) {
+    const char c = text[i];
     if (c >= '0' && c <= '9') {
-      whole += c;
+      if (!put(c)) return std::nullopt;
+      ++wholeDigits;
       ++group;
-    } else if (c == thousands && !whole.empty() && (grouped ? group == 3 : group <= 3)) {
+    } else if (c == thousands && wholeDigits > 0 && (grouped ? group == 3 : group <= 3)) {
       grouped = true;
       group = 0;
     } else {
       return std::nullopt;
     }
   }
-  if (grouped && group != 3) return std::nullopt;
-  std::string fraction;
-  if (i < kept.size()) {  // the decimal mark
-    for (++i; i < kept.size(); ++i) {
-      if (kept[i] < '0' || kept[i] > '9') return std::nullopt;
-      fraction += kept[i];
+  if (i >= text.size() && grouped && group != 3) return std::nullopt;
+  if (i < text.size() && grouped && group != 3) return std::nullopt;
+  if (wholeDigits == 0 && !put('0')) return std::nullopt;
+  if (!put('.')) return std::nullopt;
+  std::size_t fractionDigits = 0;
+  if (i < text.size()) {  // the decimal mark
+    for (++i, skip(); i < text.size(); ++i, skip()) {
+      if (text[i] < '0' || text[i] > '9' || !put(text[i])) return std::nullopt;
+      ++fractionDigits;
     }
   }
-  if (whole.empty() && fraction.empty()) return std::nullopt;
-  clean += (whole.empty() ? "0" : whole) + "." + fraction;
-  // Read as a typed field is read, so the same text gives the same single.
-  return ValueOfText(clean);
+  if (wholeDigits == 0 && fractionDigits == 0) return std::nullopt;
+  clean[length] = '\0';
+  // Read as a typed field is read (number_text's ValueOfText), so the same
+  // text gives the same single.
+  return std::strtod(clean, nullptr);
 }
 
 std::vector<std::string> SplitFields(std::string_view line, char separator) {
+  const text::CsvRecords records = text::ReadCsvRecords(line, separator);
   std::vector<std::string> fields;
-  std::string field;
-  bool quoted = false;
-  bool wasQuoted = false;
-  auto finish = [&] {
-    if (!wasQuoted) {
-      std::size_t first = field.find_first_not_of(" \t");
-      field = first == std::string::npos ? std::string() : field.substr(first, field.find_last_not_of(" \t") - first + 1);
-    }
-    fields.push_back(field);
-    field.clear();
-    wasQuoted = false;
-  };
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    char c = line[i];
-    if (quoted) {
-      if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-        field += '"';
-        ++i;
-      } else if (c == '"') {
-        quoted = false;
-      } else {
-        field += c;
-      }
-    } else if (c == '"' && field.find_first_not_of(" \t") == std::string::npos) {
-      field.clear();
-      quoted = wasQuoted = true;
-    } else if (c == separator) {
-      finish();
-    } else if (!wasQuoted) {
-      field += c;
-    }
+  if (records.empty()) {
+    // A line of empty cells: as many empty fields as it has.
+    fields.assign(static_cast<std::size_t>(std::count(line.begin(), line.end(), separator)) + 1, std::string());
+    return fields;
   }
-  finish();
+  for (const std::string_view f : records.Fields(0)) fields.emplace_back(f);
   return fields;
 }
 
 std::string RefusedSummary(const std::vector<RefusedLine>& refused, std::size_t shown) {
   if (refused.empty()) return "";
+  text::RowFaults faults;
+  for (const RefusedLine& r : refused) faults.Add(r.line, r.kind, r.reason);
   std::string text = std::to_string(refused.size()) + (refused.size() == 1 ? " line cannot" : " lines cannot") +
                      " be read: ";
-  for (std::size_t i = 0; i < refused.size() && i < shown; ++i) {
+  const auto& groups = faults.Groups();
+  for (std::size_t i = 0; i < groups.size() && i < shown; ++i) {
     if (i > 0) text += ", ";
-    text += "line " + std::to_string(refused[i].line) + " (" + refused[i].reason + ")";
+    const text::RowFaults::Group& g = groups[i];
+    if (g.count == 1)
+      text += "line " + std::to_string(g.firstLine) + " (" + g.text + ")";
+    else
+      text += std::to_string(g.count) + " lines (" + g.text + "; first at line " + std::to_string(g.firstLine) + ")";
   }
-  if (refused.size() > shown) text += ", ...";
+  if (groups.size() > shown) text += ", ...";
   return text;
 }
 
-bool ReadPriceFile(std::string_view text, int currentYear, DateForm dateOrder, PriceFile& file, std::string& error) {
+bool ReadPriceFile(std::string_view content, int /*currentYear*/, DateForm dateOrder, PriceFile& file,
+                   std::string& error) {
   file = PriceFile{};
-  const std::vector<Line> lines = LinesOf(text);
-  if (lines.empty()) {
+  const text::CsvRecords records = text::ReadCsvRecords(content);
+  if (records.empty()) {
     error = "the file holds no lines";
     return false;
   }
-  for (std::size_t i = 0; i < lines.size() && i < kPreviewLines; ++i)
-    file.firstLines.emplace_back(lines[i].number, std::string(lines[i].text));
+  if (records.unclosedQuoteLine != 0) {
+    error = "a quote opened on line " + std::to_string(records.unclosedQuoteLine) +
+            " is never closed, so the lines after it would be lost";
+    return false;
+  }
+  for (std::size_t r = 0; r < records.size() && r < kPreviewLines; ++r)
+    file.firstLines.emplace_back(records.Line(r), std::string(records.Text(r)));
 
-  file.separator = SeparatorOf(lines[0].text);
-  const std::vector<std::string> first = SplitFields(lines[0].text, file.separator);
+  file.separator = records.separator;
+  const auto first = records.Fields(0);
   for (std::size_t f = 0; f < first.size(); ++f) {
     std::optional<PriceColumn> column = ColumnNamed(first[f]);
     if (column && file.columns[static_cast<int>(*column)] < 0) {
@@ -334,120 +240,99 @@ bool ReadPriceFile(std::string_view text, int currentYear, DateForm dateOrder, P
         return false;
       }
     }
-    if (lines.size() == 1) {
+    if (records.size() == 1) {
       error = "the file holds its header line and no days";
       return false;
     }
-  } else if (first.size() == 5 && ShapeOf(first[0]) != DateForm::Unknown) {
+  } else if (first.size() == 5 && text::SplitDateText(first[0]).shape != text::DateShape::None) {
     const int classic[kColumnCount] = {0, -1, 1, 2, 3, -1, 4};
     std::copy(std::begin(classic), std::end(classic), file.columns);
     file.fieldCount = 5;
     dataFrom = 0;
   } else {
-    error = "the first line names no columns (Date, High, Low, Close, Volume) and is not a line of the form "
-            "date,high,low,close,volume";
+    error = "the first line names no columns (Date, High, Low, Close, Volume, or their words in German, French, "
+            "Spanish, Italian or Dutch) and is not a line of the form date,high,low,close,volume";
     return false;
   }
 
-  // The date form: that of the first date that has one; the slash order
-  // from the parts above 12.
-  const int dateColumn = file.Column(PriceColumn::Date);
-  bool firstOver12 = false, secondOver12 = false;
-  int firstOver12Line = 0, secondOver12Line = 0;
-  for (std::size_t i = dataFrom; i < lines.size(); ++i) {
-    std::vector<std::string> fields = SplitFields(lines[i].text, file.separator);
-    if (dateColumn >= static_cast<int>(fields.size())) continue;
-    const std::string& field = fields[static_cast<size_t>(dateColumn)];
-    DateForm shape = ShapeOf(field);
-    if (file.dateForm == DateForm::Unknown) file.dateForm = shape;
-    if (shape != DateForm::MonthDaySlash || file.dateForm != DateForm::MonthDaySlash) continue;
-    auto parts = ThreeParts(DatePart(field), '/');
-    if (DigitsValue((*parts)[0]) > 12 && !firstOver12) {
-      firstOver12 = true;
-      firstOver12Line = lines[i].number;
-    }
-    if (DigitsValue((*parts)[1]) > 12 && !secondOver12) {
-      secondOver12 = true;
-      secondOver12Line = lines[i].number;
-    }
+  // Each date is taken apart once. The date form: that of the first date
+  // that has one; the slash order from the parts above 12.
+  const auto dateColumn = static_cast<std::size_t>(file.Column(PriceColumn::Date));
+  std::vector<text::DateParts> dates(records.size());
+  text::SlashOrderCheck slashes;
+  for (std::size_t r = dataFrom; r < records.size(); ++r) {
+    if (dateColumn >= records.FieldCount(r)) continue;
+    dates[r] = text::SplitDateText(records.Field(r, dateColumn));
+    if (file.dateForm == DateForm::Unknown) file.dateForm = FormOf(dates[r], text::SlashOrder::MonthFirst);
+    if (file.dateForm == DateForm::MonthDaySlash) slashes.Note(dates[r], records.Line(r));
   }
   if (file.dateForm == DateForm::Unknown) {
-    error = "no line has a date in a known form (YYYY-MM-DD, YYYYMMDD, DD.MM.YYYY, MM/DD/YYYY or DD/MM/YYYY)";
+    error = "no line has a date in a known form (YYYY-MM-DD, YYYYMMDD, DD.MM.YYYY, MM/DD/YYYY, DD/MM/YYYY, "
+            "a month name as in Dec 28, 2024, or Unix time)";
     return false;
   }
-  if (file.dateForm == DateForm::MonthDaySlash) {
-    if (dateOrder == DateForm::MonthDaySlash || dateOrder == DateForm::DayMonthSlash) {
-      file.dateForm = dateOrder;
-    } else if (firstOver12 && secondOver12) {
-      error = "the dates fit neither month/day/year nor day/month/year (line " + std::to_string(firstOver12Line) +
-              " has a first part above 12, line " + std::to_string(secondOver12Line) + " a second part above 12)";
-      return false;
-    } else if (firstOver12) {
-      file.dateForm = DateForm::DayMonthSlash;
-    } else if (!secondOver12) {
-      file.datesAmbiguous = true;
-    }
-  }
+  if (file.dateForm == DateForm::MonthDaySlash && !SettleSlashOrder(slashes, dateOrder, file, error)) return false;
 
   // The decimal mark: a comma only in files not separated by commas whose
   // prices put a comma last.
   if (file.separator != ',') {
-    for (std::size_t i = dataFrom; i < lines.size() && file.decimalMark == '.'; ++i) {
-      std::vector<std::string> fields = SplitFields(lines[i].text, file.separator);
+    for (std::size_t r = dataFrom; r < records.size() && file.decimalMark == '.'; ++r) {
       for (PriceColumn c : {PriceColumn::High, PriceColumn::Low, PriceColumn::Close}) {
-        int f = file.Column(c);
-        if (f < 0 || f >= static_cast<int>(fields.size())) continue;
-        const std::string& v = fields[static_cast<size_t>(f)];
-        std::size_t comma = v.rfind(',');
-        if (comma != std::string::npos && (v.rfind('.') == std::string::npos || v.rfind('.') < comma))
+        const int f = file.Column(c);
+        if (f < 0) continue;
+        const std::string_view v = records.Field(r, static_cast<std::size_t>(f));
+        const std::size_t comma = v.rfind(',');
+        if (comma != std::string_view::npos && (v.rfind('.') == std::string_view::npos || v.rfind('.') < comma))
           file.decimalMark = ',';
       }
     }
   }
 
-  for (std::size_t i = dataFrom; i < lines.size(); ++i) {
-    const Line& line = lines[i];
-    std::vector<std::string> fields = SplitFields(line.text, file.separator);
-    auto refuse = [&](std::string reason) { file.refused.push_back({line.number, Shown(line.text), std::move(reason)}); };
-    auto field = [&](PriceColumn c) -> const std::string* {
-      int f = file.Column(c);
-      return f >= 0 && f < static_cast<int>(fields.size()) ? &fields[static_cast<size_t>(f)] : nullptr;
+  file.rows.reserve(records.size() - dataFrom);
+  for (std::size_t r = dataFrom; r < records.size(); ++r) {
+    const int lineNumber = records.Line(r);
+    auto refuse = [&](const char* kind, std::string reason) {
+      file.refused.push_back({lineNumber, Shown(records.Text(r)), std::move(reason), kind});
     };
-    const std::string* dateField = field(PriceColumn::Date);
+    auto field = [&](PriceColumn c) -> std::optional<std::string_view> {
+      const int f = file.Column(c);
+      if (f < 0 || static_cast<std::size_t>(f) >= records.FieldCount(r)) return std::nullopt;
+      return records.Field(r, static_cast<std::size_t>(f));
+    };
+    const std::optional<std::string_view> dateField = field(PriceColumn::Date);
     if (!dateField) {
-      refuse("it has no date");
+      refuse("nodate", "it has no date");
       continue;
     }
-    std::optional<CalendarDate> date = ReadFileDate(*dateField, file.dateForm, currentYear);
+    std::optional<CalendarDate> date = DateInForm(dates[r], file.dateForm);
     if (!date) {
-      refuse("\"" + Shown(*dateField) + "\" is no date of the form " + DateFormText(file.dateForm));
+      refuse("date", "\"" + Shown(*dateField) + "\" is no date of the form " + DateFormText(file.dateForm));
       continue;
     }
     PriceRow row;
-    row.line = line.number;
+    row.line = lineNumber;
     row.date = *date;
     bool readable = true;
-    auto price = [&](PriceColumn c, std::optional<double>& out) {
+    auto price = [&](PriceColumn c, const char* word, std::optional<double>& out) {
       if (!readable || !file.Has(c)) return;
-      const std::string* f = field(c);
+      const std::optional<std::string_view> f = field(c);
       out = f ? ReadFileNumber(*f, file.decimalMark) : std::nullopt;
       if (!out) {
-        refuse(std::string("the ") + Lowered(ColumnName(c)) + " \"" + (f ? Shown(*f) : std::string()) +
-               "\" is no number");
+        refuse(word, std::string("the ") + word + " \"" + (f ? Shown(*f) : std::string()) + "\" is no number");
         readable = false;
       }
     };
     std::optional<double> close;
-    price(PriceColumn::Close, close);
-    price(PriceColumn::High, row.high);
-    price(PriceColumn::Low, row.low);
+    price(PriceColumn::Close, "close", close);
+    price(PriceColumn::High, "high", row.high);
+    price(PriceColumn::Low, "low", row.low);
     if (!readable) continue;
     row.close = *close;
     if (file.Has(PriceColumn::Volume)) {
-      const std::string* f = field(PriceColumn::Volume);
+      const std::optional<std::string_view> f = field(PriceColumn::Volume);
       std::optional<double> volume = f ? ReadVolume(*f, file.decimalMark) : std::optional<double>(0.0);
       if (!volume) {
-        refuse("the volume \"" + Shown(*f) + "\" is no number of shares");
+        refuse("volume", "the volume \"" + Shown(*f) + "\" is no number of shares");
         continue;
       }
       row.volume = *volume;

@@ -2,15 +2,20 @@
 // Reading a price file as brokers and price sites give it:
 //
 //   - a header naming Date, Open, High, Low, Close, Adj Close and Volume in
-//     any order and case (Open and Adj Close are recognised, not used), or
-//     no header and the classic line date,high,low,close,volume;
-//   - fields separated by commas, semicolons or tabs, maybe quoted;
+//     any order and case, in English, German, French, Spanish, Italian or
+//     Dutch (kits/text/header_words.h: "Datum;Eroeffnung;Hoch;Tief;Schluss;
+//     Volumen"; Open and Adj Close are recognised, not used), or no header
+//     and the classic line date,high,low,close,volume;
+//   - the records of kits/text/csv_records.h: fields separated by commas,
+//     semicolons or tabs, maybe quoted (also over line ends);
 //   - prices with a decimal point, or a decimal comma in files separated by
 //     semicolons or tabs; thousands marks in groups of three (in volumes
 //     above all);
-//   - dates as YYYY-MM-DD, YYYYMMDD, DD.MM.YYYY, MM/DD/YYYY or MM/DD/YY,
-//     and DD/MM/YYYY or DD/MM/YY: a file whose dates fit both slash orders
-//     is ambiguous and the caller says which it is.
+//   - dates in every form of kits/text/date_text.h: YYYY-MM-DD, YYYYMMDD,
+//     DD.MM.YYYY, month names ("Dec 28, 2024", "28 Dec 2024", "28-Dec-2024"),
+//     Unix time, MM/DD/YYYY or MM/DD/YY, and DD/MM/YYYY or DD/MM/YY: a file
+//     whose dates fit both slash orders is ambiguous and the caller says
+//     which it is.
 //
 // A line that cannot be read is refused with its number and the reason;
 // nothing in it is guessed.
@@ -35,15 +40,18 @@ enum class DateForm {
   DayMonthDots,    // DD.MM.YYYY
   MonthDaySlash,   // MM/DD/YYYY or MM/DD/YY
   DayMonthSlash,   // DD/MM/YYYY or DD/MM/YY
+  MonthName,       // Dec 28, 2024 / 28 Dec 2024 / 28-Dec-2024
+  Timestamp,       // Unix time, seconds or milliseconds
 };
 
-// "YYYY-MM-DD", "YYYYMMDD", "DD.MM.YYYY", "MM/DD/YYYY", "DD/MM/YYYY".
+// "YYYY-MM-DD", "YYYYMMDD", "DD.MM.YYYY", "MM/DD/YYYY", "DD/MM/YYYY",
+// "DD-Mon-YYYY", "Unix time".
 const char* DateFormText(DateForm form);
 
 // A date of a price file in the given form (a time of day after it, as in
 // "2024-01-05 00:00:00" or "2024-01-05T00:00", is passed over); nothing
-// when it is not one or not a real day. Two-digit years are placed as the
-// stock files place them.
+// when it is not one or not a real day. Two-digit years are placed by the
+// suite's one rule (text::FullYear); `currentYear` is not needed for it.
 std::optional<CalendarDate> ReadFileDate(std::string_view text, DateForm form, int currentYear);
 
 // A number of a price file: blanks and a leading "$" are passed over, then
@@ -54,7 +62,7 @@ std::optional<double> ReadFileNumber(std::string_view text, char decimalMark);
 
 // The fields of one line: separated by `separator`, a field in double quotes
 // may hold the separator (a doubled quote inside stands for one); blanks
-// around fields are dropped.
+// around fields are dropped (the CSV records of kits/text).
 std::vector<std::string> SplitFields(std::string_view line, char separator);
 
 struct PriceRow {
@@ -69,6 +77,7 @@ struct RefusedLine {
   int line = 0;
   std::string text;    // the line as it stands (cut short for showing)
   std::string reason;  // "the date ... is no date", ...
+  std::string kind;    // "date", "close", ...: the same fault on many lines is said once
 };
 
 struct PriceFile {
@@ -99,7 +108,10 @@ struct PriceFile {
 bool ReadPriceFile(std::string_view text, int currentYear, DateForm dateOrder, PriceFile& file, std::string& error);
 
 // The refused lines as a sentence: "2 lines cannot be read: line 1 (the
-// date "x" is no date), line 9 (...)", the first `shown` of them named.
+// date "x" is no date), line 9 (...)", the first `shown` kinds of fault
+// named; a fault repeated on many lines is named once with its count and
+// first line: "150 lines cannot be read: 150 lines (the date "x" is no date
+// of the form YYYY-MM-DD; first at line 2)".
 std::string RefusedSummary(const std::vector<RefusedLine>& refused, std::size_t shown = 3);
 
 }  // namespace stock

@@ -37,18 +37,6 @@ std::optional<Parts> SplitDate(std::string_view text) {
 
 }  // namespace
 
-int LongestDay(int month) {
-  switch (month) {
-    case 4: case 6: case 9: case 11: return 30;
-    case 2: return 29;
-    default: return 31;
-  }
-}
-
-bool IsCalendarDate(const CalendarDate& d) { return text::IsRealDate({d.year, d.month, d.day}); }
-
-int FullYear(int twoDigitYear, int /*currentYear*/) { return text::FullYear(twoDigitYear); }
-
 std::string TradingDateText(const CalendarDate& date) {
   char text[16];
   std::snprintf(text, sizeof text, "%02d/%02d/%02d", date.month % 100, date.day % 100, date.year % 100);
@@ -60,12 +48,12 @@ bool TradingDateAcceptable(std::string_view text) {
   return p && p->month >= 1 && p->month <= 12 && p->day >= 1 && p->day <= LongestDay(p->month);
 }
 
-std::optional<CalendarDate> ReadTradingDate(std::string_view text, int currentYear) {
+std::optional<CalendarDate> ReadTradingDate(std::string_view text, int /*currentYear*/) {
   std::string kept = TrimRight(text);
   std::optional<Parts> p = SplitDate(kept.size() < 8 ? kept + std::string(8 - kept.size(), ' ') : kept);
   if (!p) return std::nullopt;
-  CalendarDate date{FullYear(p->year, currentYear), p->month, p->day};
-  if (!IsCalendarDate(date)) return std::nullopt;
+  CalendarDate date{text::FullYear(p->year), p->month, p->day};
+  if (!text::IsRealDate(date)) return std::nullopt;
   return date;
 }
 

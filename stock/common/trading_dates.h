@@ -8,23 +8,15 @@
 #include <string>
 #include <string_view>
 
+#include "kits/text/calendar_date.h"
+
 namespace stock {
 
-struct CalendarDate {
-  int year = 0;   // four digits
-  int month = 0;  // 1..12
-  int day = 0;    // 1..31
-  auto operator<=>(const CalendarDate&) const = default;
-};
-
-// The longest day the month can have (29 in February: the year is not
-// known to be a leap year or not); 31 for a month outside 1..12.
-int LongestDay(int month);
-// True for a day that exists in that year's calendar.
-bool IsCalendarDate(const CalendarDate& date);
-
-// The full year of a two-digit year, from the current year.
-int FullYear(int twoDigitYear, int currentYear);
+// The suite's calendar day (kits/text), the same for both sides.
+using CalendarDate = text::CalendarDate;
+// The longest day a month can have (29 in February: the year is not known
+// to be a leap year or not); 31 for a month outside 1..12.
+using text::LongestDay;
 
 // The date text of the files: two-digit month, day and year joined by "/".
 std::string TradingDateText(const CalendarDate& date);

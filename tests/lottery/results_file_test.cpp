@@ -6,7 +6,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "lottery/common/csv_records.h"
 #include "lottery/common/draw_date.h"
 #include "lottery/common/results_file.h"
 
@@ -17,6 +16,9 @@ const LotteryShape kPowerBall{6, true, 69};  // five of 69 and a power ball
 const LotteryShape kSixOf49{6, false, 49};
 const LotteryShape kSevenOf40{7, false, 40};
 const DrawDate kToday{2026, 12, 20};
+constexpr const char* kNoDateColumn =
+    "no column on its first line names the draw date (such as \"Draw Date\"), and its rows are not of the form "
+    "GAME,MONTH,DAY,YEAR,N1,...,BALL read without names";
 
 std::vector<int> Numbers(const ResultsRow& row, const LotteryShape& shape) {
   return std::vector<int>(row.numbers.begin() + 1, row.numbers.begin() + 1 + shape.drawSize);
@@ -166,27 +168,25 @@ TEST(ResultsFile, FilesThatCannotBeReadAtAll) {
       {"", "it is empty"},
       {"\r\n\r\n", "it is empty"},
       {"Draw Date,Winning Numbers,Mega Ball\n", "it names its columns but holds no drawings"},
-      {"Numbers,Mega Ball\n1 2 3 4 5,6\n", "no column on its first line names the draw date (such as \"Draw Date\")"},
+      {"Numbers,Mega Ball\n1 2 3 4 5,6\n", kNoDateColumn},
       {"10/07/2015,18|30|40|48|52,9\n10/10/2015,1|2|3|4|5,9\n", "its first line holds a drawing, not the names of the columns"},
       {"Draw Date,Jackpot\n01/02/2020,$40 Million\n", "no column holds the drawn numbers"},
-      {"Draw Date,Numbers,Bonus,Extra\n01/02/2020,1 2 3 4 5,6,7\n", "2 columns could be the extra ball; a lottery draws one"},
-      {"Draw Date,Numbers,Ball\n05/01/2020,1 2 3 4 5,6\n13/01/2020,1 2 3 4 5,6\n",
-       "its dates put the day first (line 3); only month/day/year, month/day/two-digit year and year-month-day are read"},
+      {"Draw Date,Numbers,Bonus,Extra\n01/02/2020,1 2 3 4 5,6,7\n",
+       "it holds 5 numbers (1 to 5) and 2 extra balls (1 to 7) a drawing, drawn from two ranges, which a lottery file "
+       "cannot keep; a lottery of 5 of 5 takes its main numbers"},
+      // A first part above 12 and a second part above 12: no order reads every row.
+      {"Draw Date,Numbers,Ball\n01/25/2020,1 2 3 4 5,6\n13/01/2020,1 2 3 4 5,6\n",
+       "its dates fit neither month/day/year nor day/month/year (line 3 has a first part above 12, line 2 a second "
+       "part above 12)"},
       {"Draw Date,Numbers,Cash\n01/02/2020,1 2 3 4 5,6\n",
        "no column holds the power ball (5 numbers a row); one named like \"Powerball\", \"Mega Ball\", \"Bonus\" or "
        "\"Extra\" is taken for it"},
       {"Draw Date,Numbers,Ball\n01/02/2020,\"1 2 3 4 5,6\n01/03/2020,1 2 3 4 5,6\n",
        "a quote opened on line 2 is never closed"},
-      {std::string("\x7F" "ELF\x02\x01\x01\0\0\0\n\x03\0>\0", 16), "no column on its first line names the draw date (such as \"Draw Date\")"},
+      {std::string("\x7F" "ELF\x02\x01\x01\0\0\0\n\x03\0>\0", 16), kNoDateColumn},
   };
   for (const Case& c : cases) EXPECT_EQ(ReadResultsFile(c.text, kPowerBall, kToday).fault, c.fault) << c.text;
 
-  // A day above the 12th read month first settles the order: a first part
-  // above 12 elsewhere is then one unreadable row, not a day-first file.
-  const ResultsFile mixed =
-      ReadResultsFile("Draw Date,Numbers,Ball\n01/25/2020,1 2 3 4 5,6\n13/01/2020,1 2 3 4 5,6\n", kPowerBall, kToday);
-  EXPECT_EQ(mixed.fault, "");
-  EXPECT_EQ(mixed.rows[1].refusal, "the date \"13/01/2020\" cannot be read");
 }
 
 TEST(ResultsFile, SharedRealFilesReadWithoutARefusal) {
@@ -244,16 +244,6 @@ TEST(DrawDate, FormsOfResultsFilesAndOfLotteryFiles) {
   }
   EXPECT_EQ(StoredDateText({2026, 8, 5}), "08/05/26");
   EXPECT_EQ(FullDateText({1991, 1, 5}), "01/05/1991");
-}
-
-TEST(CsvRecords, QuotesSeparatorsAndLineNumbers) {
-  const auto records = SplitCsv("a;\"b;c\";\"say \"\"hi\"\"\"\r\n\r\n  x ; \"two\nlines\" ;z\rlast");
-  ASSERT_EQ(records.size(), 3u);
-  EXPECT_EQ(records[0].fields, (std::vector<std::string>{"a", "b;c", "say \"hi\""}));
-  EXPECT_EQ(records[1].line, 3);
-  EXPECT_EQ(records[1].fields, (std::vector<std::string>{"x", "two\nlines", "z"}));
-  EXPECT_EQ(records[2].line, 5);
-  EXPECT_EQ(records[2].fields, (std::vector<std::string>{"last"}));
 }
 
 }  // namespace

@@ -167,7 +167,7 @@ TEST(PriceFileShapes, NoPriceFileAtAll) {
       {"a header and nothing else", "Date,High,Low,Close,Volume\r\n,,,,\r\n\r\n", "its header line and no days"},
       {"no date column", "Close,Volume\n1,2\n", "no Date column"},
       {"garbage", "\x01\x02 hello world\nmore garbage\n", "names no columns"},
-      {"no date in a known form", "Date,Close\nJan 5 2024,10\n", "no line has a date"},
+      {"no date in a known form", "Date,Close\nJan 2024,10\nQ1 2024,11\n", "no line has a date"},
       {"both slash orders", "Date,Close\n13/01/2024,1\n01/13/2024,2\n", "fit neither"},
       {"four fields headerless", "2024-01-05,1,2,3\n", "names no columns"},
   };
@@ -201,8 +201,14 @@ TEST(PriceFileShapes, LinesThatCannotBeReadAreRefusedWithTheirNumbers) {
   EXPECT_EQ(lines, (std::vector<int>{4, 5, 6, 8, 10}));
   EXPECT_NE(file.refused[0].reason.find("\"null\" is no number"), std::string::npos) << file.refused[0].reason;
   EXPECT_NE(file.refused[1].reason.find("is no date"), std::string::npos) << file.refused[1].reason;
-  EXPECT_EQ(RefusedSummary(file.refused, 2).substr(0, 39), "5 lines cannot be read: line 4 (the clo");
-  EXPECT_NE(RefusedSummary(file.refused, 2).find(", ..."), std::string::npos);
+  // The same fault on several lines is named once, with its first line.
+  EXPECT_EQ(RefusedSummary(file.refused, 2),
+            "5 lines cannot be read: 2 lines (the close \"null\" is no number; first at line 4), "
+            "2 lines (\"2024-13-01\" is no date of the form YYYY-MM-DD; first at line 5), ...");
+  EXPECT_EQ(RefusedSummary(file.refused),
+            "5 lines cannot be read: 2 lines (the close \"null\" is no number; first at line 4), "
+            "2 lines (\"2024-13-01\" is no date of the form YYYY-MM-DD; first at line 5), "
+            "line 8 (the volume \"-5\" is no number of shares)");
   EXPECT_EQ(file.firstLines.size(), 5u);
   EXPECT_EQ(file.firstLines[2].first, 4);  // blank lines are passed over
 }

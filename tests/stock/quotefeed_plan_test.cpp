@@ -257,7 +257,7 @@ TEST(ImportPlan, AFileOfSeveralYearsKeepsTheLast100DaysAsThatManyPostingsWould) 
                         TradingDateText(date), error))
         << error;
     ++date.day;
-    if (!IsCalendarDate(date)) date = {date.year, date.month + 1, 1};
+    if (!text::IsRealDate(date)) date = {date.year, date.month + 1, 1};
   }
   db.Close();
   dir.Write("e/prices.csv", csv);
@@ -304,7 +304,7 @@ TEST(ImportPlan, AStockHoldingOnlyTheDayItWasAddedTakesItsHistoryFromTheFile) {
     Row row{date, text(close + 0.5), text(close - 0.5), text(close), std::to_string(1000 + i)};
     (i < 120 ? before : after).push_back(row);
     ++date.day;
-    if (!IsCalendarDate(date)) date = {date.year, date.month + 1, 1};
+    if (!text::IsRealDate(date)) date = {date.year, date.month + 1, 1};
     if (i == 119) date = {2020, 6, 2};
   }
   const DayEntry added{EntryValue(text(close + 0.4)), EntryValue(text(close - 0.6)), EntryValue(text(close - 0.1)),

@@ -1,0 +1,132 @@
+#include "kits/text/csv_records.h"
+
+#include "kits/text/trim.h"
+
+namespace text {
+namespace {
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  return text;
+}
+
+bool LineEnd(char c) { return c == '\n' || c == '\r'; }
+
+}  // namespace
+
+char CsvSeparator(std::string_view text) {
+  text = WithoutByteOrderMark(text);
+  int comma = 0, semicolon = 0, tab = 0;
+  int trailingTabs = 0;  // tabs since the last character that is not a blank
+  bool quoted = false;
+  for (const char c : text) {
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    if (LineEnd(c)) break;
+    comma += c == ',';
+    semicolon += c == ';';
+    if (c == '\t') {
+      ++tab;
+      ++trailingTabs;
+    } else if (c != ' ') {
+      trailingTabs = 0;
+    }
+  }
+  tab -= trailingTabs;
+  if (tab > 0 && tab >= comma && tab >= semicolon) return '\t';
+  if (semicolon > 0 && semicolon >= comma) return ';';
+  return ',';
+}
+
+CsvRecords ReadCsvRecords(std::string_view whole, char separatorGiven) {
+  const std::string_view text = WithoutByteOrderMark(whole);
+  CsvRecords out;
+  const char separator = out.separator = separatorGiven != 0 ? separatorGiven : CsvSeparator(text);
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+  int line = 1;
+  // Passes over one line end at i (CR LF counts once).
+  auto passLineEnd = [&] {
+    if (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
+    ++i;
+    ++line;
+  };
+  while (i < n) {
+    CsvRecords::Record record;
+    record.line = line;
+    record.first = static_cast<std::uint32_t>(out.cells_.size());
+    const std::size_t recordStart = i;
+    bool anyText = false;
+    // One field per turn, until the line ends outside quotes.
+    for (;;) {
+      std::size_t at = i;
+      while (at < n && IsBlank(text[at]) && text[at] != separator) ++at;
+      std::string_view field;
+      if (at < n && text[at] == '"') {
+        const int openLine = line;
+        std::size_t from = at + 1;
+        std::size_t end = from;
+        bool doubled = false;
+        bool closed = false;
+        while (end < n) {
+          if (text[end] == '"') {
+            if (end + 1 < n && text[end + 1] == '"') {
+              doubled = true;
+              end += 2;
+              continue;
+            }
+            closed = true;
+            break;
+          }
+          if (text[end] == '\n' || (text[end] == '\r' && (end + 1 >= n || text[end + 1] != '\n'))) ++line;
+          ++end;
+        }
+        field = text.substr(from, end - from);
+        if (!closed) out.unclosedQuoteLine = openLine;
+        i = closed ? end + 1 : end;
+        // Text after the closing quote belongs to the field (blanks aside).
+        std::size_t tail = i;
+        while (tail < n && text[tail] != separator && !LineEnd(text[tail])) ++tail;
+        const std::string_view after = Trimmed(text.substr(i, tail - i));
+        if (doubled || !after.empty()) {
+          std::string copy;
+          copy.reserve(field.size() + after.size());
+          for (std::size_t k = 0; k < field.size(); ++k) {
+            copy += field[k];
+            if (field[k] == '"' && k + 1 < field.size() && field[k + 1] == '"') ++k;
+          }
+          copy += after;
+          out.copies_.push_back(std::move(copy));
+          field = out.copies_.back();
+        }
+        field = Trimmed(field);
+        i = tail;
+      } else {
+        std::size_t end = i;
+        while (end < n && text[end] != separator && !LineEnd(text[end])) ++end;
+        field = Trimmed(text.substr(i, end - i));
+        i = end;
+      }
+      // A cell of separators and blanks only is empty too: a spreadsheet
+      // saved with another separator leaves ";;" rows in a comma file.
+      if (field.find_first_not_of(",;\t ") != std::string_view::npos) anyText = true;
+      out.cells_.push_back(field);
+      if (i < n && text[i] == separator) {
+        ++i;
+        continue;
+      }
+      break;
+    }
+    record.text = text.substr(recordStart, i - recordStart);
+    if (i < n) passLineEnd();
+    record.count = static_cast<std::uint32_t>(out.cells_.size() - record.first);
+    if (anyText) {
+      out.records_.push_back(record);
+    } else {
+      out.cells_.resize(record.first);
+    }
+  }
+  return out;
+}
+
+}  // namespace text
