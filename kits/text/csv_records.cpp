@@ -87,7 +87,7 @@ CsvRecords ReadCsvRecords(std::string_view whole, char separatorGiven) {
         // Text after the closing quote belongs to the field (blanks aside).
         std::size_t tail = i;
         while (tail < n && text[tail] != separator && !LineEnd(text[tail])) ++tail;
-        const std::string_view after = Trimmed(text.substr(i, tail - i));
+        const std::string_view after = TrimmedRight(text.substr(i, tail - i));
         if (doubled || !after.empty()) {
           std::string copy;
           copy.reserve(field.size() + after.size());
