@@ -370,6 +370,16 @@ TEST(RemakerCommand, ImportsIntoANamedLotteryOfTheDataFolderOrSaysWhyNot) {
     }
   }
 
+  // A fault on every row is one line with its count, others stay apart.
+  std::string many = "Draw Date,Numbers,Powerball\n";
+  for (int row = 0; row < 150; ++row) many += "30-Dec-2026,1 2 3 4 5,6\n";
+  dir.Write("many.csv", many + "2024-12-28,1 2 3 4 5,44\n");
+  const CommandOutcome repeated = RunImportCommand("data", "PB", "many.csv", {2026, 12, 20});
+  EXPECT_EQ(repeated.errors, (std::vector<std::string>{
+                                 "many.csv 150 rows: the date 12/30/2026 is after today (first at line 2)",
+                                 "many.csv line 152: the power ball 44 is outside 1 to 39",
+                                 "many.csv: none of its 151 rows can be used; nothing was written"}));
+
   // While another program holds the folder, nothing is written.
   dir.Write("data/lotto/PB.LOT", start);
   dos::FolderLock held;

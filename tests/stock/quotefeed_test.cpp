@@ -275,6 +275,11 @@ TEST(QuotefeedCommand, ImportsWithoutATerminalAndSaysWhyWhenItDoesNot) {
       {"a 5% change, --yes", {".", "BETA", "p.csv", "--yes"}, "Date,Close\n1992-03-16,5.5\n", 0, "1 day posted"},
       {"another stock's prices", {".", "ACME", "p.csv"}, "Date,High,Low,Close\n1992-03-15,30,20,25\n", 1,
        "is it the file of another stock, or of prices split since"},
+      {"a German broker's export", {".", "BETA", "p.csv"}, "Datum;Er\xC3\xB6" "ffnung;Hoch;Tief;Schluss;Volumen\n"
+       "16.03.1992;5,10;5,20;5,00;5,12;1.000\n", 0, "1 day posted (03/16/1992)"},
+      {"a fault on every line, said once", {".", "BETA", "p.csv"},
+       "Date,Close\n\"Mar 16, 1992\",5.12\nMar 32 1992,5\nMar 33 1992,5\nMar 34 1992,5\n", 0,
+       "3 lines cannot be read: 3 lines (\"Mar 32 1992\" is no date of the form DD-Mon-YYYY; first at line 3)\n"},
       {"too few arguments", {".", "ACME"}, "", 1, "usage: quotefeed DATADIR STOCKNAME FILE"},
       {"an unknown option", {".", "ACME", "p.csv", "--force"}, "", 1, "unknown option --force"},
   };
