@@ -13,6 +13,7 @@
 #include "kits/codepage/cp437.h"
 #include "kits/dos/folder_lock.h"
 #include "kits/graphics/png_writer.h"
+#include "kits/text/trim.h"
 #include "stock/common/stock_files.h"
 #include "stock/chart/stock_chart.h"
 
@@ -21,12 +22,6 @@ namespace {
 bool IsFile(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-std::string Trim(std::string_view s) {
-  const auto first = s.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
 }
 
 }  // namespace
@@ -43,7 +38,7 @@ int main(int argc, char** argv) {
   }
   std::string folder = argv[1];
   if (!IsFile(folder + "/stock.idx") && IsFile(folder + "/stock/stock.idx")) folder += "/stock";
-  const std::string wanted = Trim(argv[2]);
+  const std::string wanted = std::string(text::Trimmed(argv[2]));
 
   // A reader: a shared lock, so no writer changes the files meanwhile, and
   // an interrupted change is left for the writer to undo.
@@ -90,7 +85,7 @@ int main(int argc, char** argv) {
   }
   if (labels) {
     for (const gfx::TextLabel& label : frame.Labels()) {
-      const std::string text = Trim(label.text);
+      const std::string text = std::string(text::Trimmed(label.text));
       if (!text.empty()) std::printf("%s\n", codepage::Cp437TextToUtf8(text).c_str());
     }
   }

@@ -9,6 +9,7 @@
 #include "kits/dos/date_text.h"
 #include "kits/dos/dos.h"
 #include "kits/graphics/draw_macro.h"
+#include "kits/text/trim.h"
 
 namespace stock {
 
@@ -41,13 +42,6 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
   std::int64_t q = a / b;
   if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
   return q;
-}
-
-std::string_view Trimmed(std::string_view s) {
-  const auto first = s.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const auto last = s.find_last_not_of(' ');
-  return s.substr(first, last - first + 1);
 }
 
 FixedAmount Price(float value) {
@@ -206,7 +200,7 @@ ChartResult DrawStockChart(gfx::Framebuffer& frame, const std::string& name, con
   result.scale = scale;
 
   frame.Clear(gfx::kBlack);
-  const std::string_view title = Trimmed(name);
+  const std::string_view title = text::Trimmed(name);
   frame.Frame(1, 1, gfx::kTextColumns, gfx::kTextLines, gfx::kWhite, title);
 
   // Price grid, bottom up.

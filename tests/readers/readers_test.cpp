@@ -68,11 +68,13 @@ TEST(BothReaders, ThePublishedShapesGiveTheSameDays) {
     const lottery::ResultsFile drawings = lottery::ReadResultsFile(results, kPowerBall, kToday);
     stock::PriceFile file;
     std::string error;
-    ASSERT_EQ(drawings.fault, "") << s.what;
-    ASSERT_TRUE(stock::ReadPriceFile(prices, 2026, stock::DateForm::Unknown, file, error)) << s.what << ": " << error;
-    ASSERT_EQ(drawings.rows.size(), s.days.size()) << s.what;
-    ASSERT_EQ(file.rows.size(), s.days.size()) << s.what << ": " << stock::RefusedSummary(file.refused);
+    // Each shape is checked on its own: one that fails does not hide the others.
+    EXPECT_EQ(drawings.fault, "") << s.what;
+    EXPECT_TRUE(stock::ReadPriceFile(prices, 2026, stock::DateForm::Unknown, file, error)) << s.what << ": " << error;
+    EXPECT_EQ(drawings.rows.size(), s.days.size()) << s.what;
+    EXPECT_EQ(file.rows.size(), s.days.size()) << s.what << ": " << stock::RefusedSummary(file.refused);
     EXPECT_EQ(file.separator, s.separator) << s.what;
+    if (drawings.rows.size() != s.days.size() || file.rows.size() != s.days.size()) continue;
     for (std::size_t i = 0; i < s.days.size(); ++i) {
       EXPECT_EQ(drawings.rows[i].refusal, "") << s.what;
       EXPECT_EQ(drawings.rows[i].date, s.days[i]) << s.what << " results row " << i;
@@ -99,6 +101,7 @@ TEST(BothReaders, AQuotedFieldOverTwoLines) {
   EXPECT_EQ(drawings.rows[1].line, 4);
   EXPECT_EQ(file.rows[1].line, 4);
   EXPECT_EQ(file.rows[1].close, 11);
+  EXPECT_TRUE(file.refused.empty()) << stock::RefusedSummary(file.refused);
 }
 
 }  // namespace
