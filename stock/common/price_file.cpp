@@ -309,6 +309,15 @@ bool ReadPriceFile(std::string_view content, int /*currentYear*/, DateForm dateO
       refuse("date", "\"" + Shown(*dateField) + "\" is no date of the form " + DateFormText(file.dateForm));
       continue;
     }
+    // The stock files keep two-digit years: a day outside 1969 to 2068
+    // would be stored as a day of the other century.
+    if (!text::TwoDigitYearHolds(date->year)) {
+      refuse("century", "the date " + std::to_string(date->year) + "-" + (date->month < 10 ? "0" : "") +
+                            std::to_string(date->month) + "-" + (date->day < 10 ? "0" : "") + std::to_string(date->day) +
+                            " is outside " + std::to_string(text::FirstTwoDigitYear) + " to " +
+                            std::to_string(text::LastTwoDigitYear) + ", the years the stock files keep");
+      continue;
+    }
     PriceRow row;
     row.line = lineNumber;
     row.date = *date;

@@ -18,7 +18,8 @@
 //     which it is.
 //
 // A line that cannot be read is refused with its number and the reason;
-// nothing in it is guessed.
+// nothing in it is guessed. A day outside 1969 to 2068, which the stock
+// files' two-digit years would give back in the other century, is refused.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -98,6 +98,27 @@ TEST(PriceExports, AFaultOnEveryLineIsSaidOnce) {
             "line 152 (the close \"x\" is no number)");
 }
 
+// Two-digit years keep 1969 to 2068: a day outside would come back in the
+// other century, so neither reader takes it.
+TEST(BothReadersRefuse, DaysTheFilesCannotKeep) {
+  stock::PriceFile file;
+  std::string error;
+  ASSERT_TRUE(stock::ReadPriceFile("Date,Close\n1968-12-31,1\n1969-01-02,2\n2068-12-31,3\n2069-01-02,4\n", 2026,
+                                   stock::DateForm::Unknown, file, error))
+      << error;
+  ASSERT_EQ(file.rows.size(), 2u);
+  EXPECT_EQ(file.rows[0].close, 2);
+  EXPECT_EQ(file.rows[1].close, 3);
+  EXPECT_EQ(stock::RefusedSummary(file.refused),
+            "2 lines cannot be read: 2 lines (the date 1968-12-31 is outside 1969 to 2068, the years the stock files "
+            "keep; first at line 2)");
+  const lottery::ResultsFile drawings = lottery::ReadResultsFile(
+      "Draw Date,Winning Numbers,Powerball\n12/31/1968,1 2 3 4 5,6\n01/02/1969,1 2 3 4 5,6\n", {6, true, 69}, kToday);
+  ASSERT_EQ(drawings.rows.size(), 2u);
+  EXPECT_EQ(drawings.rows[0].refusal, "the date 12/31/1968 is before 1969, which a lottery file cannot keep");
+  EXPECT_EQ(drawings.rows[1].refusal, "");
+}
+
 const lottery::LotteryShape kSixOf49{6, false, 49};
 const lottery::LotteryShape kFiveOf50{5, false, 50};
 const lottery::LotteryShape kSevenOf50{7, false, 50};
