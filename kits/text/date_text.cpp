@@ -221,8 +221,8 @@ void SlashOrderCheck::Note(const DateParts& parts, int line) {
   const bool firstFits = parts.first >= 1 && parts.first <= 12;
   const bool secondFits = parts.second >= 1 && parts.second <= 12;
   // A part that could be a day (13 to 31) where the other could be a month.
-  if (!firstFits && parts.first <= 31 && secondFits && dayFirstLine_ == 0) dayFirstLine_ = line;
-  if (!secondFits && parts.second <= 31 && firstFits && monthFirstLine_ == 0) monthFirstLine_ = line;
+  if (parts.first >= 13 && parts.first <= 31 && secondFits && dayFirstLine_ == 0) dayFirstLine_ = line;
+  if (parts.second >= 13 && parts.second <= 31 && firstFits && monthFirstLine_ == 0) monthFirstLine_ = line;
 }
 
 SlashOrderCheck::Verdict SlashOrderCheck::Result() const {

@@ -408,14 +408,10 @@ ResultsFile ReadResultsFile(std::string_view content, const LotteryShape& shape,
       dates[r] = text::SplitDateText(records.Field(r, dateColumn));
       order.Note(dates[r], records.Line(r));
     }
-  switch (order.Result()) {
-    case text::SlashOrderCheck::Verdict::NeitherOrder:
-      file.fault = "its dates fit neither month/day/year nor day/month/year (line " + std::to_string(order.DayFirstLine()) +
-                   " has a first part above 12, line " + std::to_string(order.MonthFirstLine()) + " a second part above 12)";
-      return file;
-    case text::SlashOrderCheck::Verdict::DayFirst: file.dayFirst = true; break;
-    default: break;
-  }
+  // Day first only where no row reads month first: a day above the 12th
+  // read month first settles the order, and a first part above 12
+  // elsewhere is then one row that cannot be read, not a day-first file.
+  file.dayFirst = order.Result() == text::SlashOrderCheck::Verdict::DayFirst;
   const text::SlashOrder slashOrder = file.dayFirst ? text::SlashOrder::DayFirst : text::SlashOrder::MonthFirst;
 
   // The extra ball is wanted for a power ball, and as the last number when

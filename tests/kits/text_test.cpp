@@ -100,6 +100,7 @@ TEST(DateText, TheSlashOrderOfAFileComesFromItsDays) {
       {{"03/04/2024", "25/03/2024", "26/03/2024"}, SlashOrderCheck::Verdict::DayFirst, 2, 0},
       {{"25/03/2024", "03/25/2024"}, SlashOrderCheck::Verdict::NeitherOrder, 1, 2},
       {{"13/45/2024", "01/02/2024"}, SlashOrderCheck::Verdict::EitherOrder, 0, 0},  // 13/45 is no day either way
+      {{"00/12/2024", "12/00/2024"}, SlashOrderCheck::Verdict::EitherOrder, 0, 0},  // nor is a part 0
   };
   for (const Case& c : cases) {
     SlashOrderCheck check;

@@ -174,10 +174,6 @@ TEST(ResultsFile, FilesThatCannotBeReadAtAll) {
       {"Draw Date,Numbers,Bonus,Extra\n01/02/2020,1 2 3 4 5,6,7\n",
        "it holds 5 numbers (1 to 5) and 2 extra balls (1 to 7) a drawing, drawn from two ranges, which a lottery file "
        "cannot keep; a lottery of 5 of 5 takes its main numbers"},
-      // A first part above 12 and a second part above 12: no order reads every row.
-      {"Draw Date,Numbers,Ball\n01/25/2020,1 2 3 4 5,6\n13/01/2020,1 2 3 4 5,6\n",
-       "its dates fit neither month/day/year nor day/month/year (line 3 has a first part above 12, line 2 a second "
-       "part above 12)"},
       {"Draw Date,Numbers,Cash\n01/02/2020,1 2 3 4 5,6\n",
        "no column holds the power ball (5 numbers a row); one named like \"Powerball\", \"Mega Ball\", \"Bonus\" or "
        "\"Extra\" is taken for it"},
@@ -187,6 +183,20 @@ TEST(ResultsFile, FilesThatCannotBeReadAtAll) {
   };
   for (const Case& c : cases) EXPECT_EQ(ReadResultsFile(c.text, kPowerBall, kToday).fault, c.fault) << c.text;
 
+  // A day above the 12th read month first settles the order: a first part
+  // above 12 elsewhere is then one unreadable row, not a day-first file.
+  const ResultsFile mixed =
+      ReadResultsFile("Draw Date,Numbers,Ball\n01/25/2020,1 2 3 4 5,6\n13/01/2020,1 2 3 4 5,6\n", kPowerBall, kToday);
+  EXPECT_EQ(mixed.fault, "");
+  ASSERT_EQ(mixed.rows.size(), 2u);
+  EXPECT_EQ(mixed.rows[1].refusal, "the date \"13/01/2020\" cannot be read");
+  // With no day read month first, a first part above 12 shows the file puts the day first.
+  const ResultsFile dayFirst =
+      ReadResultsFile("Draw Date,Numbers,Ball\n05/01/2020,1 2 3 4 5,6\n13/01/2020,1 2 3 4 5,6\n", kPowerBall, kToday);
+  ASSERT_EQ(dayFirst.fault, "");
+  EXPECT_EQ(dayFirst.rows[0].date, (DrawDate{2020, 1, 5}));
+  EXPECT_EQ(dayFirst.rows[1].date, (DrawDate{2020, 1, 13}));
+  EXPECT_EQ(dayFirst.Mapping(kPowerBall)[0], "Date: column 1 \"Draw Date\" (day/month/year)");
 }
 
 TEST(ResultsFile, SharedRealFilesReadWithoutARefusal) {
