@@ -220,7 +220,7 @@ bool ReadPriceFile(std::string_view content, int /*currentYear*/, DateForm dateO
     return false;
   }
   for (std::size_t r = 0; r < records.size() && r < kPreviewLines; ++r)
-    file.firstLines.emplace_back(records.Line(r), std::string(records.Text(r)));
+    file.firstLines.emplace_back(records.Line(r), std::string(records.Text(r).substr(0, records.Text(r).find_first_of("\r\n"))));
 
   file.separator = records.separator;
   const auto first = records.Fields(0);

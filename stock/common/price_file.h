@@ -94,7 +94,9 @@ struct PriceFile {
   bool datesAmbiguous = false;
   std::vector<PriceRow> rows;  // as they stand in the file
   std::vector<RefusedLine> refused;
-  std::vector<std::pair<int, std::string>> firstLines;  // the first non-blank lines, for a preview
+  // The first non-blank lines, for a preview (a record whose quoted field
+  // goes on over a line end is shown to that line end).
+  std::vector<std::pair<int, std::string>> firstLines;
 
   bool Has(PriceColumn column) const { return columns[static_cast<int>(column)] >= 0; }
   int Column(PriceColumn column) const { return columns[static_cast<int>(column)]; }

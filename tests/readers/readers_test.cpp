@@ -102,6 +102,8 @@ TEST(BothReaders, AQuotedFieldOverTwoLines) {
   EXPECT_EQ(file.rows[1].line, 4);
   EXPECT_EQ(file.rows[1].close, 11);
   EXPECT_TRUE(file.refused.empty()) << stock::RefusedSummary(file.refused);
+  ASSERT_EQ(file.firstLines.size(), 3u);
+  EXPECT_EQ(file.firstLines[1], (std::pair<int, std::string>{2, "2024-12-27,10,\"two"}));
 }
 
 }  // namespace
