@@ -22,9 +22,10 @@ constexpr HeaderWord kWords[] = {
     {"eroeffnungskurs", R::Open, "de"},      {"eroffnungskurs", R::Open, "de"},
     {"erster", R::Open, "de"},               {"ersterkurs", R::Open, "de"},
     {"anfang", R::Open, "de"},               {"anfangskurs", R::Open, "de"},
+    {"eroeffn", R::Open, "de"},              {"eroffn", R::Open, "de"},
     {"ouverture", R::Open, "fr"},            {"ouv", R::Open, "fr"},
     {"apertura", R::Open, "es"},             {"apertura", R::Open, "it"},
-    {"openingskoers", R::Open, "nl"},        {"koersopen", R::Open, "nl"},
+    {"openingskoers", R::Open, "nl"},        {"openen", R::Open, "nl"},
     // The highest price.
     {"high", R::High, "en"},                 {"highprice", R::High, "en"},
     {"dayhigh", R::High, "en"},              {"hoch", R::High, "de"},
@@ -53,6 +54,7 @@ constexpr HeaderWord kWords[] = {
     {"price", R::Close, "en"},               {"schluss", R::Close, "de"},
     {"schlusskurs", R::Close, "de"},         {"letzter", R::Close, "de"},
     {"letzterkurs", R::Close, "de"},         {"kurs", R::Close, "de"},
+    {"zuletzt", R::Close, "de"},
     {"cloture", R::Close, "fr"},             {"dernier", R::Close, "fr"},
     {"derniercours", R::Close, "fr"},        {"coursdecloture", R::Close, "fr"},
     {"cierre", R::Close, "es"},              {"ultimo", R::Close, "es"},
@@ -69,6 +71,7 @@ constexpr HeaderWord kWords[] = {
     {"volume", R::Volume, "en"},             {"vol", R::Volume, "en"},
     {"volumen", R::Volume, "de"},            {"stuecke", R::Volume, "de"},
     {"stucke", R::Volume, "de"},             {"handelsvolumen", R::Volume, "de"},
+    {"umsatzinstueck", R::Volume, "de"},     {"umsatzinstuck", R::Volume, "de"},
     {"volume", R::Volume, "fr"},             {"volumen", R::Volume, "es"},
     {"volume", R::Volume, "it"},             {"volume", R::Volume, "nl"},
     // The drawn numbers of a results file, numbered ("Zahl 1") or not.

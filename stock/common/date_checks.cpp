@@ -2,22 +2,19 @@
 
 #include <vector>
 
+#include "kits/text/trim.h"
 #include "stock/common/trading_dates.h"
 
 namespace stock {
 namespace {
+
+using text::Trimmed;
 
 bool AllDigits(std::string_view text) {
   if (text.empty()) return false;
   for (char c : text)
     if (c < '0' || c > '9') return false;
   return true;
-}
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
 }
 
 int DigitsValue(std::string_view digits) {

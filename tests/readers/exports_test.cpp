@@ -54,11 +54,18 @@ TEST(PriceExports, TheHeaderWordsOfFrenchSpanishItalianAndDutchExports) {
       {"Fecha;Apertura;Máximo;Mínimo;Cierre;Volumen"},
       {"Data;Apertura;Massimo;Minimo;Chiusura;Volume"},
       {"Datum;Open;Hoog;Laag;Slot;Volume"},
+      // A price site's exports in its German, Spanish, Italian and Dutch pages.
+      {"Datum;Eröffn.;Hoch;Tief;Zuletzt;Vol."},
+      {"Fecha;Apertura;Máximo;Mínimo;Último;Vol."},
+      {"Data;Apertura;Massimo;Minimo;Ultimo;Vol."},
+      {"Datum;Openen;Hoog;Laag;Laatst;Vol."},
+      // An exchange's: the turnover in shares and in euros both given.
+      {"Datum;Eröffnung;Tageshoch;Tagestief;Schlusskurs;Umsatz in Stück;Umsatz in Euro"},
   };
   for (const Case& c : cases) {
     stock::PriceFile file;
     std::string error;
-    ASSERT_TRUE(stock::ReadPriceFile(std::string(c.header) + "\n27/12/2024;12,5;13,1;12;12,8;100\n", 2026,
+    ASSERT_TRUE(stock::ReadPriceFile(std::string(c.header) + "\n27/12/2024;12,5;13,1;12;12,8;100;1.280,00\n", 2026,
                                      stock::DateForm::Unknown, file, error))
         << c.header << ": " << error;
     ASSERT_EQ(file.rows.size(), 1u) << c.header;
