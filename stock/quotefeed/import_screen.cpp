@@ -100,9 +100,13 @@ int ShowPreview(OutsideProgram& app, const std::string& stock, const OfferedFile
   kit.PrintAt(win::Module, 1, 3, heading, "The first lines of the file:");
   for (std::size_t i = 0; i < file.firstLines.size() && i < kPreviewRows; ++i) {
     std::string number = std::to_string(file.firstLines[i].first);
+    // The line as its characters (a German header's umlauts in UTF-8), a
+    // tab shown as a blank.
+    std::string line = file.firstLines[i].second;
+    std::replace(line.begin(), line.end(), '\t', ' ');
     kit.PrintAt(win::Module, 1, 4 + static_cast<int>(i), text,
                 Cut(std::string(number.size() < 6 ? 6 - number.size() : 0, ' ') + number + "  " +
-                        file.firstLines[i].second,
+                        codepage::Utf8ToCp437(line),
                     76));
   }
   kit.PrintAt(win::Module, 1, 9, heading, "  LINE  DATE             HIGH       LOW     CLOSE      VOLUME   (as read)");

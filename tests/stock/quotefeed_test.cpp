@@ -115,6 +115,19 @@ TEST(Quotefeed, ThePreviewShowsWhatWasRecognisedAndAcceptImportsTheNewDays) {
   EXPECT_EQ(h.dir.Read("stock/stock.hdr"), g.dir.Read("stock.hdr"));
 }
 
+TEST(Quotefeed, AGermanBrokersExportIsPreviewedWithItsOwnCharacters) {
+  QuotefeedFixture f;
+  f.dir.Write("depot.csv", "Datum;Er\xC3\xB6" "ffnung;Hoch;Tief;Schluss;Volumen\r\n16.03.1992;11,50;12,10;11,20;11,80;7.001\r\n");
+  f.ToPreview();
+  ASSERT_TRUE(f.RunsDry([&] { RunQuotefeed(f.app); }));
+  for (const char* text : {"Columns: Date 1, Open 2 (not used), High 3, Low 4, Close 5, Volume 6",
+                           "Separated by semicolon;  dates DD.MM.YYYY;  decimal comma",
+                           "      1  Datum;Er\x94" "ffnung;Hoch;Tief;Schluss;Volumen",  // the umlaut in the PC's code page
+                           "      2  03/16/1992      12.1      11.2      11.8        7001",
+                           "1 day after it will be posted (03/16/1992)."})
+    EXPECT_TRUE(f.Shows(text)) << text << "\n" << f.Dump();
+}
+
 TEST(Quotefeed, TheCurrentButtonOfThePreviewStandsOutOnEveryDisplay) {
   for (kit::ColourDepth depth : testsupport::kEveryDepth)
     for (int current : {1, 3}) {
