@@ -84,7 +84,9 @@ int main(int argc, char** argv) {
 
   gfx::Framebuffer frame;
   stock::DrawStockChart(frame, header.name, days, purchases, stock::ChartColours{});
-  if (!gfx::WritePng(frame, argv[3], error)) {
+  // A new file: an existing one, or a link, at OUT.png is refused.
+  bool taken = false;
+  if (!gfx::CreatePng(frame, argv[3], error, taken)) {
     std::fprintf(stderr, "stockchart: %s\n", error.c_str());
     return 1;
   }

@@ -77,6 +77,23 @@ TEST(Tickprint, TheSheetIsPrintedAndEachChartSavedBesideIt) {
   EXPECT_EQ(g.HandedBack().tradingDate, "03/16/92");
 }
 
+// A dangling link planted in printouts/ under a chart's name is never
+// written through: that chart takes the next free name.
+TEST(Tickprint, AChartIsNeverWrittenThroughALinkPlantedUnderItsName) {
+  TickprintFixture f;
+  std::filesystem::create_directory("printouts");
+  const std::string planted = std::string(kStem) + "-ACME.png";
+  std::filesystem::create_directory("elsewhere");
+  std::filesystem::create_symlink("../elsewhere/outside.png", planted);
+  f.input().Key('p');
+  ASSERT_TRUE(f.RunsDry([&] { RunOutsideProgram(f.app, RunTickprint); }));
+  EXPECT_TRUE(f.Shows("The charts of the 2 stocks are beside it")) << f.Dump();
+  EXPECT_FALSE(f.dir.Exists("elsewhere/outside.png"));
+  EXPECT_TRUE(std::filesystem::is_symlink(planted));
+  testsupport::DecodedPng png;
+  EXPECT_TRUE(testsupport::ReadPng(std::string(kStem) + "-ACME-2.png", png));
+}
+
 TEST(Tickprint, CancelOrEscPrintsNothingAndSavesNoPicture) {
   for (int key : {int{'c'}, keys::Esc}) {
     TickprintFixture f;
