@@ -71,9 +71,15 @@ int main(int argc, char** argv) {
     }
   }
   std::string error;
-  if (!stock::CreateEmptyStockDatabase(stock, error)) {
+  std::vector<std::string> made;
+  if (!stock::CreateEmptyStockDatabase(stock, error, &made)) {
     std::fprintf(stderr, "mkdata: %s\n", error.c_str());
     return 1;
+  }
+  if (!made.empty()) {
+    std::string names;
+    for (const std::string& name : made) names += (names.empty() ? "" : ", ") + name;
+    std::printf("mkdata: an empty stock database was laid out in %s: %s\n", stock.c_str(), names.c_str());
   }
   return 0;
 }

@@ -16,7 +16,8 @@
 namespace dos {
 namespace {
 
-// The handed-over lock: "FD:DEVICE:INODE" of the locked folder's descriptor.
+// The handed-over lock: "FD:DEVICE:INODE:MADE" of the locked folder's
+// descriptor, MADE 1 when a program of the chain made the lock file.
 constexpr const char* kHandOverVariable = "SUITE_FOLDER_LOCK";
 
 // How old a temporary beside a linked file in another folder must be before
@@ -97,12 +98,15 @@ int OpenLockFile(const std::string& path, File& lock, bool& made) {
 // The folder descriptor the program that started us left for `folder`, or
 // an empty handle. A descriptor named for another folder is closed, so its
 // lock does not outlive its purpose.
-File TakeHandedOverLock(const std::string& folder) {
+File TakeHandedOverLock(const std::string& folder, bool& madeLockFile) {
+  madeLockFile = false;
   const char* value = std::getenv(kHandOverVariable);
   if (!value) return File();
   int fd = -1;
+  int made = 0;
   unsigned long long device = 0, inode = 0;
-  const bool parsed = std::sscanf(value, "%d:%llu:%llu", &fd, &device, &inode) == 3 && fd > 2;
+  const int fields = std::sscanf(value, "%d:%llu:%llu:%d", &fd, &device, &inode, &made);
+  const bool parsed = fields >= 3 && fd > 2;
   ::unsetenv(kHandOverVariable);
   if (!parsed) return File();
   struct stat held {};
@@ -112,6 +116,7 @@ File TakeHandedOverLock(const std::string& folder) {
   ::fcntl(fd, F_SETFD, FD_CLOEXEC);
   struct stat wanted {};
   if (::stat(folder.c_str(), &wanted) != 0 || !SameFile(wanted, held)) return File();  // closes it
+  madeLockFile = fields == 4 && made == 1;
   return handed;
 }
 
@@ -123,7 +128,8 @@ LockOutcome FolderLock::Acquire(const std::string& folder, const std::string& pr
   message.clear();
   const std::string lockPath = folder + "/" + FolderLockFileName;
   const std::string shown = FullFolderName(folder);
-  File lock = TakeHandedOverLock(folder);
+  bool madeBefore = false;  // by the programs that handed the lock on
+  File lock = TakeHandedOverLock(folder, madeBefore);
   const bool handedOver = lock.IsOpen();
   const bool writable = ::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0;
   if (!writable) {
@@ -202,7 +208,7 @@ LockOutcome FolderLock::Acquire(const std::string& folder, const std::string& pr
   folder_ = folder;
   mode_ = mode;
   takenOver_ = handedOver;
-  madeLockFile_ = made;
+  madeLockFile_ = made || madeBefore;
   return LockOutcome::Held;
 }
 
@@ -234,7 +240,8 @@ void FolderLock::PrepareHandOver() {
   ::fcntl(file_.Descriptor(), F_SETFD, 0);
   const std::string value = std::to_string(file_.Descriptor()) + ":" +
                             std::to_string(static_cast<unsigned long long>(st.st_dev)) + ":" +
-                            std::to_string(static_cast<unsigned long long>(st.st_ino));
+                            std::to_string(static_cast<unsigned long long>(st.st_ino)) + ":" +
+                            (madeLockFile_ ? "1" : "0");
   ::setenv(kHandOverVariable, value.c_str(), 1);
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "kits/dos/dos.h"
+#include "kits/dos/folder_lock.h"
 #include "kits/dos/le_bytes.h"
 #include "stock/common/number_text.h"
 #include "stock/common/stock_checks.h"
@@ -209,7 +210,10 @@ bool StockDatabase::Open(std::string& error) {
     return false;
   }
   Close();
-  const dos::OpenMode mode = readOnly_ ? dos::OpenMode::Read : dos::OpenMode::ReadWriteCreate;
+  // Never created here: a missing file (or a link that leads nowhere) is
+  // said, and nothing is left behind; only CreateEmptyStockDatabase lays
+  // the files out.
+  const dos::OpenMode mode = readOnly_ ? dos::OpenMode::Read : dos::OpenMode::ReadWrite;
   for (auto [file, name] : {std::pair{&header_, kHeaderFile}, std::pair{&prices_, kPriceFile}}) {
     if (int rc = dos::OpenFile(PathOf(name), mode, *file)) {
       if (!readOnly_ && MayOnlyBeRead(rc)) return OpenReadOnly(name, rc, error);
@@ -461,7 +465,7 @@ bool StockDatabase::WriteNameOrder(const StockList& list, std::string& error) {
   return true;
 }
 
-bool CreateEmptyStockDatabase(const std::string& folder, std::string& error) {
+bool CreateEmptyStockDatabase(const std::string& folder, std::string& error, std::vector<std::string>* made) {
   namespace fs = std::filesystem;
   std::error_code ec;
   fs::create_directories(folder, ec);
@@ -486,7 +490,17 @@ bool CreateEmptyStockDatabase(const std::string& folder, std::string& error) {
       error = path.string() + " cannot be written: " + ErrnoText(rc);
       return false;
     }
+    if (made) made->push_back(name);
   }
+  return true;
+}
+
+bool FolderIsEmpty(const std::string& folder) {
+  std::error_code ec;
+  std::filesystem::directory_iterator entries(folder.empty() ? "." : folder, ec);
+  if (ec) return false;
+  for (const auto& entry : entries)
+    if (entry.path().filename() != dos::FolderLockFileName) return false;
   return true;
 }
 

@@ -159,8 +159,8 @@ class StockDatabase {
   StockDatabase(const StockDatabase&) = delete;
   StockDatabase& operator=(const StockDatabase&) = delete;
 
-  // Opens stock.hdr and stock.dat for random access (creating them empty
-  // when missing), then rolls back an interrupted change. Reopens when open.
+  // Opens stock.hdr and stock.dat for random access (never creating them:
+  // a missing one is an error), then rolls back an interrupted change. Reopens when open.
   // Stock files that may only be read (made read-only by their owner) are
   // opened as with SetReadOnly, the reason naming the file.
   // A journal that does not describe a change of these files is never
@@ -255,7 +255,13 @@ class StockDatabase {
 // Lays out an empty database in `folder` (created when missing): an empty
 // stock.idx, an empty stock.hdr, a stock.dat of 5000 records whose 50 window
 // first records are marked free, and folio.dat holding the count 0. A file
-// that already exists is left as it is.
-bool CreateEmptyStockDatabase(const std::string& folder, std::string& error);
+// that already exists is left as it is. `made`, when given, gets the names
+// of the files made.
+bool CreateEmptyStockDatabase(const std::string& folder, std::string& error,
+                              std::vector<std::string>* made = nullptr);
+// Nothing but the folder's lock file is in `folder`: the only folder the
+// tracker lays a new database out in (one with anything else, a link in
+// place of a stock file among them, is never laid out).
+bool FolderIsEmpty(const std::string& folder);
 
 }  // namespace stock

@@ -110,7 +110,10 @@ int RunQuotefeedCommand(const std::vector<std::string>& args, std::ostream& out,
 
   StockDatabase db(folder);
   StockList list;
-  if (!db.LoadStockList(list, error)) return fail("the stock files cannot be read: " + error);
+  if (!db.LoadStockList(list, error)) {
+    lock.ReleaseUntouched();  // no stock folder: left as it was found
+    return fail("the stock files cannot be read: " + error);
+  }
   int slot = FindStock(list, options.stockName, error);
   if (slot == 0) return fail(error);
   const int record = list.slots[static_cast<size_t>(slot)].headerRecord;
