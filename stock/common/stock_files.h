@@ -182,6 +182,9 @@ class StockDatabase {
   // 03/16/92 to ACME was interrupted and has been undone", or why a journal
   // was set aside. Taking it clears it.
   std::string TakeRecoveryReport() { return std::move(recoveryReport_); }
+  // The files that recovery touched, in words ("stock.hdr, stock.dat,
+  // stock.idx put back", "stock.jnl set aside as stock.jnl.bad"), "" for none.
+  const std::string& RecoveredFiles() const { return recoveredFiles_; }
 
   // Closes and reopens the files, then reads stock.idx and the header of
   // each record it names (at most 44) into `list`. A missing stock.idx, a line
@@ -250,6 +253,7 @@ class StockDatabase {
   bool changing_ = false;
   std::unique_ptr<StockJournal> pending_;
   std::string recoveryReport_;
+  std::string recoveredFiles_;
 };
 
 // Lays out an empty database in `folder` (created when missing): an empty

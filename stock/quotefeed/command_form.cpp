@@ -99,6 +99,9 @@ int RunQuotefeedCommand(const std::vector<std::string>& args, std::ostream& out,
     case dos::LockOutcome::InUse:
     case dos::LockOutcome::Failed: return fail(why);
   }
+  // What the start finished or set aside is said, as the screens' box does;
+  // the exit status stays the import's.
+  if (!lock.RecoveryReport().empty()) err << "quotefeed: " << folder << ": " << lock.RecoveryReport() << "\n";
 
   std::string text;
   if (!ReadPriceFileText(options.file, text, error)) return fail(error);
@@ -110,7 +113,10 @@ int RunQuotefeedCommand(const std::vector<std::string>& args, std::ostream& out,
 
   StockDatabase db(folder);
   StockList list;
-  if (!db.LoadStockList(list, error)) {
+  const bool loaded = db.LoadStockList(list, error);
+  if (std::string report = db.TakeRecoveryReport(); !report.empty())
+    err << "quotefeed: " << folder << ": " << report << " (" << db.RecoveredFiles() << ")\n";
+  if (!loaded) {
     lock.ReleaseUntouched();  // no stock folder: left as it was found
     return fail("the stock files cannot be read: " + error);
   }

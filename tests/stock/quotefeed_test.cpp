@@ -5,9 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
+#include "kits/dos/file_change.h"
 #include "kits/dos/folder_lock.h"
 #include "stock/common/price_file_text.h"
 #include "stock/quotefeed/quotefeed_app.h"
@@ -321,6 +324,39 @@ TEST(QuotefeedCommand, AStockFolderInUseByAnotherProgramIsLeftAlone) {
   tracker.Release();
   std::ostringstream out2, err2;
   EXPECT_EQ(RunQuotefeedCommand({".", "ACME", "p.csv"}, out2, err2, kYear), 0) << err2.str();
+}
+
+// An interrupted change undone, or a journal set aside, at the start of the
+// command form is said on standard error in one line naming the change and
+// the files; the import goes on and its status is its own.
+TEST(QuotefeedCommand, ARecoveryAtTheStartIsSaidInOneLineNamingTheFiles) {
+  struct Case {
+    const char* what;
+    std::function<void(QuotefeedFixture&)> leave;
+    std::string line;
+  } cases[] = {
+      {"undone", [](QuotefeedFixture&) { DieDuringPosting(40); },
+       "quotefeed: ./stock: the posting of 03/16/92 to ACME was interrupted and has been undone (stock.hdr, "
+       "stock.dat, stock.idx put back)\n"},
+      {"set aside", [](QuotefeedFixture& f) { f.dir.Write("stock/stock.jnl", "damaged"); },
+       "quotefeed: ./stock: the undo journal stock.jnl was not played back"},
+      {"change journal", [](QuotefeedFixture& f) { f.dir.Write(std::string("stock/") + dos::FileChangeJournalName, "x"); },
+       "quotefeed: ./stock: A damaged change journal was set aside as .file-change.jnl.bad; nothing was changed.\n"},
+  };
+  for (const Case& c : cases) {
+    QuotefeedFixture f;
+    f.app.db.Close();
+    c.leave(f);  // in the working folder; then moved where the command looks
+    for (const char* name : {"stock.hdr", "stock.dat", "stock.idx", "stock.jnl"})
+      if (f.dir.Exists(name)) std::filesystem::rename(name, std::string("stock/") + name);
+    f.dir.Write("p.csv", QuotefeedFixture::ThreeDays());
+    std::ostringstream out, err;
+    EXPECT_EQ(RunQuotefeedCommand({".", "ACME", "p.csv"}, out, err, kYear), 0) << c.what << ": " << err.str();
+    const std::string said = err.str();
+    EXPECT_EQ(said.rfind(c.line, 0), 0u) << c.what << ": " << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.what << ": one line: " << said;
+    EXPECT_NE(out.str().find("3 days posted"), std::string::npos) << c.what << ": " << out.str();
+  }
 }
 
 TEST(QuotefeedCommand, AFifoAHugeFileAndAFolderAreRefusedWithoutWaiting) {
