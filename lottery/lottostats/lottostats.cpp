@@ -8,6 +8,7 @@
 #include "kits/dos/count_text.h"
 #include "kits/dos/dos.h"
 #include "kits/dos/folder_lock.h"
+#include "kits/dos/terminal_text.h"
 #include "kits/graphics/png_writer.h"
 #include "lottery/common/lottery_data.h"
 #include "lottery/common/settings_file.h"
@@ -100,9 +101,7 @@ bool Inside(const fs::path& path, const fs::path& folder) {
   return true;
 }
 
-}  // namespace
-
-int RunLottostats(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (std::find(args.begin(), args.end(), "--help") != args.end()) {
     out << kUsage;
     return 0;
@@ -196,6 +195,15 @@ int RunLottostats(const std::vector<std::string>& args, std::ostream& out, std::
     if (!options.csv) out << "\nThe picture is in " << options.png << ".\n";
   }
   return 0;
+}
+
+}  // namespace
+
+int RunLottostats(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  // Names from the arguments and the files reach the terminal with their
+  // control characters shown as '?'.
+  dos::TerminalSafeStream safeOut(out), safeErr(err);
+  return Run(args, safeOut, safeErr);
 }
 
 }  // namespace lottostats

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "kits/dos/folder_lock.h"
+#include "kits/dos/terminal_text.h"
 #include "stock/common/number_text.h"
 #include "stock/common/price_file_text.h"
 #include "stock/quotefeed/quotefeed_app.h"
@@ -64,10 +65,7 @@ int FindStock(const StockList& list, const std::string& name, std::string& error
   return 0;
 }
 
-}  // namespace
-
-int RunQuotefeedCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                        int currentYear) {
+int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, int currentYear) {
   Options options;
   std::string error;
   auto fail = [&](const std::string& reason) {
@@ -148,6 +146,16 @@ int RunQuotefeedCommand(const std::vector<std::string>& args, std::ostream& out,
   if (!file.refused.empty()) out << "; " << RefusedSummary(file.refused);
   out << "\n";
   return 0;
+}
+
+}  // namespace
+
+int RunQuotefeedCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                        int currentYear) {
+  // Names from the arguments, the price file and the stock files reach the
+  // terminal with their control characters shown as '?'.
+  dos::TerminalSafeStream safeOut(out), safeErr(err);
+  return RunCommand(args, safeOut, safeErr, currentYear);
 }
 
 }  // namespace stock

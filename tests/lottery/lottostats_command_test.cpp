@@ -297,4 +297,13 @@ TEST(LottostatsCommand, ACommandLineItCannotUseShowsTheUsage) {
   for (const std::string& line : Lines(help.out)) EXPECT_LE(line.size(), 80u) << line;
 }
 
+// A name with control characters reaches the terminal with them shown as '?'.
+TEST(LottostatsCommand, ControlCharactersInANameReachTheTerminalAsQuestionMarks) {
+  DataFolder folder;
+  const CommandRun run = Lottostats({folder.Data(), "\x1b]0;owned\x07.LOT"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("?]0;owned?.LOT"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find_first_of("\x1b\x07"), std::string::npos) << run.err;
+}
+
 }  // namespace

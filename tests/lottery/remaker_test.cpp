@@ -3,6 +3,8 @@
 // a new lottery through the builder's questions, and the hand-back.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <string>
 
@@ -410,6 +412,18 @@ TEST(RemakerCommand, ARecoveryAtTheStartIsSaidInOneLineNamingTheFiles) {
     EXPECT_EQ(outcome.errors.front(), c.line) << c.what;
     EXPECT_EQ(outcome.summary.rfind("PB.LOT: 2 drawings posted", 0), 0u) << c.what << ": " << outcome.summary;
   }
+}
+
+// The program prints its lines with control characters in names shown as
+// '?': a results file named with an escape sequence cannot set the title.
+TEST(RemakerCommand, ControlCharactersInNamesReachTheTerminalAsQuestionMarks) {
+  testsupport::TempDir dir;
+  dir.Write("data/lotto/PB.LOT", PowerBallFile({{"01/06/96", {3, 17, 22, 30, 38, 4}}}));
+  const std::string command = std::string(SUITE_BIN_DIR) + "/remaker data PB $'\\e]0;owned\\a.csv' 2>err.txt";
+  EXPECT_NE(std::system(("bash -c \"" + command + "\"").c_str()), 0);
+  const std::string said = dir.Read("err.txt");
+  EXPECT_NE(said.find("?]0;owned?.csv"), std::string::npos) << said;
+  EXPECT_EQ(said.find_first_of("\x1b\x07"), std::string::npos) << said;
 }
 
 }  // namespace

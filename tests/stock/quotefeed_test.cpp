@@ -359,6 +359,29 @@ TEST(QuotefeedCommand, ARecoveryAtTheStartIsSaidInOneLineNamingTheFiles) {
   }
 }
 
+// Names from the arguments and the files reach the terminal with their
+// control characters shown as '?': a stock or file name cannot clear the
+// screen or set the window title.
+TEST(QuotefeedCommand, ControlCharactersInNamesReachTheTerminalAsQuestionMarks) {
+  QuotefeedFixture f;
+  for (const char* name : {"stock.hdr", "stock.dat", "stock.idx"}) f.dir.Write(std::string("stock/") + name, f.dir.Read(name));
+  f.dir.Write("p.csv", QuotefeedFixture::ThreeDays());
+  struct Case {
+    std::vector<std::string> args;
+    std::string said;
+  } cases[] = {
+      {{".", "DEMO\x1b[2JBANK", "p.csv"}, "there is no stock named \"DEMO?[2JBANK\""},
+      {{".", "ACME", "\x1b]0;owned\x07.csv"}, "?]0;owned?.csv"},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream out, err;
+    EXPECT_EQ(RunQuotefeedCommand(c.args, out, err, kYear), 1);
+    const std::string said = err.str();
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    EXPECT_EQ(said.find_first_of("\x1b\x07"), std::string::npos) << said;
+  }
+}
+
 TEST(QuotefeedCommand, AFifoAHugeFileAndAFolderAreRefusedWithoutWaiting) {
   testsupport::TempDir dir;
   ASSERT_EQ(::mkfifo("pipe.csv", 0600), 0);
