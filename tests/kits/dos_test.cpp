@@ -218,6 +218,24 @@ TEST(DosPrinter, APipeInPlaceOfPrinterConfIsRefusedWithoutWaiting) {
   EXPECT_EQ(kept, "line\r\n");
 }
 
+// A printer.conf that names no queue is said with the job, which goes to a
+// file as without one.
+TEST(DosPrinter, APrinterConfNamingNoQueueIsSaidAndTheJobGoesToAFile) {
+  const std::string cases[] = {"", std::string("\x9f\x00\xfe\x12garbage\x01", 13),
+                               std::string("\xff\xfeq\0u\0e\0u\0e\0 \0o\0f\0f\0i\0c\0e\0\n\0", 28)};
+  for (const std::string& conf : cases) {
+    testsupport::TempDir dir;
+    dir.Write("printer.conf", conf);
+    dos::SpoolPrinter printer(dir.Path().string());
+    const std::string said = printer.Print("Drawing history", "line\r\n");
+    EXPECT_EQ(said.rfind("The file printer.conf was not understood (it has no line \"queue NAME\").\n"
+                         "The job is kept as printouts/", 0), 0u) << said;
+    std::string kept;
+    EXPECT_TRUE(dos::ReadWholeFile(printer.LastDestination(), kept)) << printer.LastDestination();
+    EXPECT_EQ(kept, "line\r\n");
+  }
+}
+
 TEST(DosPrinter, PrinterConfNamesTheQueueOnALineOfItsOwn) {
   EXPECT_EQ(dos::QueueFromPrinterConf("queue office\n"), "office");
   EXPECT_EQ(dos::QueueFromPrinterConf("# queue x\n  queue  laser2  \r\n"), "laser2");

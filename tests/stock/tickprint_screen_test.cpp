@@ -134,6 +134,22 @@ TEST(Tickprint, ASheetThePrintQueueRefusesIsKeptAsAFileAndSaidSo) {
   EXPECT_TRUE(f.dir.Exists(kept.substr(0, kept.size() - 4) + "-ACME.png")) << kept;
 }
 
+// A printer.conf that names no queue is said once, in the print box, with
+// the file the sheet went to.
+TEST(Tickprint, APrinterConfNamingNoQueueIsSaidOnceInThePrintBox) {
+  TickprintFixture f;
+  f.dir.Write("printer.conf", "\xff\xfe garbage");
+  dos::SpoolPrinter spool(f.dir.Path().string());
+  OutsideProgram app({f.face.kit, f.dos, spool}, f.app.handover, "tickprint");
+  f.input().Key('p');
+  ASSERT_TRUE(f.RunsDry([&] { RunOutsideProgram(app, RunTickprint); }));
+  const std::string screen = f.Dump();
+  const std::string said = "printer.conf was not understood";
+  ASSERT_NE(screen.find(said), std::string::npos) << screen;
+  EXPECT_EQ(screen.find(said, screen.find(said) + 1), std::string::npos) << "said once\n" << screen;
+  EXPECT_TRUE(f.Shows("The job is kept as")) << screen;
+}
+
 TEST(Tickprint, PicturesThatCannotBeWrittenAreSaidAndTheSheetStillPrinted) {
   TickprintFixture f;
   f.dir.Write("blocked", "a file where the folder would be");
