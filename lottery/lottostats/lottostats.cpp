@@ -1,6 +1,7 @@
 #include "lottery/lottostats/lottostats.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cctype>
 #include <filesystem>
 #include <optional>
@@ -139,7 +140,10 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
 
   std::string content;
   if (!fs::exists(path, ec)) return Fail(path + " does not exist");
-  if (!dos::ReadWholeFile(path, content)) return Fail(path + " cannot be read");
+  int readError = 0;
+  if (!dos::ReadWholeFile(path, content, readError, lottery::MaxLotteryFileBytes))
+    return Fail(path + (readError == EFBIG ? " is larger than 1 MB, more than a lottery file holds"
+                                           : " cannot be read: " + dos::FileErrorText(readError)));
   lottery::LotteryData data;
   if (lottery::ParseLotteryFile(content, data) != lottery::NoticeCode::None)
     return Fail(name + " does not load: it is damaged, cut short or of an older layout (remaker converts older files)");
@@ -154,6 +158,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   const std::string settings = dos::ExistingSpelling((lotto / lottery::SettingsFileName).string());
   if (!fs::is_regular_file(settings, ec))
     return Fail(settings + " is missing: the tickets are made from its index sequence");
+  if (const std::string fault = lottery::SettingsFileFault(settings); !fault.empty())
+    return Fail(settings + " " + fault + ": the tickets are made from its index sequence");
 
   LotteryShape shape;
   shape.powerBall = data.hasPowerBall != 0;

@@ -248,8 +248,9 @@ bool StockDatabase::LoadStockList(StockList& list, std::string& error) {
   if (!Open(error)) return false;
   std::string text;
   int openError = 0;
-  if (!dos::ReadWholeFile(PathOf(kIndexFile), text, openError)) {
-    error = std::string(kIndexFile) + " cannot be opened: " + ErrnoText(openError);
+  if (!dos::ReadWholeFile(PathOf(kIndexFile), text, openError, kMaxIndexBytes)) {
+    error = std::string(kIndexFile) + (openError == EFBIG ? " is larger than 64 KB, more than an index holds"
+                                                          : " cannot be opened: " + ErrnoText(openError));
     return false;
   }
   // The three files are checked against each other before any is used: a
