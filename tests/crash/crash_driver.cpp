@@ -17,12 +17,15 @@
 // the full-screen programs themselves, their routines run over the test
 // face with the keys a user types: presets (PRESETS: a colour changed,
 // Save), folio (folio: a purchase of the first stock added), halver (HALVER:
-// the first stock split 2:1 with its purchases). clips is no save: the
+// the first stock split 2:1 with its purchases), numbix-scan (the
+// analyser: a drawing entered, scanned and saved with Save Entry). clips is no save: the
 // analyser's notice clip loaded from lottery.slb and played into silence,
 // for the trials of damaged clip libraries.
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <map>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -41,6 +44,8 @@
 #include "stock/quotefeed/quotefeed_app.h"
 #include "stock/tickedit/tickedit_app.h"
 #include "kits/test_face/test_face.h"
+#include "lottery/numbix/commands.h"
+#include "lottery/numbix/numbix_app.h"
 #include "kits/sound_clip/audio_output.h"
 #include "lottery/screens/play_sound_clip.h"
 #include "kits/dos/printer.h"
@@ -155,6 +160,27 @@ int StockSave(const std::string& save) {
 
 // A save made by a full-screen program: its routine over the test face with
 // the keys of `type`, in the stock folder (the working directory).
+// Every file of the working folder with its bytes.
+std::map<std::string, std::string> FolderFiles() {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    std::string bytes;
+    if (entry.is_regular_file() && dos::ReadWholeFile(entry.path().string(), bytes))
+      files[entry.path().filename().string()] = bytes;
+  }
+  return files;
+}
+
+// What a full-screen program's save came to: 0 when it changed the files,
+// 1 when it changed nothing and said so (its fault box beeps), 2 when it
+// changed nothing without a word.
+int Outcome(const std::string& save, const std::map<std::string, std::string>& before, int beeps) {
+  if (FolderFiles() != before) return 0;
+  if (beeps > 0) return Fail(save + ": refused, and the program said so");
+  std::fprintf(stderr, "crash_driver: %s: nothing was saved and nothing said\n", save.c_str());
+  return 2;
+}
+
 int ScreenSave(const std::string& save) {
   namespace keys = kit::keys;
   kit::TestFace face;
@@ -166,6 +192,7 @@ int ScreenSave(const std::string& save) {
   std::string error;
   if (!db.LoadStockList(list, error)) return Fail(error);
   db.Close();
+  const auto before = FolderFiles();
   stock::StockHandover block;
   block.SetStocks(list);
   block.inDataDirectory = 1;
@@ -193,14 +220,37 @@ int ScreenSave(const std::string& save) {
       }
     }
   } catch (const kit::ScriptExhausted&) {
-    return Fail(save + ": the program asked for more than the keys given:\n" + face.Dump());
+    // A fault box took a key the save's path would have had: the program
+    // stays, asking for more; what it wrote (or not) is what counts.
+    return Outcome(save, before, face.display.beeps);
   }
   if (face.input.Remaining() != 0) return Fail(save + ": the program ended before the keys were spent:\n" + face.Dump());
-  // A save the program refused (a full disk) is told in its fault box.
-  const std::string screen = face.Dump();
-  for (const char* refused : {"NOT SAVED", "not saved", "not added", "cannot be written", "was not"})
-    if (screen.find(refused) != std::string::npos) return Fail(save + ": refused on the screen:\n" + screen);
-  return 0;
+  return Outcome(save, before, face.display.beeps);
+}
+
+// The analyser's TICKET > ENTER DRAWING with its scan and Save Entry, run
+// over the test face with the keys a user types: the drawing, Accept, no
+// other drawing, no printing, no printout, Save Entry, no review.
+int NumbixScanSave() {
+  namespace keys = kit::keys;
+  kit::TestFace face;
+  testsupport::FakeDos dos;
+  dos::MemoryPrinter printer;
+  sound::SilentOutput audio;
+  lottery::NumbixApp app{{face.kit, dos, printer, audio}, {}, {}};
+  app.state.settings = lottery::LoadSettings(app.state.settingsPath);
+  app.state.lottery.fileName = lottery::PadName(kLottery);
+  if (lottery::LoadLotteryFile("", app.state.lottery.fileName, app.state.lottery) != lottery::NoticeCode::None)
+    return Fail(std::string(kLottery) + " does not load");
+  const auto before = FolderFiles();
+  for (const char* typed : {"12", "20", "26", "03", "14", "27", "45", "60", "07"}) face.input.Type(typed);
+  for (int key : {int{'A'}, int{'N'}, int{'N'}, int{'N'}, int{'S'}, int{'N'}}) face.input.Key(key);
+  try {
+    lottery::WinningTicketScan(app);
+  } catch (const kit::ScriptExhausted&) {
+    return Outcome("numbix-scan", before, face.display.beeps);
+  }
+  return Outcome("numbix-scan", before, face.display.beeps);
 }
 
 // What the analyser does with lottery.slb when a notice sounds: the clip
@@ -228,7 +278,8 @@ int main(int argc, char** argv) {
   if (argc != 3) return Fail("usage: crash_driver DATADIR SAVE|check");
   const std::string data = argv[1], save = argv[2];
   const bool lotterySide =
-      save == "scan" || save == "lottery" || save == "create" || save == "settings" || save == "clips";
+      save == "scan" || save == "lottery" || save == "create" || save == "settings" || save == "clips" ||
+      save == "numbix-scan";
   dos::FolderLock lotto, stockLock;
   std::string report;
   if (save == "check") {
@@ -251,5 +302,6 @@ int main(int argc, char** argv) {
   if (::chdir(folder.c_str()) != 0) return Fail(folder + ": " + std::strerror(errno));
   if (save == "presets" || save == "folio" || save == "halver") return ScreenSave(save);
   if (save == "clips") return PlayClips();
+  if (save == "numbix-scan") return NumbixScanSave();
   return lotterySide ? LotterySave(save) : StockSave(save);
 }
