@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "kits/dos/terminal_text.h"
 #include "kits/dos/dos.h"
 #include "kits/sound_clip/audio_output.h"
 #include "kits/sound_clip/clip_format.h"
@@ -172,14 +173,14 @@ int main(int argc, char** argv) {
       storedWords = WordCount(args[a + 2]);
       if (playbackWords < 0 || storedWords < 0) {
         std::fprintf(stderr, "clipbuild: --buffers takes two word counts from 0 to 32767, not \"%s %s\"\n",
-                     args[a + 1].c_str(), args[a + 2].c_str());
+                     dos::TerminalSafe(args[a + 1]).c_str(), dos::TerminalSafe(args[a + 2]).c_str());
         return 1;
       }
       a += 2;
     } else if (args[a] == "--emphasis" && a + 1 < args.size()) {
       emphasis = Fraction(args[++a]);
       if (emphasis < 0) {
-        std::fprintf(stderr, "clipbuild: --emphasis takes a number from 0 to 1, not \"%s\"\n", args[a].c_str());
+        std::fprintf(stderr, "clipbuild: --emphasis takes a number from 0 to 1, not \"%s\"\n", dos::TerminalSafe(args[a]).c_str());
         return 1;
       }
     } else if (args[a] == "--shaped") {
@@ -199,13 +200,13 @@ int main(int argc, char** argv) {
     const std::string name = sound::UpperClipName(args[a].substr(0, eq));
     for (const sound::ClipSource& earlier : clips)
       if (sound::UpperClipName(earlier.name) == name) {
-        std::fprintf(stderr, "clipbuild: the clip name %s is given twice (names ignore case)\n", name.c_str());
+        std::fprintf(stderr, "clipbuild: the clip name %s is given twice (names ignore case)\n", dos::TerminalSafe(name).c_str());
         return 1;
       }
     sound::WavSound wav;
     std::string error;
     if (!ReadWav(args[a].substr(eq + 1), wav, error)) {
-      std::fprintf(stderr, "clipbuild: %s\n", error.c_str());
+      std::fprintf(stderr, "clipbuild: %s\n", dos::TerminalSafe(error).c_str());
       return 1;
     }
     std::vector<double> samples = Resample(wav.samples, wav.rate, sound::kSampleRate);
@@ -217,25 +218,25 @@ int main(int argc, char** argv) {
   std::string library, error;
   std::vector<sound::BuiltClip> built;
   if (!sound::BuildLibrary(clips, library, built, error)) {
-    std::fprintf(stderr, "clipbuild: %s\n", error.c_str());
+    std::fprintf(stderr, "clipbuild: %s\n", dos::TerminalSafe(error).c_str());
     return 1;
   }
   bool fits = true;
   for (std::size_t c = 0; c < built.size(); ++c) {
     const sound::BuiltClip& b = built[c];
-    std::printf("%-10s %6.3f s  expanded %6zu  stored %6zu  method %d  clarity %5.1f dB\n", b.name.c_str(),
+    std::printf("%-10s %6.3f s  expanded %6zu  stored %6zu  method %d  clarity %5.1f dB\n", dos::TerminalSafe(b.name).c_str(),
                 static_cast<double>(b.expandedBytes) * 8 / sound::kSampleRate, b.expandedBytes, b.storedBytes,
                 b.method, clarity[c]);
     if (playbackWords >= 0 && (b.expandedBytes > 2 * static_cast<std::size_t>(playbackWords + 1) ||
                                b.storedBytes > 2 * static_cast<std::size_t>(storedWords + 1))) {
-      std::fprintf(stderr, "clipbuild: clip %s does not fit buffers of %ld and %ld words\n", b.name.c_str(),
+      std::fprintf(stderr, "clipbuild: clip %s does not fit buffers of %ld and %ld words\n", dos::TerminalSafe(b.name).c_str(),
                    playbackWords, storedWords);
       fits = false;
     }
   }
   if (!fits) return 1;
   if (const int e = dos::WriteFileAtomically(output, library); e != 0) {
-    std::fprintf(stderr, "clipbuild: cannot write %s: %s\n", output.c_str(), dos::FileErrorText(e).c_str());
+    std::fprintf(stderr, "clipbuild: cannot write %s: %s\n", dos::TerminalSafe(output).c_str(), dos::TerminalSafe(dos::FileErrorText(e)).c_str());
     return 1;
   }
   return 0;

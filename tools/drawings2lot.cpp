@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include "kits/dos/terminal_text.h"
 #include "kits/dos/dos.h"
 #include "kits/dos/file_io.h"
 #include "kits/dos/folder_lock.h"
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
   else
     fault = lottery::NewLotteryShapeFault(ticketSize, drawSize, highest);
   if (!fault.empty()) {
-    std::fprintf(stderr, "drawings2lot: %s; nothing was written\n", fault.c_str());
+    std::fprintf(stderr, "drawings2lot: %s; nothing was written\n", dos::TerminalSafe(fault).c_str());
     return 1;
   }
   // Into a data folder (one with a lock file) only while no program has it:
@@ -63,24 +64,25 @@ int main(int argc, char** argv) {
   if (dos::DosServices().FileProbe(lockFolder + "/" + dos::FolderLockFileName) == 1) {
     std::string why;
     if (lock.Acquire(lockFolder, "drawings2lot", dos::LockMode::Exclusive, why) != dos::LockOutcome::Held) {
-      std::fprintf(stderr, "drawings2lot: %s; nothing was written\n", why.c_str());
+      std::fprintf(stderr, "drawings2lot: %s; nothing was written\n", dos::TerminalSafe(why).c_str());
       return 1;
     }
   }
   if (int error = lottery::WriteNewLotteryFile(out, ticketSize, drawSize, powerBall, highest); error != 0) {
-    std::fprintf(stderr, "drawings2lot: cannot create %s: %s\n", out.c_str(), std::strerror(error));
+    std::fprintf(stderr, "drawings2lot: cannot create %s: %s\n", dos::TerminalSafe(out).c_str(), std::strerror(error));
     return 1;
   }
   const dos::DateTime now = dos::DosServices().Now();
   const lottery::ImportRun run = lottery::ImportIntoLotteryFile(folder, name, results, {now.year, now.month, now.day});
   for (const std::string& line : lottery::RefusalLines(run.plan.refused))
-    std::fprintf(stderr, "drawings2lot: %s %s\n", results.c_str(), line.c_str());
+    std::fprintf(stderr, "drawings2lot: %s %s
+", dos::TerminalSafe(results).c_str(), dos::TerminalSafe(line).c_str());
   if (!run.fault.empty()) {
     static_cast<void>(dos::RemoveFile(out));  // the file it created, holding nothing of use
-    std::fprintf(stderr, "drawings2lot: %s\n", run.fault.c_str());
+    std::fprintf(stderr, "drawings2lot: %s\n", dos::TerminalSafe(run.fault).c_str());
     return 1;
   }
-  std::printf("%s\n", lottery::ImportSummary(name, run.plan).c_str());
+  std::printf("%s\n", dos::TerminalSafe(lottery::ImportSummary(name, run.plan)).c_str());
   // Rows it could not use are a fault of the input: said above, and the
   // exit status tells a script, though the file holds the rows that were good.
   return run.plan.refused.empty() ? 0 : 1;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "kits/dos/terminal_text.h"
 #include "kits/dos/dos.h"
 #include "kits/dos/folder_lock.h"
 #include "lottery/common/clip_libraries.h"
@@ -42,7 +43,7 @@ int main(int argc, char** argv) {
   std::string stock = root + "/stock";
   for (const std::string& folder : {root, lotto, stock}) {
     if (!MakeFolder(folder)) {
-      std::fprintf(stderr, "mkdata: cannot create the folder %s: %s\n", folder.c_str(), std::strerror(errno));
+      std::fprintf(stderr, "mkdata: cannot create the folder %s: %s\n", dos::TerminalSafe(folder).c_str(), std::strerror(errno));
       return 1;
     }
   }
@@ -51,13 +52,13 @@ int main(int argc, char** argv) {
   for (auto [lock, folder] : {std::pair{&lottoLock, lotto}, std::pair{&stockLock, stock}}) {
     std::string message;
     if (lock->Acquire(folder, "mkdata", dos::LockMode::Exclusive, message) != dos::LockOutcome::Held) {
-      std::fprintf(stderr, "mkdata: %s\n", message.c_str());
+      std::fprintf(stderr, "mkdata: %s\n", dos::TerminalSafe(message).c_str());
       return 1;
     }
   }
   std::string settings = lotto + "/" + lottery::SettingsFileName;
   if (!Exists(settings) && !lottery::WriteDefaultSettingsFile(settings)) {
-    std::fprintf(stderr, "mkdata: cannot write %s\n", settings.c_str());
+    std::fprintf(stderr, "mkdata: cannot write %s\n", dos::TerminalSafe(settings).c_str());
     return 1;
   }
   std::vector<std::pair<std::string, std::string>> files = lottery::ClipLibraries();
@@ -66,14 +67,20 @@ int main(int argc, char** argv) {
     std::string path = lotto + "/" + name;
     const int error = dos::CreateFileAtomically(path, bytes);
     if (error != 0 && error != EEXIST) {
-      std::fprintf(stderr, "mkdata: cannot write %s: %s\n", path.c_str(), dos::FileErrorText(error).c_str());
+      std::fprintf(stderr, "mkdata: cannot write %s: %s\n", dos::TerminalSafe(path).c_str(), dos::TerminalSafe(dos::FileErrorText(error)).c_str());
       return 1;
     }
   }
   std::string error;
-  if (!stock::CreateEmptyStockDatabase(stock, error)) {
-    std::fprintf(stderr, "mkdata: %s\n", error.c_str());
+  std::vector<std::string> made;
+  if (!stock::CreateEmptyStockDatabase(stock, error, &made)) {
+    std::fprintf(stderr, "mkdata: %s\n", dos::TerminalSafe(error).c_str());
     return 1;
+  }
+  if (!made.empty()) {
+    std::string names;
+    for (const std::string& name : made) names += (names.empty() ? "" : ", ") + name;
+    std::printf("mkdata: an empty stock database was laid out in %s: %s\n", dos::TerminalSafe(stock).c_str(), dos::TerminalSafe(names).c_str());
   }
   return 0;
 }

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "kits/dos/terminal_text.h"
 #include "kits/dos/count_text.h"
 #include "kits/dos/folder_lock.h"
 #include "stock/common/stock_changes.h"
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
   std::string error;
   const dos::LockOutcome locked = lock.Acquire(folder, "samplestocks", dos::LockMode::Exclusive, error);
   if (locked != dos::LockOutcome::Held) {
-    std::fprintf(stderr, "samplestocks: %s\n", error.c_str());
+    std::fprintf(stderr, "samplestocks: %s\n", dos::TerminalSafe(error).c_str());
     return 1;
   }
   // A folder without stock.idx is no stock folder: nothing is made in it.
@@ -57,13 +58,13 @@ int main(int argc, char** argv) {
   int indexError = 0;
   if (!dos::ReadWholeFile(folder + "/stock.idx", index, indexError)) {
     std::fprintf(stderr, "samplestocks: %s is not a stock folder (stock.idx: %s); lay one out with mkdata\n",
-                 folder.c_str(), dos::FileErrorText(indexError).c_str());
+                 dos::TerminalSafe(folder).c_str(), dos::TerminalSafe(dos::FileErrorText(indexError)).c_str());
     return 1;
   }
   stock::StockDatabase db(folder);
   stock::StockList list;
   if (!db.LoadStockList(list, error)) {
-    std::fprintf(stderr, "samplestocks: %s\n", error.c_str());
+    std::fprintf(stderr, "samplestocks: %s\n", dos::TerminalSafe(error).c_str());
     return 1;
   }
   struct Sample {
@@ -77,12 +78,12 @@ int main(int argc, char** argv) {
   for (const Sample& s : samples)
     for (int i = 1; i <= list.count; ++i)
       if (list.slots[static_cast<std::size_t>(i)].name == s.name) {
-        std::fprintf(stderr, "samplestocks: %s already holds %s; nothing was added\n", folder.c_str(), s.name);
+        std::fprintf(stderr, "samplestocks: %s already holds %s; nothing was added\n", dos::TerminalSafe(folder).c_str(), s.name);
         return 1;
       }
   if (list.count + static_cast<int>(std::size(samples)) > stock::MaxStocks) {
     std::fprintf(stderr, "samplestocks: %s holds %s; %zu more do not fit (at most %d); nothing was added\n",
-                 folder.c_str(), dos::CountText(list.count, "stock", "stocks").c_str(), std::size(samples),
+                 dos::TerminalSafe(folder).c_str(), dos::TerminalSafe(dos::CountText(list.count, "stock", "stocks")).c_str(), std::size(samples),
                  stock::MaxStocks);
     return 1;
   }
@@ -97,7 +98,7 @@ int main(int argc, char** argv) {
     add.shortLength = 5;
     add.chordLength = 3;
     if (stock::AddStockRecords(db, list, add, DateOf(0), error) != stock::AddOutcome::Added) {
-      std::fprintf(stderr, "samplestocks: %s: %s\n", s.name, error.c_str());
+      std::fprintf(stderr, "samplestocks: %s: %s\n", s.name, dos::TerminalSafe(error).c_str());
       return 1;
     }
     int record = 0;
@@ -113,7 +114,7 @@ int main(int argc, char** argv) {
                             static_cast<float>(std::round(price * 100) / 100),
                             static_cast<float>(std::round(5000 + series.Next() * 20000))};
       if (!stock::PostDay(db, record, entry, DateOf(day), error)) {
-        std::fprintf(stderr, "samplestocks: %s: %s\n", s.name, error.c_str());
+        std::fprintf(stderr, "samplestocks: %s: %s\n", s.name, dos::TerminalSafe(error).c_str());
         return 1;
       }
     }

@@ -12,6 +12,7 @@
 
 #include "kits/codepage/cp437.h"
 #include "kits/dos/folder_lock.h"
+#include "kits/dos/terminal_text.h"
 #include "kits/graphics/png_writer.h"
 #include "kits/text/trim.h"
 #include "stock/common/stock_files.h"
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
   std::string message;
   const dos::LockOutcome locked = lock.Acquire(folder, "stockchart", dos::LockMode::Shared, message);
   if (locked == dos::LockOutcome::InUse || locked == dos::LockOutcome::Failed) {
-    std::fprintf(stderr, "stockchart: %s\n", message.c_str());
+    std::fprintf(stderr, "stockchart: %s\n", dos::TerminalSafe(message).c_str());
     return 1;
   }
   stock::StockDatabase db(folder);
@@ -54,39 +55,42 @@ int main(int argc, char** argv) {
   stock::StockList list;
   std::string error;
   if (!db.LoadStockList(list, error)) {
-    std::fprintf(stderr, "stockchart: %s\n", error.c_str());
+    std::fprintf(stderr, "stockchart: %s\n", dos::TerminalSafe(error).c_str());
     return 1;
   }
   int slot = 0;
   for (int i = 1; i <= list.count && slot == 0; ++i)
     if (list.slots[static_cast<size_t>(i)].name == wanted) slot = i;
   if (slot == 0) {
-    std::fprintf(stderr, "stockchart: no stock named \"%s\" in %s\n", wanted.c_str(), folder.c_str());
+    std::fprintf(stderr, "stockchart: no stock named \"%s\" in %s\n", dos::TerminalSafe(wanted).c_str(), dos::TerminalSafe(folder).c_str());
     return 1;
   }
   const stock::StockSlot& s = list.slots[static_cast<size_t>(slot)];
   stock::StockHeader header;
   stock::PriceWindow days;
   if (!db.ReadHeader(s.headerRecord, header, error) || !db.ReadWindow(header.firstRecord, days, error)) {
-    std::fprintf(stderr, "stockchart: %s\n", error.c_str());
+    std::fprintf(stderr, "stockchart: %s\n", dos::TerminalSafe(error).c_str());
     return 1;
   }
   db.Close();
 
   std::vector<stock::PurchasePrice> purchases;
   if (!stock::ReadPurchasePrices(purchases, error, folder + "/" + stock::PortfolioFileName))
-    std::fprintf(stderr, "stockchart: portfolio left out: %s\n", error.c_str());
+    std::fprintf(stderr, "stockchart: portfolio left out: %s\n", dos::TerminalSafe(error).c_str());
 
   gfx::Framebuffer frame;
   stock::DrawStockChart(frame, header.name, days, purchases, stock::ChartColours{});
-  if (!gfx::WritePng(frame, argv[3], error)) {
-    std::fprintf(stderr, "stockchart: %s\n", error.c_str());
+  // A new file: an existing one, or a link, at OUT.png is refused.
+  bool taken = false;
+  if (!gfx::CreatePng(frame, argv[3], error, taken)) {
+    std::fprintf(stderr, "stockchart: %s\n", dos::TerminalSafe(error).c_str());
     return 1;
   }
   if (labels) {
     for (const gfx::TextLabel& label : frame.Labels()) {
       const std::string text = std::string(text::Trimmed(label.text));
-      if (!text.empty()) std::printf("%s\n", codepage::Cp437TextToUtf8(text).c_str());
+      if (!text.empty()) std::printf("%s
+", dos::TerminalSafe(codepage::Cp437TextToUtf8(text)).c_str());
     }
   }
   return 0;

@@ -43,7 +43,10 @@ enum class WriteKind { Replace, CreateOnly };
 
 int WriteWhole(const std::string& path, const std::string& content, WriteKind kind) {
   std::string target;
-  if (int error = ResolveWriteTarget(path, target)) return error;
+  // A new file is made under its own name, never at the end of a link: one
+  // planted there since the caller looked makes the rename below refuse.
+  if (kind == WriteKind::CreateOnly) target = path;
+  else if (int error = ResolveWriteTarget(path, target)) return error;
   struct stat old {};
   const bool exists = ::stat(target.c_str(), &old) == 0;
   if (exists && kind == WriteKind::CreateOnly) return EEXIST;

@@ -16,7 +16,8 @@
 namespace dos {
 namespace {
 
-// The handed-over lock: "FD:DEVICE:INODE" of the lock file's descriptor.
+// The handed-over lock: "FD:DEVICE:INODE:MADE" of the locked folder's
+// descriptor, MADE 1 when a program of the chain made the lock file.
 constexpr const char* kHandOverVariable = "SUITE_FOLDER_LOCK";
 
 // How old a temporary beside a linked file in another folder must be before
@@ -37,8 +38,11 @@ int Flock(int fd, int operation) {
   }
 }
 
-// "folio (process 4711)" from the lock file, or a plain word when it names nobody.
-std::string HolderText(const File& lock) {
+// "folio (process 4711)" from the lock file, or a plain word when it names
+// nobody (the file is missing or was emptied: the lock does not depend on it).
+std::string HolderText(const std::string& lockPath) {
+  File lock;
+  if (OpenFile(lockPath, OpenMode::Read, lock) != 0) return "another program";
   char buffer[128];
   std::size_t got = 0;
   if (lock.ReadAt(buffer, sizeof buffer - 1, 0, got) != 0 || got == 0) return "another program";
@@ -46,23 +50,44 @@ std::string HolderText(const File& lock) {
   char program[64];
   long pid = 0;
   if (std::sscanf(buffer, "%63s %ld", program, &pid) != 2 || pid <= 0) return "another program";
+  for (char* c = program; *c; ++c)
+    if (static_cast<unsigned char>(*c) < 0x20 || *c == 0x7f) *c = '?';
   return std::string(program) + " (process " + std::to_string(pid) + ")";
 }
 
-// The lock file, opened to take the lock and write the holder's name in it;
-// created when missing. Never through a symbolic link (ELOOP): the name
-// would be written over whatever file the link points at.
-int OpenLockFile(const std::string& path, File& lock) {
+// The folder itself, opened to be locked: its descriptor carries the lock,
+// so neither removing nor replacing the name file lets a second writer in.
+int OpenFolder(const std::string& folder, File& opened) {
+  for (;;) {
+    opened = File(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY));
+    if (opened.IsOpen() || errno != EINTR) break;
+  }
+  return opened.IsOpen() ? 0 : errno;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// The name file, opened to write the holder's name in it; created when
+// missing (`made` then says so). Never through a symbolic link (ELOOP): the
+// name would be written over whatever file the link points at.
+int OpenLockFile(const std::string& path, File& lock, bool& made) {
+  made = false;
   // Look before opening: opening some devices already does something.
   struct stat st {};
-  if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-    return S_ISLNK(st.st_mode) ? ELOOP : S_ISDIR(st.st_mode) ? EISDIR : kNotRegularFile;
+  if (::lstat(path.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) return S_ISLNK(st.st_mode) ? ELOOP : S_ISDIR(st.st_mode) ? EISDIR : kNotRegularFile;
+  } else if (errno == ENOENT) {
+    made = true;
+  }
   File opened;
   for (;;) {
     opened = File(::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666));
     if (opened.IsOpen() || errno != EINTR) break;
   }
-  if (!opened.IsOpen()) return errno;
+  if (!opened.IsOpen()) {
+    made = false;
+    return errno;
+  }
   // Whatever was swapped in between the look and the open is checked again.
   if (::fstat(opened.Descriptor(), &st) != 0) return errno;
   if (!S_ISREG(st.st_mode)) return kNotRegularFile;
@@ -70,24 +95,28 @@ int OpenLockFile(const std::string& path, File& lock) {
   return 0;
 }
 
-// The descriptor the program that started us left for `lockPath`, or an
-// empty handle. A descriptor named for another folder is closed, so its lock
-// does not outlive its purpose.
-File TakeHandedOverLock(const std::string& lockPath) {
+// The folder descriptor the program that started us left for `folder`, or
+// an empty handle. A descriptor named for another folder is closed, so its
+// lock does not outlive its purpose.
+File TakeHandedOverLock(const std::string& folder, bool& madeLockFile) {
+  madeLockFile = false;
   const char* value = std::getenv(kHandOverVariable);
   if (!value) return File();
   int fd = -1;
+  int made = 0;
   unsigned long long device = 0, inode = 0;
-  const bool parsed = std::sscanf(value, "%d:%llu:%llu", &fd, &device, &inode) == 3 && fd > 2;
+  const int fields = std::sscanf(value, "%d:%llu:%llu:%d", &fd, &device, &inode, &made);
+  const bool parsed = fields >= 3 && fd > 2;
   ::unsetenv(kHandOverVariable);
   if (!parsed) return File();
   struct stat held {};
-  if (::fstat(fd, &held) != 0 || held.st_dev != device || held.st_ino != inode) return File();  // not ours
+  if (::fstat(fd, &held) != 0 || held.st_dev != device || held.st_ino != inode || !S_ISDIR(held.st_mode))
+    return File();  // not ours
   File handed(fd);
   ::fcntl(fd, F_SETFD, FD_CLOEXEC);
   struct stat wanted {};
-  if (::stat(lockPath.c_str(), &wanted) != 0 || wanted.st_dev != held.st_dev || wanted.st_ino != held.st_ino)
-    return File();  // closes it
+  if (::stat(folder.c_str(), &wanted) != 0 || !SameFile(wanted, held)) return File();  // closes it
+  madeLockFile = fields == 4 && made == 1;
   return handed;
 }
 
@@ -99,7 +128,8 @@ LockOutcome FolderLock::Acquire(const std::string& folder, const std::string& pr
   message.clear();
   const std::string lockPath = folder + "/" + FolderLockFileName;
   const std::string shown = FullFolderName(folder);
-  File lock = TakeHandedOverLock(lockPath);
+  bool madeBefore = false;  // by the programs that handed the lock on
+  File lock = TakeHandedOverLock(folder, madeBefore);
   const bool handedOver = lock.IsOpen();
   const bool writable = ::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0;
   if (!writable) {
@@ -108,11 +138,11 @@ LockOutcome FolderLock::Acquire(const std::string& folder, const std::string& pr
       message = "the data folder " + shown + " is not there";
       return LockOutcome::Failed;
     }
-    // Nobody who shares our view of the folder can write it; an existing
-    // lock file still tells us whether somebody else is writing.
-    if (!lock.IsOpen()) OpenFile(lockPath, OpenMode::Read, lock);
+    // Nobody who shares our view of the folder can write it; its lock still
+    // tells us whether somebody else is writing.
+    if (!lock.IsOpen()) OpenFolder(folder, lock);
     if (lock.IsOpen() && Flock(lock.Descriptor(), LOCK_SH) != 0) {
-      message = "the data folder " + shown + " is in use by " + HolderText(lock);
+      message = "the data folder " + shown + " is in use by " + HolderText(lockPath);
       return LockOutcome::InUse;
     }
     file_ = std::move(lock);
@@ -129,23 +159,28 @@ LockOutcome FolderLock::Acquire(const std::string& folder, const std::string& pr
     return LockOutcome::ReadOnlyFolder;
   }
   if (!lock.IsOpen()) {
-    if (int error = OpenLockFile(lockPath, lock)) {
-      message = "the lock file " + shown + "/" + FolderLockFileName + " cannot be opened: " +
-                (error == ELOOP ? std::string("it is a symbolic link (remove it: no lock is written through one)")
-                                : FileErrorText(error));
+    if (int error = OpenFolder(folder, lock)) {
+      message = "the data folder " + shown + " cannot be opened: " + FileErrorText(error);
       return LockOutcome::Failed;
     }
   }
   if (int error = Flock(lock.Descriptor(), mode == LockMode::Exclusive ? LOCK_EX : LOCK_SH)) {
     if (error == EWOULDBLOCK) {
-      message = "the data folder " + shown + " is in use by " + HolderText(lock);
+      message = "the data folder " + shown + " is in use by " + HolderText(lockPath);
       return LockOutcome::InUse;
     }
     message = "the data folder " + shown + " cannot be locked: " + FileErrorText(error);
     return LockOutcome::Failed;
   }
-  // Name the holder for whoever is refused next. Best effort: the lock
-  // itself does not depend on it.
+  // Name the holder for whoever is refused next, in .folder-lock.
+  File name;
+  bool made = false;
+  if (int error = OpenLockFile(lockPath, name, made)) {
+    message = "the lock file " + shown + "/" + FolderLockFileName + " cannot be opened: " +
+              (error == ELOOP ? std::string("it is a symbolic link (remove it: no lock is written through one)")
+                              : FileErrorText(error));
+    return LockOutcome::Failed;
+  }
   // The line is padded to a fixed width so the next holder writes over it in
   // place: cutting the file to nothing first cost a third of a millisecond
   // of every start. The file is cut only when it holds more than the line.
@@ -153,14 +188,15 @@ LockOutcome FolderLock::Acquire(const std::string& folder, const std::string& pr
   if (holder.size() < kHolderWidth) holder.append(kHolderWidth - holder.size(), ' ');
   holder += '\n';
   std::int64_t size = 0;
-  if (lock.WriteAt(holder.data(), holder.size(), 0) == 0 && lock.Size(size) == 0 &&
+  if (name.WriteAt(holder.data(), holder.size(), 0) == 0 && name.Size(size) == 0 &&
       size > static_cast<std::int64_t>(holder.size())) {
-    const int cut = lock.Truncate(static_cast<std::int64_t>(holder.size()));
+    const int cut = name.Truncate(static_cast<std::int64_t>(holder.size()));
     static_cast<void>(cut);
   }
   if (mode == LockMode::Exclusive) {
     if (int error = RecoverFileChange(folder, recovery_)) {
       message = "an interrupted save in " + shown + " cannot be finished: " + FileErrorText(error);
+      if (made) ::unlink(lockPath.c_str());
       return LockOutcome::Failed;
     }
     RemoveStaleTemporaries(folder);
@@ -172,7 +208,14 @@ LockOutcome FolderLock::Acquire(const std::string& folder, const std::string& pr
   folder_ = folder;
   mode_ = mode;
   takenOver_ = handedOver;
+  madeLockFile_ = made || madeBefore;
   return LockOutcome::Held;
+}
+
+bool FolderLock::HoldsFolder() const {
+  if (!file_.IsOpen() || folder_.empty()) return false;
+  struct stat held {}, there {};
+  return ::fstat(file_.Descriptor(), &held) == 0 && ::stat(folder_.c_str(), &there) == 0 && SameFile(held, there);
 }
 
 std::string FolderLock::HandOverFault() const {
@@ -180,19 +223,13 @@ std::string FolderLock::HandOverFault() const {
   const std::string shown = FullFolderName(folder_);
   struct stat there {};
   if (::stat(folder_.c_str(), &there) != 0 || !S_ISDIR(there.st_mode)) return "the data folder " + shown + " is not there";
-  const std::string lockPath = folder_ + "/" + FolderLockFileName;
-  struct stat current {};
-  if (::stat(lockPath.c_str(), &current) != 0) return "";  // the next program makes a new one
-  struct stat held {};
-  if (file_.IsOpen() && ::fstat(file_.Descriptor(), &held) == 0 && held.st_dev == current.st_dev &&
-      held.st_ino == current.st_ino)
-    return "";  // still the folder's lock: it is handed over as it stands
-  // Another lock file: the next program takes it only when nobody has it.
+  if (HoldsFolder()) return "";  // still the folder we lock: it is handed over as it stands
+  // Another folder under the name: the next program takes it only when nobody has it.
   File other;
-  if (OpenFile(lockPath, OpenMode::Read, other) != 0) return "";
+  if (OpenFolder(folder_, other) != 0) return "";
   const bool writable = ::faccessat(AT_FDCWD, folder_.c_str(), W_OK, AT_EACCESS) == 0;
   if (Flock(other.Descriptor(), writable ? LOCK_EX : LOCK_SH) == EWOULDBLOCK)
-    return "the data folder " + shown + " is in use by " + HolderText(other);
+    return "the data folder " + shown + " is in use by " + HolderText(folder_ + "/" + FolderLockFileName);
   return "";
 }
 
@@ -203,7 +240,8 @@ void FolderLock::PrepareHandOver() {
   ::fcntl(file_.Descriptor(), F_SETFD, 0);
   const std::string value = std::to_string(file_.Descriptor()) + ":" +
                             std::to_string(static_cast<unsigned long long>(st.st_dev)) + ":" +
-                            std::to_string(static_cast<unsigned long long>(st.st_ino));
+                            std::to_string(static_cast<unsigned long long>(st.st_ino)) + ":" +
+                            (madeLockFile_ ? "1" : "0");
   ::setenv(kHandOverVariable, value.c_str(), 1);
 }
 
@@ -214,9 +252,17 @@ void FolderLock::CancelHandOver() {
 
 void FolderLock::Release() {
   file_.Close();
+  madeLockFile_ = false;
   folder_.clear();
   takenOver_ = false;
   recovery_.clear();
+}
+
+void FolderLock::ReleaseUntouched() {
+  // Under our exclusive lock nobody else writes the name file: the one we
+  // made is ours to take back.
+  if (madeLockFile_ && Exclusive() && HoldsFolder()) ::unlink((folder_ + "/" + FolderLockFileName).c_str());
+  Release();
 }
 
 }  // namespace dos

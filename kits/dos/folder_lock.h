@@ -1,8 +1,9 @@
 #pragma once
 // One writer per data folder. A program that writes a data folder (lotto/,
-// stock/) holds its lock for the whole run: an flock on the file ".folder-lock"
-// in it, which also names the holder ("tickex 4711") for a refused second
-// program. The lock is handed over across program starts: before a sibling
+// stock/) holds its lock for the whole run: an flock on the folder's own
+// descriptor, which no removal or replacement of a file in it can take away.
+// The file ".folder-lock" in it only names the holder ("tickex 4711") for a
+// refused second program. The lock is handed over across program starts: before a sibling
 // is started the descriptor is kept open across exec and named in the
 // environment, and the started program's Acquire takes it over, so
 // numbix -> numbfile -> numbix and tickex -> folio -> tickex never let go.
@@ -65,8 +66,8 @@ class FolderLock {
   const std::string& RecoveryReport() const { return recovery_; }
 
   // Why the program started next could not take this lock over, or "" when
-  // it can: the folder is gone, or its lock file was replaced since Acquire
-  // and another program holds the new one. Asked before a start, so that a
+  // it can: the folder is gone, or another folder took its name since
+  // Acquire and another program holds that one. Asked before a start, so that a
   // hand-over bound to fail leaves the user in the running program.
   std::string HandOverFault() const;
 
@@ -77,12 +78,18 @@ class FolderLock {
 
   // Lets go now.
   void Release();
+  // Lets go, and removes the lock file when this run made it: for a program
+  // that found no data of its own in the folder and leaves it as it was.
+  void ReleaseUntouched();
+  // The folder under the name the lock was taken for is still the one locked.
+  bool HoldsFolder() const;
 
  private:
   File file_;
   std::string folder_;  // as given to the last Acquire that let the program run
   LockMode mode_ = LockMode::Exclusive;
   bool takenOver_ = false;
+  bool madeLockFile_ = false;  // the lock file was not there before this run
   std::string recovery_;
 };
 

@@ -67,6 +67,10 @@ std::string SpoolPrinter::Print(const std::string& title, const std::string& job
       last_ = "lp";
       fault = PrintToQueue(queue, text, queueTimeLimit_);
       if (fault.empty()) return {};
+    } else {
+      // A printer.conf is there to name a queue: one that names none (empty,
+      // damaged, another encoding) is said, and the job goes to a file.
+      fault = "The file printer.conf was not understood (it has no line \"queue NAME\")";
     }
   } else if (error != ENOENT) {
     fault = "The file printer.conf cannot be read: " + FileErrorText(error);

@@ -1,5 +1,7 @@
 #include "kits/graphics/png_writer.h"
 
+#include <cerrno>
+
 #include <png.h>
 
 #include <array>
@@ -50,6 +52,31 @@ bool WritePng(const Framebuffer& frame, const std::string& path, std::string& er
     return false;
   }
   return true;
+}
+
+bool CreatePng(const Framebuffer& frame, const std::string& path, std::string& error, bool& taken) {
+  taken = false;
+  std::vector<unsigned char> bytes;
+  if (!EncodePng(frame, bytes, error)) return false;
+  if (const int rc = dos::CreateFileAtomically(path, std::string(bytes.begin(), bytes.end()))) {
+    taken = rc == EEXIST;
+    error = taken ? path + " is already there (a file or a link): nothing was written"
+                  : "cannot write " + path + ": " + dos::FileErrorText(rc);
+    return false;
+  }
+  return true;
+}
+
+bool CreateNewPng(const Framebuffer& frame, const std::string& stem, std::string& path, std::string& error) {
+  constexpr int kMostTries = 1000;
+  for (int n = 1; n <= kMostTries; ++n) {
+    path = stem + (n == 1 ? std::string() : "-" + std::to_string(n)) + ".png";
+    bool taken = false;
+    if (CreatePng(frame, path, error, taken)) return true;
+    if (!taken) return false;
+  }
+  error = "no free name for " + stem + ".png (" + std::to_string(kMostTries) + " are taken)";
+  return false;
 }
 
 }  // namespace gfx

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "kits/dos/suite_program.h"
+#include "kits/dos/terminal_text.h"
 
 namespace term {
 namespace {
@@ -30,9 +31,11 @@ bool ProgramHost::Start(const std::string& program, const std::string& dataFolde
   } else {
     dataRoot_ = here;
     if (int error = dos_.ChangeDirectory(dataFolder)) {
+      // Folder names reach the terminal with their control characters as '?'.
       std::fprintf(stderr, "%s: cannot enter the data directory \"%s\" in %s: %s. Create it with: %s/mkdata %s\n",
-                   program.c_str(), dataFolder.c_str(), here.c_str(), std::strerror(error),
-                   dos::ProgramDirectory().c_str(), here.c_str());
+                   program.c_str(), dos::TerminalSafe(dataFolder).c_str(), dos::TerminalSafe(here).c_str(),
+                   std::strerror(error), dos::TerminalSafe(dos::ProgramDirectory()).c_str(),
+                   dos::TerminalSafe(here).c_str());
       return false;
     }
   }
@@ -45,12 +48,12 @@ bool ProgramHost::Start(const std::string& program, const std::string& dataFolde
       break;
     case dos::LockOutcome::InUse:
     case dos::LockOutcome::Failed:
-      std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
+      std::fprintf(stderr, "%s: %s\n", program.c_str(), dos::TerminalSafe(error).c_str());
       return false;
   }
   face_ = TerminalFace::Open(error);
   if (!face_) {
-    std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), dos::TerminalSafe(error).c_str());
     return false;
   }
   dos_.beforeStart = [this](bool suiteProgram) {

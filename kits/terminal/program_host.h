@@ -27,6 +27,10 @@ class ProgramHost {
   // the program must change nothing there. ReadOnlyReason() says why.
   bool ReadOnlyFolder() const { return readOnly_; }
   const std::string& ReadOnlyReason() const { return readOnlyReason_; }
+  // The program found nothing of its own in the folder and ends: the lock
+  // file is taken back when this run (or the programs that handed over to
+  // it) made it, so the folder is left as it was found.
+  void LeaveFolderUntouched() { lock_.ReleaseUntouched(); }
   // What the lock's start-up recovery finished, in words ("" for nothing).
   const std::string& RecoveryReport() const { return lock_.RecoveryReport(); }
 

@@ -1,6 +1,7 @@
 #include "lottery/analysis/scan_history.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 
@@ -61,7 +62,11 @@ std::string HistoryLineText(int value) {
 HistoryResult ReadHistoryValues(const std::string& path, int ticketSize, std::vector<std::int16_t>& values) {
   values.clear();
   std::string content;
-  if (!dos::ReadWholeFile(path, content)) return {HistoryStatus::Missing, "The scan history file cannot be read."};
+  int error = 0;
+  if (!dos::ReadWholeFile(path, content, error, MaxHistoryFileBytes))
+    return error == EFBIG ? HistoryResult{HistoryStatus::Damaged,
+                                          "The scan history file is larger than any history - it was not used."}
+                          : HistoryResult{HistoryStatus::Missing, "The scan history file cannot be read."};
   const std::size_t needed = static_cast<std::size_t>(ScanRows * WheelIndexes * std::max(LastHit(ticketSize) - 2, 0));
   const HistoryResult damaged{HistoryStatus::Damaged, "The scan history file is damaged - it was not used."};
   std::vector<std::int16_t> read;

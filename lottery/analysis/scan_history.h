@@ -21,6 +21,10 @@ struct HistoryResult {
   bool ok() const { return status == HistoryStatus::Ok; }
 };
 
+// The largest history file any reader takes: its at most 140 counts of a
+// few characters each fit many times over.
+inline constexpr std::int64_t MaxHistoryFileBytes = 64 * 1024;
+
 // The 7 x 4 x (ticketSize - 2) counts of a history file in file order. A
 // file that is short, holds something other than a count where one is due,
 // or a count outside 0..32767 is Damaged; nothing is returned then.

@@ -15,7 +15,7 @@ namespace lottery {
 namespace {
 
 // Far more than a lottery file of 104 numbers and 104 drawings takes.
-constexpr std::int64_t kLargestLotteryFile = 1 << 20;
+constexpr std::int64_t kLargestLotteryFile = MaxLotteryFileBytes;
 
 
 int StoredDrawings(const LotteryData& data) {

@@ -129,7 +129,9 @@ NoticeCode ParseLotteryFile(std::string_view content, LotteryData& data) {
 
 NoticeCode LoadLotteryFile(const std::string& dataDrive, const std::string& fileName, LotteryData& data) {
   std::string content;
-  if (!dos::ReadWholeFile(dataDrive + TrimmedName(fileName), content)) return NoticeCode::LoadError;
+  int error = 0;
+  if (!dos::ReadWholeFile(dataDrive + TrimmedName(fileName), content, error, MaxLotteryFileBytes))
+    return NoticeCode::LoadError;
   return ParseLotteryFile(content, data);
 }
 

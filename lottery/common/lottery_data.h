@@ -20,6 +20,9 @@ inline constexpr int MaxNumbers = 104;   // highest number a lottery may use
 inline constexpr int HistorySlots = 104; // stored drawings, slot 1 = newest
 inline constexpr int MaxDrawSize = 11;   // numbers per drawing, power ball included
 inline constexpr int MaxTicketSize = 7;  // numbers per ticket, power ball included
+// The largest lottery file any reader takes: 104 drawings and the counts
+// fit many times over; a larger one is damaged, and refused unread.
+inline constexpr std::int64_t MaxLotteryFileBytes = 1 << 20;
 // The analyser wheels 12, 14, 16 or 18 numbers; a lottery with fewer than
 // the smallest wheel cannot be wheeled at all.
 inline constexpr int SmallestWheel = 12;

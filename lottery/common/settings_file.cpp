@@ -65,6 +65,31 @@ std::string SettingsFileProblem(const std::string& path) {
   return std::string(SettingsFileName) + " cannot be read: " + dos::FileErrorText(error);
 }
 
+std::string SettingsFileFault(const std::string& path) {
+  std::string bytes;
+  int error = 0;
+  constexpr std::int64_t kMostBytes = static_cast<std::int64_t>(SettingsRecordCount) * 2;
+  if (!dos::ReadWholeFile(path, bytes, error, kMostBytes))
+    return error == EFBIG ? "is larger than " + std::to_string(kMostBytes) + " bytes (" +
+                                std::to_string(SettingsRecordCount) + " records of 2 bytes)"
+                          : "cannot be read: " + dos::FileErrorText(error);
+  const std::size_t records = bytes.size() / 2;
+  if (bytes.size() % 2 != 0 || records < static_cast<std::size_t>(IndexSequenceLength))
+    return "is " + std::to_string(bytes.size()) + " bytes long, too short for the " +
+           std::to_string(IndexSequenceLength) + " records of the index sequence";
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  for (int record = 1; record <= static_cast<int>(records); ++record) {
+    const int value = dos::LoadI16(data + 2 * (record - 1));
+    const bool setting = record >= MonochromeRecord && record <= BiasOnRecord;
+    if (record <= IndexSequenceLength && (value < 1 || value > IndexSequenceMost))
+      return "record " + std::to_string(record) + " holds " + std::to_string(value) +
+             ", where the index sequence holds 1 to " + std::to_string(IndexSequenceMost);
+    if (setting && value != 0 && value != 1)
+      return "record " + std::to_string(record) + " holds " + std::to_string(value) + ", where a setting is 0 or 1";
+  }
+  return "";
+}
+
 Settings LoadSettings(const std::string& path) {
   const auto records = ReadRecords(path, MonochromeRecord, 3);
   return Settings{records[0], records[1], records[2]};

@@ -34,6 +34,15 @@ Settings LoadSettings(const std::string& path);
 // records read as 0 either way).
 std::string SettingsFileProblem(const std::string& path);
 
+// The values the records hold: the index sequence 1 to IndexSequenceMost
+// (the default sequence and every file laid out so far), the settings 0 or 1.
+inline constexpr int IndexSequenceMost = 20;
+// Why the file's records are not what a settings file holds, as the end of
+// a sentence about it ("record 17 holds 0, where the index sequence holds 1
+// to 20"), or "" when they are: records 1..5000 all there and each 1 to 20,
+// the three settings (when there) 0 or 1, and no more than 5009 records.
+std::string SettingsFileFault(const std::string& path);
+
 // Records 1..5000 (missing ones as 0), read in one go.
 std::vector<std::int16_t> ReadIndexSequence(const std::string& path);
 

@@ -1,6 +1,7 @@
 #include "lottery/lottostats/lottostats.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cctype>
 #include <filesystem>
 #include <optional>
@@ -8,6 +9,7 @@
 #include "kits/dos/count_text.h"
 #include "kits/dos/dos.h"
 #include "kits/dos/folder_lock.h"
+#include "kits/dos/terminal_text.h"
 #include "kits/graphics/png_writer.h"
 #include "lottery/common/lottery_data.h"
 #include "lottery/common/settings_file.h"
@@ -100,9 +102,7 @@ bool Inside(const fs::path& path, const fs::path& folder) {
   return true;
 }
 
-}  // namespace
-
-int RunLottostats(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (std::find(args.begin(), args.end(), "--help") != args.end()) {
     out << kUsage;
     return 0;
@@ -140,7 +140,10 @@ int RunLottostats(const std::vector<std::string>& args, std::ostream& out, std::
 
   std::string content;
   if (!fs::exists(path, ec)) return Fail(path + " does not exist");
-  if (!dos::ReadWholeFile(path, content)) return Fail(path + " cannot be read");
+  int readError = 0;
+  if (!dos::ReadWholeFile(path, content, readError, lottery::MaxLotteryFileBytes))
+    return Fail(path + (readError == EFBIG ? " is larger than 1 MB, more than a lottery file holds"
+                                           : " cannot be read: " + dos::FileErrorText(readError)));
   lottery::LotteryData data;
   if (lottery::ParseLotteryFile(content, data) != lottery::NoticeCode::None)
     return Fail(name + " does not load: it is damaged, cut short or of an older layout (remaker converts older files)");
@@ -155,6 +158,8 @@ int RunLottostats(const std::vector<std::string>& args, std::ostream& out, std::
   const std::string settings = dos::ExistingSpelling((lotto / lottery::SettingsFileName).string());
   if (!fs::is_regular_file(settings, ec))
     return Fail(settings + " is missing: the tickets are made from its index sequence");
+  if (const std::string fault = lottery::SettingsFileFault(settings); !fault.empty())
+    return Fail(settings + " " + fault + ": the tickets are made from its index sequence");
 
   LotteryShape shape;
   shape.powerBall = data.hasPowerBall != 0;
@@ -196,6 +201,15 @@ int RunLottostats(const std::vector<std::string>& args, std::ostream& out, std::
     if (!options.csv) out << "\nThe picture is in " << options.png << ".\n";
   }
   return 0;
+}
+
+}  // namespace
+
+int RunLottostats(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  // Names from the arguments and the files reach the terminal with their
+  // control characters shown as '?'.
+  dos::TerminalSafeStream safeOut(out), safeErr(err);
+  return Run(args, safeOut, safeErr);
 }
 
 }  // namespace lottostats

@@ -44,6 +44,9 @@ CommandOutcome RunImportCommand(const std::string& dataDir, const std::string& l
   std::string why;
   if (lock.Acquire(folder, "remaker", dos::LockMode::Exclusive, why) != dos::LockOutcome::Held)
     return fail(why + "; nothing was written");
+  // What the start finished or set aside is said first, as the screens'
+  // box does; the exit status stays the import's.
+  if (!lock.RecoveryReport().empty()) outcome.errors.push_back(folder + ": " + lock.RecoveryReport());
 
   const ImportRun run = ImportIntoLotteryFile(folder, fileName, resultsPath, today);
   for (const std::string& line : RefusalLines(run.plan.refused)) outcome.errors.push_back(resultsPath + " " + line);

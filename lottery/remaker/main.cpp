@@ -7,6 +7,7 @@
 #include "kits/dos/printer.h"
 #include "kits/sound_clip/audio_output.h"
 #include "kits/terminal/program_host.h"
+#include "kits/dos/terminal_text.h"
 #include "lottery/common/handover.h"
 #include "lottery/remaker/command_line.h"
 #include "lottery/remaker/remaker_app.h"
@@ -16,8 +17,11 @@ int main(int argc, char** argv) {
     const dos::DateTime now = dos::DosServices().Now();
     const lottery::CommandOutcome outcome =
         lottery::RunImportCommand(argv[1], argv[2], argv[3], {now.year, now.month, now.day});
-    for (const std::string& line : outcome.errors) std::fprintf(stderr, "remaker: %s\n", line.c_str());
-    if (!outcome.summary.empty()) std::printf("%s\n", outcome.summary.c_str());
+    // Names from the arguments and the files reach the terminal with their
+    // control characters shown as '?'.
+    for (const std::string& line : outcome.errors)
+      std::fprintf(stderr, "remaker: %s\n", dos::TerminalSafe(line).c_str());
+    if (!outcome.summary.empty()) std::printf("%s\n", dos::TerminalSafe(outcome.summary).c_str());
     return outcome.status;
   }
   if (argc != 1) {

@@ -8,7 +8,9 @@
 #include <limits>
 
 #include "kits/dos/dos.h"
+#include "kits/text/calendar_date.h"
 #include "stock/common/number_text.h"
+#include "stock/common/stock_files.h"
 
 namespace stock {
 
@@ -176,6 +178,52 @@ bool NegativeField(const Holding& h, int f) {
 
 }  // namespace
 
+namespace {
+
+// A number of one or two digits at `at`, moved past.
+bool SmallNumber(const std::string& text, std::size_t& at, int& value) {
+  const std::size_t start = at;
+  value = 0;
+  while (at < text.size() && at - start < 3 && text[at] >= '0' && text[at] <= '9') value = value * 10 + (text[at++] - '0');
+  return at > start && at - start <= 2;
+}
+
+// Why a purchase date cannot be kept, or "" for a blank one or a real day
+// written MM/DD/YY (one-digit month or day, and dashes, as typed).
+std::string PurchaseDateFault(const std::string& date) {
+  if (date.find_first_not_of(' ') == std::string::npos) return "";
+  std::size_t at = 0;
+  int month = 0, day = 0, year = 0;
+  const char separator = date.find('-') != std::string::npos ? '-' : '/';
+  const bool form = SmallNumber(date, at, month) && at < date.size() && date[at++] == separator &&
+                    SmallNumber(date, at, day) && at < date.size() && date[at++] == separator &&
+                    at + 2 == date.size() && SmallNumber(date, at, year) && at == date.size();
+  if (!form) return "is not a date as MM/DD/YY";
+  if (!text::IsRealDate({text::FullYear(year), month, day})) return "is no day of the calendar";
+  return "";
+}
+
+// Why a stock name of a holding cannot be kept, or "".
+std::string StockNameFault(const std::string& name) {
+  if (name.find_first_not_of(' ') == std::string::npos) return "is empty";
+  if (TrimRight(name).size() > static_cast<std::size_t>(NameWidth))
+    return "is longer than a stock name (" + std::to_string(NameWidth) + " characters)";
+  for (char c : name)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return "holds a control character";
+  return "";
+}
+
+// A text as the screens would show it in a message: at most 20 characters,
+// control characters as '?'.
+std::string Shown(const std::string& text) {
+  std::string shown = text.substr(0, 20);
+  for (char& c : shown)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  return shown + (text.size() > 20 ? "..." : "");
+}
+
+}  // namespace
+
 bool SameStockName(std::string_view holdingName, std::string_view stockName) {
   auto kept = [](std::string_view name) {
     const std::size_t first = name.find_first_not_of(' ');
@@ -227,7 +275,19 @@ bool ParsePortfolio(const std::string& text, std::vector<Holding>& holdings, std
                 std::to_string(count) + " holdings";
         return false;
       }
-      if (f < 2) continue;
+      if (f < 2) {
+        // A text ends on its line: a quote left open would take the next
+        // lines (and any length) into the name.
+        std::string fault = values[f].find_first_of("\r\n") != std::string::npos ? "does not end on its line"
+                            : f == 0 ? StockNameFault(values[f])
+                                     : PurchaseDateFault(values[f]);
+        if (!fault.empty()) {
+          error = std::string(PortfolioFileName) + " line " + std::to_string(line) + ": the " + kFields[f] +
+                  " of holding " + std::to_string(i + 1) + " " + fault + ": \"" + Shown(values[f]) + "\"";
+          return false;
+        }
+        continue;
+      }
       bool number = false;
       if (f == 2) {
         double shares = 0;
@@ -278,8 +338,10 @@ bool ReadPortfolio(std::vector<Holding>& holdings, std::string& error, const std
     return false;
   }
   int readError = 0;
-  if (!dos::ReadWholeFile(path, text, readError)) {
-    error = path + " cannot be read: " + dos::FileErrorText(readError);
+  if (!dos::ReadWholeFile(path, text, readError, MaxPortfolioBytes)) {
+    error = path + (readError == EFBIG ? " is larger than " + std::to_string(MaxPortfolioBytes / 1024) +
+                                             " KB, more than a portfolio holds"
+                                       : " cannot be read: " + dos::FileErrorText(readError));
     return false;
   }
   return ParsePortfolio(text, holdings, error);

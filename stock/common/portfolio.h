@@ -6,6 +6,7 @@
 // Holdings are kept in ascending byte order of the stock name; equal names
 // stay in the order they were added. Every write replaces the whole file
 // atomically.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@
 namespace stock {
 
 inline constexpr int MaxHoldings = 100;
+// The largest folio.dat any reader takes: 100 holdings of short lines fit
+// many times over.
+inline constexpr std::int64_t MaxPortfolioBytes = 256 * 1024;
 inline constexpr const char* PortfolioFileName = "folio.dat";
 
 struct Holding {
@@ -73,7 +77,10 @@ std::string PortfolioText(const std::vector<Holding>& holdings);
 
 // Reads the file's text. False with a message (and `holdings` untouched)
 // when the count is not a number or above 100, the text ends before the
-// announced holdings, or a numeric field is not a number.
+// announced holdings, a numeric field is not a number, a stock name is
+// empty, longer than a stock name or holds a control character, or a
+// purchase date is neither blank nor a real day as MM/DD/YY (M/D/YY and
+// dashes too) under the suite's year rule; a text must end on its line.
 bool ParsePortfolio(const std::string& text, std::vector<Holding>& holdings, std::string& error);
 // Reads folio.dat (or `path`). A missing file gives false and a message that
 // names it.

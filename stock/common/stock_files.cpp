@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "kits/dos/dos.h"
+#include "kits/dos/folder_lock.h"
 #include "kits/dos/le_bytes.h"
 #include "stock/common/number_text.h"
 #include "stock/common/stock_checks.h"
@@ -209,7 +210,10 @@ bool StockDatabase::Open(std::string& error) {
     return false;
   }
   Close();
-  const dos::OpenMode mode = readOnly_ ? dos::OpenMode::Read : dos::OpenMode::ReadWriteCreate;
+  // Never created here: a missing file (or a link that leads nowhere) is
+  // said, and nothing is left behind; only CreateEmptyStockDatabase lays
+  // the files out.
+  const dos::OpenMode mode = readOnly_ ? dos::OpenMode::Read : dos::OpenMode::ReadWrite;
   for (auto [file, name] : {std::pair{&header_, kHeaderFile}, std::pair{&prices_, kPriceFile}}) {
     if (int rc = dos::OpenFile(PathOf(name), mode, *file)) {
       if (!readOnly_ && MayOnlyBeRead(rc)) return OpenReadOnly(name, rc, error);
@@ -244,8 +248,9 @@ bool StockDatabase::LoadStockList(StockList& list, std::string& error) {
   if (!Open(error)) return false;
   std::string text;
   int openError = 0;
-  if (!dos::ReadWholeFile(PathOf(kIndexFile), text, openError)) {
-    error = std::string(kIndexFile) + " cannot be opened: " + ErrnoText(openError);
+  if (!dos::ReadWholeFile(PathOf(kIndexFile), text, openError, kMaxIndexBytes)) {
+    error = std::string(kIndexFile) + (openError == EFBIG ? " is larger than 64 KB, more than an index holds"
+                                                          : " cannot be opened: " + ErrnoText(openError));
     return false;
   }
   // The three files are checked against each other before any is used: a
@@ -461,7 +466,7 @@ bool StockDatabase::WriteNameOrder(const StockList& list, std::string& error) {
   return true;
 }
 
-bool CreateEmptyStockDatabase(const std::string& folder, std::string& error) {
+bool CreateEmptyStockDatabase(const std::string& folder, std::string& error, std::vector<std::string>* made) {
   namespace fs = std::filesystem;
   std::error_code ec;
   fs::create_directories(folder, ec);
@@ -486,7 +491,17 @@ bool CreateEmptyStockDatabase(const std::string& folder, std::string& error) {
       error = path.string() + " cannot be written: " + ErrnoText(rc);
       return false;
     }
+    if (made) made->push_back(name);
   }
+  return true;
+}
+
+bool FolderIsEmpty(const std::string& folder) {
+  std::error_code ec;
+  std::filesystem::directory_iterator entries(folder.empty() ? "." : folder, ec);
+  if (ec) return false;
+  for (const auto& entry : entries)
+    if (entry.path().filename() != dos::FolderLockFileName) return false;
   return true;
 }
 

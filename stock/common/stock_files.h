@@ -159,8 +159,8 @@ class StockDatabase {
   StockDatabase(const StockDatabase&) = delete;
   StockDatabase& operator=(const StockDatabase&) = delete;
 
-  // Opens stock.hdr and stock.dat for random access (creating them empty
-  // when missing), then rolls back an interrupted change. Reopens when open.
+  // Opens stock.hdr and stock.dat for random access (never creating them:
+  // a missing one is an error), then rolls back an interrupted change. Reopens when open.
   // Stock files that may only be read (made read-only by their owner) are
   // opened as with SetReadOnly, the reason naming the file.
   // A journal that does not describe a change of these files is never
@@ -182,6 +182,9 @@ class StockDatabase {
   // 03/16/92 to ACME was interrupted and has been undone", or why a journal
   // was set aside. Taking it clears it.
   std::string TakeRecoveryReport() { return std::move(recoveryReport_); }
+  // The files that recovery touched, in words ("stock.hdr, stock.dat,
+  // stock.idx put back", "stock.jnl set aside as stock.jnl.bad"), "" for none.
+  const std::string& RecoveredFiles() const { return recoveredFiles_; }
 
   // Closes and reopens the files, then reads stock.idx and the header of
   // each record it names (at most 44) into `list`. A missing stock.idx, a line
@@ -250,12 +253,19 @@ class StockDatabase {
   bool changing_ = false;
   std::unique_ptr<StockJournal> pending_;
   std::string recoveryReport_;
+  std::string recoveredFiles_;
 };
 
 // Lays out an empty database in `folder` (created when missing): an empty
 // stock.idx, an empty stock.hdr, a stock.dat of 5000 records whose 50 window
 // first records are marked free, and folio.dat holding the count 0. A file
-// that already exists is left as it is.
-bool CreateEmptyStockDatabase(const std::string& folder, std::string& error);
+// that already exists is left as it is. `made`, when given, gets the names
+// of the files made.
+bool CreateEmptyStockDatabase(const std::string& folder, std::string& error,
+                              std::vector<std::string>* made = nullptr);
+// Nothing but the folder's lock file is in `folder`: the only folder the
+// tracker lays a new database out in (one with anything else, a link in
+// place of a stock file among them, is never laid out).
+bool FolderIsEmpty(const std::string& folder);
 
 }  // namespace stock

@@ -202,6 +202,7 @@ bool StockDatabase::SetJournalAside(const std::string& why, std::string& error) 
             ErrnoText(asideError);
     return false;
   }
+  recoveredFiles_ = std::string(kJournalFile) + " set aside as " + dos::BaseNameOf(aside);
   recoveryReport_ = std::string("the undo journal ") + kJournalFile + " was not played back (" + why +
                     "); it was set aside as " + dos::BaseNameOf(aside) +
                     " and the stock files were left as they are";
@@ -210,6 +211,7 @@ bool StockDatabase::SetJournalAside(const std::string& why, std::string& error) 
 
 bool StockDatabase::RecoverJournal(std::string& error) {
   recoveryReport_.clear();
+  recoveredFiles_.clear();
   // Temporaries of whole-file writes that never reached their rename.
   if (!readOnly_) dos::RemoveStaleTemporaries(folder_.empty() ? "." : folder_);
   std::string bytes;
@@ -234,6 +236,8 @@ bool StockDatabase::RecoverJournal(std::string& error) {
     return false;
   }
   recoveryReport_ = journal.description + " was interrupted and has been undone";
+  recoveredFiles_ = std::string(kHeaderFile) + ", " + kPriceFile + ", " + kIndexFile +
+                    (journal.portfolioKept ? std::string(", ") + PortfolioFileName : std::string()) + " put back";
   if (journal.portfolioKept) recoveryReport_ += ": the stock files and the portfolio are both as they were before it";
   return RemoveJournal(error);
 }

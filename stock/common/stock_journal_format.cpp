@@ -19,9 +19,9 @@ constexpr char kOlderMagic[] = "STKJNL01";
 constexpr char kEndMark[] = "STKJEND!";
 constexpr std::size_t kMarkLength = 8;
 constexpr std::uint32_t kMaxRegions = 64;
-constexpr std::uint64_t kMaxIndexBytes = 64 * 1024;
+constexpr std::uint64_t kMaxIndexText = static_cast<std::uint64_t>(kMaxIndexBytes);
 // 100 holdings take some 10 KiB.
-constexpr std::uint64_t kMaxPortfolioBytes = 256 * 1024;
+constexpr std::uint64_t kMaxPortfolioBytes = static_cast<std::uint64_t>(MaxPortfolioBytes);
 constexpr std::uint32_t kMaxDescription = 200;
 
 bool DataFile(std::uint8_t code) {
@@ -114,7 +114,7 @@ bool DecodeStockJournal(std::string_view bytes, StockJournal& journal, std::stri
   journal.priceSize = in.I64();
   const std::uint8_t indexFlag = in.U8();
   const std::uint64_t indexLength = in.U64();
-  if (!in.Ok() || indexFlag > 1 || indexLength > kMaxIndexBytes) return Fail(why, "its stock.idx part is damaged");
+  if (!in.Ok() || indexFlag > 1 || indexLength > kMaxIndexText) return Fail(why, "its stock.idx part is damaged");
   journal.indexExisted = indexFlag == 1;
   journal.indexContent = std::string(in.Bytes(indexLength));
   if (withPortfolio) {

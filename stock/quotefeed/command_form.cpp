@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "kits/dos/folder_lock.h"
+#include "kits/dos/terminal_text.h"
 #include "stock/common/number_text.h"
 #include "stock/common/price_file_text.h"
 #include "stock/quotefeed/quotefeed_app.h"
@@ -64,10 +65,7 @@ int FindStock(const StockList& list, const std::string& name, std::string& error
   return 0;
 }
 
-}  // namespace
-
-int RunQuotefeedCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                        int currentYear) {
+int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, int currentYear) {
   Options options;
   std::string error;
   auto fail = [&](const std::string& reason) {
@@ -99,6 +97,9 @@ int RunQuotefeedCommand(const std::vector<std::string>& args, std::ostream& out,
     case dos::LockOutcome::InUse:
     case dos::LockOutcome::Failed: return fail(why);
   }
+  // What the start finished or set aside is said, as the screens' box does;
+  // the exit status stays the import's.
+  if (!lock.RecoveryReport().empty()) err << "quotefeed: " << folder << ": " << lock.RecoveryReport() << "\n";
 
   std::string text;
   if (!ReadPriceFileText(options.file, text, error)) return fail(error);
@@ -110,7 +111,13 @@ int RunQuotefeedCommand(const std::vector<std::string>& args, std::ostream& out,
 
   StockDatabase db(folder);
   StockList list;
-  if (!db.LoadStockList(list, error)) return fail("the stock files cannot be read: " + error);
+  const bool loaded = db.LoadStockList(list, error);
+  if (std::string report = db.TakeRecoveryReport(); !report.empty())
+    err << "quotefeed: " << folder << ": " << report << " (" << db.RecoveredFiles() << ")\n";
+  if (!loaded) {
+    lock.ReleaseUntouched();  // no stock folder: left as it was found
+    return fail("the stock files cannot be read: " + error);
+  }
   int slot = FindStock(list, options.stockName, error);
   if (slot == 0) return fail(error);
   const int record = list.slots[static_cast<size_t>(slot)].headerRecord;
@@ -139,6 +146,16 @@ int RunQuotefeedCommand(const std::vector<std::string>& args, std::ostream& out,
   if (!file.refused.empty()) out << "; " << RefusedSummary(file.refused);
   out << "\n";
   return 0;
+}
+
+}  // namespace
+
+int RunQuotefeedCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                        int currentYear) {
+  // Names from the arguments, the price file and the stock files reach the
+  // terminal with their control characters shown as '?'.
+  dos::TerminalSafeStream safeOut(out), safeErr(err);
+  return RunCommand(args, safeOut, safeErr, currentYear);
 }
 
 }  // namespace stock

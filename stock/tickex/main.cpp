@@ -24,5 +24,7 @@ int main() {
   gfx::TerminalGraphicsScreen graphics(host.Face());
   app.graphics = &graphics;
   stock::TickexExit exit = stock::TrackerMenu(app);
-  return exit == stock::TickexExit::DataError ? 1 : 0;
+  if (exit != stock::TickexExit::DataError) return 0;
+  host.LeaveFolderUntouched();
+  return 1;
 }

@@ -229,6 +229,18 @@ Pass MenuPass(TickexApp& app) {
 bool BuildMainScreen(TickexApp& app) {
   kit::WindowKit& kit = app.kit();
   std::string error;
+  // The tracker's own start on an empty folder lays an empty database out
+  // and says so; a folder that holds anything else is never laid out here.
+  std::vector<std::string> made;
+  if (!app.db.ReadOnly() && FolderIsEmpty(app.db.PathOf(".")) &&
+      !CreateEmptyStockDatabase(app.db.PathOf("."), error, &made)) {
+    kit.CloseAllWindows();
+    kit.ClearScreen(0x17);
+    kit::ShowFaultBox(app.kit(), "PROBLEM", "The stock files cannot be laid out:", error);
+    kit.ClearScreen(0x07);
+    kit.Refresh();
+    return false;
+  }
   if (!app.db.LoadStockList(app.stocks, error)) {
     kit.CloseAllWindows();
     kit.ClearScreen(0x17);
@@ -254,6 +266,12 @@ bool BuildMainScreen(TickexApp& app) {
   kit.PrintAt(win::Menu, 64, 2, app.Colour(0, 3), "PORTFOLIO MGR.");
   kit.PrintAt(win::Menu, 16, 5, app.Colour(0, 3), "Use mouse, arrow keys, or select starting letter.");
   ShowRecoveryReport(app, app.db.TakeRecoveryReport());
+  if (!made.empty()) {
+    std::string names;
+    for (const std::string& name : made) names += (names.empty() ? "" : ", ") + name;
+    kit::ShowFaultBox(app.kit(), "NEW STOCK FILES", "This folder held no stock files: an empty set was laid out:",
+                      names + ".");
+  }
   return true;
 }
 

@@ -2,7 +2,6 @@
 // screen, save it as a picture, pan it, go back for the next one.
 #include "stock/tickex/stock_graph.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -29,23 +28,15 @@ constexpr std::uint8_t kModuleColour = 63;
 // What the chart's bottom line says the keys do.
 constexpr const char* kChartKeys = " S: save as picture   F1/F2: start 10 days earlier/later   other keys: back ";
 
-bool Exists(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0;
-}
-
 // "chart-NAME-YYYYMMDD-HHMMSS.png" in the stock folder of the data
 // directory (the working directory); characters a file name should not carry become '_', and a
-// second picture within the same second gets "-2", "-3", ...
-std::string PictureName(const std::string& stockName, const dos::DateTime& now) {
+// second picture within the same second gets "-2", "-3", ... (CreateNewPng).
+std::string PictureStem(const std::string& stockName, const dos::DateTime& now) {
   const std::string name = ChartNamePart(stockName);
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.year % 10000, now.month % 100, now.day % 100,
                 now.hour % 100, now.minute % 100, now.second % 100);
-  const std::string stem = "chart-" + name + "-" + stamp;
-  std::string path = stem + ".png";
-  for (int n = 2; Exists(path); ++n) path = stem + "-" + std::to_string(n) + ".png";
-  return path;
+  return "chart-" + name + "-" + stamp;
 }
 
 // Where a picture went, whole, for the bottom line: the folder is cut at
@@ -100,8 +91,9 @@ void ShowChart(TickexApp& app, gfx::GraphicsScreen& screen, const StockSlot& slo
     } else if (key == keys::F2) {
       firstShownDay = std::min(FirstShownDayMax, firstShownDay + ChartPanDays);
     } else if (key == 'S' || key == 's') {
-      const std::string path = PictureName(header.name, app.services.dos.Now());
-      if (gfx::WritePng(chart, path, error)) {
+      // A new file, never one through a link planted under the name.
+      std::string path;
+      if (gfx::CreateNewPng(chart, PictureStem(header.name, app.services.dos.Now()), path, error)) {
         message = SavedMessage(path);
         messageColour = gfx::kYellow;
       } else {

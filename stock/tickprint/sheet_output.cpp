@@ -2,7 +2,6 @@
 // pictures beside the sheet.
 #include <sys/stat.h>
 
-#include <set>
 
 #include "kits/codepage/cp437.h"
 #include "kits/graphics/png_writer.h"
@@ -16,11 +15,6 @@ std::string FolderOr(const std::string& folder) { return folder.empty() ? std::s
 
 bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-bool Exists(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0;
 }
 
 }  // namespace
@@ -46,16 +40,15 @@ ChartPictures SaveCharts(const TradingSheet& sheet, const std::string& stem, con
   if (slash != std::string::npos && slash > 0) ::mkdir(stem.substr(0, slash).c_str(), 0777);
   std::vector<PurchasePrice> purchases;
   if (sheet.portfolio.state == SheetPortfolio::State::Read) purchases = PurchasePrices(sheet.portfolio.holdings);
-  std::set<std::string> taken;
   for (const SheetStock& s : sheet.stocks) {
     const std::string base = stem + "-" + ChartNamePart(s.header.name);
-    std::string path = base + ".png";
-    for (int n = 2; taken.count(path) != 0 || Exists(path); ++n) path = base + "-" + std::to_string(n) + ".png";
-    taken.insert(path);
     gfx::Framebuffer frame;
     DrawStockChart(frame, s.header.name, s.days, purchases, colours);
     std::string error;
-    if (gfx::WritePng(frame, path, error)) {
+    // A new file each: a name taken (by a file, or a link planted there)
+    // moves on to the next, so nothing is written through a link.
+    std::string path;
+    if (gfx::CreateNewPng(frame, base, path, error)) {
       pictures.saved.push_back(path);
     } else {
       if (pictures.failed++ == 0) pictures.firstError = error;

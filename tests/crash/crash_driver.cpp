@@ -13,10 +13,19 @@
 // import (quotefeed's command form on DATADIR/import/prices.csv, which takes
 // the lock itself), split (HALVER's 2:1 split of the first stock and of its
 // purchases in folio.dat, one change), correct
-// (tickedit's correction of a day of the first stock).
+// (tickedit's correction of a day of the first stock); and saves made by
+// the full-screen programs themselves, their routines run over the test
+// face with the keys a user types: presets (PRESETS: a colour changed,
+// Save), folio (folio: a purchase of the first stock added), halver (HALVER:
+// the first stock split 2:1 with its purchases), numbix-scan (the
+// analyser: a drawing entered, scanned and saved with Save Entry). clips is no save: the
+// analyser's notice clip loaded from lottery.slb and played into silence,
+// for the trials of damaged clip libraries.
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <map>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -34,6 +43,17 @@
 #include "stock/halver/split_stock.h"
 #include "stock/quotefeed/quotefeed_app.h"
 #include "stock/tickedit/tickedit_app.h"
+#include "kits/test_face/test_face.h"
+#include "lottery/numbix/commands.h"
+#include "lottery/numbix/numbix_app.h"
+#include "kits/sound_clip/audio_output.h"
+#include "lottery/screens/play_sound_clip.h"
+#include "kits/dos/printer.h"
+#include "stock/folio/folio_app.h"
+#include "stock/halver/halver_app.h"
+#include "stock/presets/presets_app.h"
+#include "stock/screens/outside_program.h"
+#include "tests/support/fake_dos.h"
 
 namespace {
 
@@ -70,6 +90,8 @@ int LotterySave(const std::string& save) {
   lottery::HistoryResult merged;
   if (dos::DosServices().FileProbe(lottery::HistoryFileName("", st.lottery.fileName)) != 0)
     merged = lottery::ScanHistoryIO(st, 0);
+  // As the scan says it: the save goes on, the history left unchanged.
+  if (!merged.ok()) std::fprintf(stderr, "crash_driver: history refused: %s\n", merged.message.c_str());
   const int error = lottery::SaveScanEntry(st, merged.ok());
   return error == 0 ? 0 : Fail("scan: " + dos::FileErrorText(error));
 }
@@ -136,6 +158,109 @@ int StockSave(const std::string& save) {
   return done ? 0 : Fail(save + ": " + error);
 }
 
+// A save made by a full-screen program: its routine over the test face with
+// the keys of `type`, in the stock folder (the working directory).
+// Every file of the working folder with its bytes.
+std::map<std::string, std::string> FolderFiles() {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    std::string bytes;
+    if (entry.is_regular_file() && dos::ReadWholeFile(entry.path().string(), bytes))
+      files[entry.path().filename().string()] = bytes;
+  }
+  return files;
+}
+
+// What a full-screen program's save came to: 0 when it changed the files,
+// 1 when it changed nothing and said so (its fault box beeps), 2 when it
+// changed nothing without a word.
+int Outcome(const std::string& save, const std::map<std::string, std::string>& before, int beeps) {
+  if (FolderFiles() != before) return 0;
+  if (beeps > 0) return Fail(save + ": refused, and the program said so");
+  std::fprintf(stderr, "crash_driver: %s: nothing was saved and nothing said\n", save.c_str());
+  return 2;
+}
+
+int ScreenSave(const std::string& save) {
+  namespace keys = kit::keys;
+  kit::TestFace face;
+  testsupport::FakeDos dos;
+  dos::MemoryPrinter printer;
+  stock::StockServices services{face.kit, dos, printer};
+  stock::StockDatabase db;
+  stock::StockList list;
+  std::string error;
+  if (!db.LoadStockList(list, error)) return Fail(error);
+  db.Close();
+  const auto before = FolderFiles();
+  stock::StockHandover block;
+  block.SetStocks(list);
+  block.inDataDirectory = 1;
+  block.tradingDate = "12/20/26";
+  try {
+    if (save == "folio") {
+      // Add: the first listed stock, its date, shares, gross price and
+      // commission, Accept; then Quit.
+      face.input.Key('a').Key(keys::Enter);
+      face.input.Type("12/20/26").Key(keys::Enter).Type("40").Key(keys::Enter);
+      face.input.Type("900").Key(keys::Enter).Type("20").Key(keys::Enter).Key('A').Key('q');
+      stock::FolioApp app(services, block);
+      if (stock::RunFolio(app) != stock::FolioExit::StartedTracker) return Fail("folio did not end by its Quit");
+    } else {
+      stock::OutsideProgram app(services, block, save == "presets" ? "PRESETS" : "HALVER");
+      if (save == "presets") {
+        // F4 one colour on, Save, the box's Enter; Esc leaves.
+        for (int i = 0; i < 4; ++i) face.input.Key(keys::Down);
+        face.input.Key(keys::Right).Key('s').Key(keys::Enter);
+        stock::RunOutsideProgram(app, stock::RunPresets);
+      } else {
+        // The first stock, Accept, 2:1, Split, its purchases too, the box's Enter, Esc.
+        face.input.Key(keys::Enter).Key('a').Key(keys::Enter).Key('s').Key('y').Key(keys::Enter).Key(keys::Esc);
+        stock::RunOutsideProgram(app, stock::RunHalver);
+      }
+    }
+  } catch (const kit::ScriptExhausted&) {
+    // A fault box took a key the save's path would have had: the program
+    // stays, asking for more; what it wrote (or not) is what counts.
+    return Outcome(save, before, face.display.beeps);
+  }
+  if (face.input.Remaining() != 0) return Fail(save + ": the program ended before the keys were spent:\n" + face.Dump());
+  return Outcome(save, before, face.display.beeps);
+}
+
+// The analyser's TICKET > ENTER DRAWING with its scan and Save Entry, run
+// over the test face with the keys a user types: the drawing, Accept, no
+// other drawing, no printing, no printout, Save Entry, no review.
+int NumbixScanSave() {
+  namespace keys = kit::keys;
+  kit::TestFace face;
+  testsupport::FakeDos dos;
+  dos::MemoryPrinter printer;
+  sound::SilentOutput audio;
+  lottery::NumbixApp app{{face.kit, dos, printer, audio}, {}, {}};
+  app.state.settings = lottery::LoadSettings(app.state.settingsPath);
+  app.state.lottery.fileName = lottery::PadName(kLottery);
+  if (lottery::LoadLotteryFile("", app.state.lottery.fileName, app.state.lottery) != lottery::NoticeCode::None)
+    return Fail(std::string(kLottery) + " does not load");
+  const auto before = FolderFiles();
+  for (const char* typed : {"12", "20", "26", "03", "14", "27", "45", "60", "07"}) face.input.Type(typed);
+  for (int key : {int{'A'}, int{'N'}, int{'N'}, int{'N'}, int{'S'}, int{'N'}}) face.input.Key(key);
+  try {
+    lottery::WinningTicketScan(app);
+  } catch (const kit::ScriptExhausted&) {
+    return Outcome("numbix-scan", before, face.display.beeps);
+  }
+  return Outcome("numbix-scan", before, face.display.beeps);
+}
+
+// What the analyser does with lottery.slb when a notice sounds: the clip
+// loaded as its notice box loads it and played, here into silence.
+int PlayClips() {
+  sound::SilentOutput silence;
+  lottery::PlaySoundClip(silence, 9000, 9000, "lottery.slb", "error");
+  return 0;
+}
+
 // Takes a folder's exclusive lock (its recovery runs) and keeps it.
 bool Lock(dos::FolderLock& lock, const std::string& folder, std::string& report) {
   std::string message;
@@ -152,7 +277,9 @@ bool Lock(dos::FolderLock& lock, const std::string& folder, std::string& report)
 int main(int argc, char** argv) {
   if (argc != 3) return Fail("usage: crash_driver DATADIR SAVE|check");
   const std::string data = argv[1], save = argv[2];
-  const bool lotterySide = save == "scan" || save == "lottery" || save == "create" || save == "settings";
+  const bool lotterySide =
+      save == "scan" || save == "lottery" || save == "create" || save == "settings" || save == "clips" ||
+      save == "numbix-scan";
   dos::FolderLock lotto, stockLock;
   std::string report;
   if (save == "check") {
@@ -173,5 +300,8 @@ int main(int argc, char** argv) {
   const std::string folder = data + (lotterySide ? "/lotto" : "/stock");
   if (!Lock(lotterySide ? lotto : stockLock, folder, report)) return 1;
   if (::chdir(folder.c_str()) != 0) return Fail(folder + ": " + std::strerror(errno));
+  if (save == "presets" || save == "folio" || save == "halver") return ScreenSave(save);
+  if (save == "clips") return PlayClips();
+  if (save == "numbix-scan") return NumbixScanSave();
   return lotterySide ? LotterySave(save) : StockSave(save);
 }

@@ -11,7 +11,9 @@
 #
 # quick tries the middle point of each call of each save; all
 # tries every point. The figures (points tried, files checked, anything
-# lost) end the output.
+# lost) end the output. Then the damaged-file trials: a lottery's scan
+# history and the clip library in many damaged forms through the programs'
+# routines that read them.
 set -uo pipefail
 BIN="$(cd "$1" && pwd)"
 MODE="${2:-all}"
@@ -69,6 +71,11 @@ for save in "${SAVES[@]}"; do
   done
   echo "$save: ${#trials[@]} kill points"
 done
+
+tried=0 read=0 refused=0
+malformed_trials "$WORK"
+echo "damaged files ($tried: a lottery's scan history through the scan's Save Entry, the clip library through" \
+  "the notice clip): $read read, $refused refused or left unplayed with the file as it was"
 
 echo "crash trials ($MODE): $points kill points tried, $files files checked, $lost left anything lost or half" \
   "written; $undone stock changes undone on restart, $named of them named with their stock"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Full-disk trials: every save of the crash trials made on a small memory
 # file system left with 0, 4, 8, 16, 32, 64 and 128 KiB free. A save that
-# fails must say so (exit 1) and leave every file old; one that succeeds
+# fails must say so (exit 1; a full-screen program's save, in its fault
+# box) and leave every file old; one that succeeds
 # must leave every file new; a start afterwards on the still full disk (the
 # folders' locks, the stock files opened) must succeed and find nothing to
 # mend wrongly, and no temporary or journal may stay behind.
@@ -51,7 +52,7 @@ for save in "${SAVES[@]}"; do
     if [[ -n "$left" ]]; then
       echo "WRONG: $save with ${free} KiB free left $left" >&2
       wrong=$((wrong + 1))
-    elif cmp -s "$WORK/run.state" "$WORK/old.state" && ((rc != 0)); then
+    elif cmp -s "$WORK/run.state" "$WORK/old.state" && ((rc == 1)); then
       refused=$((refused + 1))
     elif cmp -s "$WORK/run.state" "$WORK/new.state" && ((rc == 0)); then
       completed=$((completed + 1))

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +12,7 @@
 
 #include "kits/dos/date_text.h"
 #include "kits/dos/dos.h"
+#include "kits/dos/terminal_text.h"
 #include "kits/dos/printer.h"
 #include "kits/dos/suite_program.h"
 #include "tests/support/temp_dir.h"
@@ -215,6 +218,24 @@ TEST(DosPrinter, APipeInPlaceOfPrinterConfIsRefusedWithoutWaiting) {
   EXPECT_EQ(kept, "line\r\n");
 }
 
+// A printer.conf that names no queue is said with the job, which goes to a
+// file as without one.
+TEST(DosPrinter, APrinterConfNamingNoQueueIsSaidAndTheJobGoesToAFile) {
+  const std::string cases[] = {"", std::string("\x9f\x00\xfe\x12garbage\x01", 13),
+                               std::string("\xff\xfeq\0u\0e\0u\0e\0 \0o\0f\0f\0i\0c\0e\0\n\0", 28)};
+  for (const std::string& conf : cases) {
+    testsupport::TempDir dir;
+    dir.Write("printer.conf", conf);
+    dos::SpoolPrinter printer(dir.Path().string());
+    const std::string said = printer.Print("Drawing history", "line\r\n");
+    EXPECT_EQ(said.rfind("The file printer.conf was not understood (it has no line \"queue NAME\").\n"
+                         "The job is kept as printouts/", 0), 0u) << said;
+    std::string kept;
+    EXPECT_TRUE(dos::ReadWholeFile(printer.LastDestination(), kept)) << printer.LastDestination();
+    EXPECT_EQ(kept, "line\r\n");
+  }
+}
+
 TEST(DosPrinter, PrinterConfNamesTheQueueOnALineOfItsOwn) {
   EXPECT_EQ(dos::QueueFromPrinterConf("queue office\n"), "office");
   EXPECT_EQ(dos::QueueFromPrinterConf("# queue x\n  queue  laser2  \r\n"), "laser2");
@@ -256,3 +277,30 @@ TEST(SuiteProgram, OnlyProgramsOnTheSuitesFaceCountAsItsOwn) {
 }
 
 }  // namespace
+
+// What the command forms print goes through TerminalSafe: control
+// characters (C0, DEL, C1 in UTF-8 or alone) and broken UTF-8 become '?';
+// the line end and well-formed text stay.
+TEST(TerminalText, ControlCharactersAndBrokenUtf8AreShownAsQuestionMarks) {
+  struct Case {
+    std::string in, shown;
+  } cases[] = {
+      {"DEMO\x1b[2JBANK", "DEMO?[2JBANK"},
+      {"\x1b]0;owned\x07.csv", "?]0;owned?.csv"},
+      {"a\tb\rc\x7f", "a?b?c?"},
+      {"csi \xc2\x9b 31m", "csi ? 31m"},     // C1 in UTF-8
+      {"lone \x9b 31m", "lone ? 31m"},       // C1 as a byte of its own
+      {"cut \xe2\x82", "cut ??"},            // a sequence cut short
+      {"\xc3\x84pfel \xe2\x82\xac 5\n", "\xc3\x84pfel \xe2\x82\xac 5\n"},  // "Äpfel € 5" and its line end
+      {"over \xc0\xaf long", "over ?? long"},  // an overlong '/'
+  };
+  for (const Case& c : cases) EXPECT_EQ(dos::TerminalSafe(c.in), c.shown) << c.in;
+  std::ostringstream to;
+  {
+    dos::TerminalSafeStream safe(to);
+    safe << "name \x1b[2J" << 42 << "\n" << "euro \xe2";
+    safe << "\x82\xac" << "\n" << "cut \xe2";
+  }
+  EXPECT_EQ(to.str(), "name ?[2J42\neuro \xe2\x82\xac\ncut ?");
+}
+

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -186,6 +187,56 @@ TEST(FolderLock, ALockFileThatIsALinkIsRefusedAndWhatItPointsAtKept) {
 
 }  // namespace
 
+// The lock is the folder's own: removing the lock file, or putting another
+// in its place, lets no second program in while the first one runs.
+TEST(FolderLock, ALockFileRemovedOrReplacedLetsNoSecondWriterIn) {
+  testsupport::TempDir dir;
+  fs::create_directory("stock");
+  std::string message;
+  dos::FolderLock first;
+  ASSERT_EQ(first.Acquire("stock", "tickex", dos::LockMode::Exclusive, message), dos::LockOutcome::Held) << message;
+  const fs::path lockFile = fs::path("stock") / dos::FolderLockFileName;
+  struct Case {
+    const char* what;
+    const char* newContent;  // nullptr: only removed
+  } cases[] = {{"removed", nullptr}, {"replaced by an empty file", ""}, {"replaced naming nobody", "x\n"}};
+  for (const Case& c : cases) {
+    fs::remove(lockFile);
+    if (c.newContent) dir.Write(lockFile.string(), c.newContent);
+    for (const dos::LockMode mode : {dos::LockMode::Exclusive, dos::LockMode::Shared}) {
+      dos::FolderLock second;
+      EXPECT_EQ(second.Acquire("stock", "quotefeed", mode, message), dos::LockOutcome::InUse) << c.what;
+      EXPECT_NE(message.find("is in use by"), std::string::npos) << c.what << ": " << message;
+    }
+    EXPECT_EQ(first.HandOverFault(), "") << c.what << ": the folder is still ours to hand over";
+  }
+  // Another process, as a second program would be.
+  EXPECT_EQ(std::system((kProbe + " stock exclusive quotefeed > out.txt").c_str()) == 0, false);
+  EXPECT_EQ(dir.Read("out.txt").rfind("in use ", 0), 0u) << dir.Read("out.txt");
+  first.Release();
+  dos::FolderLock later;
+  EXPECT_EQ(later.Acquire("stock", "quotefeed", dos::LockMode::Exclusive, message), dos::LockOutcome::Held) << message;
+}
+
+// A program that found nothing of its own in a folder takes back the lock
+// file it made there; one that was there before stays.
+TEST(FolderLock, ALockFileMadeByThisRunIsTakenBackWhenTheFolderIsLeftUntouched) {
+  testsupport::TempDir dir;
+  fs::create_directories("empty");
+  fs::create_directories("data");
+  dir.Write("data/.folder-lock", "mkdata 1\n");
+  std::string message;
+  for (const char* folder : {"empty", "data"}) {
+    dos::FolderLock lock;
+    ASSERT_EQ(lock.Acquire(folder, "tickex", dos::LockMode::Exclusive, message), dos::LockOutcome::Held) << message;
+    EXPECT_TRUE(fs::exists(fs::path(folder) / dos::FolderLockFileName));
+    lock.ReleaseUntouched();
+    EXPECT_FALSE(lock.Held());
+  }
+  EXPECT_FALSE(fs::exists(fs::path("empty") / dos::FolderLockFileName));
+  EXPECT_TRUE(fs::exists(fs::path("data") / dos::FolderLockFileName));
+}
+
 // Before a start the running program asks whether the lock can still be
 // handed over: not once its lock file was replaced and another program holds
 // the new one, nor when the folder has gone. The refusal stops the start
@@ -198,8 +249,10 @@ TEST(FolderLock, AHandOverBoundToFailIsToldBeforeTheStart) {
   ASSERT_EQ(first.Acquire("lotto", "numbix", dos::LockMode::Exclusive, message), dos::LockOutcome::Held) << message;
   EXPECT_EQ(first.HandOverFault(), "");
 
-  fs::remove(fs::path("lotto") / dos::FolderLockFileName);
-  EXPECT_EQ(first.HandOverFault(), "") << "nobody else holds the folder: the next program makes a new lock";
+  // Another folder under the name, which another program holds.
+  fs::rename("lotto", "lotto-before");
+  fs::create_directory("lotto");
+  EXPECT_EQ(first.HandOverFault(), "") << "nobody holds the new folder: the next program locks it";
   dos::FolderLock second;
   ASSERT_EQ(second.Acquire("lotto", "lottostats", dos::LockMode::Shared, message), dos::LockOutcome::Held) << message;
   const std::string fault = first.HandOverFault();

@@ -242,6 +242,9 @@ TEST(LotteryFileReading, LoadLeavesSlotZeroAloneAndReportsMissingFiles) {
   EXPECT_EQ(data.positionHits[2], 7);
   EXPECT_EQ(LoadLotteryFile("", PadName("SMALL.LOT"), data), lottery::NoticeCode::LoadError);
   EXPECT_EQ(LoadLotteryFile("drive/", PadName("NONE.LOT"), data), lottery::NoticeCode::LoadError);
+  // Past the one size limit of lottery files: refused unread.
+  dir.Write("drive/BIG.LOT", SmallLotteryText + std::string(MaxLotteryFileBytes, ' '));
+  EXPECT_EQ(LoadLotteryFile("drive/", PadName("BIG.LOT"), data), lottery::NoticeCode::LoadError);
 }
 
 TEST(LotteryFileWriting, SaveReplacesTheFileUnderTheDataDrive) {

@@ -297,4 +297,48 @@ TEST(LottostatsCommand, ACommandLineItCannotUseShowsTheUsage) {
   for (const std::string& line : Lines(help.out)) EXPECT_LE(line.size(), 80u) << line;
 }
 
+// A name with control characters reaches the terminal with them shown as '?'.
+TEST(LottostatsCommand, ControlCharactersInANameReachTheTerminalAsQuestionMarks) {
+  DataFolder folder;
+  const CommandRun run = Lottostats({folder.Data(), "\x1b]0;owned\x07.LOT"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("?]0;owned?.LOT"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find_first_of("\x1b\x07"), std::string::npos) << run.err;
+}
+
+// lottostats takes what the other readers take: a lottery file past the
+// one size limit of lottery files is refused (remaker refuses it too), and
+// a RANDOMNO.DAT whose records hold what none can is said, not wheeled.
+TEST(LottostatsCommand, ALotteryFileTooLargeOrASettingsFileDamagedIsRefused) {
+  DataFolder folder;
+  const std::string sample = lottery::SampleLotteries()[0].second;
+  folder.dir.Write("data/lotto/BIG.LOT", sample + std::string(64 << 20, ' '));
+  const std::string settings = folder.dir.Read("data/lotto/RANDOMNO.DAT");
+  struct Case {
+    const char* what;
+    std::string settings;  // RANDOMNO.DAT's bytes
+    const char* lottery;
+    const char* message;
+  } cases[] = {
+      {"64 MB appended", settings, "BIG.LOT", "BIG.LOT is larger than 1 MB, more than a lottery file holds"},
+      {"a record zeroed", std::string(2, '\0') + settings.substr(2), "FIVE69PB.LOT",
+       "RANDOMNO.DAT record 1 holds 0, where the index sequence holds 1 to 20"},
+      {"a record overwritten", settings.substr(0, 200) + "\xff\x7f" + settings.substr(202), "FIVE69PB.LOT",
+       "record 101 holds 32767, where the index sequence holds 1 to 20"},
+      {"a setting overwritten", settings.substr(0, 2 * 5007) + "\x05" + settings.substr(2 * 5007 + 1), "FIVE69PB.LOT",
+       "record 5008 holds 5, where a setting is 0 or 1"},
+      {"cut short", settings.substr(0, 4000), "FIVE69PB.LOT", "RANDOMNO.DAT is 4000 bytes long, too short"},
+      {"grown", settings + "xx", "FIVE69PB.LOT", "RANDOMNO.DAT is larger than 10018 bytes"},
+  };
+  for (const Case& c : cases) {
+    folder.dir.Write("data/lotto/RANDOMNO.DAT", c.settings);
+    const CommandRun run = Lottostats({folder.Data(), c.lottery});
+    EXPECT_EQ(run.status, 1) << c.what;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.what << ": " << run.err;
+    EXPECT_EQ(run.out, "") << c.what;
+  }
+  folder.dir.Write("data/lotto/RANDOMNO.DAT", settings);
+  EXPECT_EQ(Lottostats({folder.Data(), "FIVE69PB.LOT"}).status, 0) << "the file as laid out is taken";
+}
+
 }  // namespace

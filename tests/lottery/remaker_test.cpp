@@ -3,9 +3,12 @@
 // a new lottery through the builder's questions, and the hand-back.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <string>
 
+#include "kits/dos/file_change.h"
 #include "kits/dos/folder_lock.h"
 #include "kits/dos/printer.h"
 #include "kits/sound_clip/audio_output.h"
@@ -389,6 +392,48 @@ TEST(RemakerCommand, ImportsIntoANamedLotteryOfTheDataFolderOrSaysWhyNot) {
   EXPECT_EQ(locked.status, 1);
   EXPECT_NE(locked.errors.back().find("is in use by numbix"), std::string::npos) << locked.errors.back();
   EXPECT_EQ(dir.Read("data/lotto/PB.LOT"), start);
+}
+
+// What the start of the command form finished or set aside is said on
+// standard error in one line naming the files, before the import's own lines;
+// the import and its status are as without it.
+TEST(RemakerCommand, ARecoveryAtTheStartIsSaidInOneLineNamingTheFiles) {
+  const std::string start = PowerBallFile({{"01/06/96", {3, 17, 22, 30, 38, 4}}});
+  struct Case {
+    const char* what;
+    bool damaged;  // the journal is no journal, else it finishes a save of PB.LOT
+    std::string line;
+  } cases[] = {
+      {"finished", false, "data/lotto/: An interrupted save was completed: PB.LOT."},
+      {"set aside", true, "data/lotto/: A damaged change journal was set aside as .file-change.jnl.bad; nothing was changed."},
+  };
+  for (const Case& c : cases) {
+    testsupport::TempDir dir;
+    dir.Write("data/lotto/PB.LOT.tmp-aaaaaa", start);
+    dir.Write("data/lotto/PB.LOT", "old");
+    dir.Write("results.csv", kResults);
+    dir.Write(std::string("data/lotto/") + dos::FileChangeJournalName,
+              c.damaged ? std::string("damaged")
+                        : dos::EncodeFileChangeJournal({dos::StepFor("PB.LOT", "PB.LOT.tmp-aaaaaa", start)}));
+    if (c.damaged) dir.Write("data/lotto/PB.LOT", start);
+    const CommandOutcome outcome = RunImportCommand("data", "PB", "results.csv", {2026, 12, 20});
+    EXPECT_EQ(outcome.status, 0) << c.what;
+    ASSERT_FALSE(outcome.errors.empty()) << c.what;
+    EXPECT_EQ(outcome.errors.front(), c.line) << c.what;
+    EXPECT_EQ(outcome.summary.rfind("PB.LOT: 2 drawings posted", 0), 0u) << c.what << ": " << outcome.summary;
+  }
+}
+
+// The program prints its lines with control characters in names shown as
+// '?': a results file named with an escape sequence cannot set the title.
+TEST(RemakerCommand, ControlCharactersInNamesReachTheTerminalAsQuestionMarks) {
+  testsupport::TempDir dir;
+  dir.Write("data/lotto/PB.LOT", PowerBallFile({{"01/06/96", {3, 17, 22, 30, 38, 4}}}));
+  const std::string command = std::string(SUITE_BIN_DIR) + "/remaker data PB $'\\e]0;owned\\a.csv' 2>err.txt";
+  EXPECT_NE(std::system(("bash -c \"" + command + "\"").c_str()), 0);
+  const std::string said = dir.Read("err.txt");
+  EXPECT_NE(said.find("?]0;owned?.csv"), std::string::npos) << said;
+  EXPECT_EQ(said.find_first_of("\x1b\x07"), std::string::npos) << said;
 }
 
 }  // namespace

@@ -115,6 +115,8 @@ TEST(ScanHistoryFile, DamagedFilesAreRefusedAndLeaveTheTableAlone) {
       {"negative count", "-1 \r\n" + sound, HistoryStatus::Damaged},
       {"count beyond 16 bits", " 99999 \r\n" + sound, HistoryStatus::Damaged},
       {"sum beyond 16 bits", " 32767 \r\n" + sound, HistoryStatus::Damaged},
+      // The one size limit of history files, whatever follows the counts.
+      {"larger than any history", sound + std::string(MaxHistoryFileBytes, '7'), HistoryStatus::Damaged},
   };
   for (const auto& c : cases) {
     testsupport::TempDir dir;

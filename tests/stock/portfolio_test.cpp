@@ -108,6 +108,17 @@ TEST(PortfolioTest, BadFilesGiveErrorsAndKeepTheList) {
       {"2\r\n" + line + "\"B\",\"1/1/92\",4,-1,2,3,0\r\n", "line 3: the commission of holding 2 (B) cannot be negative"},
       {"1\r\n\"A\",\"1/1/92\",4,1,-2,3,0\r\n", "gross price of holding 1 (A) cannot be negative"},
       {"1\r\n\"A\",\"1/1/92\",4,1,2,-3,0\r\n", "last price of holding 1 (A) cannot be negative"},
+      // Names and dates are checked for form and length.
+      {"1\r\n\"1\",\"1\",4,1,2,3,0\r\n", "line 2: the purchase date of holding 1 is not a date as MM/DD/YY: \"1\""},
+      {"1\r\n\"A\",\"99/99/99\",4,1,2,3,0\r\n", "the purchase date of holding 1 is no day of the calendar"},
+      {"1\r\n\"A\",\"02/29/93\",4,1,2,3,0\r\n", "the purchase date of holding 1 is no day of the calendar"},
+      {"1\r\n\"A\",\"1/1/1992\",4,1,2,3,0\r\n", "is not a date as MM/DD/YY"},
+      {"1\r\n\"A\",\"01/15/92x\",4,1,2,3,0\r\n", "is not a date as MM/DD/YY"},
+      {"1\r\n\"\",\"1/1/92\",4,1,2,3,0\r\n", "the stock name of holding 1 is empty"},
+      {"1\r\n\"ELEVENCHARS\",\"1/1/92\",4,1,2,3,0\r\n", "stock name of holding 1 is longer than a stock name"},
+      {"1\r\n\"A\x1b[2J\",\"1/1/92\",4,1,2,3,0\r\n", "holds a control character: \"A?[2J\""},
+      {"1\r\n\"" + std::string(2 << 20, 'N') + "\r\n\",\"1/1/92\",4,1,2,3,0\r\n", "stock name of holding 1 does not end on its line"},
+      {"1\r\n\"A\",\"1/1/92\r\n\",4,1,2,3,0\r\n", "purchase date of holding 1 does not end on its line"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -119,6 +130,28 @@ TEST(PortfolioTest, BadFilesGiveErrorsAndKeepTheList) {
     ASSERT_EQ(holdings.size(), 1u);
     EXPECT_EQ(holdings[0].stockName, "KEEP");
   }
+}
+
+// What the screens write is taken back: a blank date, one-digit month and
+// day, dashes, a name of ten characters and the last years of the rule.
+TEST(PortfolioTest, DatesAndNamesTheScreensWriteAreTaken) {
+  for (const char* date : {"", "1/1/92", "01-15-92", "12/31/68", "01/01/69", "02/29/96"}) {
+    std::vector<Holding> holdings;
+    std::string error;
+    EXPECT_TRUE(ParsePortfolio("1\r\n\"TENCHARSXY\",\"" + std::string(date) + "\",4,1,2,3,0\r\n", holdings, error))
+        << date << ": " << error;
+  }
+}
+
+// folio.dat has one size limit for every reader: a file past it is refused
+// without being read.
+TEST(PortfolioTest, AFileLargerThanAnyPortfolioIsRefused) {
+  testsupport::TempDir dir;
+  dir.Write("folio.dat", "1\r\n\"A\",\"1/1/92\",4,1,2,3,0\r\n" + std::string(MaxPortfolioBytes, ' '));
+  std::vector<Holding> holdings;
+  std::string error;
+  EXPECT_FALSE(ReadPortfolio(holdings, error));
+  EXPECT_NE(error.find("folio.dat is larger than 256 KB"), std::string::npos) << error;
 }
 
 TEST(PortfolioTest, ANegativeDividendIsTaken) {
@@ -150,11 +183,11 @@ TEST(PortfolioTest, FileOperationsKeepNameOrder) {
   ASSERT_TRUE(SavePortfolio(holdings, error)) << error;
   EXPECT_EQ(dir.Read("folio.dat"), PortfolioText(holdings));
 
-  EXPECT_EQ(InsertHolding(holdings, Bought("ABC", "first"), error), 1);
-  EXPECT_EQ(InsertHolding(holdings, Bought("ABC", "second"), error), 2);
+  EXPECT_EQ(InsertHolding(holdings, Bought("ABC", "01/16/92"), error), 1);
+  EXPECT_EQ(InsertHolding(holdings, Bought("ABC", "01/17/92"), error), 2);
   EXPECT_EQ(InsertHolding(holdings, Bought("abc"), error), 4);  // lower case after upper case
   EXPECT_EQ(InsertHolding(holdings, Bought("A"), error), 0);
-  std::vector<std::string> expected = {"A@01/15/92", "AB@01/15/92", "ABC@first", "ABC@second", "ABD@01/15/92",
+  std::vector<std::string> expected = {"A@01/15/92", "AB@01/15/92", "ABC@01/16/92", "ABC@01/17/92", "ABD@01/15/92",
                                        "abc@01/15/92"};
   EXPECT_EQ(Names(holdings), expected);
   std::vector<Holding> onDisk;

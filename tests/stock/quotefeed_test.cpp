@@ -5,9 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
+#include "kits/dos/file_change.h"
 #include "kits/dos/folder_lock.h"
 #include "stock/common/price_file_text.h"
 #include "stock/quotefeed/quotefeed_app.h"
@@ -339,6 +342,62 @@ TEST(QuotefeedCommand, AStockFolderInUseByAnotherProgramIsLeftAlone) {
   tracker.Release();
   std::ostringstream out2, err2;
   EXPECT_EQ(RunQuotefeedCommand({".", "ACME", "p.csv"}, out2, err2, kYear), 0) << err2.str();
+}
+
+// An interrupted change undone, or a journal set aside, at the start of the
+// command form is said on standard error in one line naming the change and
+// the files; the import goes on and its status is its own.
+TEST(QuotefeedCommand, ARecoveryAtTheStartIsSaidInOneLineNamingTheFiles) {
+  struct Case {
+    const char* what;
+    std::function<void(QuotefeedFixture&)> leave;
+    std::string line;
+  } cases[] = {
+      {"undone", [](QuotefeedFixture&) { DieDuringPosting(40); },
+       "quotefeed: ./stock: the posting of 03/16/92 to ACME was interrupted and has been undone (stock.hdr, "
+       "stock.dat, stock.idx put back)\n"},
+      {"set aside", [](QuotefeedFixture& f) { f.dir.Write("stock/stock.jnl", "damaged"); },
+       "quotefeed: ./stock: the undo journal stock.jnl was not played back"},
+      {"change journal", [](QuotefeedFixture& f) { f.dir.Write(std::string("stock/") + dos::FileChangeJournalName, "x"); },
+       "quotefeed: ./stock: A damaged change journal was set aside as .file-change.jnl.bad; nothing was changed.\n"},
+  };
+  for (const Case& c : cases) {
+    QuotefeedFixture f;
+    f.app.db.Close();
+    c.leave(f);  // in the working folder; then moved where the command looks
+    for (const char* name : {"stock.hdr", "stock.dat", "stock.idx", "stock.jnl"})
+      if (f.dir.Exists(name)) std::filesystem::rename(name, std::string("stock/") + name);
+    f.dir.Write("p.csv", QuotefeedFixture::ThreeDays());
+    std::ostringstream out, err;
+    EXPECT_EQ(RunQuotefeedCommand({".", "ACME", "p.csv"}, out, err, kYear), 0) << c.what << ": " << err.str();
+    const std::string said = err.str();
+    EXPECT_EQ(said.rfind(c.line, 0), 0u) << c.what << ": " << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.what << ": one line: " << said;
+    EXPECT_NE(out.str().find("3 days posted"), std::string::npos) << c.what << ": " << out.str();
+  }
+}
+
+// Names from the arguments and the files reach the terminal with their
+// control characters shown as '?': a stock or file name cannot clear the
+// screen or set the window title.
+TEST(QuotefeedCommand, ControlCharactersInNamesReachTheTerminalAsQuestionMarks) {
+  QuotefeedFixture f;
+  for (const char* name : {"stock.hdr", "stock.dat", "stock.idx"}) f.dir.Write(std::string("stock/") + name, f.dir.Read(name));
+  f.dir.Write("p.csv", QuotefeedFixture::ThreeDays());
+  struct Case {
+    std::vector<std::string> args;
+    std::string said;
+  } cases[] = {
+      {{".", "DEMO\x1b[2JBANK", "p.csv"}, "there is no stock named \"DEMO?[2JBANK\""},
+      {{".", "ACME", "\x1b]0;owned\x07.csv"}, "?]0;owned?.csv"},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream out, err;
+    EXPECT_EQ(RunQuotefeedCommand(c.args, out, err, kYear), 1);
+    const std::string said = err.str();
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    EXPECT_EQ(said.find_first_of("\x1b\x07"), std::string::npos) << said;
+  }
 }
 
 TEST(QuotefeedCommand, AFifoAHugeFileAndAFolderAreRefusedWithoutWaiting) {

@@ -443,6 +443,12 @@ TEST(StockChartTool, WritesTheChartOfTheNamedStockAsPng) {
   // name fails and writes nothing.
   ASSERT_EQ(std::system((tool + " stock ACME second.png").c_str()), 0);
   EXPECT_TRUE(dir.Exists("second.png"));
+  // OUT.png is made new: a file or a link (even a dangling one) already
+  // there is refused and left as it was.
+  std::filesystem::create_symlink("elsewhere.png", "planted.png");
+  EXPECT_NE(std::system((tool + " stock ACME planted.png 2>/dev/null").c_str()), 0);
+  EXPECT_FALSE(dir.Exists("elsewhere.png"));
+  EXPECT_NE(std::system((tool + " stock ACME second.png 2>/dev/null").c_str()), 0);
   EXPECT_NE(std::system((tool + " . NOSUCH none.png 2>/dev/null").c_str()), 0);
   EXPECT_FALSE(dir.Exists("none.png"));
 }

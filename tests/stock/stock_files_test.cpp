@@ -236,6 +236,7 @@ TEST_F(StockDatabaseTest, DamagedFilesGiveErrors) {
       {"stock.idx line 1", "abc\r\n", header, true},
       {"record 0", " 0 \r\n", header, true},
   };
+  dir.Write("stock.dat", "");  // opening makes no file: each is laid here
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove("stock.idx");
@@ -252,6 +253,7 @@ TEST_F(StockDatabaseTest, DamagedFilesGiveErrors) {
 
 TEST_F(StockDatabaseTest, ShortPriceFileGivesErrors) {
   dir.Write("stock.idx", "");
+  dir.Write("stock.hdr", "");
   dir.Write("stock.dat", ValidPrices(150) + std::string(10, '\0'));
   ASSERT_TRUE(db.LoadStockList(list, error)) << error;
   PriceRecord r;

@@ -154,6 +154,27 @@ TEST(StockGraph, FunctionKeysPanAndSSavesThePicture) {
   EXPECT_FALSE(BottomLineShows(shown[6], " Saved as " + folder + "/" + second + " "));
 }
 
+// A link planted under the next picture's name (dangling, or to a file
+// outside) is never written through: the picture takes the next free name,
+// and the link and what it points at stay as they were.
+TEST(StockGraph, APictureIsNeverWrittenThroughALinkPlantedUnderItsName) {
+  GraphFixture f;
+  f.dir.Write("kept.txt", "kept");
+  std::filesystem::create_directory("elsewhere");
+  std::filesystem::create_symlink("elsewhere/outside.png", "chart-ACME-20261220-090507.png");
+  std::filesystem::create_symlink("kept.txt", "chart-ACME-20261220-090507-2.png");
+  f.input().Key(keys::Enter).Key('A').Key('S').Key(' ').Key(keys::Esc);
+  StockGraph(f.app);
+  ASSERT_EQ(f.graphics.shown.size(), 2u);
+  EXPECT_FALSE(f.dir.Exists("elsewhere/outside.png"));
+  EXPECT_TRUE(std::filesystem::is_symlink("chart-ACME-20261220-090507.png"));
+  EXPECT_EQ(f.dir.Read("kept.txt"), "kept");
+  const std::string third = "chart-ACME-20261220-090507-3.png";
+  testsupport::DecodedPng png;
+  ASSERT_TRUE(testsupport::ReadPng(third, png));
+  EXPECT_TRUE(BottomLineShows(f.graphics.shown[1], " Saved as " + std::filesystem::current_path().string() + "/" + third + " "));
+}
+
 TEST(StockGraph, PurchasePriceComesFromThePortfolio) {
   GraphFixture f;
   f.dir.Write("folio.dat", "1\r\n\"BOLT\",\"01/15/92\",10,10,420,41,0\r\n");

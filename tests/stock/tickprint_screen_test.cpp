@@ -77,6 +77,23 @@ TEST(Tickprint, TheSheetIsPrintedAndEachChartSavedBesideIt) {
   EXPECT_EQ(g.HandedBack().tradingDate, "03/16/92");
 }
 
+// A dangling link planted in printouts/ under a chart's name is never
+// written through: that chart takes the next free name.
+TEST(Tickprint, AChartIsNeverWrittenThroughALinkPlantedUnderItsName) {
+  TickprintFixture f;
+  std::filesystem::create_directory("printouts");
+  const std::string planted = std::string(kStem) + "-ACME.png";
+  std::filesystem::create_directory("elsewhere");
+  std::filesystem::create_symlink("../elsewhere/outside.png", planted);
+  f.input().Key('p');
+  ASSERT_TRUE(f.RunsDry([&] { RunOutsideProgram(f.app, RunTickprint); }));
+  EXPECT_TRUE(f.Shows("The charts of the 2 stocks are beside it")) << f.Dump();
+  EXPECT_FALSE(f.dir.Exists("elsewhere/outside.png"));
+  EXPECT_TRUE(std::filesystem::is_symlink(planted));
+  testsupport::DecodedPng png;
+  EXPECT_TRUE(testsupport::ReadPng(std::string(kStem) + "-ACME-2.png", png));
+}
+
 TEST(Tickprint, CancelOrEscPrintsNothingAndSavesNoPicture) {
   for (int key : {int{'c'}, keys::Esc}) {
     TickprintFixture f;
@@ -115,6 +132,22 @@ TEST(Tickprint, ASheetThePrintQueueRefusesIsKeptAsAFileAndSaidSo) {
   EXPECT_TRUE(f.Shows(kept)) << kept << "\n" << f.Dump();
   EXPECT_NE(f.dir.Read(kept).find("THE MARKETEER TRADING SHEET FOR 03/16/92"), std::string::npos);
   EXPECT_TRUE(f.dir.Exists(kept.substr(0, kept.size() - 4) + "-ACME.png")) << kept;
+}
+
+// A printer.conf that names no queue is said once, in the print box, with
+// the file the sheet went to.
+TEST(Tickprint, APrinterConfNamingNoQueueIsSaidOnceInThePrintBox) {
+  TickprintFixture f;
+  f.dir.Write("printer.conf", "\xff\xfe garbage");
+  dos::SpoolPrinter spool(f.dir.Path().string());
+  OutsideProgram app({f.face.kit, f.dos, spool}, f.app.handover, "tickprint");
+  f.input().Key('p');
+  ASSERT_TRUE(f.RunsDry([&] { RunOutsideProgram(app, RunTickprint); }));
+  const std::string screen = f.Dump();
+  const std::string said = "printer.conf was not understood";
+  ASSERT_NE(screen.find(said), std::string::npos) << screen;
+  EXPECT_EQ(screen.find(said, screen.find(said) + 1), std::string::npos) << "said once\n" << screen;
+  EXPECT_TRUE(f.Shows("The job is kept as")) << screen;
 }
 
 TEST(Tickprint, PicturesThatCannotBeWrittenAreSaidAndTheSheetStillPrinted) {

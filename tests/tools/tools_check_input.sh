@@ -81,6 +81,15 @@ expect 1 "is in use by numbix (process" "$BIN/drawings2lot" six.csv data/lotto/S
 kill %1 %2 2>/dev/null
 wait 2>/dev/null
 expect 0 "" "$BIN/stockchart" data "DEMO AIR" chart.png
+# Names reach the terminal with their control characters shown as '?'.
+expect 1 'no stock named "DEMO?[2JBANK"' "$BIN/stockchart" data $'DEMO\e[2JBANK' chart2.png
+! grep -q $'\e' err.txt || { echo "FAILED: stockchart wrote an escape sequence from a name" >&2; failures=$((failures + 1)); }
+expect 1 '?]0;title?.csv' "$BIN/drawings2lot" $'\e]0;title\a.csv' TITLE.LOT 6 6 49
+! grep -q $'[\e\a]' err.txt || { echo "FAILED: drawings2lot wrote control characters from a name" >&2; failures=$((failures + 1)); }
+# A full-screen program that cannot start says why with the folder's name as '?' where it has control characters.
+mkdir $'odd\e]0;title\a'
+expect 1 'cannot enter the data directory "stock" in' bash -c "cd \$'odd\\e]0;title\\a' && exec \"$BIN/tickex\" </dev/null"
+! grep -q $'[\e\a]' err.txt || { echo "FAILED: tickex wrote control characters from a folder name" >&2; failures=$((failures + 1)); }
 expect 0 "" "$BIN/drawings2lot" six.csv data/lotto/SIX.LOT 6 6 49
 # Outside a data folder it makes no lock file.
 expect 0 "" "$BIN/drawings2lot" six.csv SIX.LOT 6 6 49
