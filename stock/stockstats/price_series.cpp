@@ -56,14 +56,15 @@ int EntryModeFor(const PriceFile& file) {
   return file.Has(PriceColumn::Volume) ? EntryVolumeClose : EntryCloseOnly;
 }
 
-bool TakeFileDays(const PriceFile& file, int entryMode, FileSeries& series, std::string& error) {
+bool TakeFileDays(const PriceFile& file, int entryMode, const std::string& stockName, FileSeries& series,
+                  std::string& error) {
   series = FileSeries{};
   series.entryMode = entryMode;
   series.refused = file.refused;
   if (entryMode == EntryFullPrice) {
     for (PriceColumn needed : {PriceColumn::High, PriceColumn::Low}) {
       if (!file.Has(needed)) {
-        error = std::string("the stock is entered with high, low, close and volume, but the file has no ") +
+        error = stockName + " is entered with high, low, close and volume, but the file has no " +
                 ColumnName(needed) + " column";
         return false;
       }

@@ -38,7 +38,9 @@ int EntryModeFor(const stock::PriceFile& file);
 // a stock entered with high and low and a file without them, dates out of
 // order or twice, or a day the daily update refuses (each day against the
 // one before it, the first against itself as the adding checks it).
-bool TakeFileDays(const stock::PriceFile& file, int entryMode, FileSeries& series, std::string& error);
+// `stockName` names the stock whose entry mode is given.
+bool TakeFileDays(const stock::PriceFile& file, int entryMode, const std::string& stockName, FileSeries& series,
+                  std::string& error);
 
 // The day the stock files keep, as stockstats trades over it.
 struct StoredDay {

@@ -201,7 +201,7 @@ int CurrentYear() {
 
 // The price file read and checked as the import reads and checks it.
 bool ReadFileSeries(const std::string& path, stock::DateForm dateOrder, std::optional<int> entryMode,
-                    FileSeries& series, std::string& error) {
+                    const std::string& stockName, FileSeries& series, std::string& error) {
   std::string text;
   if (!stock::ReadPriceFileText(path, text, error)) return false;
   stock::PriceFile file;
@@ -214,7 +214,7 @@ bool ReadFileSeries(const std::string& path, stock::DateForm dateOrder, std::opt
             " can be read month first or day first; say which with --dates=mdy or --dates=dmy";
     return false;
   }
-  if (!TakeFileDays(file, entryMode ? *entryMode : EntryModeFor(file), series, error)) {
+  if (!TakeFileDays(file, entryMode ? *entryMode : EntryModeFor(file), stockName, series, error)) {
     error = path + ": " + error;
     return false;
   }
@@ -273,7 +273,7 @@ int RunStockstats(const std::vector<std::string>& args, std::ostream& out, std::
   if (o.operands.size() == 1) {
     name = o.operands[0];
     FileSeries series;
-    if (!ReadFileSeries(name, o.dateOrder, std::nullopt, series, error)) return Fail(error);
+    if (!ReadFileSeries(name, o.dateOrder, std::nullopt, "", series, error)) return Fail(error);
     if (static_cast<int>(series.days.size()) < DaysNeeded(lengths))
       return Fail(name + " holds " + dos::CountText(static_cast<long long>(series.days.size()), "day", "days") +
                   " that can be read; the long length " + std::to_string(lengths.longLength) + " and a chord of " +
@@ -308,7 +308,7 @@ int RunStockstats(const std::vector<std::string>& args, std::ostream& out, std::
     const Lengths own{header.longLength, header.shortLength, header.chordLength};
     if (o.operands.size() == 3) {
       FileSeries series;
-      if (!ReadFileSeries(o.operands[2], o.dateOrder, header.entryMode, series, error))
+      if (!ReadFileSeries(o.operands[2], o.dateOrder, header.entryMode, name, series, error))
         return Fail(name + ": " + error);
       if (static_cast<int>(series.days.size()) < DaysNeeded(own))
         return Fail(o.operands[2] + " holds " +
