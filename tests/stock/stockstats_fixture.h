@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <cstdio>
 #include <map>
 #include <random>
@@ -13,9 +14,14 @@
 #include <vector>
 
 #include "stock/common/price_file.h"
+#include "stock/common/stock_changes.h"
+#include "stock/common/stock_files.h"
+#include "stock/common/trading_dates.h"
+#include "stock/quotefeed/quotefeed_app.h"
 #include "stock/stockstats/analysis.h"
 #include "stock/stockstats/price_series.h"
 #include "stock/stockstats/stockstats.h"
+#include "tests/support/temp_dir.h"
 
 namespace stock::fixtures {
 
@@ -105,6 +111,41 @@ inline std::vector<std::string> Fields(const std::string& line) {
   if (!line.empty() && line.back() == ',') fields.push_back("");
   return fields;
 }
+
+// A data folder with one stock, ACME, added on `day` of the series with
+// that day's prices and the given lengths.
+struct ImportedStock {
+  testsupport::TempDir dir;
+  StockHeader header;
+  PriceWindow window{};
+
+  ImportedStock(const std::string& file, const stockstats::FileSeries& series, std::size_t day,
+                const stockstats::Lengths& lengths) {
+    std::string error;
+    std::filesystem::create_directory("stock");
+    EXPECT_TRUE(CreateEmptyStockDatabase("stock", error)) << error;
+    StockDatabase db("stock");
+    StockList list;
+    EXPECT_TRUE(db.LoadStockList(list, error)) << error;
+    NewStock stock;
+    stock.name = "ACME";
+    stock.entryMode = EntryFullPrice;
+    stock.day = series.days[day].entry;
+    stock.longLength = lengths.longLength;
+    stock.shortLength = lengths.shortLength;
+    stock.chordLength = lengths.chordLength;
+    EXPECT_EQ(AddStockRecords(db, list, stock, TradingDateText(series.days[day].date), error), AddOutcome::Added)
+        << error;
+    db.Close();
+    dir.Write("prices.csv", file);
+    std::ostringstream out, err;
+    EXPECT_EQ(RunQuotefeedCommand({".", "ACME", "prices.csv", "--yes"}, out, err, 2026), 0) << err.str();
+    StockDatabase after("stock");
+    EXPECT_TRUE(after.LoadStockList(list, error)) << error;
+    EXPECT_TRUE(after.ReadHeader(1, header, error)) << error;
+    EXPECT_TRUE(after.ReadWindow(header.firstRecord, window, error)) << error;
+  }
+};
 
 struct CommandRun {
   int status = 0;

@@ -23,41 +23,6 @@ using namespace fixtures;
 
 constexpr int kYear = 2026;
 
-// A data folder with one stock, ACME, added on `day` of the series with
-// that day's prices and the given lengths.
-struct ImportedStock {
-  testsupport::TempDir dir;
-  StockHeader header;
-  PriceWindow window{};
-
-  ImportedStock(const std::string& file, const stockstats::FileSeries& series, std::size_t day,
-                const stockstats::Lengths& lengths) {
-    std::string error;
-    std::filesystem::create_directory("stock");
-    EXPECT_TRUE(CreateEmptyStockDatabase("stock", error)) << error;
-    StockDatabase db("stock");
-    StockList list;
-    EXPECT_TRUE(db.LoadStockList(list, error)) << error;
-    NewStock stock;
-    stock.name = "ACME";
-    stock.entryMode = EntryFullPrice;
-    stock.day = series.days[day].entry;
-    stock.longLength = lengths.longLength;
-    stock.shortLength = lengths.shortLength;
-    stock.chordLength = lengths.chordLength;
-    EXPECT_EQ(AddStockRecords(db, list, stock, TradingDateText(series.days[day].date), error), AddOutcome::Added)
-        << error;
-    db.Close();
-    dir.Write("prices.csv", file);
-    std::ostringstream out, err;
-    EXPECT_EQ(RunQuotefeedCommand({".", "ACME", "prices.csv", "--yes"}, out, err, kYear), 0) << err.str();
-    StockDatabase after("stock");
-    EXPECT_TRUE(after.LoadStockList(list, error)) << error;
-    EXPECT_TRUE(after.ReadHeader(1, header, error)) << error;
-    EXPECT_TRUE(after.ReadWindow(header.firstRecord, window, error)) << error;
-  }
-};
-
 TEST(StockstatsReplay, TheLastHundredDaysAreWhatQuotefeedStoresForTheSameFile) {
   // Added on the first day and the rest posted after it, or added on the
   // last day with the file's earlier days taken in as its history: both
