@@ -42,7 +42,7 @@ std::string Heading(const Report& report) {
          "the day after the next SELL; " +
          CostText(a.settings.costPercent) + " paid on every purchase and every sale.\n";
   if (!report.refused.empty())
-    out += stock::RefusedSummary(report.refused) + "; left out as the import leaves them.\n";
+    out += Wrap(stock::RefusedSummary(report.refused) + "; left out as the import leaves them.");
   return out;
 }
 

@@ -47,7 +47,7 @@ constexpr const char* kUsage =
     "Exit 0 done, 1 input that cannot be used, 2 a wrong command line.\n";
 
 constexpr Lengths kDefaultLengths{30, 10, 5};
-constexpr long long kMostTries = 10'000'000;
+constexpr long long kMostTries = 1'000'000;
 
 struct Options {
   bool csv = false;
@@ -120,7 +120,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       }
       o.costPercent = cost;
     } else if (a == "--tries") {
-      if (!Digits(value) || value.size() > 8 || std::stoll(value) < 1 || std::stoll(value) > kMostTries) {
+      if (!Digits(value) || value.size() > 7 || std::stoll(value) < 1 || std::stoll(value) > kMostTries) {
         problem = "--tries needs a whole number from 1 to " + std::to_string(kMostTries) + ", not \"" + value + "\"";
         return std::nullopt;
       }
@@ -259,6 +259,9 @@ int RunStockstats(const std::vector<std::string>& args, std::ostream& out, std::
     std::error_code ec;
     if (fs::symlink_status(o.png, ec).type() != fs::file_type::not_found)
       return Fail(o.png + " is there already: the picture is made as a new file, never over another one");
+    const fs::path parent = fs::path(o.png).parent_path();
+    if (!fs::is_directory(parent.empty() ? fs::path(".") : parent, ec))
+      return Fail("the picture cannot be made: " + parent.string() + " is not a folder");
     if (o.operands.size() > 1 && Inside(o.png, fs::path(o.operands[0]) / "stock"))
       return Fail("the picture may not be written into the stock folder: " + o.png);
   }

@@ -95,14 +95,17 @@ TEST(StockstatsCommand, TooFewDaysForTheLengthsIsOneClearLine) {
 
 TEST(StockstatsCommand, TheTablesFitEightyColumnsAndSayTheTriesAndTheSeed) {
   testsupport::TempDir dir;
-  dir.Write("a-price-file-with-a-rather-long-name-of-its-own.csv", PriceFileOf(RandomWalk(4, 700)));
+  // A line that cannot be read is left out, as the import leaves it, and said.
+  dir.Write("a-price-file-with-a-rather-long-name-of-its-own.csv",
+            PriceFileOf(RandomWalk(4, 700)) + "Total of the 700 days of this file,1,1,1,1\n");
   const CommandRun run =
       RunCommand({"--sweep", "--tries", "300", "--seed", "5", "--cost", "0.25",
                   (dir.Path() / "a-price-file-with-a-rather-long-name-of-its-own.csv").string()});
   ASSERT_EQ(run.status, 0) << run.err;
   for (const std::string& line : Lines(run.out)) EXPECT_LE(Columns(line), 80u) << line;
   for (const char* said : {"STRATEGY", "BUY AND HOLD", "300 random timings (seed 5)", "0.25% paid on every purchase",
-                           "SWEEP: ", "0.05 / ", "long 30, short 10, chord 5"})
+                           "SWEEP: ", "0.05 / ", "long 30, short 10, chord 5", "700 days,",
+                           "1 line cannot be read: line 702"})
     EXPECT_NE(run.out.find(said), std::string::npos) << said << "\n" << run.out;
 }
 
@@ -137,6 +140,7 @@ TEST(StockstatsCommand, TheCsvHoldsEveryFigureAndEveryTradeInSections) {
   EXPECT_NE(std::find(runLines.begin(), runLines.end(), "tries,100"), runLines.end());
   EXPECT_NE(std::find(runLines.begin(), runLines.end(), "cost_percent,0.1"), runLines.end());
   EXPECT_EQ(CsvSection(run.out, "days").size(), 301u);
+  EXPECT_TRUE(CsvSection(run.out, "refused").empty());
 }
 
 // A data folder whose stock ACME holds the last 100 of `days` days (lengths
