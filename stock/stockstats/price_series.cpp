@@ -1,6 +1,8 @@
 #include "stock/stockstats/price_series.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <cstdio>
 
 #include "stock/common/number_text.h"
@@ -89,7 +91,21 @@ bool TakeFileDays(const PriceFile& file, int entryMode, const std::string& stock
       return false;
     }
   }
-  for (const PriceRow& row : file.rows) series.days.push_back({row.line, row.date, EntryOf(row, entryMode)});
+  for (const PriceRow& row : file.rows) {
+    // A value past the largest single would become infinite in the stock
+    // files' form (and its conversion is undefined): refused, not stored.
+    const std::pair<const char*, double> values[] = {
+        {"close", row.close}, {"high", row.high.value_or(0)}, {"low", row.low.value_or(0)}, {"volume", row.volume}};
+    for (const auto& [what, value] : values)
+      if (std::fabs(value) > static_cast<double>(FLT_MAX)) {
+        char shown[32];
+        std::snprintf(shown, sizeof shown, "%.4g", value);
+        error = "line " + std::to_string(row.line) + " (" + FullDate(row.date) + "): the " + what + " " + shown +
+                " is larger than the stock files can hold";
+        return false;
+      }
+    series.days.push_back({row.line, row.date, EntryOf(row, entryMode)});
+  }
   if (direction < 0) std::reverse(series.days.begin(), series.days.end());
 
   // Each day against the one before, as the daily update checks a typed

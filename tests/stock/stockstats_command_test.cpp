@@ -93,6 +93,14 @@ TEST(StockstatsCommand, TooFewDaysForTheLengthsIsOneClearLine) {
   EXPECT_NE(run.err.find("missing.csv cannot be opened"), std::string::npos) << run.err;
 }
 
+TEST(StockstatsCommand, APriceASingleCannotHoldIsRefusedWithItsLine) {
+  testsupport::TempDir dir;
+  dir.Write("p.csv", "Date,Close\n2010-01-04,10\n2010-01-05,1" + std::string(40, '0') + "\n2010-01-06,10\n");
+  const CommandRun run = RunCommand({"--long", "1", "--short", "0", "p.csv"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "stockstats: p.csv: line 3 (01/05/2010): the close 1e+40 is larger than the stock files can hold\n");
+}
+
 TEST(StockstatsCommand, TheTablesFitEightyColumnsAndSayTheTriesAndTheSeed) {
   testsupport::TempDir dir;
   // A line that cannot be read is left out, as the import leaves it, and said.
