@@ -92,11 +92,17 @@ void DrawPicture(const Report& report, gfx::Framebuffer& frame) {
       low = std::min(low, static_cast<double>(a.luck.bandLow[static_cast<std::size_t>(i)]));
       high = std::max(high, static_cast<double>(a.luck.bandHigh[static_cast<std::size_t>(i)]));
     }
-  low = std::max(low, 1e-6);
+  // (A value that is no number never gets in: it compares false.)
+  low = std::clamp(low, 1e-30, 1e30);
+  high = std::clamp(high, low, 1e30);
   const double logLow = std::log(low) - 0.05, logHigh = std::log(std::max(high, low * 1.01)) + 0.05;
+  // Every y within the plot's frame, whatever the values (an infinite or
+  // undefined multiple of absurd prices included).
   const auto Y = [&](double value) {
     const double v = std::log(std::max(value, 1e-9));
-    return kPlotBottom - static_cast<int>(std::lround((v - logLow) * (kPlotBottom - kPlotTop) / (logHigh - logLow)));
+    const double y = kPlotBottom - (v - logLow) * (kPlotBottom - kPlotTop) / (logHigh - logLow);
+    if (std::isnan(y)) return kPlotBottom + 1;
+    return static_cast<int>(std::lround(std::clamp<double>(y, kPlotTop - 1, kPlotBottom + 1)));
   };
   const auto X = [&](int day) {
     return days <= 1 ? kPlotLeft

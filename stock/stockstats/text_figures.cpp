@@ -74,7 +74,10 @@ std::string Percent(double share) {
   return "<0.1%";
 }
 
-std::string Points(double shareDifference) { return Printed("%+.2f", 100.0 * shareDifference) + " pts"; }
+std::string Points(double shareDifference) {
+  const double points = 100.0 * shareDifference;
+  return Printed(std::fabs(points) >= 1e4 ? "%+.3g" : "%+.2f", points) + " pts";
+}
 
 std::string Probability(double p) {
   if (p >= 0.01 || p == 0.0) return Printed("%.3f", p);
