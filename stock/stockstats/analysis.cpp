@@ -63,7 +63,10 @@ const std::vector<int>& SweepChords() {
   return chords;
 }
 
-int DaysNeeded(const Lengths& lengths) { return lengths.longLength + std::max(lengths.chordLength, 1); }
+int DaysNeeded(const Lengths& lengths) {
+  // Two at the least, whatever a damaged header's lengths say: a round trip needs a day to hold.
+  return std::max(2, lengths.longLength + std::max(lengths.chordLength, 1));
+}
 
 TradedDays FromFile(const FileSeries& series, const Lengths& lengths) {
   TradedDays days;

@@ -83,7 +83,8 @@ struct Analysis {
   double PHold() const { return luck.Share(1); }
 };
 
-// The days needed: the long length and a chord (a chord of 0 looks back one day).
+// The days needed: the long length and a chord (a chord of 0 looks back one
+// day), and two at the least.
 int DaysNeeded(const Lengths& lengths);
 
 // Everything above. `days` must hold at least two days.
