@@ -1,0 +1,114 @@
+#include "stock/stockstats/text_figures.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace stockstats {
+
+namespace {
+
+std::string Printed(const char* format, double value) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, format, value);
+  return buffer;
+}
+
+}  // namespace
+
+std::string Pad(const std::string& text, int width) {
+  const auto size = static_cast<int>(text.size());
+  return size >= width ? text : text + std::string(static_cast<std::size_t>(width - size), ' ');
+}
+
+std::string Right(const std::string& text, int width) {
+  const auto size = static_cast<int>(text.size());
+  return size >= width ? text : std::string(static_cast<std::size_t>(width - size), ' ') + text;
+}
+
+std::string Wrap(const std::string& text, std::size_t width) {
+  std::string out, line;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find(' ', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(at, end - at);
+    at = end + 1;
+    if (word.empty()) continue;
+    if (!line.empty() && line.size() + 1 + word.size() > width) {
+      out += line + "\n";
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+  }
+  return line.empty() ? out : out + line + "\n";
+}
+
+std::string Thousands(long long value) {
+  std::string digits = std::to_string(value < 0 ? -value : value);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
+  return value < 0 ? "-" + digits : digits;
+}
+
+std::string Multiple(double value) {
+  const double size = std::fabs(value);
+  if (size >= 1000.0) return Printed("%.3g", value);
+  if (size >= 100.0) return Printed("%.1f", value);
+  if (size >= 10.0) return Printed("%.2f", value);
+  return Printed("%.3f", value);
+}
+
+std::string SignedPercent(double share) {
+  const double percent = 100.0 * share;
+  if (std::fabs(percent) >= 1000.0) return Printed("%+.3g", percent) + "%";
+  if (std::fabs(percent) >= 10.0) return Printed("%+.1f", percent) + "%";
+  return Printed("%+.2f", percent) + "%";
+}
+
+std::string Percent(double share) {
+  const double percent = 100.0 * share;
+  if (percent == 0.0) return "0%";
+  if (share >= 1.0) return "100%";
+  if (percent >= 99.95) return ">99.9%";
+  if (percent >= 0.1) return Printed("%.1f", percent) + "%";
+  return "<0.1%";
+}
+
+std::string Points(double shareDifference) {
+  const double points = 100.0 * shareDifference;
+  return Printed(std::fabs(points) >= 1e4 ? "%+.3g" : "%+.2f", points) + " pts";
+}
+
+std::string Probability(double p) {
+  if (p >= 0.01 || p == 0.0) return Printed("%.3f", p);
+  if (p >= 0.001) return Printed("%.4f", p);
+  return Printed("%.1e", p);
+}
+
+std::string PValue(long long count, long long tries) {
+  if (tries <= 0) return "-";
+  if (count == 0) return "<" + Probability(1.0 / static_cast<double>(tries));
+  return Probability(static_cast<double>(count) / static_cast<double>(tries));
+}
+
+std::string StoredPrice(float price) {
+  for (int digits = 1; digits <= 9; ++digits) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(price));
+    if (std::strtof(buffer, nullptr) == price) {
+      // Written out without an exponent where that is still short.
+      const double value = std::strtod(buffer, nullptr);
+      if (std::fabs(value) >= 1e-4 && std::fabs(value) < 1e9) {
+        char plain[64];
+        for (int decimals = 0; decimals <= 12; ++decimals) {
+          std::snprintf(plain, sizeof plain, "%.*f", decimals, value);
+          if (std::strtof(plain, nullptr) == price) return plain;
+        }
+      }
+      return buffer;
+    }
+  }
+  return Printed("%.9g", static_cast<double>(price));
+}
+
+}  // namespace stockstats
