@@ -75,8 +75,7 @@ int main(int argc, char** argv) {
   const dos::DateTime now = dos::DosServices().Now();
   const lottery::ImportRun run = lottery::ImportIntoLotteryFile(folder, name, results, {now.year, now.month, now.day});
   for (const std::string& line : lottery::RefusalLines(run.plan.refused))
-    std::fprintf(stderr, "drawings2lot: %s %s
-", dos::TerminalSafe(results).c_str(), dos::TerminalSafe(line).c_str());
+    std::fprintf(stderr, "drawings2lot: %s %s\n", dos::TerminalSafe(results).c_str(), dos::TerminalSafe(line).c_str());
   if (!run.fault.empty()) {
     static_cast<void>(dos::RemoveFile(out));  // the file it created, holding nothing of use
     std::fprintf(stderr, "drawings2lot: %s\n", dos::TerminalSafe(run.fault).c_str());

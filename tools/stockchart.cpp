@@ -89,8 +89,7 @@ int main(int argc, char** argv) {
   if (labels) {
     for (const gfx::TextLabel& label : frame.Labels()) {
       const std::string text = std::string(text::Trimmed(label.text));
-      if (!text.empty()) std::printf("%s
-", dos::TerminalSafe(codepage::Cp437TextToUtf8(text)).c_str());
+      if (!text.empty()) std::printf("%s\n", dos::TerminalSafe(codepage::Cp437TextToUtf8(text)).c_str());
     }
   }
   return 0;
