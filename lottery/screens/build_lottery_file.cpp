@@ -102,6 +102,7 @@ std::string BuildLotteryFile(LotteryScreen& app) {
     app.OpenFramedWindow(8, 5, 74, 10, 51, 0x1C, "SELECTIONS ARE FULL", 0x1E);
     kit.PrintAt(win::MainWindow, 10, 1, 0x1E, "YOU'LL NEED TO DELETE ONE LOTTERY TO MAKE ROOM.");
     kit.PrintAt(win::MainWindow, 14, 2, 0x1E, "Press any key to return to main menu");
+    kit.DropTypedAhead();
     kit.WaitKey();
     return Leave(kit);
   }

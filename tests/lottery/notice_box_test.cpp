@@ -45,7 +45,7 @@ TEST(NoticeBox, EachMessageStandsAtItsColumn) {
   }
 }
 
-TEST(NoticeBox, CodesFiveAndSixAreResetAndEscDoesNotClose) {
+TEST(NoticeBox, CodesFiveAndSixAreResetAndEscClosesLikeEnter) {
   using lottery::NoticeCode;
   struct Case {
     NoticeCode code;
@@ -57,11 +57,26 @@ TEST(NoticeBox, CodesFiveAndSixAreResetAndEscDoesNotClose) {
   for (const Case& c : cases) {
     NumbixFixture f;
     NoticeCode code = c.code;
-    f.input().Keys({keys::Esc, 'x', keys::Enter});
+    f.input().Keys({'x', keys::Esc, keys::Enter});
     lottery::ShowNotice(f.app.services, false, false, code, kit::WindowNumber{3});
     EXPECT_EQ(code, c.after);
-    EXPECT_EQ(f.input().Remaining(), 0u) << "Esc and other keys do not close the box";
+    EXPECT_EQ(f.input().Remaining(), 1u) << "a letter does not close the box; Esc does, and only Esc is taken";
   }
+}
+
+TEST(NoticeBox, KeysTypedBeforeItShowedAreNotItsAnswer) {
+  // A number typed fast after a refused one: the Enter meant for the field
+  // must not close the notice unseen, and the key that closes it is the
+  // only one it takes.
+  NumbixFixture f;
+  lottery::NoticeCode code = lottery::NoticeCode::AboveHighest;
+  f.input().TypeAhead("12\r");
+  EXPECT_THROW(lottery::ShowNotice(f.app.services, false, false, code, kit::WindowNumber{3}), kit::ScriptExhausted);
+  f.input().TypeAhead("7\r").Key(keys::Enter).Type("3");
+  code = lottery::NoticeCode::AboveHighest;
+  lottery::ShowNotice(f.app.services, false, false, code, kit::WindowNumber{3});
+  EXPECT_EQ(f.input().Remaining(), 1u);
+  EXPECT_EQ(f.face.kit.WaitKey(), '3');
 }
 
 TEST(NoticeBox, AClickOnTheMessageConfirmsAClickBesideItDoesNot) {
