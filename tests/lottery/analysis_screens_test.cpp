@@ -7,6 +7,8 @@
 
 #include "kits/window_kit/keys.h"
 #include "lottery/numbix/commands.h"
+#include "lottery/numbix/numbix_app.h"
+#include "lottery/numbix/screen_helpers.h"
 #include "lottery/numbix/pick_your_own.h"
 #include "lottery/numbix/printouts.h"
 #include "lottery/analysis/ranking.h"
@@ -432,6 +434,40 @@ TEST(PrintHistory, PrintsAfterAKeyAndNotAfterEsc) {
   ASSERT_EQ(f.printer.jobs.size(), 1u);
   EXPECT_EQ(f.printer.jobs[0], HistoryPrintout(f.app.state.lottery, f.dos.now));
   EXPECT_NE(f.printer.jobs[0].find("     09:05:07"), std::string::npos);
+}
+
+TEST(PrintHistory, SaysWhereTheJobWentOnTheMainScreen) {
+  NumbixFixture f;
+  Load(f);
+  f.printer.destination = "/home/user/suite/printouts/20261220-090507-drawing-history.txt";
+  f.input().Type(" ");
+  PrintHistory(f.app);
+  const std::vector<std::string> expected = {"Printed to printouts/20261220-090507-drawing-history.txt"};
+  EXPECT_EQ(f.app.state.printedLines, expected);
+  // Shown in the menu's window when the main screen is built again, once.
+  NumbixExit exit = NumbixExit::Escape;
+  f.input().Key(keys::Esc);
+  EXPECT_FALSE(MainScreenPass(f.app, exit));
+  EXPECT_TRUE(f.Shows(expected[0])) << f.Dump();
+  EXPECT_TRUE(f.app.state.printedLines.empty());
+  // A job that did not print says nothing of where it went.
+  f.printer.failure = "The print queue \"x\" did not take the job.\nThe job is kept as printouts/a.txt.";
+  f.input().Type(" ").Key(keys::Enter);
+  PrintHistory(f.app);
+  EXPECT_TRUE(f.app.state.printedLines.empty());
+}
+
+TEST(PrintHistory, TheWhereLineNamesTheQueueOrTheFileUnderPrintouts) {
+  struct Case {
+    const char* destination;
+    const char* line;
+  } cases[] = {
+      {"lp", "Lottery tickets went to the print queue."},
+      {"/data/printouts/20261220-090507-lottery-tickets-2.txt",
+       "Printed to printouts/20261220-090507-lottery-tickets-2.txt"},
+      {"", "Lottery tickets printed."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PrintedWhereLine("Lottery tickets", c.destination), c.line);
 }
 
 TEST(PrintHistory, ShowsThePrinterPrompt) {
