@@ -21,13 +21,6 @@ inline void PlayHelpClip(NumbixApp& app, const char* clip) {
   if (app.soundOn()) PlaySoundClip(app.services.audio, 4864, 4449, "help.slb", clip);
 }
 
-// " 12 numbers" and so on, blank padded to 13 characters.
-inline std::string WheelSizeText(int wheelSize) {
-  std::string text = " " + std::to_string(wheelSize) + " numbers";
-  text.resize(13, ' ');
-  return text;
-}
-
 // The line that says where a printed job went: the print queue, or the file
 // under printouts/ (named from the data folder, where the user finds it).
 inline std::string PrintedWhereLine(const std::string& title, const std::string& destination) {
