@@ -22,9 +22,9 @@ using HelpText = std::array<const char*, 6>;
 constexpr HelpText kNameHelp = {"Please enter your new lottery", "name. This must not be longer",
                                 "than eight letters.          ", "",
                                 "For example:FLORIDA FANTASY 5", "could be entered as FLORIDA5"};
-constexpr HelpText kDrawHelp = {"Your lottery headquarters will", "draw numbers either weekly or ",
-                                "bi-weekly.                    ", "",
-                                "When it does draw the numbers,", "how many numbers are drawn?   "};
+constexpr HelpText kDrawHelp = {"How many numbers does your    ", "lottery draw each time?       ", "",
+                                "A power-ball lottery draws 5  ", "and a ball from a second      ",
+                                "machine: enter 6, answer Y.   "};
 constexpr HelpText kPickHelp = {"When you purchase your lottery", "ticket, how many numbers do   ",
                                 "you select?                   ", "",
                                 "Be sure to include any bonus  ", "numbers if it is applicable.  "};
@@ -64,8 +64,11 @@ bool SelectionsFull(LotteryScreen& app) {
          MaxLotteryFiles;
 }
 
-// The power ball question of a six-number lottery: true for "Y".
-bool AskPowerBall(LotteryScreen& app) {
+enum class PowerBallAnswer { Yes, No, Back };
+
+// The power ball question of a six-number lottery; Esc goes back to the
+// draw count.
+PowerBallAnswer AskPowerBall(LotteryScreen& app) {
   kit::WindowKit& kit = app.kit();
   kit.ClearWindow(win::BuildHelp);
   ShowHelp(kit, kPowerBallHelp);
@@ -73,14 +76,17 @@ bool AskPowerBall(LotteryScreen& app) {
   std::string answer = " ";
   kit.BeginControls(win::MainWindow, 1, 1);
   kit.DefineField(1, 3, 2, "A POWERBALL TYPE LOTTERY(Y/N)?", 0x4E, kit::kFieldUpperCase, "YNyn", &answer);
-  // Esc does nothing here: only an answer or Enter ends the question.
+  // An answer or Enter ends the question (Enter alone: no power ball).
+  bool back = false;
   for (;;) {
     kit::PollResult r = kit.PollEvent();
-    if (answer == "Y" || answer == "N" || r.flag != 0) break;
+    if (r.flag == 0 && r.key == kit::keys::Esc) back = true;
+    if (back || answer == "Y" || answer == "N" || r.flag != 0) break;
   }
   kit.EndControls();
   kit.CloseWindow(win::MainWindow, app.mainSave);
-  return answer == "Y";
+  if (back) return PowerBallAnswer::Back;
+  return answer == "Y" ? PowerBallAnswer::Yes : PowerBallAnswer::No;
 }
 
 // Every window goes; nothing was written.
@@ -185,7 +191,18 @@ std::string BuildLotteryFile(LotteryScreen& app) {
         refuse();
         continue;
       }
-      hasPowerBall = drawSize == 6 && AskPowerBall(app);
+      hasPowerBall = false;
+      if (drawSize == 6) {
+        const PowerBallAnswer answer = AskPowerBall(app);
+        if (answer == PowerBallAnswer::Back) {
+          kit.ClearWindow(win::BuildHelp);
+          ShowHelp(kit, kDrawHelp);
+          continue;
+        }
+        hasPowerBall = answer == PowerBallAnswer::Yes;
+        // The field says what the file will: five numbers and the power ball.
+        if (hasPowerBall) kit.PrintAt(win::BuildQuestion, 26, 3, 0, "6P");
+      }
       break;
     }
 

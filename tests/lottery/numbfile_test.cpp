@@ -133,8 +133,10 @@ TEST(BuildLotteryFile, ShowsTitleQuestionsAndTheHelpOfEachField) {
   NumbfileFixture g(1);
   Answer(g, {"ABC"});
   EXPECT_THROW(lottery::RunNumbfile(g.app), kit::ScriptExhausted);
-  EXPECT_EQ(g.TextAt(kHelpColumn + 1, Line(1), 30), "Your lottery headquarters will");
-  EXPECT_EQ(g.TextAt(kHelpColumn + 1, Line(6), 30), "how many numbers are drawn?   ");
+  EXPECT_EQ(g.TextAt(kHelpColumn + 1, Line(1), 30), "How many numbers does your    ");
+  // How a power-ball lottery is made, said where its draw count is asked.
+  EXPECT_EQ(g.TextAt(kHelpColumn + 1, Line(4), 30), "A power-ball lottery draws 5  ");
+  EXPECT_EQ(g.TextAt(kHelpColumn + 1, Line(6), 30), "machine: enter 6, answer Y.   ");
   EXPECT_EQ(g.TextAt(kQuestionColumn + 26, Line(2), 8), "ABC     ");
 }
 
@@ -181,15 +183,35 @@ TEST(BuildLotteryFile, WritesTheNewFileByteForByte) {
   }
 }
 
-TEST(BuildLotteryFile, SixDrawnBringsThePowerBallQuestionWhichEscDoesNotLeave) {
+TEST(BuildLotteryFile, SixDrawnBringsThePowerBallQuestionWhoseEscGoesBackToTheDrawCount) {
   NumbfileFixture f(1);
   Answer(f, {"PB", "6"});
-  f.input().Key(keys::Esc);
   EXPECT_THROW(lottery::RunNumbfile(f.app), kit::ScriptExhausted);
   EXPECT_NE(f.Dump().find("TWO MACHINE SPECIAL WINDOW"), std::string::npos);
   EXPECT_NE(f.Dump().find("A POWERBALL TYPE LOTTERY(Y/N)?"), std::string::npos);
   EXPECT_EQ(f.TextAt(kHelpColumn + 1, Line(1), 30), "Some six number lotteries use ");
   EXPECT_TRUE(f.Files().empty());
+
+  // Esc: the box goes and the draw count is asked again.
+  NumbfileFixture e(1);
+  Answer(e, {"PB", "6"});
+  e.input().Key(keys::Esc);
+  EXPECT_THROW(lottery::RunNumbfile(e.app), kit::ScriptExhausted);
+  EXPECT_EQ(e.Dump().find("TWO MACHINE SPECIAL WINDOW"), std::string::npos);
+  EXPECT_EQ(e.TextAt(kHelpColumn + 1, Line(1), 30), "How many numbers does your    ");
+  NumbfileFixture b(1);
+  Answer(b, {"PB", "6"});
+  b.input().Key(keys::Esc);
+  Answer(b, {"7", "6", "47", "Y"});
+  EXPECT_EQ(lottery::RunNumbfile(b.app), NumbfileExit::StartedNumbix);
+  EXPECT_EQ(b.dir.Read("PB.LOT"), NewFileBytes(" 6", " 7", " 47", 47, 7));
+
+  // Y: the draw count's field says 6P, as the file will.
+  NumbfileFixture p(1);
+  Answer(p, {"PB", "6"});
+  p.input().Type("y");
+  EXPECT_THROW(lottery::RunNumbfile(p.app), kit::ScriptExhausted);
+  EXPECT_EQ(p.TextAt(kQuestionColumn + 26, Line(3), 2), "6P");
 
   // The answer ends the question by itself and the box goes away.
   NumbfileFixture g(1);
