@@ -20,7 +20,7 @@ constexpr Notice kNotices[] = {
     {"Duplicate number entry", 24},
     {"Posting ticket entry to datafile", 22},
     {"It appears that you have an older data file - Convert it.", 9},
-    {"Whoops!  You've enter a number higher than the highest number.", 5},
+    {"Whoops! You've entered a number higher than the highest number.", 4},
 };
 
 // The table entry of a code; codes outside the table show the empty entry.

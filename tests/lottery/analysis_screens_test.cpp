@@ -238,7 +238,7 @@ TEST(StrategyScreen, ShowsTheExplanationByteForByte) {
   EXPECT_EQ(f.AttrAt(8, 22), 0x71);
   EXPECT_EQ(f.TextAt(6, 13, 69), std::string(69, ' '));  // row 9 stays empty
   EXPECT_EQ(f.TextAt(20, 4, 39), " A. Numbers with a LOW \x60hit' ratio.    ");
-  EXPECT_EQ(f.TextAt(20, 8, 39), " E. Select you own numbers.            ");
+  EXPECT_EQ(f.TextAt(20, 8, 39), " E. Select your own numbers.           ");
   EXPECT_NE(f.Dump().find("SELECT DESIRED SORT STRATEGY"), std::string::npos);
 }
 
@@ -548,7 +548,7 @@ TEST(LetteredLists, TheCurrentEntryIsTheOneThatStandsOut) {
   const std::vector<ShownButton> sizes = {
       {10, " A. 12 Numbers "}, {11, " B. 14 Numbers "}, {12, " C. 16 Numbers "}, {13, " D. 18 Numbers "}};
   const std::vector<ShownButton> strategies = {{4, " A. Numbers with a LOW"}, {5, " B."}, {6, " C."},
-                                               {7, " D."}, {8, " E. Select you own numbers."}};
+                                               {7, " D."}, {8, " E. Select your own numbers."}};
   for (kit::ColourDepth depth : testsupport::kEveryDepth) {
     for (int current : {1, 3}) {
       NumbixFixture f;

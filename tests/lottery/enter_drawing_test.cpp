@@ -87,7 +87,7 @@ TEST(EnterDrawing, RefusedNumbersShowTheirNoticeAndAreAskedAgain) {
     const char* after;   // after the notice was dismissed
     std::vector<int> drawn;
   } cases[] = {
-      {"01 02 95 50", "Whoops!  You've enter a number higher than the highest number.", lottery::NoticeCode::AboveHighest, "49 02 03 04 05 06",
+      {"01 02 95 50", "Whoops! You've entered a number higher than the highest number.", lottery::NoticeCode::AboveHighest, "49 02 03 04 05 06",
        {49, 2, 3, 4, 5, 6}},
       {"01 02 95 07 08 07", "Duplicate number entry", lottery::NoticeCode::DuplicateNumber, "09 10 11 12", {7, 8, 9, 10, 11, 12}},
       {"01 02 95 01 02 03 04 05 02", "Duplicate number entry", lottery::NoticeCode::DuplicateNumber, "06", {1, 2, 3, 4, 5, 6}},

@@ -24,7 +24,7 @@ TEST(NoticeBox, EachMessageStandsAtItsColumn) {
       {lottery::NoticeCode::DuplicateNumber, 24, "Duplicate number entry"},
       {lottery::NoticeCode::Posting, 22, "Posting ticket entry to datafile"},
       {lottery::NoticeCode::OlderFile, 9, "It appears that you have an older data file - Convert it."},
-      {lottery::NoticeCode::AboveHighest, 5, "Whoops!  You've enter a number higher than the highest number."},
+      {lottery::NoticeCode::AboveHighest, 4, "Whoops! You've entered a number higher than the highest number."},
   };
   for (const Case& c : cases) {
     NumbixFixture f;
@@ -97,7 +97,7 @@ TEST(NoticeBox, AClickOnTheMessageOutsideTheMouseLimitsConfirms) {
     NoticeCode code;
     int beside;  // next to the message
     int column;  // on the message, outside the limits
-  } cases[] = {{NoticeCode::LoadError, 25, 26}, {NoticeCode::AboveHighest, 72, 70}, {NoticeCode::AboveHighest, 8, 9}};
+  } cases[] = {{NoticeCode::LoadError, 25, 26}, {NoticeCode::AboveHighest, 72, 70}, {NoticeCode::AboveHighest, 7, 9}};
   for (const Case& c : cases) {
     NumbixFixture f;
     f.face.kit.MouseReset();
