@@ -24,8 +24,9 @@ namespace {
 constexpr std::uint8_t kText = 0x1F;     // bright white on blue
 constexpr std::uint8_t kHeading = 0x1E;  // yellow on blue
 constexpr std::uint8_t kCurrent = 0x70;  // black on light grey
-constexpr std::uint8_t kButton = 0x70;
-constexpr std::uint8_t kButtonCurrent = 0x4F;  // bright white on red
+// The buttons show on a ground of their own, unlike the current entry's
+// grey; the kit marks the current one.
+constexpr std::uint8_t kButton = 0x3F;  // bright white on cyan
 
 // The controls, part by part: Tab goes to the next part, the arrows move
 // within one.
@@ -170,9 +171,9 @@ void DrawForm(OutsideProgram& app, Form& form, int current) {
   kit.DefineField(kShort, 27, 19, "SHORT INDEX LENGTH:", kCurrent, 0, "0123456789", &form.shortText);
   kit.DefineField(kChord, 54, 19, "CHORD LENGTH:", kCurrent, 0, "0123456789", &form.chordText);
   kit.DefineButton(kMode, 44, 20, 0, kText, 0, ModeCaption(p.entryMode), kCurrent);
-  kit.DefineButton(kSave, 26, 22, 0, kButton, 0, " Save ", kButtonCurrent);
-  kit.DefineButton(kDefaults, 34, 22, 0, kButton, 0, " Defaults ", kButtonCurrent);
-  kit.DefineButton(kCancel, 46, 22, 0, kButton, 0, " Cancel ", kButtonCurrent);
+  kit.DefineButton(kSave, 26, 22, 0, kButton, 0, " Save ", kButton);
+  kit.DefineButton(kDefaults, 34, 22, 0, kButton, 0, " Defaults ", kButton);
+  kit.DefineButton(kCancel, 46, 22, 0, kButton, 0, " Cancel ", kButton);
 }
 
 // Where Up and Down go from `id` (the swatches are left to Tab and the mouse).
