@@ -227,15 +227,18 @@ TEST(TicketTexts, RepeatedTicketsOfBothSampleLotteriesShowAsSameAs) {
 
 TEST(TicketTexts, TheRepeatsUsersMet) {
   {
-    // FIVE69PB as shipped, wheel 12, Lowest Hit: #4 and #5 are one ticket.
+    // FIVE69PB as shipped, wheel 12, Lowest Hit with the bias on (a new
+    // data folder's settings): #5 and #6 were one ticket.
     NumbixState state = SampleLottery("FIVE69PB.LOT");
+    state.settings.biasOn = 1;
     state.analysis.wheelSize = 12;
     RankNumbers(state, RankMode::LowestHit);
     ASSERT_EQ(MakeTicketsFrom(DefaultIndexSequence(), 12, state.lottery.ticketSize, state.tickets), "");
     const TicketList list = MakeTicketList(state);
-    EXPECT_EQ(list.entries[3], "  TICKET #4     01  09  12  22  32  32 ");
-    EXPECT_EQ(list.entries[4], "  TICKET #5     same as #4");
-    EXPECT_EQ(list.entries[5].substr(0, 16), "  TICKET #6     ") << "the labels go on counting every ticket";
+    EXPECT_EQ(list.entries[4], "  TICKET #5     01  12  15  33  62  30 ");
+    EXPECT_EQ(list.entries[5], "  TICKET #6     same as #5");
+    EXPECT_EQ(list.entries[6].substr(0, 16), "  TICKET #7     ") << "the labels go on counting every ticket";
+    EXPECT_EQ(list.Distinct(), 195);
   }
   {
     // A new 5-of-39 lottery (no drawings: the wheel is 1..18), wheel 18.
