@@ -126,7 +126,7 @@ std::string BuildLotteryFile(LotteryScreen& app) {
   kit.PrintAt(win::BuildQuestion, 1, 3, 0x71, "  DRAW HOW MANY NUMBERS?:");
   kit.PrintAt(win::BuildQuestion, 1, 4, 0x71, "DO YOU PICK, 5, 6, OR 7?:");
   kit.PrintAt(win::BuildQuestion, 1, 5, 0x71, " HIGHEST LOTTERY NUMBER?:");
-  kit.PrintCentred(win::BuildQuestion, 7, 0x71, "Press Esc for Main Menu");
+  kit.PrintCentred(win::BuildQuestion, 7, 0x71, "Esc: the question before");
 
   kit.OpenWindow(4, 12, 38, 21, 53, 0x34, "", helpSave, win::BuildHelp);
   kit.SetWindowAttribute(win::BuildHelp, 0x71);
@@ -158,9 +158,11 @@ std::string BuildLotteryFile(LotteryScreen& app) {
   int drawSize = 0, ticketSize = 0, highestNumber = 0;
   bool hasPowerBall = false;
   std::string value;
-  for (bool confirmed = false; !confirmed;) {
+
+  // Each question returns false for Esc.
+  auto askName = [&] {
     for (;;) {
-      if (!ask(26, 2, 8, "", value)) return Leave(kit);
+      if (!ask(26, 2, 8, "", value)) return false;
       std::string name = value.substr(0, value.find(' '));
       auto refuseName = [&](const char* why) {
         showMessage(why);
@@ -179,13 +181,12 @@ std::string BuildLotteryFile(LotteryScreen& app) {
         refuseName("FILE ALREADY EXISTS");
         continue;
       }
-      break;
+      return true;
     }
-
-    kit.ClearWindow(win::BuildHelp);
-    ShowHelp(kit, kDrawHelp);
+  };
+  auto askDrawSize = [&] {
     for (;;) {
-      if (!ask(26, 3, 2, "", value)) return Leave(kit);
+      if (!ask(26, 3, 2, "", value)) return false;
       drawSize = LeadingValue(value);
       if (!UsableDrawSize(drawSize)) {
         refuse();
@@ -203,25 +204,23 @@ std::string BuildLotteryFile(LotteryScreen& app) {
         // The field says what the file will: five numbers and the power ball.
         if (hasPowerBall) kit.PrintAt(win::BuildQuestion, 26, 3, 0, "6P");
       }
-      break;
+      return true;
     }
-
-    kit.ClearWindow(win::BuildHelp);
-    ShowHelp(kit, kPickHelp);
+  };
+  auto askTicketSize = [&] {
     for (;;) {
-      if (!ask(26, 4, 1, "567", value)) return Leave(kit);
+      if (!ask(26, 4, 1, "567", value)) return false;
       ticketSize = LeadingValue(value);
       if (!UsableTicketSize(ticketSize, drawSize)) {
         refuse();
         continue;
       }
-      break;
+      return true;
     }
-
-    kit.ClearWindow(win::BuildHelp);
-    ShowHelp(kit, kHighestHelp);
+  };
+  auto askHighest = [&] {
     for (;;) {
-      if (!ask(26, 5, 2, "", value)) return Leave(kit);
+      if (!ask(26, 5, 2, "", value)) return false;
       highestNumber = LeadingValue(value);
       // The analyser wheels at least 12 numbers: a lottery with fewer (a
       // negative number, 0, or fewer than one drawing takes) cannot work.
@@ -230,18 +229,49 @@ std::string BuildLotteryFile(LotteryScreen& app) {
         refuse();
         continue;
       }
-      break;
+      return true;
     }
-
+  };
+  // 1 yes, 0 no (the questions start again), -1 Esc.
+  auto askConfirmation = [&] {
     kit.PrintAt(win::BuildQuestion, 5, 7, 0x71, "ARE ALL CORRECT (Y/N)?:");
     for (;;) {
-      if (!ask(29, 7, 1, "YNyn", value)) return Leave(kit);
-      if (value == "Y") confirmed = true;
-      else if (value != "N") {
-        refuse();
-        continue;
+      if (!ask(29, 7, 1, "YNyn", value)) return -1;
+      if (value == "Y") return 1;
+      if (value == "N") return 0;
+      refuse();
+    }
+  };
+
+  // Esc goes back to the question before; on the name it leaves.
+  const HelpText* const helps[] = {&kNameHelp, &kDrawHelp, &kPickHelp, &kHighestHelp, nullptr};
+  for (int question = 0; question < 5;) {
+    if (helps[question] != nullptr && question > 0) {
+      kit.ClearWindow(win::BuildHelp);
+      ShowHelp(kit, *helps[question]);
+    }
+    bool answered = false;
+    switch (question) {
+      case 0: answered = askName(); break;
+      case 1: answered = askDrawSize(); break;
+      case 2: answered = askTicketSize(); break;
+      case 3: answered = askHighest(); break;
+      default: {
+        const int confirmed = askConfirmation();
+        if (confirmed == 0) {
+          question = 0;
+          continue;
+        }
+        answered = confirmed == 1;
+        if (!answered) kit.PrintAt(win::BuildQuestion, 5, 7, 0x71, std::string(25, ' '));
+        break;
       }
-      break;
+    }
+    if (answered) {
+      ++question;
+    } else {
+      if (question == 0) return Leave(kit);
+      --question;
     }
   }
 
