@@ -62,17 +62,22 @@ Step AddOnce(TickexApp& app, const StockPresets& presets) {
     kit.ClearRegion(win::Module, 25, 9, 55, 20);
   }
 
-  int choice = ConfirmChoice(kit, win::Module, 4, 16, app.Colour(7, 1), app.Colour(7, 1));
-  if (choice == ChoiceCancel) return Step::Done;
-  if (choice == ChoiceRetry) return Step::Again;
-
-  kit.ClearRegion(win::Module, 25, 9, 55, 20);
   OfferedLengths offered;
   offered.longText = PresetLengthField(presets.longLength);
   offered.shortText = PresetLengthField(presets.shortLength);
   offered.chordText = PresetLengthField(presets.chordLength);
-  IndexSettings lengths = IndexSettingDialog(app, 39, 11, offered);
-  if (lengths.status != 1) return Step::Done;
+  IndexSettings lengths;
+  for (;;) {
+    int choice = ConfirmChoice(kit, win::Module, 4, 16, app.Colour(7, 1), app.Colour(7, 1));
+    if (choice == ChoiceCancel) return Step::Done;
+    if (choice == ChoiceRetry) return Step::Again;
+    kit.ClearRegion(win::Module, 25, 9, 55, 20);
+    lengths = IndexSettingDialog(app, 39, 11, offered);
+    if (lengths.status == 1) break;
+    if (!lengths.escaped) return Step::Done;
+    // Esc in the lengths goes back to the confirmation of the prices.
+    ShowPriceFields(app, win::Module, entryMode, AddFormLayout(), texts);
+  }
 
   NewStock stock;
   stock.name = name;

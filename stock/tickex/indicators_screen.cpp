@@ -97,6 +97,7 @@ IndexSettings IndexSettingDialog(TickexApp& app, int left, int top, const Offere
       const int field = kit::WaitForField(kit, 3);
       if (field == 0) {
         app.Close(win::Box);
+        result.escaped = true;
         return result;
       }
       // The pair is checked when the short length is left and again when the

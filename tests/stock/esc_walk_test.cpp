@@ -42,7 +42,7 @@ TEST(EscWalk, EveryScreenOfTheTrackerStepsBackWithNothingWritten) {
       {"Add: the entry kind", {'X', N, E, E}, [](TickexFixture& f) { AddStock(f.app); }},
       {"Add: the price fields", {'X', N, N, '1', E, E, E}, [](TickexFixture& f) { AddStock(f.app); }},
       {"Add: the confirmation", {'X', N, N, '9', N, '8', N, '9', N, N, E}, [](TickexFixture& f) { AddStock(f.app); }},
-      {"Add: the index lengths", {'X', N, N, '9', N, '8', N, '9', N, N, 'a', E},
+      {"Add: the index lengths, then the confirmation", {'X', N, N, '9', N, '8', N, '9', N, N, 'a', E, E},
        [](TickexFixture& f) { AddStock(f.app); }},
       {"Update: the loading method", {E}, [](TickexFixture& f) { DailyUpdate(f.app); }},
       {"Update: the stock list", {N, E}, [](TickexFixture& f) { DailyUpdate(f.app); }},

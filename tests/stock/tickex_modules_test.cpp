@@ -68,7 +68,7 @@ TEST(TickexAdd, LeavingBeforeTheLastAnswerWritesNothing) {
       },
       [](kit::ScriptedInput& in) {
         in.Type("ACME").Key(keys::Enter).Key(keys::Down).Key(keys::Down).Key(keys::Enter).Type("5").Key(keys::Enter);
-        in.Key('a').Type("12").Key(keys::Esc);
+        in.Key('a').Type("12").Key(keys::Esc).Key('c');  // Esc: back to the confirmation; Cancel
       },
       // Esc steps back: the entry kind to the name, the name out.
       [](kit::ScriptedInput& in) { in.Type("ACME").Key(keys::Enter).Key(keys::Esc).Key(keys::Esc); },
@@ -96,6 +96,7 @@ TEST(TickexAdd, EscStepsBackKeepingTheNameAndTheKindChosen) {
   f.input().Key(keys::Enter).Key(keys::Down).Key(keys::Down).Key(keys::Enter);  // the name kept; Close Only
   f.input().Type("5").Key(keys::Esc);                                    // price -> entry kind
   f.input().Key(keys::Enter).Type("7").Key(keys::Enter).Key('a');         // Close Only still highlighted
+  f.input().Type("30").Key(keys::Esc).Key('a');                          // lengths -> confirmation -> Accept
   f.input().Type("12").Key(keys::Enter).Type("5").Key(keys::Enter).Type("3").Key(keys::Enter).Key('a');
   AddStock(f.app);
   EXPECT_EQ(f.input().Remaining(), 0u);
@@ -103,6 +104,7 @@ TEST(TickexAdd, EscStepsBackKeepingTheNameAndTheKindChosen) {
   EXPECT_EQ(h.name, "ACME      ");
   EXPECT_EQ(h.entryMode, EntryCloseOnly);
   EXPECT_FLOAT_EQ(h.lastClose, 7);
+  EXPECT_EQ(h.longLength, 12) << "the lengths were asked again, blank";
 }
 
 TEST(TickexAdd, KeysTypedAheadOfARefusalAreNotItsAnswer) {
