@@ -65,12 +65,13 @@ class MemoryPrinter : public Printer {
     jobs.push_back(job);
     return failure;
   }
-  std::string LastDestination() const override { return failure.empty() ? "memory" : std::string(); }
+  std::string LastDestination() const override { return failure.empty() ? destination : std::string(); }
   std::string PrintoutFolder() const override { return folder; }
   std::vector<std::string> titles;
   std::vector<std::string> jobs;
   std::string failure;  // what every job answers: empty, or why it failed
   std::string folder;   // where files beside a printout go
+  std::string destination = "memory";  // where a job that did not fail went
 };
 
 }  // namespace dos

@@ -3,10 +3,18 @@
 namespace kit {
 
 ScriptedInput& ScriptedInput::Key(int key) {
-  InputEvent e;
+  Scripted e;
   e.kind = InputEvent::Kind::Key;
   e.key = key;
   events_.push_back(e);
+  return *this;
+}
+
+ScriptedInput& ScriptedInput::TypeAhead(std::string_view text) {
+  for (char c : text) {
+    Key(static_cast<unsigned char>(c));
+    events_.back().typedAhead = true;
+  }
   return *this;
 }
 
@@ -21,7 +29,7 @@ ScriptedInput& ScriptedInput::Type(std::string_view text) {
 }
 
 ScriptedInput& ScriptedInput::Click(int column, int line, int button) {
-  InputEvent e;
+  Scripted e;
   e.kind = InputEvent::Kind::MouseDown;
   e.column = column;
   e.line = line;
@@ -33,7 +41,7 @@ ScriptedInput& ScriptedInput::Click(int column, int line, int button) {
 }
 
 ScriptedInput& ScriptedInput::Wheel(int column, int line, bool down) {
-  InputEvent e;
+  Scripted e;
   e.kind = down ? InputEvent::Kind::WheelDown : InputEvent::Kind::WheelUp;
   e.column = column;
   e.line = line;

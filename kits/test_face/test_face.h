@@ -29,16 +29,23 @@ class ScriptedInput : public InputSource {
   ScriptedInput& Click(int column, int line, int button = 1);
   // One notch of the mouse wheel over a cell.
   ScriptedInput& Wheel(int column, int line, bool down);
+  // Keys typed ahead: they are already waiting (Pending) when the routine
+  // gets to them, as keys typed faster than the screen answers are. Every
+  // other scripted event counts as typed once the screen asked for it.
+  ScriptedInput& TypeAhead(std::string_view text);
 
   // The screen to dump when the script runs dry (set by TestFace).
   void WatchScreen(const CellScreen* screen) { screen_ = screen; }
 
   InputEvent Next() override;
-  bool Pending() override { return !events_.empty(); }
+  bool Pending() override { return !events_.empty() && events_.front().typedAhead; }
   size_t Remaining() const { return events_.size(); }
 
  private:
-  std::deque<InputEvent> events_;
+  struct Scripted : InputEvent {
+    bool typedAhead = false;
+  };
+  std::deque<Scripted> events_;
   const CellScreen* screen_ = nullptr;
 };
 

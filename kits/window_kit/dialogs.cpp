@@ -93,6 +93,8 @@ void ShowFaultBox(WindowKit& kit, std::string_view title, std::string_view messa
   kit.Beep();
   kit.BeginControls(window, 1, 1);
   kit.DefineButton(1, column, place.buttonRow, 0, kFaultAttr, 0, button, kFaultAttr);
+  // An Enter typed ahead for the screen under the box must not close it unseen.
+  kit.DropTypedAhead();
   for (;;) {
     PollResult r = kit.PollEvent();
     if (r.flag != 0 || r.key == keys::Esc) break;

@@ -84,6 +84,11 @@ int WindowKit::WaitKey() {
   }
 }
 
+void WindowKit::DropTypedAhead() {
+  Refresh();
+  while (input_.Pending()) input_.Next();
+}
+
 int WindowKit::WaitKeyOrClick() {
   for (;;) {
     InputEvent e = NextEvent();

@@ -57,6 +57,11 @@ class WindowKit {
   int WaitKey();
   // Waits for a key or a left click inside the mouse limits (0 is returned for a click).
   int WaitKeyOrClick();
+  // Drops the events already waiting (keys typed ahead, clicks made before
+  // the screen showed what they would answer). A box that a fault opens
+  // calls it first, so that what was typed for the screen under it is not
+  // taken as its answer; what is typed once it shows is kept.
+  void DropTypedAhead();
 
   // --- mouse, in pixels of 8 per column and line -------------------------
   int MouseReset();  // -1 present, 0 absent

@@ -11,7 +11,6 @@ namespace lottery {
 
 std::string WheelSizeScreenText(int wheelSize) { return PadName(" " + std::to_string(wheelSize) + " numbers"); }
 
-std::string AutoWheelSizeText(int wheelSize) { return PadName(" " + std::to_string(wheelSize)); }
 
 std::int64_t CombinationScore(const std::int16_t* counts, int ticketSize) {
   std::int64_t score = 0;
@@ -54,7 +53,7 @@ AutoSelectResult AutoSelectStrategy(AnalysisContext& state) {
             result.bestScore = score;
             result.chosenRow = s;
             state.analysis.wheelSize = static_cast<std::int16_t>(2 * w + 10);
-            state.analysis.wheelSizeText = AutoWheelSizeText(2 * w + 10);
+            state.analysis.wheelSizeText = WheelSizeScreenText(2 * w + 10);
             state.settings.biasOn = s == 2 || s == 4 || s == 7 ? 0 : 1;
           }
         }

@@ -16,18 +16,16 @@ struct AutoSelectResult {
   std::string message;
 };
 
-// The wheel size as the status window shows it: " 12 numbers" (padded to
-// 13) after the wheel size screen, " 12" and ten blanks after the automatic
-// choice.
+// The wheel size as the status window shows it, whichever screen chose it:
+// " 12 numbers", padded to 13.
 std::string WheelSizeScreenText(int wheelSize);
-std::string AutoWheelSizeText(int wheelSize);
 
 // The score of one combination: for each h from 3 the stored count v gives
 // round(sqrt(v)) for h = 3 and v * (h - 2)^h from 4 on, rounded halves to even.
 std::int64_t CombinationScore(const std::int16_t* counts, int ticketSize);
 
-// Sets biasOn (in memory only), wheelSize and wheelSizeText (" 14" and ten
-// blanks) from the best combination and runs its ranking: rows 0..2 Lowest
+// Sets biasOn (in memory only), wheelSize and wheelSizeText (" 14 numbers",
+// as the wheel size screen says it) from the best combination and runs its ranking: rows 0..2 Lowest
 // Hit, 3..4 Highest Hit, 5 Hot Numbers, 6..7 High Scatter.
 AutoSelectResult AutoSelectStrategy(AnalysisContext& state);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <set>
 
 #include "lottery/common/settings_file.h"
 
@@ -90,17 +92,50 @@ std::string TicketLine(const AnalysisContext& state, int ticket) {
   return line;
 }
 
-std::vector<std::string> TicketListEntries(const AnalysisContext& state) {
-  std::vector<std::string> lines;
-  for (int t = 1; t <= TicketCount; ++t) lines.push_back(TicketLine(state, t));
-  std::sort(lines.begin(), lines.end());
-  std::vector<std::string> entries;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    std::string label = "  TICKET #" + std::to_string(i + 1);
-    label.resize(14, ' ');
-    entries.push_back(label + " " + lines[i]);
+int TicketList::Distinct() const {
+  return static_cast<int>(std::count(sameAs.begin(), sameAs.end(), 0));
+}
+
+namespace {
+
+std::string EntryLabel(std::size_t entry) {
+  std::string label = "  TICKET #" + std::to_string(entry);
+  label.resize(14, ' ');
+  return label + " ";
+}
+
+}  // namespace
+
+TicketList MakeTicketList(const AnalysisContext& state) {
+  TicketList list;
+  for (int t = 1; t <= TicketCount; ++t) list.lines.push_back(TicketLine(state, t));
+  std::sort(list.lines.begin(), list.lines.end());
+  int first = 0;
+  for (std::size_t i = 0; i < list.lines.size(); ++i) {
+    // Sorted, a ticket's repeats follow it.
+    const bool repeat = i > 0 && list.lines[i] == list.lines[i - 1];
+    if (!repeat) first = static_cast<int>(i) + 1;
+    list.sameAs.push_back(repeat ? first : 0);
+    list.entries.push_back(EntryLabel(i + 1) + (repeat ? " same as #" + std::to_string(first) : list.lines[i]));
   }
-  return entries;
+  return list;
+}
+
+std::vector<std::string> TicketListEntries(const AnalysisContext& state) { return MakeTicketList(state).entries; }
+
+int DistinctTickets(const TicketTable& table, int ticketSize, bool powerBall) {
+  const int size = std::clamp(ticketSize, 0, MaxTicketSize);
+  const int regular = powerBall && size > 0 ? size - 1 : size;
+  std::set<std::vector<int>> tickets;
+  for (int t = 1; t <= TicketCount; ++t) {
+    std::vector<int> ticket;
+    for (int j = 1; j <= regular; ++j) ticket.push_back(table.at(t, j));
+    std::sort(ticket.begin(), ticket.end());
+    // The power ball comes from its own ranking: it is not one of the others.
+    if (regular < size) ticket.push_back(-table.at(t, size));
+    tickets.insert(ticket);
+  }
+  return static_cast<int>(tickets.size());
 }
 
 std::string NumbersSelectedText(const AnalysisContext& state) {
@@ -111,12 +146,19 @@ std::string PowerBallsSelectedText(const AnalysisContext& state) {
   return SelectedText("Power Ball   :", state.analysis.rankedPowerBalls, WheelCount(state));
 }
 
-std::string TicketsPrintout(const std::vector<std::string>& markedEntries, const dos::DateTime& now) {
-  if (markedEntries.empty()) return "";
+std::string TicketsPrintout(const TicketList& list, const std::vector<int>& marked, const dos::DateTime& now) {
+  if (marked.empty()) return "";
   char date[32];
   std::snprintf(date, sizeof date, "%02d-%02d-%04d", now.month, now.day, now.year);
   std::string out = std::string("TICKETS SELECTED ON ") + date + "\r\n\r\n";
-  for (const auto& entry : markedEntries) out += entry + "\r\n";
+  // The entry each ticket line was printed with numbers under.
+  std::map<std::string, int> printed;
+  for (const int entry : marked) {
+    if (entry < 1 || entry > static_cast<int>(list.entries.size())) continue;
+    const std::size_t i = static_cast<std::size_t>(entry - 1);
+    auto [at, isNew] = printed.emplace(list.lines[i], entry);
+    out += EntryLabel(i + 1) + (isNew ? list.lines[i] : " same as #" + std::to_string(at->second)) + "\r\n";
+  }
   out += "\r\n\f\r\n";
   return out;
 }

@@ -12,7 +12,7 @@ enum class NoticeCode {
   DuplicateNumber = 5,  // "Duplicate number entry"
   Posting = 6,          // "Posting ticket entry to datafile"
   OlderFile = 7,        // "It appears that you have an older data file - Convert it."
-  AboveHighest = 8,     // "Whoops!  You've enter a number higher than the highest number."
+  AboveHighest = 8,     // "Whoops! You've entered a number higher than the highest number."
 };
 
 }  // namespace lottery

@@ -49,9 +49,11 @@ Figures WorkOutFigures(const Backtest& backtest, const std::array<WheelPattern, 
   }
   figures.randomWinners = RandomTicketsSpread(figures.ticketWinChance, figures.randomTickets);
 
-  for (int w = 1; w <= lottery::WheelIndexes; ++w)
+  for (int w = 1; w <= lottery::WheelIndexes; ++w) {
     figures.guarantee[static_cast<std::size_t>(w)] =
         WheelGuarantee(wheels[static_cast<std::size_t>(w)], shape.regularSlots, shape.regularDrawn, shape.powerBall);
+    figures.distinctTickets[static_cast<std::size_t>(w)] = wheels[static_cast<std::size_t>(w)].distinct;
+  }
 
   std::array<std::unique_ptr<WheelChance>, lottery::WheelIndexes + 1> chances;
   // Drawings whose wheel offers the same drawable balls share one distribution.

@@ -36,6 +36,7 @@ struct Figures {
   Spread randomWinners;                  // the random tickets with three or more
   std::vector<PairFigures> pairs;        // 28, rows first
   std::array<std::vector<GuaranteeCell>, lottery::WheelIndexes + 1> guarantee;
+  std::array<int, lottery::WheelIndexes + 1> distinctTickets{};  // of each wheel's 200
   int PairsTried() const { return static_cast<int>(pairs.size()); }
   const PairFigures& Smallest() const;   // the pair with the smallest p
 };

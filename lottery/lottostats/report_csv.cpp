@@ -90,6 +90,13 @@ std::string FormatCsv(const Report& report) {
       row.allHeld = std::to_string(cell.allHeld);
       out += row.Line();
     }
+  for (int w = 1; w <= lottery::WheelIndexes; ++w) {
+    Row row;
+    row.section = "distinct_tickets";
+    row.wheel = std::to_string(kWheelSizes[w]);
+    row.observed = std::to_string(f.distinctTickets[static_cast<std::size_t>(w)]);
+    out += row.Line();
+  }
   return out;
 }
 

@@ -146,6 +146,16 @@ std::string GuaranteeTable(const Report& report) {
       if (any) out += line + "\n";
     }
   }
+  // The wheel can make a ticket twice; the counts above and the backtest
+  // count all 200, as the scan does, but a buyer needs each ticket once.
+  std::string counts, sizes;
+  for (int w = 1; w <= lottery::WheelIndexes; ++w) {
+    counts += (w == 1 ? "" : ", ") + std::to_string(f.distinctTickets[static_cast<std::size_t>(w)]);
+    sizes += (w == 1 ? "" : ", ") + std::to_string(kWheelSizes[w]);
+  }
+  out += "Different tickets among the 200: " + counts + " (wheels of " + sizes + ");\n"
+         "the figures above count all 200, as the scan does.\n";
+  out += "PRINT TICKETS shows a repeat as \"same as #n\" and prints it once.\n";
   return out;
 }
 

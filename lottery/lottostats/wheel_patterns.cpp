@@ -14,6 +14,7 @@ std::string BuildWheelPatterns(std::span<const std::int16_t> sequence, int ticke
     WheelPattern& wheel = wheels[static_cast<std::size_t>(w)];
     wheel = WheelPattern{};
     wheel.wheelSize = kWheelSizes[w];
+    wheel.distinct = lottery::DistinctTickets(table, ticketSize, hasPowerBall);
     for (int t = 1; t <= lottery::TicketCount; ++t) {
       const auto index = static_cast<std::size_t>(t - 1);
       for (int j = 1; j <= regularSlots; ++j) wheel.regular[index] |= std::uint32_t{1} << (table.at(t, j) - 1);

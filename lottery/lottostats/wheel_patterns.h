@@ -20,6 +20,10 @@ struct WheelPattern {
   // The position of each ticket's power ball among the power-ball
   // candidates; 0 for a lottery without one.
   std::array<std::uint8_t, lottery::TicketCount> powerBall{};
+  // How many of the 200 are different tickets, as the analyser's ticket
+  // list tells them: the wheel can make one twice, and the scan counts it
+  // twice as it counts every ticket.
+  int distinct = 0;
 };
 
 // The four wheels (index 1..4 for sizes 12..18), built by the analyser's own

@@ -62,11 +62,11 @@ void DeleteLotteryFile(NumbfileApp& app) {
                   {3, "use from the vertical selection box on"},
                   {4, "the left."},
                   {6, "If you have a mouse, move it until the"},
-                  {7, "the mouse cursor is  over the correct"},
+                  {7, "mouse pointer is over the correct"},
                   {8, "file name, and press the left button."},
-                  {10, "If you are using a keyboard,  use the"},
-                  {11, "arrows keys to position the highlight"},
-                  {12, "bar.   When you over the correct file"},
+                  {10, "If you are using a keyboard, use the"},
+                  {11, "arrow keys to move the highlight bar."},
+                  {12, "When it is over the correct file,"},
                   {13, "press the Enter key."},
                   {15, "Press Esc to return to the main menu."}});
   kit.CloseAllWindows();
@@ -94,7 +94,7 @@ void DeleteLotteryFile(NumbfileApp& app) {
                     {5, "process then press the Enter key or move "},
                     {6, "the mouse cursor to CANCEL and press the"},
                     {7, "left button."},
-                    {9, "If you are using a keyboard,  use the"},
+                    {9, "If you are using a keyboard, use the"},
                     {10, "arrows keys select the desired action"},
                     {11, "and press the Enter key."},
                     {13, "Press Esc to return to the main menu."}});

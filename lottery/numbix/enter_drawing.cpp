@@ -287,7 +287,8 @@ void EnterDrawing(NumbixApp& app, int& entryMode, int& slot, int& cancelled) {
         }
         const int chosen = kit::LetteredChoice(
             kit, win::MainWindow,
-            {{2, 13, "Accept", 0x17, 0x17, 1}, {13, 13, "Redo", 0x17, 0x17, 1}, {22, 13, "Cancel", 0x17, 0x17, 1}});
+            {{2, 13, "Accept", 0x17, 0x17, 1}, {13, 13, "Redo", 0x17, 0x17, 1}, {22, 13, "Cancel", 0x17, 0x17, 1}},
+            1, static_cast<int>(Choice::Redo));  // Esc goes back to the numbers, as Redo does
         kit.MouseHide();
         if (chosen == static_cast<int>(Choice::Redo))
           kit.PrintCentred(win::MainWindow, 17, 0x3F, "  Use \x18 or \x19 to Change Fields  ");
@@ -315,7 +316,9 @@ void EnterDrawing(NumbixApp& app, int& entryMode, int& slot, int& cancelled) {
         kit.PrintAt(win::MainWindow, 3, 1, 0x71, "DO YOU WISH TO POST ANOTHER?");
         kit.PrintAt(win::MainWindow, 3, 7, 0x71, "USE ARROW OR MOUSE TO SELECT");
         if (app.mousePresent()) kit.MouseShow();
-        const int chosen = TwoButtonChoice(kit, win::MainWindow, 8, 18, 3, 1, "No", "Yes", 0x17, 0x17, 1);
+        // Esc answers No: the drawing accepted goes on as accepted, and no
+        // other is asked for.
+        const int chosen = TwoButtonChoice(kit, win::MainWindow, 8, 18, 3, 1, "No", "Yes", 0x17, 0x17, 1, 1);
         kit.CloseWindow(win::MainWindow, app.mainSave);
         kit.MouseHide();
         if (chosen != 2) {

@@ -1,9 +1,11 @@
 // The analyser's start-up after the data directory, its main screen, the
 // menu bar and the dispatch of every menu item.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "kits/window_kit/dialogs.h"
+#include "kits/window_kit/text_wrap.h"
 #include "lottery/screens/screen_routines.h"
 #include "lottery/common/settings_file.h"
 #include "lottery/common/startup.h"
@@ -63,6 +65,15 @@ void BuildMainScreen(NumbixApp& app) {
 
   app.OpenFramedWindow(5, 5, 76, 11, 51, 0x5E, "Ballvane", 0x5E);
   kit.PrintAt(win::MainWindow, 9, 5, 0x70, "Alt + First Menu Letter activates menu from keyboard");
+  // Where the last command's print jobs went, until the next command: the
+  // window has four free rows, which keep the latest jobs.
+  std::vector<std::string> printed;
+  for (const std::string& line : st.printedLines)
+    for (std::string& part : kit::WrapWords(line, 68)) printed.push_back(std::move(part));
+  const std::size_t shown = std::min<std::size_t>(printed.size(), 4);
+  for (std::size_t i = 0; i < shown; ++i)
+    kit.PrintCentred(win::MainWindow, static_cast<int>(i) + 1, 0x5F, printed[printed.size() - shown + i]);
+  st.printedLines.clear();
 
   kit.MenuBarCreate(win::MainWindow, 6, {0x17, 0x1F, 0x1F, 0x17}, kMenuTitles);
   std::vector<std::vector<std::string>> items = MenuItems(st.settings);

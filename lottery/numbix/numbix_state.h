@@ -4,6 +4,7 @@
 // (no file, no strategy, no wheel size, weights built). The analysis routines
 // take the AnalysisContext part; the screens take the whole.
 #include <string>
+#include <vector>
 
 #include "lottery/analysis/analysis_types.h"
 #include "lottery/common/handover.h"
@@ -17,6 +18,9 @@ struct NumbixState : AnalysisContext {
   // What the folder lock's start-up recovery did with an interrupted save
   // ("" for nothing): told once, before the main screen.
   std::string recoveryReport;
+  // Where the print jobs of the last command went, one line each, for the
+  // main screen to show when it is built again.
+  std::vector<std::string> printedLines;
 };
 
 }  // namespace lottery

@@ -39,9 +39,11 @@ void PopularityReport(NumbixApp& app) {
     // The title in blue on the window's grey (blue on blue could not be read).
     app.OpenFramedWindow(19, 9, 61, 15, 52, 0x74, "Popularity Selection Screen", 0x71);
     ShowPointer(app);
-    kind = TwoButtonChoice(kit, win::MainWindow, 24, 3, 1, 1, " Power Ball ", " Regular No's ", 0x1E, 0x1C, 2);
+    // Esc leaves the report with nothing shown or printed.
+    kind = TwoButtonChoice(kit, win::MainWindow, 24, 3, 1, 1, " Power Ball ", " Regular No's ", 0x1E, 0x1C, 2, 0);
     kit.MouseHide();
     kit.CloseWindow(win::MainWindow, app.mainSave);
+    if (kind == 0) return;
   }
 
   const std::vector<std::string> lines = PopularityLines(st, kind);
@@ -52,8 +54,12 @@ void PopularityReport(NumbixApp& app) {
   kit.PrintAt(win::MainWindow, 6, 0, 0x47, "Select Output Mode");
   kit.PrintAt(win::MainWindow, 1, 4, 0x47, "USE ARROW OR MOUSE TO CHANGE");
   ShowPointer(app);
-  const int output = TwoButtonChoice(kit, win::MainWindow, 5, 16, 1, 1, "Screen", "Printer", 0x47, 0x47, 1);
+  const int output = TwoButtonChoice(kit, win::MainWindow, 5, 16, 1, 1, "Screen", "Printer", 0x47, 0x47, 1, 0);
   kit.MouseHide();
+  if (output == 0) {
+    kit.CloseWindow(win::MainWindow, app.mainSave);
+    return;
+  }
 
   kit.ReleaseWindow(win::MainWindow);
   if (output == 1) {

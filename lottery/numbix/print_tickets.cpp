@@ -15,6 +15,13 @@ namespace {
 
 namespace win = numbix_windows;
 
+bool HasDrawings(const LotteryData& lottery) {
+  for (int slot = 1; slot <= HistorySlots; ++slot)
+    for (int j = 1; j <= MaxDrawSize; ++j)
+      if (lottery.drawings[static_cast<size_t>(slot)][static_cast<size_t>(j)] != 0) return true;
+  return false;
+}
+
 }  // namespace
 
 void PrintTickets(NumbixApp& app) {
@@ -68,7 +75,7 @@ void PrintTickets(NumbixApp& app) {
               "USE ARROW KEYS OR MOUSE TO MOVE THE TICKET SELECTION UP OR DOWN");
   kit.PrintCentred(win::MainWindow, 19, 0x17,
                    "PRESS ENTER, OR THE LEFT MOUSE BUTTON, TO SELECT FOR PRINTING.");
-  kit.PrintCentred(win::MainWindow, 20, 0x17, "PRESS F1 TO START PRINTING AND RETURN TO THE MAIN MENU.");
+  kit.PrintCentred(win::MainWindow, 20, 0x17, "PRESS F1 TO PRINT THE MARKED TICKETS, ESC TO RETURN WITHOUT PRINTING.");
   kit.PrintCentred(win::MainWindow, 3, 0x1E, numbersText);
   if (powerBall) {
     kit.PrintCentred(win::MainWindow, 4, 0x1C, powerBallsText);
@@ -85,8 +92,18 @@ void PrintTickets(NumbixApp& app) {
   kit.OpenWindow(16, 8, 65, 16, 0x35, 0x74, "", sortingSave, win::TicketSorting);
   kit.PrintAt(win::TicketSorting, 8, 2, 0x4E, "PLEASE WAIT - PROGRAM IS DOING");
   kit.PrintAt(win::TicketSorting, 9, 4, 0x4E, "A SIGNIFICANT BIT OF SORTING");
-  const std::vector<std::string> entries = TicketListEntries(st);
+  const TicketList list = MakeTicketList(st);
+  const std::vector<std::string>& entries = list.entries;
   kit.CloseWindow(win::TicketSorting, sortingSave);
+
+  // Rows 16 and 17, under the list: what the user could not tell from it.
+  if (!HasDrawings(st.lottery))
+    kit.PrintCentred(win::MainWindow, 16, 0x1E,
+                     "NO DRAWINGS YET: THE WHEEL IS THE NUMBERS 1 TO " + std::to_string(wheelSize) + " IN ORDER.");
+  if (const int repeats = TicketCount - list.Distinct(); repeats > 0)
+    kit.PrintCentred(win::MainWindow, 17, 0x17,
+                     std::to_string(repeats) + (repeats == 1 ? " TICKET IS A REPEAT" : " TICKETS ARE REPEATS") +
+                         ", SHOWN AS \"SAME AS\" AND NEVER PRINTED TWICE.");
 
   const int ticketSize = st.lottery.ticketSize;
   kit.BeginControls(win::MainWindow, 1, 1);
@@ -94,23 +111,25 @@ void PrintTickets(NumbixApp& app) {
                0x71, 0x1E, 0xFB);
   ShowPointer(app);
 
-  // Enter or a click flips an entry's mark (the list does that itself);
-  // only F1 leaves.
+  // Enter or a click flips an entry's mark (the list does that itself); F1
+  // prints the marked ones, Esc goes back with nothing printed.
+  bool print = false;
   for (;;) {
     kit::PollResult r = kit.PollEvent();
-    if (r.flag == 0 && r.key == kit::keys::F1) break;
+    if (r.flag == 0 && r.key == kit::keys::F1) print = true;
+    if (r.flag == 0 && (r.key == kit::keys::F1 || r.key == kit::keys::Esc)) break;
   }
 
   kit.MouseHide();
   kit.ShowWindow(win::MainWindow);
-  std::vector<std::string> marked;
+  std::vector<int> marked;
   for (int entry = 1; entry <= static_cast<int>(entries.size()); ++entry)
-    if (kit.Marked(entry)) marked.push_back(entries[static_cast<size_t>(entry - 1)]);
+    if (kit.Marked(entry)) marked.push_back(entry);
   kit.EndControls();
   // The heading stays on the screen; the main screen is built over it.
   kit.ReleaseWindow(win::TicketHeading);
-  if (!marked.empty())
-    SendToPrinter(app, "Lottery tickets", TicketsPrintout(marked, app.services.dos.Now()));
+  if (print && !marked.empty())
+    SendToPrinter(app, "Lottery tickets", TicketsPrintout(list, marked, app.services.dos.Now()));
 }
 
 }  // namespace lottery

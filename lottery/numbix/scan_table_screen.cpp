@@ -81,7 +81,7 @@ bool AskScanQuestion(NumbixApp& app, kit::WindowNumber window, const std::string
   kit.MouseLimitX(176, 456);
   kit.MouseLimitY(88, 88);
   ShowPointer(app);
-  const int answer = TwoButtonChoice(kit, window, 9, 20, 0, 1, " Yes ", " No ", 0x17, 0x17, 2);
+  const int answer = TwoButtonChoice(kit, window, 9, 20, 0, 1, " Yes ", " No ", 0x17, 0x17, 2, 2);  // Esc: No
   kit.MouseHide();
   kit.CloseWindow(window, save);
   return answer == 1;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "kits/codepage/cp437.h"
 #include "kits/window_kit/dialogs.h"
 #include "lottery/screens/play_sound_clip.h"
 #include "lottery/numbix/numbix_app.h"
@@ -20,17 +21,25 @@ inline void PlayHelpClip(NumbixApp& app, const char* clip) {
   if (app.soundOn()) PlaySoundClip(app.services.audio, 4864, 4449, "help.slb", clip);
 }
 
-// " 12 numbers" and so on, blank padded to 13 characters.
-inline std::string WheelSizeText(int wheelSize) {
-  std::string text = " " + std::to_string(wheelSize) + " numbers";
-  text.resize(13, ' ');
-  return text;
+// The line that says where a printed job went: the print queue, or the file
+// under printouts/ (named from the data folder, where the user finds it).
+inline std::string PrintedWhereLine(const std::string& title, const std::string& destination) {
+  if (destination == "lp") return title + " went to the print queue.";
+  if (destination.empty()) return title + " printed.";
+  const std::size_t folder = destination.rfind("printouts/");
+  const std::string shown = folder == std::string::npos ? destination : destination.substr(folder);
+  // The file's name holds the title: the line fits one row of the screen.
+  return "Printed to " + codepage::Utf8ToCp437(shown);
 }
 
-// Sends one print job; a printer that refuses it is reported, not passed over.
+// Sends one print job; a printer that refuses it is reported, not passed
+// over; where a printed one went is said on the main screen.
 inline void SendToPrinter(NumbixApp& app, const std::string& title, const std::string& job) {
   const std::string fault = app.services.printer.Print(title, job);
-  if (fault.empty()) return;
+  if (fault.empty()) {
+    app.state.printedLines.push_back(PrintedWhereLine(title, app.services.printer.LastDestination()));
+    return;
+  }
   // The printer's message comes in lines: why, then where the job was kept.
   const std::size_t newline = fault.find('\n');
   kit::ShowFaultBox(app.kit(), " NOT PRINTED ", fault.substr(0, newline),

@@ -21,7 +21,7 @@ const std::string kIndent = "\xFF\xFF\xFF\xFF";
 
 const std::vector<std::pair<int, std::string>> kExplanation = {
     {7, " Since individual betting strategy varies widely we have included"},
-    {8, " five different startegies to choose from. We recommend using D."},
+    {8, " five different strategies to choose from. We recommend using D."},
     {10, "A - Numbers that have not been selected recently. Low hitters. "},
     {11, "B - Numbers that are selected the most often. High hitters     "},
     {12, "C - The `HOT' numbers. The most selected numbers in the last  "},
@@ -35,7 +35,7 @@ const std::vector<std::pair<int, std::string>> kExplanation = {
 
 const std::vector<std::string> kItems = {
     " A. Numbers with a LOW `hit' ratio.", " B. Numbers with a HIGH `hit' ratio.",
-    " C. Numbers that are currently HOT.", " D. High Scatter", " E. Select you own numbers."};
+    " C. Numbers that are currently HOT.", " D. High Scatter", " E. Select your own numbers."};
 
 }  // namespace
 

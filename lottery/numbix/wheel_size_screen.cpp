@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "kits/window_kit/dialogs.h"
+#include "lottery/analysis/auto_select.h"
 #include "lottery/analysis/tickets.h"
 #include "lottery/screens/screen_routines.h"
 #include "lottery/numbix/commands.h"
@@ -55,7 +56,7 @@ void WheelSizeScreen(NumbixApp& app, int& cancel) {
   }
   AnalysisState& analysis = app.state.analysis;
   analysis.wheelSize = static_cast<std::int16_t>(2 * choice + 10);
-  analysis.wheelSizeText = WheelSizeText(analysis.wheelSize);
+  analysis.wheelSizeText = WheelSizeScreenText(analysis.wheelSize);
   // A new size changes what the size-dependent rankings hold; the user's own
   // picks stay as they were typed.
   if (analysis.strategyName != NoneMarker) RecomputeRanking(app);

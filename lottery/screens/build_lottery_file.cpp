@@ -22,9 +22,9 @@ using HelpText = std::array<const char*, 6>;
 constexpr HelpText kNameHelp = {"Please enter your new lottery", "name. This must not be longer",
                                 "than eight letters.          ", "",
                                 "For example:FLORIDA FANTASY 5", "could be entered as FLORIDA5"};
-constexpr HelpText kDrawHelp = {"Your lottery headquarters will", "draw numbers either weekly or ",
-                                "bi-weekly.                    ", "",
-                                "When it does draw the numbers,", "how many numbers are drawn?   "};
+constexpr HelpText kDrawHelp = {"How many numbers does your    ", "lottery draw each time?       ", "",
+                                "A power-ball lottery draws 5  ", "and a ball from a second      ",
+                                "machine: enter 6, answer Y.   "};
 constexpr HelpText kPickHelp = {"When you purchase your lottery", "ticket, how many numbers do   ",
                                 "you select?                   ", "",
                                 "Be sure to include any bonus  ", "numbers if it is applicable.  "};
@@ -64,8 +64,11 @@ bool SelectionsFull(LotteryScreen& app) {
          MaxLotteryFiles;
 }
 
-// The power ball question of a six-number lottery: true for "Y".
-bool AskPowerBall(LotteryScreen& app) {
+enum class PowerBallAnswer { Yes, No, Back };
+
+// The power ball question of a six-number lottery; Esc goes back to the
+// draw count.
+PowerBallAnswer AskPowerBall(LotteryScreen& app) {
   kit::WindowKit& kit = app.kit();
   kit.ClearWindow(win::BuildHelp);
   ShowHelp(kit, kPowerBallHelp);
@@ -73,14 +76,17 @@ bool AskPowerBall(LotteryScreen& app) {
   std::string answer = " ";
   kit.BeginControls(win::MainWindow, 1, 1);
   kit.DefineField(1, 3, 2, "A POWERBALL TYPE LOTTERY(Y/N)?", 0x4E, kit::kFieldUpperCase, "YNyn", &answer);
-  // Esc does nothing here: only an answer or Enter ends the question.
+  // An answer or Enter ends the question (Enter alone: no power ball).
+  bool back = false;
   for (;;) {
     kit::PollResult r = kit.PollEvent();
-    if (answer == "Y" || answer == "N" || r.flag != 0) break;
+    if (r.flag == 0 && r.key == kit::keys::Esc) back = true;
+    if (back || answer == "Y" || answer == "N" || r.flag != 0) break;
   }
   kit.EndControls();
   kit.CloseWindow(win::MainWindow, app.mainSave);
-  return answer == "Y";
+  if (back) return PowerBallAnswer::Back;
+  return answer == "Y" ? PowerBallAnswer::Yes : PowerBallAnswer::No;
 }
 
 // Every window goes; nothing was written.
@@ -102,6 +108,7 @@ std::string BuildLotteryFile(LotteryScreen& app) {
     app.OpenFramedWindow(8, 5, 74, 10, 51, 0x1C, "SELECTIONS ARE FULL", 0x1E);
     kit.PrintAt(win::MainWindow, 10, 1, 0x1E, "YOU'LL NEED TO DELETE ONE LOTTERY TO MAKE ROOM.");
     kit.PrintAt(win::MainWindow, 14, 2, 0x1E, "Press any key to return to main menu");
+    kit.DropTypedAhead();
     kit.WaitKey();
     return Leave(kit);
   }
@@ -119,7 +126,7 @@ std::string BuildLotteryFile(LotteryScreen& app) {
   kit.PrintAt(win::BuildQuestion, 1, 3, 0x71, "  DRAW HOW MANY NUMBERS?:");
   kit.PrintAt(win::BuildQuestion, 1, 4, 0x71, "DO YOU PICK, 5, 6, OR 7?:");
   kit.PrintAt(win::BuildQuestion, 1, 5, 0x71, " HIGHEST LOTTERY NUMBER?:");
-  kit.PrintCentred(win::BuildQuestion, 7, 0x71, "Press Esc for Main Menu");
+  kit.PrintCentred(win::BuildQuestion, 7, 0x71, "Esc: the question before");
 
   kit.OpenWindow(4, 12, 38, 21, 53, 0x34, "", helpSave, win::BuildHelp);
   kit.SetWindowAttribute(win::BuildHelp, 0x71);
@@ -151,9 +158,11 @@ std::string BuildLotteryFile(LotteryScreen& app) {
   int drawSize = 0, ticketSize = 0, highestNumber = 0;
   bool hasPowerBall = false;
   std::string value;
-  for (bool confirmed = false; !confirmed;) {
+
+  // Each question returns false for Esc.
+  auto askName = [&] {
     for (;;) {
-      if (!ask(26, 2, 8, "", value)) return Leave(kit);
+      if (!ask(26, 2, 8, "", value)) return false;
       std::string name = value.substr(0, value.find(' '));
       auto refuseName = [&](const char* why) {
         showMessage(why);
@@ -172,38 +181,46 @@ std::string BuildLotteryFile(LotteryScreen& app) {
         refuseName("FILE ALREADY EXISTS");
         continue;
       }
-      break;
+      return true;
     }
-
-    kit.ClearWindow(win::BuildHelp);
-    ShowHelp(kit, kDrawHelp);
+  };
+  auto askDrawSize = [&] {
     for (;;) {
-      if (!ask(26, 3, 2, "", value)) return Leave(kit);
+      if (!ask(26, 3, 2, "", value)) return false;
       drawSize = LeadingValue(value);
       if (!UsableDrawSize(drawSize)) {
         refuse();
         continue;
       }
-      hasPowerBall = drawSize == 6 && AskPowerBall(app);
-      break;
+      hasPowerBall = false;
+      if (drawSize == 6) {
+        const PowerBallAnswer answer = AskPowerBall(app);
+        if (answer == PowerBallAnswer::Back) {
+          kit.ClearWindow(win::BuildHelp);
+          ShowHelp(kit, kDrawHelp);
+          continue;
+        }
+        hasPowerBall = answer == PowerBallAnswer::Yes;
+        // The field says what the file will: five numbers and the power ball.
+        if (hasPowerBall) kit.PrintAt(win::BuildQuestion, 26, 3, 0, "6P");
+      }
+      return true;
     }
-
-    kit.ClearWindow(win::BuildHelp);
-    ShowHelp(kit, kPickHelp);
+  };
+  auto askTicketSize = [&] {
     for (;;) {
-      if (!ask(26, 4, 1, "567", value)) return Leave(kit);
+      if (!ask(26, 4, 1, "567", value)) return false;
       ticketSize = LeadingValue(value);
       if (!UsableTicketSize(ticketSize, drawSize)) {
         refuse();
         continue;
       }
-      break;
+      return true;
     }
-
-    kit.ClearWindow(win::BuildHelp);
-    ShowHelp(kit, kHighestHelp);
+  };
+  auto askHighest = [&] {
     for (;;) {
-      if (!ask(26, 5, 2, "", value)) return Leave(kit);
+      if (!ask(26, 5, 2, "", value)) return false;
       highestNumber = LeadingValue(value);
       // The analyser wheels at least 12 numbers: a lottery with fewer (a
       // negative number, 0, or fewer than one drawing takes) cannot work.
@@ -212,18 +229,49 @@ std::string BuildLotteryFile(LotteryScreen& app) {
         refuse();
         continue;
       }
-      break;
+      return true;
     }
-
+  };
+  // 1 yes, 0 no (the questions start again), -1 Esc.
+  auto askConfirmation = [&] {
     kit.PrintAt(win::BuildQuestion, 5, 7, 0x71, "ARE ALL CORRECT (Y/N)?:");
     for (;;) {
-      if (!ask(29, 7, 1, "YNyn", value)) return Leave(kit);
-      if (value == "Y") confirmed = true;
-      else if (value != "N") {
-        refuse();
-        continue;
+      if (!ask(29, 7, 1, "YNyn", value)) return -1;
+      if (value == "Y") return 1;
+      if (value == "N") return 0;
+      refuse();
+    }
+  };
+
+  // Esc goes back to the question before; on the name it leaves.
+  const HelpText* const helps[] = {&kNameHelp, &kDrawHelp, &kPickHelp, &kHighestHelp, nullptr};
+  for (int question = 0; question < 5;) {
+    if (helps[question] != nullptr && question > 0) {
+      kit.ClearWindow(win::BuildHelp);
+      ShowHelp(kit, *helps[question]);
+    }
+    bool answered = false;
+    switch (question) {
+      case 0: answered = askName(); break;
+      case 1: answered = askDrawSize(); break;
+      case 2: answered = askTicketSize(); break;
+      case 3: answered = askHighest(); break;
+      default: {
+        const int confirmed = askConfirmation();
+        if (confirmed == 0) {
+          question = 0;
+          continue;
+        }
+        answered = confirmed == 1;
+        if (!answered) kit.PrintAt(win::BuildQuestion, 5, 7, 0x71, std::string(25, ' '));
+        break;
       }
-      break;
+    }
+    if (answered) {
+      ++question;
+    } else {
+      if (question == 0) return Leave(kit);
+      --question;
     }
   }
 

@@ -20,7 +20,7 @@ constexpr Notice kNotices[] = {
     {"Duplicate number entry", 24},
     {"Posting ticket entry to datafile", 22},
     {"It appears that you have an older data file - Convert it.", 9},
-    {"Whoops!  You've enter a number higher than the highest number.", 5},
+    {"Whoops! You've entered a number higher than the highest number.", 4},
 };
 
 // The table entry of a code; codes outside the table show the empty entry.
@@ -51,8 +51,10 @@ void ShowNotice(LotteryServices& services, bool soundOn, bool mousePresent, Noti
   kit.BeginControls(window, 1, 1);
   kit.DefineButton(1, NoticeColumn(code), 0, 1, 0x9E, 0, NoticeMessage(code), 0x9E);
   if (mousePresent) kit.MouseShow();
-  // Enter or a click on the message; no letter chooses it and Esc does nothing.
-  kit::WaitForChoice(kit, " ");
+  // Enter, Esc or a click on the message; no letter chooses it. Keys typed
+  // for the screen under the box before it showed are not its answer.
+  kit.DropTypedAhead();
+  kit::WaitForChoice(kit, " ", 1);
   if (code == NoticeCode::DuplicateNumber || code == NoticeCode::Posting) code = NoticeCode::None;
   kit.CloseWindow(window, save);
   kit.MouseHide();

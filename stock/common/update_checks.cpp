@@ -31,7 +31,7 @@ std::optional<UpdateNotice> CheckHigh(float previousHigh, float high) {
 
 std::optional<UpdateNotice> CheckLow(float high, float low) {
   if (!(low > high)) return std::nullopt;
-  return Notice(NoticeKind::Refusal, "LOW GREATER THEN HIGH", "Current High Entry", high, "Currrent Low Entry", low);
+  return Notice(NoticeKind::Refusal, "LOW GREATER THAN HIGH", "Current High Entry", high, "Current Low Entry", low);
 }
 
 std::optional<UpdateNotice> CheckClose(int entryMode, float high, float low, float close,

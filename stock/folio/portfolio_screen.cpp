@@ -129,6 +129,8 @@ bool MenuModePass(FolioApp& app) {
       if (key > 'Z' && key < 0x100) key -= 32;
       for (int i = 0; i < 6; ++i)
         if (key == kMenu[i].letter) item = i + 1;
+      // Esc goes back to where the user came from, the tracker, as Quit does.
+      if (key == kit::keys::Esc) item = 6;
     }
     if (item < 1 || item > 6 || !PreconditionHolds(item, app.holdings.size())) continue;
     if (item == 1 && !app.portfolioReadable) {

@@ -47,6 +47,7 @@ struct HoldingsAnswer {
   std::vector<Holding> holdings;  // the portfolio as read
   int count = 0;                  // purchases of the stock
   bool split = false;
+  bool cancelled = false;  // Cancel or Esc: nothing is split
 };
 
 // The holdings offered for the same split, asked before anything is
@@ -64,13 +65,17 @@ HoldingsAnswer AskHoldings(OutsideProgram& app, const std::string& stockName, co
   answer.count = HoldingsOf(answer.holdings, stockName);
   if (answer.count == 0) return answer;
   const bool one = answer.count == 1;
-  answer.split = ChoiceBox(app, " PORTFOLIO ",
+  // Esc is Cancel, not No: leaving the question must not split the stock
+  // alone.
+  const int chosen = ChoiceBox(app, " PORTFOLIO ",
                            {"The portfolio holds " + std::to_string(answer.count) + (one ? " purchase" : " purchases") +
                             " of " + stockName + " (bought " + PurchasesText(answer.holdings, stockName, std::nullopt) +
                             "). Split " + (one ? "it " : "them ") + RatioText(ratio) +
                             " too? The shares grow and the last price shrinks by the ratio; gross price, "
                             "commission and dividends stay as they are."},
-                           {"Yes", "No"}) == 1;
+                           {"Yes", "No", "Cancel"});
+  answer.split = chosen == 1;
+  answer.cancelled = chosen == 3;
   return answer;
 }
 
@@ -102,6 +107,7 @@ void SplitOne(OutsideProgram& app, const StockSlot& slot) {
                          {"Split", "Cancel"});
   if (answer != 1) return;
   const HoldingsAnswer held = AskHoldings(app, slot.name, *ratio);
+  if (held.cancelled) return;
   std::vector<Holding> split = held.holdings;
   if (held.split) SplitHoldings(split, slot.name, *ratio);
   if (!WriteSplit(app.db, slot.headerRecord, header, window, *ratio, held.split ? &split : nullptr, error)) {

@@ -6,6 +6,7 @@
 // The screen's own colours are fixed, not the palette's: whatever palette is
 // being tried, the screen to repair it stays readable.
 #include <cstdio>
+#include <iterator>
 
 #include "kits/window_kit/dialogs.h"
 #include "stock/common/number_text.h"
@@ -23,10 +24,12 @@ namespace {
 constexpr std::uint8_t kText = 0x1F;     // bright white on blue
 constexpr std::uint8_t kHeading = 0x1E;  // yellow on blue
 constexpr std::uint8_t kCurrent = 0x70;  // black on light grey
-constexpr std::uint8_t kButton = 0x70;
-constexpr std::uint8_t kButtonCurrent = 0x4F;  // bright white on red
+// The buttons show on a ground of their own, unlike the current entry's
+// grey; the kit marks the current one.
+constexpr std::uint8_t kButton = 0x3F;  // bright white on cyan
 
-// The controls, in the order Tab visits them.
+// The controls, part by part: Tab goes to the next part, the arrows move
+// within one.
 constexpr int kFirstForeground = 1;   // F0 .. F15: 1 .. 16
 constexpr int kFirstBackground = 17;  // B0 .. B15: 17 .. 32
 constexpr int kFirstSwatch = 33;      // colours 0 .. 15: 33 .. 48
@@ -49,6 +52,22 @@ struct Form {
   int colourEntry = kFirstForeground;  // the entry the swatches set
   std::string status;                  // a word on the last line, until the next change
 };
+
+// The first control of each part, in the order Tab visits them.
+constexpr int kParts[] = {kFirstForeground, kFirstBackground, kFirstSwatch, kLong, kMode, kSave};
+
+int PartOf(int id) {
+  int part = 0;
+  for (int i = 0; i < static_cast<int>(std::size(kParts)); ++i)
+    if (id >= kParts[i]) part = i;
+  return part;
+}
+
+// The first control of the part after (or before) the one `id` is in.
+int NextPart(int id, bool back) {
+  const int count = static_cast<int>(std::size(kParts));
+  return kParts[(PartOf(id) + (back ? count - 1 : 1)) % count];
+}
 
 bool IsColourEntry(int id) { return id >= kFirstForeground && id < kFirstSwatch; }
 bool IsSwatch(int id) { return id >= kFirstSwatch && id < kLong; }
@@ -152,9 +171,9 @@ void DrawForm(OutsideProgram& app, Form& form, int current) {
   kit.DefineField(kShort, 27, 19, "SHORT INDEX LENGTH:", kCurrent, 0, "0123456789", &form.shortText);
   kit.DefineField(kChord, 54, 19, "CHORD LENGTH:", kCurrent, 0, "0123456789", &form.chordText);
   kit.DefineButton(kMode, 44, 20, 0, kText, 0, ModeCaption(p.entryMode), kCurrent);
-  kit.DefineButton(kSave, 26, 22, 0, kButton, 0, " Save ", kButtonCurrent);
-  kit.DefineButton(kDefaults, 34, 22, 0, kButton, 0, " Defaults ", kButtonCurrent);
-  kit.DefineButton(kCancel, 46, 22, 0, kButton, 0, " Cancel ", kButtonCurrent);
+  kit.DefineButton(kSave, 26, 22, 0, kButton, 0, " Save ", kButton);
+  kit.DefineButton(kDefaults, 34, 22, 0, kButton, 0, " Defaults ", kButton);
+  kit.DefineButton(kCancel, 46, 22, 0, kButton, 0, " Cancel ", kButton);
 }
 
 // Where Up and Down go from `id` (the swatches are left to Tab and the mouse).
@@ -225,13 +244,17 @@ Outcome RunForm(OutsideProgram& app, const StockPresets& loaded) {
   int current = kFirstForeground;
   DrawForm(app, form, current);
   for (;;) {
+    const int before = current;
     const kit::PollResult r = kit.PollEvent();
     current = kit.CurrentControl();
     int key = r.key;
     bool redraw = false;
     if (r.flag == 0) {
       if (key >= 'a' && key <= 'z') key -= 32;
-      if (key == keys::Esc || (key == 'C' && !IsField(current))) {
+      if (key == keys::Tab || key == keys::ShiftTab) {
+        // The kit stepped one control; a part is what Tab steps over.
+        kit.FocusField(NextPart(before, key == keys::ShiftTab));
+      } else if (key == keys::Esc || (key == 'C' && !IsField(current))) {
         if (MayLeave(app, form, loaded)) return Outcome::Left;
         continue;
       }

@@ -104,6 +104,9 @@ int ShowPriceNotice(StockScreen& app, const UpdateNotice& notice) {
   centred(3, notice.firstValue);
   centred(5, notice.secondLabel);
   centred(6, notice.secondValue);
+  // What was typed ahead was meant for fields the form now starts again or
+  // asks again: it is not the box's answer, nor typed into the new form.
+  kit.DropTypedAhead();
   int result = 2;
   if (notice.kind == NoticeKind::Refusal) {
     kit.PrintAt(win::Message, 2, 8, text, "PRESS ANY KEY TO CONTINUE");

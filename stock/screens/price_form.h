@@ -47,7 +47,8 @@ struct PriceFormRules {
   // refusal.
   std::optional<PriceRecord> previous;
   // Esc leaves the form, Up and Down move between fields (always so with a
-  // day before; the add form has no way out).
+  // day before; the add form asks for it, its Esc going back to the entry
+  // kind).
   bool leavable = false;
   // An accepted warning keeps the volume text too (the history editor's
   // texts start with the stored values, which must not be lost); the daily
@@ -64,7 +65,7 @@ struct PriceFormRules {
 // typed on return.
 FormEnd RunPriceForm(StockScreen& app, kit::WindowNumber window, int entryMode, const PriceFormLayout& layout,
                      PriceTexts& texts, const PriceFormRules& rules);
-// The daily update's and the add module's form: leavable with a day before.
+// The daily update's form: leavable with a day before.
 FormEnd RunPriceForm(StockScreen& app, kit::WindowNumber window, int entryMode, const PriceFormLayout& layout,
                      PriceTexts& texts, const std::optional<PriceRecord>& previous);
 

@@ -30,36 +30,54 @@ Step AddOnce(TickexApp& app, const StockPresets& presets) {
   if (app.stocks.count >= MaxStocks) {
     kit.PrintAt(win::Module, 13, 9, app.Colour(4, 7), "No more space for additional stocks");
     kit.PrintAt(win::Module, 13, 10, text, "         Press any key.......");
+    kit.DropTypedAhead();
     kit.WaitKey();
     return Step::Done;
   }
 
+  // Esc goes back one step: from the price fields to the entry kind, from
+  // the entry kind to the name, from the name out of the module.
   std::string name(NameWidth, ' ');
-  if (!AskStockName(kit, win::Module, 2, 9, text, name)) return Step::Done;
-
-  static const std::vector<std::string> kModes{"  Full Price Entry", "  Volume & Close", "  Close Only"};
-  FreeMouse(app);
-  kit.BeginControls(win::Module, 1, 1);
-  kit.PickList(1, 5, 13, 20, 3, presets.entryMode, 3, kModes, app.Colour(14, 1), app.Colour(14, 1),
-               app.Colour(14, 1), 0);
-  // Esc does not leave here: a way of entry must be chosen.
-  const int entryMode = kit::WaitForPick(kit, 1, 3, false);
-  kit.ClearRegion(win::Module, 5, 13, 26, 18);
-
+  int entryMode = presets.entryMode;
   PriceTexts texts;
-  RunPriceForm(app, win::Module, entryMode, AddFormLayout(), texts, std::nullopt);
+  static const std::vector<std::string> kModes{"  Full Price Entry", "  Volume & Close", "  Close Only"};
+  bool askName = true;
+  for (;;) {
+    if (askName && !AskStockName(kit, win::Module, 2, 9, text, name)) return Step::Done;
+    askName = false;
+    FreeMouse(app);
+    kit.BeginControls(win::Module, 1, 1);
+    kit.PickList(1, 5, 13, 20, 3, entryMode, 3, kModes, app.Colour(14, 1), app.Colour(14, 1), app.Colour(14, 1), 0);
+    const int picked = kit::WaitForPick(kit, 1, 3);
+    kit.ClearRegion(win::Module, 5, 13, 26, 18);
+    if (picked == 0) {
+      askName = true;
+      continue;
+    }
+    entryMode = picked;
+    texts.Clear();
+    PriceFormRules rules;
+    rules.leavable = true;
+    if (RunPriceForm(app, win::Module, entryMode, AddFormLayout(), texts, rules) == FormEnd::Complete) break;
+    kit.ClearRegion(win::Module, 25, 9, 55, 20);
+  }
 
-  int choice = ConfirmChoice(kit, win::Module, 4, 16, app.Colour(7, 1), app.Colour(7, 1));
-  if (choice == ChoiceCancel) return Step::Done;
-  if (choice == ChoiceRetry) return Step::Again;
-
-  kit.ClearRegion(win::Module, 25, 9, 55, 20);
   OfferedLengths offered;
   offered.longText = PresetLengthField(presets.longLength);
   offered.shortText = PresetLengthField(presets.shortLength);
   offered.chordText = PresetLengthField(presets.chordLength);
-  IndexSettings lengths = IndexSettingDialog(app, 39, 11, offered);
-  if (lengths.status != 1) return Step::Done;
+  IndexSettings lengths;
+  for (;;) {
+    int choice = ConfirmChoice(kit, win::Module, 4, 16, app.Colour(7, 1), app.Colour(7, 1));
+    if (choice == ChoiceCancel) return Step::Done;
+    if (choice == ChoiceRetry) return Step::Again;
+    kit.ClearRegion(win::Module, 25, 9, 55, 20);
+    lengths = IndexSettingDialog(app, 39, 11, offered);
+    if (lengths.status == 1) break;
+    if (!lengths.escaped) return Step::Done;
+    // Esc in the lengths goes back to the confirmation of the prices.
+    ShowPriceFields(app, win::Module, entryMode, AddFormLayout(), texts);
+  }
 
   NewStock stock;
   stock.name = name;

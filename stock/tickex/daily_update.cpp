@@ -17,7 +17,7 @@ namespace win = tickex_windows;
 
 namespace {
 
-// 1 manual entry, 2 import.
+// 1 manual entry, 2 import, 0 Esc.
 int ChooseLoadingMethod(TickexApp& app) {
   kit::WindowKit& kit = app.kit();
   app.Open(win::Box, 18, 8, 63, 16, 182, 241, "DATA LOADING METHOD");
@@ -26,7 +26,7 @@ int ChooseLoadingMethod(TickexApp& app) {
   kit.BindNavigationKey(2, keys::Right);
   FreeMouse(app);
   const int method =
-      kit::LetteredChoice(kit, win::Box, {{5, 3, "Manual Entry", 23, 7}, {21, 3, "Import ASCII File", 23, 7}});
+      kit::LetteredChoice(kit, win::Box, {{5, 3, "Manual Entry", 23, 7}, {21, 3, "Import ASCII File", 23, 7}}, 1, 0);
   app.Close(win::Box);
   return method;
 }
@@ -111,7 +111,13 @@ Posting PostOneStock(TickexApp& app, const StockSlot& slot) {
 
 bool DailyUpdate(TickexApp& app) {
   kit::WindowKit& kit = app.kit();
-  if (ChooseLoadingMethod(app) == 2) {
+  const int method = ChooseLoadingMethod(app);
+  if (method == 0) {
+    kit.CloseAllWindows();
+    kit.ClearScreen(0x17);
+    return false;
+  }
+  if (method == 2) {
     app.db.Close();
     kit.CloseAllWindows();
     kit.ClearScreen(0x17);

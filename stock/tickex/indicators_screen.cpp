@@ -13,16 +13,20 @@ namespace win = tickex_windows;
 
 namespace {
 
-// The Adjust / Do Not Adjust box; true for Adjust.
-bool AskAdjust(TickexApp& app) {
+enum class Adjusting { Adjust, DoNotAdjust, Back };
+
+// The Adjust / Do Not Adjust box; Esc goes back with nothing recalculated.
+Adjusting AskAdjust(TickexApp& app) {
   kit::WindowKit& kit = app.kit();
   app.Open(win::Box, 22, 11, 61, 15, 21, app.Colour(10, 9), "Adjust Indicators to 1st Close");
   kit.SetWindowAttribute(win::Box, app.Colour(1, 8));
   const std::uint8_t button = app.Colour(12, 8), current = app.Colour(14, 8);
   const int chosen =
-      kit::LetteredChoice(kit, win::Box, {{6, 0, "Adjust", button, current}, {18, 0, "Do Not Adjust", button, current}});
+      kit::LetteredChoice(kit, win::Box, {{6, 0, "Adjust", button, current}, {18, 0, "Do Not Adjust", button, current}},
+                          1, 0);
   app.Close(win::Box);
-  return chosen == 1;
+  if (chosen == 0) return Adjusting::Back;
+  return chosen == 1 ? Adjusting::Adjust : Adjusting::DoNotAdjust;
 }
 
 }  // namespace
@@ -56,7 +60,13 @@ void RecalculateIndexes(TickexApp& app) {
     slot = pick.item;
     break;
   }
-  bool adjust = AskAdjust(app);
+  const Adjusting answer = AskAdjust(app);
+  if (answer == Adjusting::Back) {
+    kit.CloseAllWindows();
+    kit.ClearScreen(0x17);
+    return;
+  }
+  const bool adjust = answer == Adjusting::Adjust;
   app.Open(win::Counter, 40, 15, 60, 19, 2, app.Colour(14, 4));
   const std::uint8_t counter = app.Colour(14, 4);
   kit.PrintAt(win::Counter, 3, 0, counter, "RECALCULATING");
@@ -87,6 +97,7 @@ IndexSettings IndexSettingDialog(TickexApp& app, int left, int top, const Offere
       const int field = kit::WaitForField(kit, 3);
       if (field == 0) {
         app.Close(win::Box);
+        result.escaped = true;
         return result;
       }
       // The pair is checked when the short length is left and again when the

@@ -61,6 +61,7 @@ void RenameStock(TickexApp& app);
 void RecalculateIndexes(TickexApp& app);
 struct IndexSettings {
   int status = 2;  // 1 accepted, 2 cancelled
+  bool escaped = false;  // cancelled by Esc in a field, not by Cancel
   int longLength = 0;
   int shortLength = 0;
   int chordLength = 0;

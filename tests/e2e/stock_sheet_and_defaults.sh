@@ -64,6 +64,9 @@ keys a a
 wait_for a "STOCK LISTING ADD MODULE"
 keys a ZED Enter Enter 12 Enter 11 Enter 11.5 Enter 100 Enter a
 wait_for a "LONG INDEX LENGTH: 30"
+# Esc goes back a step at a time: to the prices' confirmation, then out.
+keys a Escape
+wait_for a "Todays Close: 11.5"
 keys a Escape
 wait_for a "SELECT DESIRED ACTION"
 keys a q

@@ -52,6 +52,23 @@ struct FaultFixture {
   }
 };
 
+TEST(FaultBox, KeysTypedBeforeItOpenedAreNotItsAnswer) {
+  // An Enter typed ahead for the screen under the box is dropped with the
+  // rest of what was waiting; the box waits for a key typed once it shows
+  // and takes that one only.
+  {
+    FaultFixture t;
+    t.f.input.TypeAhead("5\r");
+    EXPECT_THROW(kit::ShowFaultBox(t.f.kit, "PROBLEM", "The file could not be written."), kit::ScriptExhausted);
+  }
+  FaultFixture t;
+  t.f.input.TypeAhead("5\r").Key(keys::Enter).Type("xy");
+  kit::ShowFaultBox(t.f.kit, "PROBLEM", "The file could not be written.");
+  EXPECT_EQ(t.f.Dump(), t.before);
+  EXPECT_EQ(t.f.input.Remaining(), 2u);
+  EXPECT_EQ(t.f.kit.WaitKey(), 'x');
+}
+
 TEST(FaultBox, WrapsWholeWordsKeepsTheEndAndRestoresTheScreen) {
   FaultFixture t;
   const std::string path = "/home/somebody/a/rather/long/folder/name/for/the/data/lotto/FIVE69PB.HIS";

@@ -7,6 +7,8 @@
 
 #include "kits/window_kit/keys.h"
 #include "lottery/numbix/commands.h"
+#include "lottery/numbix/numbix_app.h"
+#include "lottery/numbix/screen_helpers.h"
 #include "lottery/numbix/pick_your_own.h"
 #include "lottery/numbix/printouts.h"
 #include "lottery/analysis/ranking.h"
@@ -236,7 +238,7 @@ TEST(StrategyScreen, ShowsTheExplanationByteForByte) {
   EXPECT_EQ(f.AttrAt(8, 22), 0x71);
   EXPECT_EQ(f.TextAt(6, 13, 69), std::string(69, ' '));  // row 9 stays empty
   EXPECT_EQ(f.TextAt(20, 4, 39), " A. Numbers with a LOW \x60hit' ratio.    ");
-  EXPECT_EQ(f.TextAt(20, 8, 39), " E. Select you own numbers.            ");
+  EXPECT_EQ(f.TextAt(20, 8, 39), " E. Select your own numbers.           ");
   EXPECT_NE(f.Dump().find("SELECT DESIRED SORT STRATEGY"), std::string::npos);
 }
 
@@ -434,6 +436,40 @@ TEST(PrintHistory, PrintsAfterAKeyAndNotAfterEsc) {
   EXPECT_NE(f.printer.jobs[0].find("     09:05:07"), std::string::npos);
 }
 
+TEST(PrintHistory, SaysWhereTheJobWentOnTheMainScreen) {
+  NumbixFixture f;
+  Load(f);
+  f.printer.destination = "/home/user/suite/printouts/20261220-090507-drawing-history.txt";
+  f.input().Type(" ");
+  PrintHistory(f.app);
+  const std::vector<std::string> expected = {"Printed to printouts/20261220-090507-drawing-history.txt"};
+  EXPECT_EQ(f.app.state.printedLines, expected);
+  // Shown in the menu's window when the main screen is built again, once.
+  NumbixExit exit = NumbixExit::Escape;
+  f.input().Key(keys::Esc);
+  EXPECT_FALSE(MainScreenPass(f.app, exit));
+  EXPECT_TRUE(f.Shows(expected[0])) << f.Dump();
+  EXPECT_TRUE(f.app.state.printedLines.empty());
+  // A job that did not print says nothing of where it went.
+  f.printer.failure = "The print queue \"x\" did not take the job.\nThe job is kept as printouts/a.txt.";
+  f.input().Type(" ").Key(keys::Enter);
+  PrintHistory(f.app);
+  EXPECT_TRUE(f.app.state.printedLines.empty());
+}
+
+TEST(PrintHistory, TheWhereLineNamesTheQueueOrTheFileUnderPrintouts) {
+  struct Case {
+    const char* destination;
+    const char* line;
+  } cases[] = {
+      {"lp", "Lottery tickets went to the print queue."},
+      {"/data/printouts/20261220-090507-lottery-tickets-2.txt",
+       "Printed to printouts/20261220-090507-lottery-tickets-2.txt"},
+      {"", "Lottery tickets printed."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PrintedWhereLine("Lottery tickets", c.destination), c.line);
+}
+
 TEST(PrintHistory, ShowsThePrinterPrompt) {
   NumbixFixture f;
   Load(f);
@@ -512,7 +548,7 @@ TEST(LetteredLists, TheCurrentEntryIsTheOneThatStandsOut) {
   const std::vector<ShownButton> sizes = {
       {10, " A. 12 Numbers "}, {11, " B. 14 Numbers "}, {12, " C. 16 Numbers "}, {13, " D. 18 Numbers "}};
   const std::vector<ShownButton> strategies = {{4, " A. Numbers with a LOW"}, {5, " B."}, {6, " C."},
-                                               {7, " D."}, {8, " E. Select you own numbers."}};
+                                               {7, " D."}, {8, " E. Select your own numbers."}};
   for (kit::ColourDepth depth : testsupport::kEveryDepth) {
     for (int current : {1, 3}) {
       NumbixFixture f;

@@ -61,6 +61,25 @@ TEST(EnterDrawing, DateLimitsHaveNoLeapYearRuleAndTakeEveryTwoDigitYear) {
   }
 }
 
+TEST(EnterDrawing, EscStepsBackFromEveryPartOfTheForm) {
+  struct Case {
+    const char* script;
+    int cancelled;  // what the form reports
+  } cases[] = {
+      {"X", 1},                                // the date
+      {"03 07 95 05 12 X", 1},                 // a number field
+      {"03 07 95 05 12 23 34 45 46 X X", 1},   // Accept / Redo / Cancel: back to the fields, then out
+      {"03 07 95 05 12 23 34 45 46 A X", 0},   // "post another?": No, the drawing stays accepted
+  };
+  for (const Case& c : cases) {
+    DrawingFixture f;
+    Play(f.input(), c.script);
+    EXPECT_EQ(f.Run(1, 0, 0), c.cancelled) << c.script;
+    EXPECT_EQ(f.input().Remaining(), 0u) << c.script;
+    EXPECT_EQ(f.app.state.lottery.drawings[1][1], 0) << c.script << ": nothing was posted";
+  }
+}
+
 TEST(EnterDrawing, FormShowsItsLabelsAndAcceptedDrawingStaysInSlotZero) {
   DrawingFixture f(6, true, 49);
   f.app.state.lottery.drawings[1] = {0, 1, 2, 3, 4, 5, 6};
@@ -87,7 +106,7 @@ TEST(EnterDrawing, RefusedNumbersShowTheirNoticeAndAreAskedAgain) {
     const char* after;   // after the notice was dismissed
     std::vector<int> drawn;
   } cases[] = {
-      {"01 02 95 50", "Whoops!  You've enter a number higher than the highest number.", lottery::NoticeCode::AboveHighest, "49 02 03 04 05 06",
+      {"01 02 95 50", "Whoops! You've entered a number higher than the highest number.", lottery::NoticeCode::AboveHighest, "49 02 03 04 05 06",
        {49, 2, 3, 4, 5, 6}},
       {"01 02 95 07 08 07", "Duplicate number entry", lottery::NoticeCode::DuplicateNumber, "09 10 11 12", {7, 8, 9, 10, 11, 12}},
       {"01 02 95 01 02 03 04 05 02", "Duplicate number entry", lottery::NoticeCode::DuplicateNumber, "06", {1, 2, 3, 4, 5, 6}},

@@ -84,7 +84,9 @@ TEST(LottostatsCommand, PrintsTheThreeTablesWithinEightyColumns) {
                               "power ball of 1-26, tickets of 6",
                               // What the columns and the rows mean, in the table itself.
                               "p: the chance that luck alone gives it the 3+ won or more.",
-                              "In the \"+ power ball\" rows the k include the drawn power ball"})
+                              "In the \"+ power ball\" rows the k include the drawn power ball",
+                              // The wheel of 12 makes five tickets twice (pinned in the ticket tests).
+                              "Different tickets among the 200: 195, 197, 199, 200 (wheels of 12, 14, 16, 18)"})
     EXPECT_NE(run.out.find(heading), std::string::npos) << heading << "\n" << run.out;
   // One line per strategy row and wheel size, in the scan's order.
   EXPECT_NE(run.out.find("\nLOW +B     12"), std::string::npos);

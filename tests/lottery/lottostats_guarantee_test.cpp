@@ -2,6 +2,8 @@
 // against brute force over every way the drawn numbers can fall.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <algorithm>
 #include <vector>
 
@@ -98,6 +100,27 @@ TEST(LottostatsGuarantee, TheSevenPointDesignHoldsEveryPairOnOneTicket) {
   EXPECT_DOUBLE_EQ(cells[0].Share(), 0.2);
   ExpectSame(cells[1], BruteForce(wheel, 2, true), "pair and ball");
   ExpectSame(cells[2], BruteForce(wheel, 3, true), "three and ball");
+}
+
+TEST(LottostatsGuarantee, EachWheelCountsItsDifferentTicketsFromItsOwnPatterns) {
+  // Counted again from the bit patterns the figures are made from: a ticket
+  // is its set of positions and, with a power ball, its ball position. A
+  // 5-of-39 lottery's wheel of 18 makes #4 and #5 alike (pinned in the
+  // ticket tests), so it holds fewer than 200.
+  for (const auto& [ticketSize, ball] : {std::pair{5, false}, std::pair{6, true}, std::pair{6, false}}) {
+    std::array<WheelPattern, lottery::WheelIndexes + 1> wheels;
+    ASSERT_EQ(lottostats::BuildWheelPatterns(lottery::DefaultIndexSequence(), ticketSize, ball, wheels), "");
+    for (int w = 1; w <= lottery::WheelIndexes; ++w) {
+      const WheelPattern& wheel = wheels[static_cast<std::size_t>(w)];
+      std::set<std::pair<std::uint32_t, int>> tickets;
+      for (int t = 0; t < lottery::TicketCount; ++t)
+        tickets.insert({wheel.regular[static_cast<std::size_t>(t)], wheel.powerBall[static_cast<std::size_t>(t)]});
+      EXPECT_EQ(wheel.distinct, static_cast<int>(tickets.size())) << ticketSize << " wheel " << w;
+    }
+    if (ticketSize == 5) {
+      EXPECT_LT(wheels[4].distinct, lottery::TicketCount);
+    }
+  }
 }
 
 TEST(LottostatsGuarantee, TheShippedWheelOfTwelveAgreesWithBruteForce) {

@@ -24,7 +24,7 @@ TEST(NoticeBox, EachMessageStandsAtItsColumn) {
       {lottery::NoticeCode::DuplicateNumber, 24, "Duplicate number entry"},
       {lottery::NoticeCode::Posting, 22, "Posting ticket entry to datafile"},
       {lottery::NoticeCode::OlderFile, 9, "It appears that you have an older data file - Convert it."},
-      {lottery::NoticeCode::AboveHighest, 5, "Whoops!  You've enter a number higher than the highest number."},
+      {lottery::NoticeCode::AboveHighest, 4, "Whoops! You've entered a number higher than the highest number."},
   };
   for (const Case& c : cases) {
     NumbixFixture f;
@@ -45,7 +45,7 @@ TEST(NoticeBox, EachMessageStandsAtItsColumn) {
   }
 }
 
-TEST(NoticeBox, CodesFiveAndSixAreResetAndEscDoesNotClose) {
+TEST(NoticeBox, CodesFiveAndSixAreResetAndEscClosesLikeEnter) {
   using lottery::NoticeCode;
   struct Case {
     NoticeCode code;
@@ -57,11 +57,26 @@ TEST(NoticeBox, CodesFiveAndSixAreResetAndEscDoesNotClose) {
   for (const Case& c : cases) {
     NumbixFixture f;
     NoticeCode code = c.code;
-    f.input().Keys({keys::Esc, 'x', keys::Enter});
+    f.input().Keys({'x', keys::Esc, keys::Enter});
     lottery::ShowNotice(f.app.services, false, false, code, kit::WindowNumber{3});
     EXPECT_EQ(code, c.after);
-    EXPECT_EQ(f.input().Remaining(), 0u) << "Esc and other keys do not close the box";
+    EXPECT_EQ(f.input().Remaining(), 1u) << "a letter does not close the box; Esc does, and only Esc is taken";
   }
+}
+
+TEST(NoticeBox, KeysTypedBeforeItShowedAreNotItsAnswer) {
+  // A number typed fast after a refused one: the Enter meant for the field
+  // must not close the notice unseen, and the key that closes it is the
+  // only one it takes.
+  NumbixFixture f;
+  lottery::NoticeCode code = lottery::NoticeCode::AboveHighest;
+  f.input().TypeAhead("12\r");
+  EXPECT_THROW(lottery::ShowNotice(f.app.services, false, false, code, kit::WindowNumber{3}), kit::ScriptExhausted);
+  f.input().TypeAhead("7\r").Key(keys::Enter).Type("3");
+  code = lottery::NoticeCode::AboveHighest;
+  lottery::ShowNotice(f.app.services, false, false, code, kit::WindowNumber{3});
+  EXPECT_EQ(f.input().Remaining(), 1u);
+  EXPECT_EQ(f.face.kit.WaitKey(), '3');
 }
 
 TEST(NoticeBox, AClickOnTheMessageConfirmsAClickBesideItDoesNot) {
@@ -82,7 +97,7 @@ TEST(NoticeBox, AClickOnTheMessageOutsideTheMouseLimitsConfirms) {
     NoticeCode code;
     int beside;  // next to the message
     int column;  // on the message, outside the limits
-  } cases[] = {{NoticeCode::LoadError, 25, 26}, {NoticeCode::AboveHighest, 72, 70}, {NoticeCode::AboveHighest, 8, 9}};
+  } cases[] = {{NoticeCode::LoadError, 25, 26}, {NoticeCode::AboveHighest, 72, 70}, {NoticeCode::AboveHighest, 7, 9}};
   for (const Case& c : cases) {
     NumbixFixture f;
     f.face.kit.MouseReset();

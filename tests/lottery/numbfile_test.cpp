@@ -124,7 +124,7 @@ TEST(BuildLotteryFile, ShowsTitleQuestionsAndTheHelpOfEachField) {
   EXPECT_EQ(f.TextAt(kQuestionColumn + 1, Line(4), 25), "DO YOU PICK, 5, 6, OR 7?:");
   EXPECT_EQ(f.TextAt(kQuestionColumn + 1, Line(5), 25), " HIGHEST LOTTERY NUMBER?:");
   EXPECT_EQ(f.face.AttrAt(kQuestionColumn + 1, Line(2)), 0x71);
-  EXPECT_NE(f.TextAt(kQuestionColumn, Line(7), 34).find("Press Esc for Main Menu"), std::string::npos);
+  EXPECT_NE(f.TextAt(kQuestionColumn, Line(7), 34).find("Esc: the question before"), std::string::npos);
   EXPECT_EQ(f.TextAt(kHelpColumn + 1, Line(1), 29), "Please enter your new lottery");
   EXPECT_EQ(f.TextAt(kHelpColumn + 1, Line(6), 28), "could be entered as FLORIDA5");
   // The name is edited at column 26 in the question window's new attribute.
@@ -133,8 +133,10 @@ TEST(BuildLotteryFile, ShowsTitleQuestionsAndTheHelpOfEachField) {
   NumbfileFixture g(1);
   Answer(g, {"ABC"});
   EXPECT_THROW(lottery::RunNumbfile(g.app), kit::ScriptExhausted);
-  EXPECT_EQ(g.TextAt(kHelpColumn + 1, Line(1), 30), "Your lottery headquarters will");
-  EXPECT_EQ(g.TextAt(kHelpColumn + 1, Line(6), 30), "how many numbers are drawn?   ");
+  EXPECT_EQ(g.TextAt(kHelpColumn + 1, Line(1), 30), "How many numbers does your    ");
+  // How a power-ball lottery is made, said where its draw count is asked.
+  EXPECT_EQ(g.TextAt(kHelpColumn + 1, Line(4), 30), "A power-ball lottery draws 5  ");
+  EXPECT_EQ(g.TextAt(kHelpColumn + 1, Line(6), 30), "machine: enter 6, answer Y.   ");
   EXPECT_EQ(g.TextAt(kQuestionColumn + 26, Line(2), 8), "ABC     ");
 }
 
@@ -181,15 +183,35 @@ TEST(BuildLotteryFile, WritesTheNewFileByteForByte) {
   }
 }
 
-TEST(BuildLotteryFile, SixDrawnBringsThePowerBallQuestionWhichEscDoesNotLeave) {
+TEST(BuildLotteryFile, SixDrawnBringsThePowerBallQuestionWhoseEscGoesBackToTheDrawCount) {
   NumbfileFixture f(1);
   Answer(f, {"PB", "6"});
-  f.input().Key(keys::Esc);
   EXPECT_THROW(lottery::RunNumbfile(f.app), kit::ScriptExhausted);
   EXPECT_NE(f.Dump().find("TWO MACHINE SPECIAL WINDOW"), std::string::npos);
   EXPECT_NE(f.Dump().find("A POWERBALL TYPE LOTTERY(Y/N)?"), std::string::npos);
   EXPECT_EQ(f.TextAt(kHelpColumn + 1, Line(1), 30), "Some six number lotteries use ");
   EXPECT_TRUE(f.Files().empty());
+
+  // Esc: the box goes and the draw count is asked again.
+  NumbfileFixture e(1);
+  Answer(e, {"PB", "6"});
+  e.input().Key(keys::Esc);
+  EXPECT_THROW(lottery::RunNumbfile(e.app), kit::ScriptExhausted);
+  EXPECT_EQ(e.Dump().find("TWO MACHINE SPECIAL WINDOW"), std::string::npos);
+  EXPECT_EQ(e.TextAt(kHelpColumn + 1, Line(1), 30), "How many numbers does your    ");
+  NumbfileFixture b(1);
+  Answer(b, {"PB", "6"});
+  b.input().Key(keys::Esc);
+  Answer(b, {"7", "6", "47", "Y"});
+  EXPECT_EQ(lottery::RunNumbfile(b.app), NumbfileExit::StartedNumbix);
+  EXPECT_EQ(b.dir.Read("PB.LOT"), NewFileBytes(" 6", " 7", " 47", 47, 7));
+
+  // Y: the draw count's field says 6P, as the file will.
+  NumbfileFixture p(1);
+  Answer(p, {"PB", "6"});
+  p.input().Type("y");
+  EXPECT_THROW(lottery::RunNumbfile(p.app), kit::ScriptExhausted);
+  EXPECT_EQ(p.TextAt(kQuestionColumn + 26, Line(3), 2), "6P");
 
   // The answer ends the question by itself and the box goes away.
   NumbfileFixture g(1);
@@ -200,23 +222,34 @@ TEST(BuildLotteryFile, SixDrawnBringsThePowerBallQuestionWhichEscDoesNotLeave) {
   EXPECT_EQ(g.TextAt(kHelpColumn + 1, Line(1), 30), "When you purchase your lottery");
 }
 
-TEST(BuildLotteryFile, EscInAnyFieldWritesNothing) {
-  const std::vector<std::vector<std::string>> scripts = {
-      {"\x1b"},
-      {"ESC", "\x1b"},
-      {"ESC", "7", "\x1b"},
-      {"ESC", "7", "6", "\x1b"},
-      {"ESC", "7", "6", "47", "\x1b"},
-      {"ESC", "7", "6", "47", "N", "\x1b"},
+TEST(BuildLotteryFile, EscGoesBackAQuestionAndWritesNothing) {
+  // Each Esc goes back one question; on the name it leaves.
+  struct Case {
+    std::vector<std::string> answers;
+    int escapes;
+  } cases[] = {
+      {{}, 1},
+      {{"ESC"}, 2},
+      {{"ESC", "7"}, 3},
+      {{"ESC", "7", "6"}, 4},
+      {{"ESC", "7", "6", "47"}, 5},
+      {{"ESC", "7", "6", "47", "N"}, 1},  // N starts again at the name
   };
-  for (const auto& script : scripts) {
-    SCOPED_TRACE(script.size());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answers.size());
     NumbfileFixture f(1);
-    Answer(f, script);
+    Answer(f, c.answers);
+    for (int i = 0; i < c.escapes; ++i) f.input().Key(keys::Esc);
     EXPECT_EQ(lottery::RunNumbfile(f.app), NumbfileExit::StartedNumbix);
+    EXPECT_EQ(f.input().Remaining(), 0u);
     EXPECT_TRUE(f.Files().empty());
     EXPECT_EQ(f.dos.starts.size(), 1u);
   }
+  // Back from the pick count to the draw count, answered anew.
+  NumbfileFixture g(1);
+  Answer(g, {"ESC", "7", "\x1b", "5", "5", "39", "Y"});
+  EXPECT_EQ(lottery::RunNumbfile(g.app), NumbfileExit::StartedNumbix);
+  EXPECT_EQ(g.dir.Read("ESC.LOT"), NewFileBytes(" 5", " 5", " 39", 39, 5));
 }
 
 TEST(BuildLotteryFile, ATakenOrUnusableNameIsAskedAgain) {

@@ -55,6 +55,7 @@ TEST(PrintTickets, ListsTheSortedLabelledTicketsOfTheTwelveNumbers) {
     label.resize(15, ' ');
     EXPECT_EQ(entry.substr(0, 15), label);
     const std::string line = entry.substr(15);
+    if (line.rfind(" same as #", 0) == 0) continue;  // a repeat: TicketTexts tests those
     EXPECT_LE(previous, line) << "entry " << i + 1;
     previous = line;
     std::set<std::string> numbers;
@@ -79,13 +80,17 @@ TEST(PrintTickets, ListsTheSortedLabelledTicketsOfTheTwelveNumbers) {
   EXPECT_EQ(f.AttrAt(10, 21), 0x17);
 }
 
-TEST(PrintTickets, OnlyF1LeavesAndADoubleMarkLeavesAnEntryUnmarked) {
+TEST(PrintTickets, EscLeavesWithNothingPrintedAndADoubleMarkLeavesAnEntryUnmarked) {
   NumbixFixture f;
   Prepare(f);
-  f.input().Key(keys::Enter).Key(keys::Esc).Type("q").Key(keys::Enter).Key(keys::Down).Key(keys::Enter);
+  f.input().Key(keys::Enter).Type("q").Key(keys::Enter).Key(keys::Down).Key(keys::Enter);
   EXPECT_THROW(PrintTickets(f.app), kit::ScriptExhausted);
   EXPECT_NE(static_cast<unsigned char>(f.TextAt(kListColumn, kListLine, 1)[0]), 0xFB);
   EXPECT_EQ(static_cast<unsigned char>(f.TextAt(kListColumn, kListLine + 1, 1)[0]), 0xFB);
+  EXPECT_TRUE(f.printer.jobs.empty());
+  f.input().Key(keys::Enter).Key(keys::Esc);  // a mark, then Esc: nothing goes out
+  PrintTickets(f.app);
+  EXPECT_EQ(f.input().Remaining(), 0u);
   EXPECT_TRUE(f.printer.jobs.empty());
 
   NumbixFixture g;
@@ -93,6 +98,35 @@ TEST(PrintTickets, OnlyF1LeavesAndADoubleMarkLeavesAnEntryUnmarked) {
   g.input().Key(keys::Enter).Key(keys::Enter).Key(keys::F1);
   PrintTickets(g.app);
   EXPECT_TRUE(g.printer.jobs.empty());
+}
+
+TEST(PrintTickets, ANewLotterySaysItHasNoDrawingsAndPrintsARepeatOnce) {
+  // 5 of 39, no drawings, wheel 18: the wheel is 1..18 and #4 and #5 are
+  // one ticket. Both marked, the numbers are printed once.
+  NumbixFixture f;
+  ASSERT_TRUE(WriteDefaultSettingsFile("RANDOMNO.DAT"));
+  f.app.state.lottery = fixtures::MakeLottery(39, 5, false, 5, {}).lottery;
+  f.app.state.analysis.wheelSize = 18;
+  f.app.state.analysis.wheelSizeText = " 18 numbers  ";
+  RankNumbers(f.app.state, RankMode::HighestHit);
+  f.input().Keys({keys::Down, keys::Down, keys::Down, keys::Enter, keys::Down, keys::Enter, keys::F1});
+  PrintTickets(f.app);
+  // Both marked (the mark in the label's first column).
+  EXPECT_EQ(f.TextAt(kListColumn + 2, kListLine + 3, 35), "\xFB TICKET #4     01  02  05  08  15 ");
+  EXPECT_EQ(f.TextAt(kListColumn + 2, kListLine + 4, 26), "\xFB TICKET #5     same as #4");
+  EXPECT_TRUE(f.Shows("NO DRAWINGS YET: THE WHEEL IS THE NUMBERS 1 TO 18 IN ORDER.")) << f.Dump();
+  EXPECT_TRUE(f.Shows("1 TICKET IS A REPEAT, SHOWN AS \"SAME AS\" AND NEVER PRINTED TWICE.")) << f.Dump();
+  ASSERT_EQ(f.printer.jobs.size(), 1u);
+  EXPECT_EQ(f.printer.jobs[0], "TICKETS SELECTED ON 12-20-2026\r\n\r\n  TICKET #4     01  02  05  08  15 \r\n"
+                               "  TICKET #5     same as #4\r\n\r\n\f\r\n");
+}
+
+TEST(PrintTickets, ALotteryWithDrawingsSaysNothingOfThem) {
+  NumbixFixture f;
+  Prepare(f);
+  f.input().Key(keys::F1);
+  PrintTickets(f.app);
+  EXPECT_FALSE(f.Shows("NO DRAWINGS YET"));
 }
 
 TEST(PrintTickets, PrintsTheMarkedEntriesInListOrder) {

@@ -16,6 +16,7 @@
 #include "lottery/common/drawing_import.h"
 #include "lottery/remaker/command_line.h"
 #include "lottery/remaker/remaker_app.h"
+#include "tests/support/button_looks.h"
 #include "tests/support/fake_dos.h"
 #include "tests/support/temp_dir.h"
 
@@ -113,6 +114,33 @@ TEST(Remaker, TheMouseChoosesAFileAndTheButtons) {
   EXPECT_EQ(RunRemaker(f.app), RemakerExit::StartedNumbix) << f.face.Dump();
   EXPECT_TRUE(f.Shows("LOTTERY FILE CONVERSION AND DRAWING IMPORT"));
   EXPECT_EQ(f.dos.starts.size(), 1u);
+}
+
+TEST(Remaker, TheCurrentButtonOfEveryBoxStandsOutOnEveryDisplay) {
+  struct Case {
+    const char* name;
+    bool older;             // the file is of the older layout
+    std::vector<int> keys;  // from the file list
+    std::vector<testsupport::ShownButton> buttons;
+    int current;
+    int plainColumn, plainLine;  // a cell of the box's text
+  } cases[] = {
+      {"the list's New Lottery", false, {keys::Tab}, {{22, " New Lottery "}, {22, " Back to Ballvane "}}, 1, 5, 19},
+      {"the list's Back", false, {keys::Tab, keys::Tab}, {{22, " New Lottery "}, {22, " Back to Ballvane "}}, 2, 5, 19},
+      {"a current file", false, {keys::Enter}, {{15, " Import Drawings "}, {15, " Back "}}, 1, 10, 12},
+      {"an older file, Back", true, {keys::Enter, keys::Tab}, {{15, " Convert "}, {15, " Back "}}, 2, 10, 12},
+  };
+  for (kit::ColourDepth depth : testsupport::kEveryDepth)
+    for (const Case& c : cases) {
+      RemakerFixture f;
+      f.face.display.depth = depth;
+      f.Write("PB.LOT", PowerBallFile({{"01/06/96", {3, 17, 22, 30, 38, 4}}}, !c.older));
+      for (const int key : c.keys) f.input().Key(key);
+      EXPECT_THROW(RunRemaker(f.app), kit::ScriptExhausted);
+      EXPECT_TRUE(testsupport::CurrentButtonStandsOut(f.face, c.buttons, c.current,
+                                                      f.face.AttrAt(c.plainColumn, c.plainLine)))
+          << c.name << ", depth " << static_cast<int>(depth) << "\n" << f.face.Dump();
+    }
 }
 
 TEST(Remaker, StartedOnItsOwnItEndsWithoutTheAnalyserAndAMissingAnalyserIsReported) {

@@ -242,12 +242,12 @@ TEST(AutoSelectStrategy, ChoosesTheBestCombinationOfTheHistoryFile) {
   } cases[] = {
       {"no file", false, {}, "Lowest Hit   ", 16, "None         ", 1, 0},
       {"all zero", true, {}, "Lowest Hit   ", 16, "None         ", 1, 0},
-      {"row 4 wheel 2", true, {{{4, 2, 3}, 9}}, "Highest Hit  ", 14, " 14          ", 0, 4},
-      {"tie goes to the first read", true, {{{2, 1, 3}, 4}, {{1, 3, 3}, 4}}, "Lowest Hit   ", 16, " 16          ", 1, 1},
+      {"row 4 wheel 2", true, {{{4, 2, 3}, 9}}, "Highest Hit  ", 14, " 14 numbers  ", 0, 4},
+      {"tie goes to the first read", true, {{{2, 1, 3}, 4}, {{1, 3, 3}, 4}}, "Lowest Hit   ", 16, " 16 numbers  ", 1, 1},
       {"one 5-hit ticket beats many 3-hit ones", true, {{{1, 1, 3}, 900}, {{3, 2, 5}, 1}}, "Highest Hit  ", 14,
-       " 14          ", 1, 3},
-      {"hot row", true, {{{5, 4, 4}, 1}}, "Hot Numbers  ", 18, " 18          ", 1, 5},
-      {"scatter without bias", true, {{{7, 1, 3}, 1}}, "High Scatter ", 12, " 12          ", 0, 7},
+       " 14 numbers  ", 1, 3},
+      {"hot row", true, {{{5, 4, 4}, 1}}, "Hot Numbers  ", 18, " 18 numbers  ", 1, 5},
+      {"scatter without bias", true, {{{7, 1, 3}, 1}}, "High Scatter ", 12, " 12 numbers  ", 0, 7},
   };
   for (const auto& c : cases) {
     testsupport::TempDir dir;
@@ -268,7 +268,6 @@ TEST(AutoSelectStrategy, ChoosesTheBestCombinationOfTheHistoryFile) {
 TEST(AutoSelectStrategy, WheelSizeTexts) {
   EXPECT_EQ(WheelSizeScreenText(12), " 12 numbers  ");
   EXPECT_EQ(WheelSizeScreenText(18), " 18 numbers  ");
-  EXPECT_EQ(AutoWheelSizeText(14), " 14          ");
 }
 
 TEST(AutoSelectStrategy, DamagedHistoryIsReportedAndNotUsed) {

@@ -45,8 +45,8 @@ TEST(SelectLotteryFile, ShowsInstructionsAndTheFilesFoundWithoutTheirExtension) 
 
   EXPECT_EQ(f.TextAt(33, 6, 37), "Select the data file that you wish to");
   EXPECT_EQ(f.AttrAt(33, 6), 0x71);
-  EXPECT_EQ(f.TextAt(33, 11, 37), "the mouse cursor is  over the correct");
-  EXPECT_EQ(f.TextAt(33, 16, 37), "bar.   When you over the correct file");
+  EXPECT_EQ(f.TextAt(33, 11, 37), "mouse pointer is over the correct    ");
+  EXPECT_EQ(f.TextAt(33, 16, 37), "When it is over the correct file,    ");
   EXPECT_EQ(f.TextAt(33, 19, 37), "Press Esc to return to the main menu.");
   EXPECT_NE(f.TextAt(3, 3, 24).find("LOTTERIES"), std::string::npos);
   EXPECT_EQ(f.TextAt(kListColumn, ListLine(1), 12), "PICK6       ");

@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "lottery/common/settings_file.h"
+#include "lottery/analysis/ranking.h"
 #include "lottery/analysis/tickets.h"
+#include "lottery/common/lottery_data.h"
+#include "lottery/common/sample_lotteries.h"
 #include "tests/lottery/analysis_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -143,25 +147,111 @@ TEST(TicketTexts, ListEntriesAreSortedAsTextAndLabelledInListOrder) {
   EXPECT_EQ(entries[199].substr(0, 15), "  TICKET #200  ");
   std::multiset<std::string> lines, listed;
   for (int t = 1; t <= TicketCount; ++t) lines.insert(TicketLine(state, t));
+  std::string previous;
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    EXPECT_EQ(entries[i].size(), 15u + 24u);
-    listed.insert(entries[i].substr(15));
-    if (i > 0) {
-      EXPECT_LE(entries[i - 1].substr(15), entries[i].substr(15));
-    }
+    // A repeat stands for the line above it.
+    std::string line = entries[i].substr(15);
+    if (line.rfind(" same as #", 0) == 0) line = previous;
+    EXPECT_EQ(line.size(), 24u);
+    listed.insert(line);
+    EXPECT_LE(previous, line);
+    previous = line;
   }
   EXPECT_EQ(listed, lines);
   // Every cell is one of the twelve wheeled numbers.
   const std::set<std::string> wheel = {"01", "03", "05", "09", "11", "17", "22", "27", "30", "38", "40", "49"};
   for (const auto& entry : entries)
-    for (std::size_t cell = 15; cell < entry.size(); cell += 4) EXPECT_TRUE(wheel.count(entry.substr(cell + 1, 2)));
+    if (entry.find("same as") == std::string::npos) {
+      for (std::size_t cell = 15; cell < entry.size(); cell += 4) EXPECT_TRUE(wheel.count(entry.substr(cell + 1, 2)));
+    }
 }
 
-TEST(TicketTexts, PrintoutOfMarkedEntries) {
+TEST(TicketTexts, PrintoutOfMarkedEntriesPrintsEachTicketOnce) {
   const dos::DateTime now{2024, 3, 7, 9, 5, 1};
-  EXPECT_EQ(TicketsPrintout({}, now), "");
-  EXPECT_EQ(TicketsPrintout({"  TICKET #1     01 ", "  TICKET #7     02 "}, now),
-            "TICKETS SELECTED ON 03-07-2024\r\n\r\n  TICKET #1     01 \r\n  TICKET #7     02 \r\n\r\n\f\r\n");
+  TicketList list;
+  list.lines = {" 01  02 ", " 01  02 ", " 01  02 ", " 03  04 "};
+  list.sameAs = {0, 1, 1, 0};
+  list.entries = {"  TICKET #1     01  02 ", "  TICKET #2     same as #1", "  TICKET #3     same as #1",
+                  "  TICKET #4     03  04 "};
+  EXPECT_EQ(TicketsPrintout(list, {}, now), "");
+  const std::string head = "TICKETS SELECTED ON 03-07-2024\r\n\r\n";
+  const std::string tail = "\r\n\f\r\n";
+  struct Case {
+    std::vector<int> marked;
+    std::string body;
+  } cases[] = {
+      {{1, 4}, "  TICKET #1     01  02 \r\n  TICKET #4     03  04 \r\n"},
+      // The repeats of a printed ticket say so, with no numbers to buy again.
+      {{1, 2, 3}, "  TICKET #1     01  02 \r\n  TICKET #2     same as #1\r\n  TICKET #3     same as #1\r\n"},
+      // A repeat marked without its first is printed with its numbers, once.
+      {{2, 3}, "  TICKET #2     01  02 \r\n  TICKET #3     same as #2\r\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TicketsPrintout(list, c.marked, now), head + c.body + tail);
+}
+
+// The wheel of a real lottery: the sample files as shipped, ranked each way.
+NumbixState SampleLottery(const std::string& name) {
+  NumbixState state;
+  for (const auto& [file, bytes] : SampleLotteries())
+    if (file == name) {
+      EXPECT_EQ(ParseLotteryFile(bytes, state.lottery), NoticeCode::None);
+    }
+  EXPECT_GT(state.lottery.highestNumber, 0) << name;
+  DerivePositionOrder(state.lottery);
+  return state;
+}
+
+TEST(TicketTexts, RepeatedTicketsOfBothSampleLotteriesShowAsSameAs) {
+  for (const char* name : {"FIVE69PB.LOT", "FIVE70PB.LOT"})
+    for (const RankMode mode : {RankMode::LowestHit, RankMode::HighestHit, RankMode::HotNumbers})
+      for (const int wheel : {12, 14, 16, 18}) {
+        NumbixState state = SampleLottery(name);
+        state.analysis.wheelSize = static_cast<std::int16_t>(wheel);
+        RankNumbers(state, mode);
+        ASSERT_EQ(MakeTicketsFrom(DefaultIndexSequence(), wheel, state.lottery.ticketSize, state.tickets), "");
+        const TicketList list = MakeTicketList(state);
+        ASSERT_EQ(list.entries.size(), 200u);
+        std::map<std::string, int> first;
+        for (std::size_t i = 0; i < list.entries.size(); ++i) {
+          const int entry = static_cast<int>(i) + 1;
+          auto [at, isNew] = first.emplace(list.lines[i], entry);
+          const std::string shown = list.entries[i].substr(15);
+          const std::string expected = isNew ? list.lines[i] : " same as #" + std::to_string(at->second);
+          EXPECT_EQ(shown, expected) << name << " entry " << entry;
+        }
+        EXPECT_EQ(list.Distinct(), static_cast<int>(first.size()));
+        EXPECT_EQ(DistinctTickets(state.tickets, state.lottery.ticketSize, true), list.Distinct())
+            << name << " wheel " << wheel;
+      }
+}
+
+TEST(TicketTexts, TheRepeatsUsersMet) {
+  {
+    // FIVE69PB as shipped, wheel 12, Lowest Hit with the bias on (a new
+    // data folder's settings): #5 and #6 were one ticket.
+    NumbixState state = SampleLottery("FIVE69PB.LOT");
+    state.settings.biasOn = 1;
+    state.analysis.wheelSize = 12;
+    RankNumbers(state, RankMode::LowestHit);
+    ASSERT_EQ(MakeTicketsFrom(DefaultIndexSequence(), 12, state.lottery.ticketSize, state.tickets), "");
+    const TicketList list = MakeTicketList(state);
+    EXPECT_EQ(list.entries[4], "  TICKET #5     01  12  15  33  62  30 ");
+    EXPECT_EQ(list.entries[5], "  TICKET #6     same as #5");
+    EXPECT_EQ(list.entries[6].substr(0, 16), "  TICKET #7     ") << "the labels go on counting every ticket";
+    EXPECT_EQ(list.Distinct(), 195);
+  }
+  {
+    // A new 5-of-39 lottery (no drawings: the wheel is 1..18), wheel 18.
+    NumbixState state = fixtures::MakeLottery(39, 5, false, 5, {});
+    state.analysis.wheelSize = 18;
+    RankNumbers(state, RankMode::HighestHit);
+    ASSERT_EQ(MakeTicketsFrom(DefaultIndexSequence(), 18, 5, state.tickets), "");
+    const TicketList list = MakeTicketList(state);
+    EXPECT_EQ(list.entries[3], "  TICKET #4     01  02  05  08  15 ");
+    EXPECT_EQ(list.entries[4], "  TICKET #5     same as #4");
+    EXPECT_EQ(DistinctTickets(state.tickets, 5, false), list.Distinct());
+    EXPECT_LT(list.Distinct(), 200);
+  }
 }
 
 }  // namespace

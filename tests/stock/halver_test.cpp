@@ -141,6 +141,21 @@ TEST(Halver, ATypedRatioWithAZeroIsRefusedAndAskedAgain) {
   EXPECT_EQ(g.Window(1)[99].volume, 10502.0f);  // 7001 * 1.5 = 10501.5
 }
 
+TEST(Halver, EscAtThePortfolioQuestionSplitsNothing) {
+  const std::string folio = "1\r\n\"ACME\",\"01/15/92\",40,20,900,11.5,3\r\n";
+  for (const int key : {static_cast<int>(keys::Esc), static_cast<int>('c')}) {
+    HalverFixture f;
+    f.dir.Write("folio.dat", folio);
+    const std::string before = f.Files();
+    f.ToRatio().Key(keys::Enter).Key('s').Key(key);
+    ASSERT_TRUE(f.RunsDry([&] { RunHalver(f.app); }));
+    EXPECT_FALSE(f.Shows("ACME was split")) << f.Dump();
+    EXPECT_TRUE(f.Shows("Stock Split Module")) << "back at the stock list";
+    EXPECT_EQ(f.Files(), before);
+    EXPECT_EQ(f.dir.Read("folio.dat"), folio);
+  }
+}
+
 TEST(Halver, TheHoldingsOfTheStockAreSplitOnlyWhenTheUserSaysSo) {
   const std::string folio =
       "3\r\n\"ACME\",\"01/15/92\",40,20,900,11.5,3\r\n\"ACME\",\"02/01/92\",10,5,120,11.5,0\r\n"
@@ -152,7 +167,7 @@ TEST(Halver, TheHoldingsOfTheStockAreSplitOnlyWhenTheUserSaysSo) {
     f.ToRatio().Key(keys::Enter).Key('s');
     ASSERT_TRUE(f.RunsDry([&] { RunHalver(f.app); }));
     for (const char* text : {"The portfolio holds 2 purchases of ACME", "01/15/92: 40 shares, 02/01/92: 10 shares",
-                             "Yes  No"})
+                             "Yes  No  Cancel"})
       EXPECT_TRUE(f.Shows(text)) << text << "\n" << f.Dump();
     EXPECT_EQ(f.Files(), before);
     EXPECT_EQ(f.dir.Read("folio.dat"), folio);

@@ -63,6 +63,39 @@ TEST(PresetsScreen, AColourChangedByKeyOrMouseShowsInTheSamplesAndIsSavedAndHand
 
 // Black included: the kit draws attribute 0 in the window's own colour, so
 // a sample of black on black must be drawn as what it shows.
+TEST(PresetsScreen, TabGoesFromPartToPartAndTheArrowsWithinOne) {
+  // Tab from F3: the background colours, the swatches, the lengths, the
+  // price entry, the buttons, round to the foreground colours; Shift+Tab back.
+  struct Case {
+    std::vector<int> keys;
+    int current;  // the control the keys end on
+  } cases[] = {
+      {{keys::Down, keys::Down, keys::Down, keys::Tab}, 17},
+      {{keys::Tab, keys::Tab}, 33},
+      {{keys::Tab, keys::Tab, keys::Right, keys::Right}, 35},
+      {{keys::Tab, keys::Tab, keys::Tab}, 49},
+      {{keys::Tab, keys::Tab, keys::Tab, keys::Tab}, 52},
+      {{keys::Tab, keys::Tab, keys::Tab, keys::Tab, keys::Tab}, 53},
+      {{keys::Tab, keys::Tab, keys::Tab, keys::Tab, keys::Tab, keys::Right}, 54},
+      {{keys::Tab, keys::Tab, keys::Tab, keys::Tab, keys::Tab, keys::Tab}, 1},
+      {{keys::ShiftTab}, 53},
+      {{keys::Tab, keys::Down, keys::ShiftTab}, 1},
+  };
+  for (const Case& c : cases) {
+    PresetsFixture f;
+    for (const int key : c.keys) f.input().Key(key);
+    ASSERT_TRUE(f.RunsDry([&] { RunPresets(f.app); }));
+    EXPECT_EQ(f.app.kit().CurrentControl(), c.current) << c.keys.size() << " keys";
+  }
+  // Six presses from F0 to Save, then Save.
+  PresetsFixture g;
+  g.Down(2).Key(keys::Right);
+  for (int i = 0; i < 5; ++i) g.input().Key(keys::Tab);
+  g.input().Key(keys::Enter).Key(keys::Enter);
+  EXPECT_EQ(RunOutsideProgram(g.app, RunPresets), OutsideExit::HandedBack);
+  EXPECT_EQ(g.Saved().foreground[2], DefaultPresets().foreground[2] + 1);
+}
+
 TEST(PresetsScreen, EverySampleShowsItsOwnColourBlackToo) {
   PresetsFixture f;
   f.Down(2).Key(keys::Left).Key(keys::Left);  // F2, the short index line on the black chart: green to black

@@ -85,7 +85,7 @@ TEST(ImportPlan, WhatStopsAnImport) {
       {"a close of 0", Csv({"2024-01-04,10.6,9.6,10.1,1", "2024-01-05,10.6,0,0,1"}), EntryFullPrice,
        "line 3 (01/05/2024): A CLOSE OF 0 OR LESS"},
       {"a negative close", "Date,Close\n2024-01-04,-10\n", EntryCloseOnly, "A CLOSE OF 0 OR LESS"},
-      {"a low above the high", Csv({"2024-01-04,10.1,10.3,10.2,1"}), EntryFullPrice, "LOW GREATER THEN HIGH"},
+      {"a low above the high", Csv({"2024-01-04,10.1,10.3,10.2,1"}), EntryFullPrice, "LOW GREATER THAN HIGH"},
       {"a close above the high", Csv({"2024-01-04,10.1,9.9,10.2,1"}), EntryFullPrice, "CLOSE GREATER THAN HIGH"},
       {"no high for a stock entered in full", "Date,Close\n2024-01-04,10\n", EntryFullPrice, "no High column"},
   };

@@ -68,7 +68,14 @@ TEST(TickexAdd, LeavingBeforeTheLastAnswerWritesNothing) {
       },
       [](kit::ScriptedInput& in) {
         in.Type("ACME").Key(keys::Enter).Key(keys::Down).Key(keys::Down).Key(keys::Enter).Type("5").Key(keys::Enter);
-        in.Key('a').Type("12").Key(keys::Esc);
+        in.Key('a').Type("12").Key(keys::Esc).Key('c');  // Esc: back to the confirmation; Cancel
+      },
+      // Esc steps back: the entry kind to the name, the name out.
+      [](kit::ScriptedInput& in) { in.Type("ACME").Key(keys::Enter).Key(keys::Esc).Key(keys::Esc); },
+      // The price fields to the entry kind, and on back out.
+      [](kit::ScriptedInput& in) {
+        in.Type("ACME").Key(keys::Enter).Key(keys::Enter).Type("12").Key(keys::Enter).Type("1");
+        in.Keys({keys::Esc, keys::Esc, keys::Esc});
       },
   };
   for (const auto& script : scripts) {
@@ -80,6 +87,45 @@ TEST(TickexAdd, LeavingBeforeTheLastAnswerWritesNothing) {
     EXPECT_EQ(f.Files(), before);
     EXPECT_EQ(f.input().Remaining(), 0u);
   }
+}
+
+TEST(TickexAdd, EscStepsBackKeepingTheNameAndTheKindChosen) {
+  TickexFixture f;
+  f.Load();
+  f.input().Type("ACME").Key(keys::Enter).Key(keys::Esc);               // entry kind -> name
+  f.input().Key(keys::Enter).Key(keys::Down).Key(keys::Down).Key(keys::Enter);  // the name kept; Close Only
+  f.input().Type("5").Key(keys::Esc);                                    // price -> entry kind
+  f.input().Key(keys::Enter).Type("7").Key(keys::Enter).Key('a');         // Close Only still highlighted
+  f.input().Type("30").Key(keys::Esc).Key('a');                          // lengths -> confirmation -> Accept
+  f.input().Type("12").Key(keys::Enter).Type("5").Key(keys::Enter).Type("3").Key(keys::Enter).Key('a');
+  AddStock(f.app);
+  EXPECT_EQ(f.input().Remaining(), 0u);
+  StockHeader h = f.Header(1);
+  EXPECT_EQ(h.name, "ACME      ");
+  EXPECT_EQ(h.entryMode, EntryCloseOnly);
+  EXPECT_FLOAT_EQ(h.lastClose, 7);
+  EXPECT_EQ(h.longLength, 12) << "the lengths were asked again, blank";
+}
+
+TEST(TickexAdd, KeysTypedAheadOfARefusalAreNotItsAnswer) {
+  // High 12, low 10, close 0 and a volume typed before the refusal shows:
+  // the volume is dropped, the next key closes the box, and the form starts
+  // blank with every value in its own field.
+  TickexFixture f;
+  f.Load();
+  f.input().Type("ACME").Key(keys::Enter).Key(keys::Enter);
+  f.input().Type("12").Key(keys::Enter).Type("10").Key(keys::Enter).Type("0").Key(keys::Enter);
+  f.input().TypeAhead("500\r").Key(' ');
+  f.input().Type("13").Key(keys::Enter).Type("11").Key(keys::Enter).Type("12").Key(keys::Enter);
+  f.input().Type("9").Key(keys::Enter).Key('a');
+  f.input().Type("12").Key(keys::Enter).Type("5").Key(keys::Enter).Type("3").Key(keys::Enter).Key('a');
+  AddStock(f.app);
+  EXPECT_EQ(f.input().Remaining(), 0u);
+  PriceRecord d = f.Window(1)[99];
+  EXPECT_FLOAT_EQ(d.high, 13);
+  EXPECT_FLOAT_EQ(d.low, 11);
+  EXPECT_FLOAT_EQ(d.close, 12);
+  EXPECT_FLOAT_EQ(d.volume, 9);
 }
 
 TEST(TickexAdd, ARefusedPriceStartsTheFormAgainBlank) {

@@ -42,8 +42,8 @@ struct NoticeCase {
 TEST(TickexUpdate, EachCheckShowsItsBoxWithCentredLines) {
   const NoticeCase cases[] = {
       {"high 5% up", {"10.5"}, "CHANGE GREATER THAN 5%", "Previous High", " 10", "Current Entry", " 10.5", "Accept"},
-      {"low above high", {"10.2", "10.3"}, "LOW GREATER THEN HIGH", "Current High Entry", " 10.2",
-       "Currrent Low Entry", " 10.3", "PRESS ANY KEY TO CONTINUE"},
+      {"low above high", {"10.2", "10.3"}, "LOW GREATER THAN HIGH", "Current High Entry", " 10.2",
+       "Current Low Entry", " 10.3", "PRESS ANY KEY TO CONTINUE"},
       {"close above high", {"10.2", "9.8", "10.3"}, "CLOSE GREATER THAN HIGH", "Current High Entry", " 10.2",
        "Current Close Entry", " 10.3", "PRESS ANY KEY TO CONTINUE"},
       {"close below low", {"10.2", "9.8", "9.7"}, "CLOSE LESS THAN LOW", "Current Low Entry", " 9.8",
@@ -274,7 +274,7 @@ TEST(TickexUpdate, AFieldPassedWithDownIsCheckedWhenTheFormEnds) {
   f.input().Type("10.2").Key(keys::Down).Type("10.3").Key(keys::Down).Type("10").Key(keys::Down);
   f.Field("5");
   ASSERT_TRUE(f.RunsDry([&] { DailyUpdate(f.app); }));
-  EXPECT_NE(BoxLine(f, 1).find("LOW GREATER THEN HIGH"), std::string::npos) << f.Dump();
+  EXPECT_NE(BoxLine(f, 1).find("LOW GREATER THAN HIGH"), std::string::npos) << f.Dump();
 }
 
 TEST(TickexUpdate, TheCurrentButtonOfEachBoxIsTheOneThatStandsOut) {

@@ -28,8 +28,8 @@ TEST(UpdateChecksTest, HighAndLow) {
 
   auto low = CheckLow(10, 10.25f);
   ASSERT_TRUE(low);
-  EXPECT_EQ(*low, (UpdateNotice{NoticeKind::Refusal, "LOW GREATER THEN HIGH", "Current High Entry", " 10",
-                                "Currrent Low Entry", " 10.25"}));
+  EXPECT_EQ(*low, (UpdateNotice{NoticeKind::Refusal, "LOW GREATER THAN HIGH", "Current High Entry", " 10",
+                                "Current Low Entry", " 10.25"}));
   EXPECT_FALSE(CheckLow(10, 10));
 }
 

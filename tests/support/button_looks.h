@@ -1,7 +1,8 @@
 #pragma once
 // Checks that the current button of a dialog is the one that stands out:
 // it looks like no other button of the dialog, and not like the plain text
-// of the dialog, as the display shows them (a monochrome or eight-colour
+// of the dialog, and where the buttons have a ground of their own it has
+// another ground than theirs, as the display shows them (a monochrome or eight-colour
 // terminal shows some different attributes alike).
 #include <gtest/gtest.h>
 
@@ -53,6 +54,15 @@ inline ::testing::AssertionResult CurrentButtonStandsOut(const kit::CellScreen& 
     if (static_cast<int>(i) + 1 != current && rule.Shown(looks[i]) == rule.Shown(mine))
       return ::testing::AssertionFailure() << "the current \"" << buttons[static_cast<size_t>(current - 1)].caption
                                            << "\" looks like \"" << buttons[i].caption << "\" (" << int{mine} << ")";
+  // Buttons on a ground of their own: on a colour display the current one
+  // has another ground, not only another colour of text (yellow among white
+  // captions, all on blue, is missed at a glance).
+  for (size_t i = 0; i < looks.size(); ++i)
+    if (static_cast<int>(i) + 1 != current && !rule.Monochrome() && rule.Ground(looks[i]) != rule.Ground(plain) &&
+        rule.Ground(looks[i]) == rule.Ground(mine))
+      return ::testing::AssertionFailure() << "the current \"" << buttons[static_cast<size_t>(current - 1)].caption
+                                           << "\" differs from \"" << buttons[i].caption
+                                           << "\" only in its text colour (" << int{mine} << ", " << int{looks[i]} << ")";
   return ::testing::AssertionSuccess();
 }
 
