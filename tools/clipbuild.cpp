@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "kits/dos/terminal_text.h"
 #include "kits/dos/dos.h"
+#include "kits/dos/terminal_text.h"
 #include "kits/sound_clip/audio_output.h"
 #include "kits/sound_clip/clip_format.h"
 #include "kits/sound_clip/wav_file.h"

@@ -12,13 +12,14 @@
 #include <cstring>
 #include <string>
 
-#include "kits/dos/terminal_text.h"
 #include "kits/dos/dos.h"
 #include "kits/dos/file_io.h"
 #include "kits/dos/folder_lock.h"
+#include "kits/dos/terminal_text.h"
 #include "lottery/common/drawing_import.h"
 #include "lottery/common/lottery_data.h"
 #include "lottery/common/new_lottery_rules.h"
+#include "lottery/common/settings_file.h"
 
 namespace {
 
@@ -57,11 +58,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "drawings2lot: %s; nothing was written\n", dos::TerminalSafe(fault).c_str());
     return 1;
   }
-  // Into a data folder (one with a lock file) only while no program has it:
-  // one writer per folder. Any other folder is left without a lock file.
+  // Into a data folder (one with a lock file, or the settings file mkdata
+  // lays out, should the lock file have been removed) only while no program
+  // has it: one writer per folder. Any other folder is left without a lock file.
   dos::FolderLock lock;
   const std::string lockFolder = folder.empty() ? "." : folder;
-  if (dos::DosServices().FileProbe(lockFolder + "/" + dos::FolderLockFileName) == 1) {
+  dos::DosServices probe;
+  if (probe.FileProbe(lockFolder + "/" + dos::FolderLockFileName) == 1 ||
+      probe.FileProbe(lockFolder + "/" + lottery::SettingsFileName) == 1) {
     std::string why;
     if (lock.Acquire(lockFolder, "drawings2lot", dos::LockMode::Exclusive, why) != dos::LockOutcome::Held) {
       std::fprintf(stderr, "drawings2lot: %s; nothing was written\n", dos::TerminalSafe(why).c_str());

@@ -8,9 +8,9 @@
 #include <cstring>
 #include <string>
 
-#include "kits/dos/terminal_text.h"
 #include "kits/dos/dos.h"
 #include "kits/dos/folder_lock.h"
+#include "kits/dos/terminal_text.h"
 #include "lottery/common/clip_libraries.h"
 #include "lottery/common/sample_lotteries.h"
 #include "lottery/common/settings_file.h"

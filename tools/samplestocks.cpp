@@ -9,9 +9,9 @@
 #include <iterator>
 #include <string>
 
-#include "kits/dos/terminal_text.h"
 #include "kits/dos/count_text.h"
 #include "kits/dos/folder_lock.h"
+#include "kits/dos/terminal_text.h"
 #include "stock/common/stock_changes.h"
 #include "stock/common/stock_files.h"
 

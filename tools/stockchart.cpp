@@ -15,8 +15,8 @@
 #include "kits/dos/terminal_text.h"
 #include "kits/graphics/png_writer.h"
 #include "kits/text/trim.h"
-#include "stock/common/stock_files.h"
 #include "stock/chart/stock_chart.h"
+#include "stock/common/stock_files.h"
 
 namespace {
 

@@ -24,35 +24,35 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
-#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "kits/dos/dos.h"
 #include "kits/dos/folder_lock.h"
+#include "kits/dos/printer.h"
+#include "kits/sound_clip/audio_output.h"
+#include "kits/test_face/test_face.h"
 #include "lottery/analysis/scan_history.h"
 #include "lottery/analysis/scan_save.h"
 #include "lottery/common/lottery_data.h"
 #include "lottery/common/settings_file.h"
-#include "stock/common/portfolio.h"
-#include "stock/common/indicators.h"
-#include "stock/common/stock_changes.h"
-#include "stock/halver/split_stock.h"
-#include "stock/quotefeed/quotefeed_app.h"
-#include "stock/tickedit/tickedit_app.h"
-#include "kits/test_face/test_face.h"
 #include "lottery/numbix/commands.h"
 #include "lottery/numbix/numbix_app.h"
-#include "kits/sound_clip/audio_output.h"
 #include "lottery/screens/play_sound_clip.h"
-#include "kits/dos/printer.h"
+#include "stock/common/indicators.h"
+#include "stock/common/portfolio.h"
+#include "stock/common/stock_changes.h"
 #include "stock/folio/folio_app.h"
 #include "stock/halver/halver_app.h"
+#include "stock/halver/split_stock.h"
 #include "stock/presets/presets_app.h"
+#include "stock/quotefeed/quotefeed_app.h"
 #include "stock/screens/outside_program.h"
+#include "stock/tickedit/tickedit_app.h"
 #include "tests/support/fake_dos.h"
 
 namespace {

@@ -77,6 +77,8 @@ sleep 30 | "$PROBE" data/lotto exclusive numbix wait >/dev/null &
 for _ in $(seq 100); do grep -q numbix data/lotto/.folder-lock 2>/dev/null && break; sleep 0.05; done
 printf 'date,n1,n2,n3,n4,n5,n6\n01/03/2020,1,2,3,4,5,6\n' >six.csv
 expect 1 "is in use by numbix (process" "$BIN/drawings2lot" six.csv data/lotto/SIX.LOT 6 6 49
+rm data/lotto/.folder-lock  # the lock is the folder's: removing its lock file lets nobody in
+expect 1 "is in use by" "$BIN/drawings2lot" six.csv data/lotto/SIX.LOT 6 6 49
 [[ ! -e data/lotto/SIX.LOT ]] || { echo "FAILED: drawings2lot wrote into a folder in use" >&2; failures=$((failures + 1)); }
 kill %1 %2 2>/dev/null
 wait 2>/dev/null
