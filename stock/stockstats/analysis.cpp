@@ -44,6 +44,8 @@ SweepRow SweepOne(const std::vector<FileDay>& days, int entryMode, const std::ve
   q.marks = {f.multiple};
   const LuckAnswer answer = AskLuck(closes, q);
   row.atLeast = answer.atLeast[0];
+  row.timings = answer.tries;
+  row.exact = answer.exact;
   row.p = answer.Share(0);
   return row;
 }

@@ -52,6 +52,8 @@ struct SweepRow {
   int daysInMarket = 0;
   double marketShare = 0.0;
   long long atLeast = 0;  // random timings of its shape reaching its multiple
+  long long timings = 0;  // of how many: the tries, or every placement
+  bool exact = false;     // every placement taken once
   double p = 1.0;
 };
 

@@ -81,6 +81,30 @@ double PlacementSampler::Count(int days, int trips, int held) {
   return std::exp(LogChoose(held - 1, trips - 1) + LogChoose(days - 1 - held + 1, trips));
 }
 
+std::vector<std::vector<Trip>> PlacementSampler::Every(int days, int trips, int held) {
+  std::vector<std::vector<Trip>> every;
+  if (!Possible(days, trips, held)) return every;
+  const int steps = days - 1;
+  std::vector<Trip> placement;
+  // Trip i starts at `from` or later with `left` steps still to hold; what
+  // follows must leave room for the other trips and a step between each.
+  const auto place = [&](const auto& self, int i, int from, int left) -> void {
+    if (i == trips) {
+      if (left == 0) every.push_back(placement);
+      return;
+    }
+    const int others = trips - i - 1;
+    for (int entry = from; entry + left + others <= steps; ++entry)
+      for (int length = 1; length <= left - others; ++length) {
+        placement.push_back({entry, entry + length});
+        self(self, i + 1, entry + length + 1, left - length);
+        placement.pop_back();
+      }
+  };
+  place(place, 0, 0, held);
+  return every;
+}
+
 PlacementSampler::PlacementSampler(int days, int trips, int held) : days_(days), trips_(trips), held_(held) {
   const int spare = (days - 1 - held) - (trips - 1);
   marks_.assign(static_cast<std::size_t>(std::max({held, spare + trips, 1})) / 64 + 1, 0);
@@ -146,21 +170,42 @@ LuckAnswer AskLuck(const std::vector<double>& closes, const LuckQuestion& q) {
     answer.bandHigh.assign(q.bandDays.size(), 1.0f);
     return answer;
   }
+  // Few enough placements are each taken once; otherwise they are drawn.
+  std::vector<std::vector<Trip>> every;
+  if (q.exactWhenFew && PlacementSampler::Count(days, q.trips, q.held) <= static_cast<double>(q.tries) + 0.5) {
+    every = PlacementSampler::Every(days, q.trips, q.held);
+    answer.exact = true;
+    answer.tries = static_cast<long long>(every.size());
+  }
+  const long long timings = answer.tries;
   TimingRandom random(q.seed);
   PlacementSampler sampler(days, q.trips, q.held);
   std::vector<Trip> placement;
   std::vector<double> multiples;
-  multiples.reserve(static_cast<std::size_t>(q.tries));
-  const std::size_t bandCount = q.bandDays.size();
-  const auto bandTries = static_cast<std::size_t>(std::min<long long>(q.tries, kBandTries));
-  std::vector<float> band(bandCount * bandTries);
-  const double keep = 1.0 - q.cost;
-  for (long long t = 0; t < q.tries; ++t) {
-    sampler.Draw(random, placement);
+  multiples.reserve(static_cast<std::size_t>(timings));
+  for (long long t = 0; t < timings; ++t) {
+    if (answer.exact) placement = every[static_cast<std::size_t>(t)];
+    else sampler.Draw(random, placement);
     const double multiple = FinalMultiple(closes, placement, q.cost);
     multiples.push_back(multiple);
     for (std::size_t m = 0; m < q.marks.size(); ++m) answer.atLeast[m] += Reaches(multiple, q.marks[m]) ? 1 : 0;
-    if (bandCount == 0 || static_cast<std::size_t>(t) >= bandTries) continue;
+  }
+  answer.low = AtShare(multiples, 0.05);
+  answer.median = AtShare(multiples, 0.5);
+  answer.high = AtShare(multiples, 0.95);
+
+  // The band: every placement when there are few, else kBandTries drawn
+  // (a stream of their own, so the p-values do not hang on the picture).
+  const std::size_t bandCount = q.bandDays.size();
+  if (bandCount == 0) return answer;
+  const bool all = answer.exact && every.size() <= static_cast<std::size_t>(kBandTries);
+  const std::size_t bandTries = all ? every.size() : static_cast<std::size_t>(kBandTries);
+  TimingRandom bandRandom(DerivedSeed(q.seed, ~std::uint64_t(0)));
+  std::vector<float> band(bandCount * bandTries);
+  const double keep = 1.0 - q.cost;
+  for (std::size_t t = 0; t < bandTries; ++t) {
+    if (all) placement = every[t];
+    else sampler.Draw(bandRandom, placement);
     double cash = 1.0;
     std::size_t next = 0;
     for (std::size_t b = 0; b < bandCount; ++b) {
@@ -172,13 +217,11 @@ LuckAnswer AskLuck(const std::vector<double>& closes, const LuckQuestion& q) {
       }
       double value = cash;
       if (next < placement.size() && placement[next].entry <= day)
-        value = cash * keep * (closes[static_cast<std::size_t>(day)] / closes[static_cast<std::size_t>(placement[next].entry)]);
-      band[b * bandTries + static_cast<std::size_t>(t)] = static_cast<float>(value);
+        value = cash * keep *
+                (closes[static_cast<std::size_t>(day)] / closes[static_cast<std::size_t>(placement[next].entry)]);
+      band[b * bandTries + t] = static_cast<float>(value);
     }
   }
-  answer.low = AtShare(multiples, 0.05);
-  answer.median = AtShare(multiples, 0.5);
-  answer.high = AtShare(multiples, 0.95);
   for (std::size_t b = 0; b < bandCount; ++b) {
     std::vector<float> values(band.begin() + static_cast<std::ptrdiff_t>(b * bandTries),
                               band.begin() + static_cast<std::ptrdiff_t>((b + 1) * bandTries));

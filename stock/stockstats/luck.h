@@ -7,7 +7,9 @@
 // that add up). Each is traded with the same costs.
 //
 // The share of the timings that end with at least a given final multiple
-// is the p-value that random timing does as well. A timing equal to the
+// is the p-value that random timing does as well. When there are no more
+// placements than tries, every placement is taken once instead, and the
+// shares are exact. A timing equal to the
 // strategy's own trips gives its multiple to the last bit (trading.h); a
 // multiple within a billionth of the mark counts as reaching it.
 #include <cstdint>
@@ -40,8 +42,11 @@ class PlacementSampler {
   // Whether such a placement exists: 1 <= trips <= held and the steps out
   // of the market leave a gap between every two trips.
   static bool Possible(int days, int trips, int held);
-  // The number of placements, as a floating value (for tests and notes).
+  // The number of placements, as a floating value.
   static double Count(int days, int trips, int held);
+  // Every placement, in order of their first entry, then their lengths
+  // (only for few: see Count).
+  static std::vector<std::vector<Trip>> Every(int days, int trips, int held);
 
   PlacementSampler(int days, int trips, int held);
   // One placement, its trips in day order.
@@ -59,7 +64,8 @@ class PlacementSampler {
 // The seed of the sweep's n-th set of lengths, from the run's seed.
 std::uint64_t DerivedSeed(std::uint64_t seed, std::uint64_t n);
 
-// The band of the picture is taken from at most this many of the timings.
+// The band of the picture is taken from this many timings drawn (or from
+// every placement, when there are no more).
 inline constexpr long long kBandTries = 10000;
 
 struct LuckQuestion {
@@ -68,6 +74,8 @@ struct LuckQuestion {
   double cost = 0.0;
   long long tries = 0;
   std::uint64_t seed = 0;
+  // With no more placements than tries, take each once (exact shares).
+  bool exactWhenFew = true;
   std::vector<double> marks;  // final multiples to count the timings reaching
   // Days on which to keep every timing's money, for the band of the
   // picture (rising); empty: none kept.
@@ -76,11 +84,11 @@ struct LuckQuestion {
 
 struct LuckAnswer {
   std::vector<long long> atLeast;  // per mark: the timings ending with at least it
-  long long tries = 0;
+  long long tries = 0;             // the timings: the tries, or every placement
+  bool exact = false;              // every placement taken once
   // The timings' final multiples at 5%, 50% and 95% of them.
   double low = 1.0, median = 1.0, high = 1.0;
-  // Per band day: 5% and 95% of the timings' money that day (of the first
-  // kBandTries timings).
+  // Per band day: 5% and 95% of the timings' money that day.
   std::vector<float> bandLow, bandHigh;
   double Share(std::size_t mark) const {
     return tries > 0 ? static_cast<double>(atLeast[mark]) / static_cast<double>(tries) : 1.0;

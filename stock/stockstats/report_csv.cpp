@@ -63,11 +63,12 @@ std::string FormatCsv(const Report& report) {
   out += "entry_mode," + std::to_string(d.entryMode) + "\n";
   out += "cost_percent," + Number(a.settings.costPercent) + "\n";
   out += "tries," + std::to_string(a.settings.tries) + "\nseed," + std::to_string(a.settings.seed) + "\n";
+  out += std::string("timings_exact,") + (a.luck.exact ? "1" : "0") + "\n";
   out += "refused_lines," + std::to_string(report.refused.size()) + "\n";
 
   out += FigureLines(a.strategy, a.hold);
 
-  out += "# luck\nagainst,mark,at_least,tries,p,timings_5pct,timings_median,timings_95pct\n";
+  out += "# luck\nagainst,mark,at_least,timings,p,timings_5pct,timings_median,timings_95pct\n";
   const char* against[] = {"strategy", "buy_and_hold"};
   const double marks[] = {a.strategy.multiple, a.hold.multiple};
   for (std::size_t m = 0; m < 2; ++m)
@@ -93,13 +94,13 @@ std::string FormatCsv(const Report& report) {
 
   if (a.sweep) {
     out += "# sweep\nlong,short,chord,final_multiple,annual_return,round_trips,winning_round_trips,days_in_market,"
-           "market_share,at_least,tries,p\n";
+           "market_share,at_least,timings,p,exact\n";
     for (const SweepRow& r : a.sweep->rows)
       out += std::to_string(r.lengths.longLength) + "," + std::to_string(r.lengths.shortLength) + "," +
              std::to_string(r.lengths.chordLength) + "," + Number(r.multiple) + "," + Number(r.annualReturn) + "," +
              std::to_string(r.roundTrips) + "," + std::to_string(r.winningTrips) + "," +
              std::to_string(r.daysInMarket) + "," + Number(r.marketShare) + "," + std::to_string(r.atLeast) + "," +
-             std::to_string(a.settings.tries) + "," + Number(r.p) + "\n";
+             std::to_string(r.timings) + "," + Number(r.p) + "," + (r.exact ? "1" : "0") + "\n";
   }
   if (!report.refused.empty()) {
     out += "# refused\nline,reason,text\n";

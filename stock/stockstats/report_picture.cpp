@@ -178,13 +178,14 @@ void DrawPicture(const Report& report, gfx::Framebuffer& frame) {
   frame.Text(1, 41, kStrategyColour,
              "strategy " + Multiple(a.strategy.multiple) + " (" + SignedPercent(a.strategy.annualReturn) +
                  " a year), " + dos::CountText(a.strategy.roundTrips, "round trip", "round trips") + ", p = " +
-                 PValue(a.luck.atLeast[0], a.luck.tries));
+                 PValue(a.luck.atLeast[0], a.luck.tries, a.luck.exact));
   frame.Text(1, 42, kHoldColour,
              "buy and hold " + Multiple(a.hold.multiple) + " (" + SignedPercent(a.hold.annualReturn) +
-                 " a year), p = " + PValue(a.luck.atLeast[1], a.luck.tries));
+                 " a year), p = " + PValue(a.luck.atLeast[1], a.luck.tries, a.luck.exact));
   frame.Text(1, 43, gfx::kLightGrey,
-             Thousands(a.luck.tries) + " random timings, seed " + std::to_string(a.settings.seed) +
-                 (a.luck.tries > kBandTries ? "; the band from the first " + Thousands(kBandTries) : ""));
+             a.luck.exact ? "every one of the " + Thousands(a.luck.tries) + " timings of the same round trips and days"
+                          : Thousands(a.luck.tries) + " random timings, seed " + std::to_string(a.settings.seed) +
+                                (a.luck.tries > kBandTries ? "; the band from " + Thousands(kBandTries) + " of them" : ""));
 }
 
 }  // namespace stockstats

@@ -79,16 +79,22 @@ std::string LuckTable(const Analysis& a) {
     out += ".\nThe signals made no round trip, so there is no timing to place at random: the\n"
            "strategy kept the money as it was, and so would every timing of no trades.\n";
     out += "  reaching buy-and-hold's " + Multiple(a.hold.multiple) + ": " + Thousands(l.atLeast[1]) + " of " +
-           Thousands(l.tries) + "   p = " + PValue(l.atLeast[1], l.tries) + "\n";
+           Thousands(l.tries) + "   p = " + PValue(l.atLeast[1], l.tries, l.exact) + "\n";
     return out;
   }
-  out += ", each making " + dos::CountText(a.strategy.roundTrips, "round trip", "round trips") + "\nwith " +
-         Thousands(a.strategy.daysInMarket) +
-         " days in the market, placed at random over the same days, with the\nsame costs. Their final multiples: 5% " +
-         Multiple(l.low) + ", median " + Multiple(l.median) + ", 95% " + Multiple(l.high) + ".\n";
+  const std::string shape = dos::CountText(a.strategy.roundTrips, "round trip", "round trips") + " with " +
+                            Thousands(a.strategy.daysInMarket) + " days in the market";
+  const std::string spread = " Their final multiples: 5% " + Multiple(l.low) + ", median " + Multiple(l.median) +
+                             ", 95% " + Multiple(l.high) + ".";
+  if (l.exact)
+    out = Wrap("AGAINST LUCK: every one of the " + Thousands(l.tries) + " timings that make " + shape +
+               " over the same days, each taken once with the same costs, so each p is exact (no more than the " +
+               Thousands(a.settings.tries) + " tries asked for)." + spread);
+  else
+    out = Wrap(out + ", each making " + shape + ", placed at random over the same days, with the same costs." + spread);
   auto row = [&](const std::string& what, std::size_t mark) {
     return Pad("  reaching " + what, 40) + Right(Thousands(l.atLeast[mark]) + " of " + Thousands(l.tries), 22) +
-           "   p = " + PValue(l.atLeast[mark], l.tries) + "\n";
+           "   p = " + PValue(l.atLeast[mark], l.tries, l.exact) + "\n";
   };
   out += row("the strategy's " + Multiple(a.strategy.multiple), 0);
   out += row("buy-and-hold's " + Multiple(a.hold.multiple), 1);
@@ -106,8 +112,10 @@ std::string SweepTable(const Analysis& a) {
     for (const int v : values) text += (text.empty() ? "" : " ") + std::to_string(v);
     return text;
   };
+  const bool anyExact = std::any_of(sweep.rows.begin(), sweep.rows.end(), [](const SweepRow& r) { return r.exact; });
   std::string out = "SWEEP: " + dos::CountText(sets, "set of lengths", "sets of lengths") + ", each with " +
-                    Thousands(a.settings.tries) + " random timings of its own\n";
+                    Thousands(a.settings.tries) + " random timings of its own" +
+                    (anyExact ? "\n(or every one of them, where there are no more: p exact)\n" : "\n");
   out += "grid: long " + list(sweep.longs) + "; short " + list(sweep.shorts) + "\n(each below the long); chord " +
          list(sweep.chords) + ".";
   if (sweep.tooLong > 0)
@@ -122,17 +130,17 @@ std::string SweepTable(const Analysis& a) {
            Right(std::to_string(r.lengths.chordLength), 6) + Right(Multiple(r.multiple), 11) +
            Right(SignedPercent(r.annualReturn), 10) + Right(Thousands(r.roundTrips), 7) +
            Right(Thousands(r.winningTrips), 6) + Right(Percent(r.marketShare), 11) +
-           Right(PValue(r.atLeast, a.settings.tries), 10) + "\n";
+           Right(PValue(r.atLeast, r.timings, r.exact), 10) + "\n";
   };
   const std::vector<std::size_t> order = sweep.ByMultiple();
   const std::size_t shown = std::min<std::size_t>(order.size(), 5);
   for (std::size_t i = 0; i < shown; ++i) out += row(sweep.rows[order[i]]);
   const SweepRow& best = sweep.rows[sweep.Smallest()];
-  const double p = std::max(best.p, 1.0 / static_cast<double>(a.settings.tries));
+  const double p = best.exact ? best.p : std::max(best.p, 1.0 / static_cast<double>(best.timings));
   const double anywhere = static_cast<double>(sets) * p;
   const std::string count = Thousands(sets);
   std::string note = "The best " + std::to_string(shown) + " by final multiple. Smallest p of the " + count + ": " +
-                     PValue(best.atLeast, a.settings.tries) + " (" + LengthsText(best.lengths) + "). With " + count +
+                     PValue(best.atLeast, best.timings, best.exact) + " (" + LengthsText(best.lengths) + "). With " + count +
                      " tries, luck alone gives a p that small somewhere " +
                      (anywhere >= 1.0 ? std::string("almost surely.")
                                       : "with a chance of up to " + count + " x p = " + Probability(anywhere) + ".") +

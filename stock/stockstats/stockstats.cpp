@@ -13,6 +13,7 @@
 #include "kits/dos/count_text.h"
 #include "kits/dos/file_io.h"
 #include "kits/dos/folder_lock.h"
+#include "kits/dos/terminal_text.h"
 #include "kits/graphics/png_writer.h"
 #include "stock/common/number_text.h"
 #include "stock/common/price_file.h"
@@ -227,9 +228,7 @@ std::uint64_t FreshSeed() {
   return (static_cast<std::uint64_t>(device()) << 32 ^ device()) ^ clock;
 }
 
-}  // namespace
-
-int RunStockstats(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   for (const std::string& a : args)
     if (a == "--help" || a == "-h") {
       out << kUsage;
@@ -347,15 +346,23 @@ int RunStockstats(const std::vector<std::string>& args, std::ostream& out, std::
   if (!o.png.empty()) {
     gfx::Framebuffer frame;
     DrawPicture(report, frame);
-    std::vector<unsigned char> bytes;
     std::string whyNot;
-    if (!gfx::EncodePng(frame, bytes, whyNot)) return Fail("the picture could not be made: " + whyNot);
-    if (const int rc = dos::CreateFileAtomically(o.png, std::string(bytes.begin(), bytes.end())))
-      return Fail("the picture could not be written to " + o.png + ": " +
-                  (rc == EEXIST ? std::string("a file of that name is there already") : dos::FileErrorText(rc)));
+    bool taken = false;
+    if (!gfx::CreatePng(frame, o.png, whyNot, taken))
+      return Fail(taken ? o.png + " is there already: the picture is made as a new file, never over another one"
+                        : "the picture could not be written: " + whyNot);
     if (!o.csv) out << "\nThe picture is in " << o.png << ".\n";
   }
   return 0;
+}
+
+}  // namespace
+
+int RunStockstats(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  // Names from the arguments, the files and the stock files reach the
+  // terminal with their control characters shown as '?'.
+  dos::TerminalSafeStream safeOut(out), safeErr(err);
+  return Run(args, safeOut, safeErr);
 }
 
 }  // namespace stockstats

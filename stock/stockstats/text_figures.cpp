@@ -85,9 +85,9 @@ std::string Probability(double p) {
   return Printed("%.1e", p);
 }
 
-std::string PValue(long long count, long long tries) {
+std::string PValue(long long count, long long tries, bool exact) {
   if (tries <= 0) return "-";
-  if (count == 0) return "<" + Probability(1.0 / static_cast<double>(tries));
+  if (count == 0) return exact ? "0" : "<" + Probability(1.0 / static_cast<double>(tries));
   return Probability(static_cast<double>(count) / static_cast<double>(tries));
 }
 

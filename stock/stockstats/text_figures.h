@@ -22,8 +22,9 @@ std::string Percent(double share);
 // A difference of two percentages, in points: "+3.34 pts"
 std::string Points(double shareDifference);
 // A p-value of `count` of `tries`: "0.421", "0.0123", "3.0e-04", and for a
-// count of 0 "<0.0001" (below one try's share)
-std::string PValue(long long count, long long tries);
+// count of 0 "<0.0001" (below one try's share), or "0" when every
+// placement was taken (`exact`)
+std::string PValue(long long count, long long tries, bool exact = false);
 // A p-value on its own: "0.421", "0.0021", "3.1e-07"
 std::string Probability(double p);
 // A price as the stock files keep it (a single): the shortest decimal that

@@ -91,6 +91,10 @@ TEST(StockstatsCommand, TooFewDaysForTheLengthsIsOneClearLine) {
   run = RunCommand({"missing.csv"});
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("missing.csv cannot be opened"), std::string::npos) << run.err;
+  // A name's control characters reach the terminal as '?'.
+  run = RunCommand({"missing\x1b]0;title\x07.csv"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("missing?]0;title?.csv cannot be opened"), std::string::npos) << run.err;
 }
 
 TEST(StockstatsCommand, APriceASingleCannotHoldIsRefusedWithItsLine) {

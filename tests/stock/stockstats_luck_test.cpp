@@ -45,6 +45,20 @@ TEST(StockstatsLuck, EveryPlacementIsDrawnAndEquallyOften) {
     ASSERT_FALSE(every.empty());
     EXPECT_DOUBLE_EQ(std::round(stockstats::PlacementSampler::Count(days, trips, held)),
                      static_cast<double>(every.size()));
+    // The program's own list, for exact shares, is the same list.
+    std::vector<std::vector<Trip>> listed = stockstats::PlacementSampler::Every(days, trips, held);
+    std::sort(listed.begin(), listed.end(), [](const auto& x, const auto& y) {
+      return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(), [](const Trip& a, const Trip& b) {
+        return std::pair{a.entry, a.exit} < std::pair{b.entry, b.exit};
+      });
+    });
+    std::vector<std::vector<Trip>> masks = every;
+    std::sort(masks.begin(), masks.end(), [](const auto& x, const auto& y) {
+      return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(), [](const Trip& a, const Trip& b) {
+        return std::pair{a.entry, a.exit} < std::pair{b.entry, b.exit};
+      });
+    });
+    EXPECT_EQ(listed, masks);
     std::map<std::vector<std::pair<int, int>>, long> seen;
     for (const auto& p : every) {
       std::vector<std::pair<int, int>> key;
@@ -76,7 +90,9 @@ TEST(StockstatsLuck, EveryPlacementIsDrawnAndEquallyOften) {
 
 TEST(StockstatsLuck, ThePValueIsTheShareOfEveryPlacementReachingTheMark) {
   // Marks: a placement's own multiple (so ties count), the best and the
-  // worst of all (one placement, and all of them).
+  // worst of all (one placement, and all of them). Drawn 200,000 times the
+  // shares stay within 4.5 spreads of the counts; with no more placements
+  // than tries every one is taken once and the shares are the counts.
   const std::vector<double> closes = RandomWalk(3, 13, 0.05);
   const int trips = 2, held = 6;
   const std::vector<std::vector<Trip>> every = EveryPlacement(13, trips, held);
@@ -92,17 +108,26 @@ TEST(StockstatsLuck, ThePValueIsTheShareOfEveryPlacementReachingTheMark) {
   q.tries = 200000;
   q.seed = 4;
   q.marks = {multiples[17], multiples[60], best, worst};
-  const stockstats::LuckAnswer answer = stockstats::AskLuck(closes, q);
+  q.exactWhenFew = false;
+  const stockstats::LuckAnswer drawn = stockstats::AskLuck(closes, q);
+  q.exactWhenFew = true;
+  const stockstats::LuckAnswer listed = stockstats::AskLuck(closes, q);
+  EXPECT_FALSE(drawn.exact);
+  EXPECT_EQ(drawn.tries, 200000);
+  EXPECT_TRUE(listed.exact);
+  EXPECT_EQ(listed.tries, 105);
   for (std::size_t m = 0; m < q.marks.size(); ++m) {
     const auto reaching = std::count_if(multiples.begin(), multiples.end(),
                                         [&](double v) { return v >= q.marks[m]; });
     const double exact = static_cast<double>(reaching) / static_cast<double>(every.size());
     const double spread = std::sqrt(exact * (1 - exact) / static_cast<double>(q.tries));
-    EXPECT_NEAR(answer.Share(m), exact, 4.5 * spread + 1e-12) << "mark " << m << ": " << reaching << " of "
-                                                                << every.size();
+    EXPECT_NEAR(drawn.Share(m), exact, 4.5 * spread + 1e-12) << "mark " << m << ": " << reaching << " of "
+                                                               << every.size();
+    EXPECT_EQ(listed.atLeast[m], reaching) << "mark " << m;
   }
-  EXPECT_EQ(answer.atLeast[3], q.tries);
-  EXPECT_GT(answer.atLeast[2], 0);
+  EXPECT_EQ(drawn.atLeast[3], q.tries);
+  EXPECT_GT(drawn.atLeast[2], 0);
+  EXPECT_EQ(listed.atLeast[2], 1);
 }
 
 // The distance of the p-values' spread from the even spread of chance

@@ -69,7 +69,7 @@ TEST(StockstatsTrading, APlantedTrendGivesTheFiguresWorkedOutByHand) {
   const stockstats::FileSeries series = SeriesOf(PriceFileOf(closes));
   stockstats::Settings settings;
   settings.costPercent = 0.1;
-  settings.tries = 90000;
+  settings.tries = 10000;
   settings.seed = 7;
   const stockstats::Analysis a = stockstats::Analyse(stockstats::FromFile(series, {2, 1, 1}), settings);
 
@@ -102,9 +102,11 @@ TEST(StockstatsTrading, APlantedTrendGivesTheFiguresWorkedOutByHand) {
   // One trip of 11 steps can start on days 0 to 8: ending at least 94/92
   // are the starts on 4 (101/90), 5 (95/91) and 6 itself, 3 of the 9; at
   // least buy-and-hold's 92/100 are all 9 (the lowest, from 8, is 92/94).
-  // Sampled 90,000 times the share stays within 4.5 spreads (0.0071) of 1/3.
-  EXPECT_NEAR(a.PStrategy(), 1.0 / 3.0, 0.0071);
-  EXPECT_EQ(a.luck.atLeast[1], 90000);
+  // Nine are fewer than the tries: each is taken once, the p exact.
+  EXPECT_TRUE(a.luck.exact);
+  EXPECT_EQ(a.luck.tries, 9);
+  EXPECT_EQ(a.luck.atLeast, (std::vector<long long>{3, 9}));
+  EXPECT_DOUBLE_EQ(a.PStrategy(), 1.0 / 3.0);
 }
 
 }  // namespace
