@@ -2,9 +2,14 @@
 // them tested): the backtest alone (84 days of 28 rankings, ticket builds
 // and counts, with the position hits replayed), the chance figures and
 // guarantees worked out from it, and the whole command with its tables.
+// Beside it the whole command on the largest shapes a lottery file may
+// have, 11 numbers of 1-104 drawn (with and without a power ball among
+// them) and seven on a ticket, 104 drawings each: the aim is at most 1.5
+// times the sample's time.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -18,6 +23,34 @@
 
 namespace {
 
+// A lottery of the largest shape, 104 drawings of made-up numbers (a fixed
+// pseudo-random sequence, so every run measures the same file).
+std::string LargestShape(bool powerBall) {
+  lottery::LotteryData data;
+  data.ticketSize = lottery::MaxTicketSize;
+  data.drawSize = lottery::MaxDrawSize;
+  data.hasPowerBall = powerBall ? 1 : 0;
+  data.highestNumber = lottery::MaxNumbers;
+  std::uint32_t seed = 12345;
+  const auto next = [&seed](int below) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(below)) + 1;
+  };
+  const int regular = data.drawSize - (powerBall ? 1 : 0);
+  for (int slot = 1; slot <= lottery::HistorySlots; ++slot) {
+    auto& drawing = data.drawings[static_cast<std::size_t>(slot)];
+    for (int at = 1; at <= regular;) {
+      const int number = next(data.highestNumber);
+      bool seen = false;
+      for (int before = 1; before < at; ++before) seen = seen || drawing[static_cast<std::size_t>(before)] == number;
+      if (!seen) drawing[static_cast<std::size_t>(at++)] = static_cast<std::int16_t>(number);
+    }
+    if (powerBall) drawing[static_cast<std::size_t>(data.drawSize)] = static_cast<std::int16_t>(next(40));
+    data.drawDates[static_cast<std::size_t>(slot)] = "01/01/99";
+  }
+  return lottery::FormatLotteryFile(data);
+}
+
 // A data folder laid out once: DIR/lotto with the samples and RANDOMNO.DAT.
 const std::string& DataFolder() {
   static const std::string folder = [] {
@@ -26,6 +59,8 @@ const std::string& DataFolder() {
     const std::string data = dir ? dir : ".";
     std::filesystem::create_directories(data + "/lotto");
     for (const auto& [name, bytes] : lottery::SampleLotteries()) dos::WriteFileAtomically(data + "/lotto/" + name, bytes);
+    dos::WriteFileAtomically(data + "/lotto/LARGE11.LOT", LargestShape(false));
+    dos::WriteFileAtomically(data + "/lotto/LARGE11P.LOT", LargestShape(true));
     lottery::WriteDefaultSettingsFile(data + "/lotto/RANDOMNO.DAT");
     return data;
   }();
@@ -62,13 +97,15 @@ void BM_ChanceAndGuarantees(benchmark::State& bench) {
 }
 BENCHMARK(BM_ChanceAndGuarantees)->Unit(benchmark::kMillisecond);
 
-void BM_WholeCommand(benchmark::State& bench) {
+void WholeCommand(benchmark::State& bench, const char* lottery) {
   for (auto _ : bench) {
     std::ostringstream out, err;
-    benchmark::DoNotOptimize(lottostats::RunLottostats({DataFolder(), "FIVE69PB.LOT"}, out, err));
+    if (lottostats::RunLottostats({DataFolder(), lottery}, out, err) != 0) bench.SkipWithError(err.str().c_str());
   }
 }
-BENCHMARK(BM_WholeCommand)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeCommand, Sample5of69PB, "FIVE69PB.LOT")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeCommand, Largest11of104, "LARGE11.LOT")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeCommand, Largest11of104PB, "LARGE11P.LOT")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -47,43 +47,64 @@ Spread RandomTicketsSpread(double p, long long tickets) {
 
 WheelChance::WheelChance(const WheelPattern& wheel, const LotteryShape& shape)
     : wheelSize_(wheel.wheelSize), shape_(shape) {
+  constexpr std::size_t kCounts = lottery::TicketCount + 1;
   // Positions past the lottery's numbers hold no number and are never drawn.
   const int usable = std::min(wheel.wheelSize, shape.highestNumber);
   const int most = std::min(usable, shape.regularDrawn);
+  const auto sizes = static_cast<std::size_t>(std::max(most, 0)) + 1;
+  const auto balls = static_cast<std::size_t>(shape.powerBall ? wheelSize_ : 0);
+  // How many sets of each size give each count: the chance of one set of
+  // wheel numbers being exactly the drawn ones depends on its size alone.
+  std::vector<long long> alone(sizes * kCounts, 0), withBall(balls * sizes * kCounts, 0);
+  const TicketsByPosition tickets = SortTicketsByPosition(wheel);
+  // The words each ball position's tickets stand in.
+  struct BallWord {
+    std::size_t q, word;
+    std::uint64_t bits;
+  };
+  std::vector<BallWord> ballWords;
+  for (std::size_t q = 1; q <= balls; ++q)
+    for (std::size_t i = 0; i < kTicketWords; ++i)
+      if (tickets.ballAt[q][i] != 0) ballWords.push_back({q, i, tickets.ballAt[q][i]});
+  ForEachHeldSet<3>(tickets, usable, most, [&](int size, const std::array<TicketSet, 3>& reached) {
+    const auto winners = static_cast<std::size_t>(TicketsIn(reached[2]));
+    const auto row = static_cast<std::size_t>(size) * kCounts;
+    ++alone[row + winners];
+    if (balls == 0) return;
+    TicketSet twos;
+    for (std::size_t i = 0; i < kTicketWords; ++i) twos[i] = reached[1][i] & ~reached[2][i];
+    std::array<std::size_t, 33> extra{};
+    for (const BallWord& at : ballWords) extra[at.q] += static_cast<std::size_t>(TicketsIn(twos[at.word] & at.bits));
+    for (std::size_t q = 1; q <= balls; ++q) ++withBall[((q - 1) * sizes) * kCounts + row + winners + extra[q]];
+  });
   const double drawings = Choose(shape.highestNumber, shape.regularDrawn);
-  for (int size = 0; size <= most; ++size) {
+  alone_.assign(kCounts, 0.0);
+  withBall_.assign(balls * kCounts, 0.0);
+  for (std::size_t size = 0; size < sizes; ++size) {
     // Exactly these `size` wheel numbers drawn, the rest from outside the wheel.
-    const double chance = Choose(shape.highestNumber - usable, shape.regularDrawn - size) / drawings;
-    ForEachSubset(usable, size, [&](std::uint32_t mask) {
-      Subset subset{mask, chance, 0};
-      std::array<std::uint8_t, 33> twos{};
-      for (std::size_t t = 0; t < wheel.regular.size(); ++t) {
-        const int held = PositionCount(wheel.regular[t] & mask);
-        if (held >= 3) ++subset.winners;
-        else if (held == 2) ++twos[wheel.powerBall[t]];
-      }
-      subsets_.push_back(subset);
-      if (shape.powerBall)
-        for (int q = 1; q <= wheelSize_; ++q) ballWinners_.push_back(twos[static_cast<std::size_t>(q)]);
-    });
+    const int drawnSize = static_cast<int>(size);
+    const double chance = Choose(shape.highestNumber - usable, shape.regularDrawn - drawnSize) / drawings;
+    for (std::size_t x = 0; x < kCounts; ++x) {
+      alone_[x] += static_cast<double>(alone[size * kCounts + x]) * chance;
+      for (std::size_t q = 0; q < balls; ++q)
+        withBall_[q * kCounts + x] += static_cast<double>(withBall[(q * sizes + size) * kCounts + x]) * chance;
+    }
   }
 }
 
 std::vector<double> WheelChance::DrawingDistribution(std::uint32_t drawableBalls) const {
-  std::vector<double> distribution(lottery::TicketCount + 1, 0.0);
+  constexpr std::size_t kCounts = lottery::TicketCount + 1;
+  std::vector<double> distribution(kCounts, 0.0);
   const bool ball = shape_.powerBall && shape_.powerBallRange > 0;
   const double perBall = ball ? 1.0 / shape_.powerBallRange : 0.0;
   const int drawable = ball ? PositionCount(drawableBalls) : 0;
   const double noBall = 1.0 - perBall * drawable;
-  for (std::size_t i = 0; i < subsets_.size(); ++i) {
-    const Subset& subset = subsets_[i];
-    distribution[subset.winners] += subset.chance * noBall;
-    if (!ball) continue;
-    for (int q = 1; q <= wheelSize_; ++q) {
-      if ((drawableBalls >> (q - 1) & 1u) == 0) continue;
-      const std::size_t extra = ballWinners_[i * static_cast<std::size_t>(wheelSize_) + static_cast<std::size_t>(q - 1)];
-      distribution[subset.winners + extra] += subset.chance * perBall;
-    }
+  for (std::size_t x = 0; x < kCounts; ++x) distribution[x] = alone_[x] * noBall;
+  if (!ball) return distribution;
+  for (int q = 1; q <= wheelSize_; ++q) {
+    if ((drawableBalls >> (q - 1) & 1u) == 0) continue;
+    const double* row = &withBall_[static_cast<std::size_t>(q - 1) * kCounts];
+    for (std::size_t x = 0; x < kCounts; ++x) distribution[x] += row[x] * perBall;
   }
   return distribution;
 }
@@ -98,26 +119,95 @@ Spread DistributionSpread(const std::vector<double>& distribution) {
   return {mean, std::sqrt(std::max(square - mean * mean, 0.0))};
 }
 
-double ChanceOfAtLeast(const std::vector<const std::vector<double>*>& drawings, long long observed) {
-  if (observed <= 0) return 1.0;
-  // Sums from `observed` on are kept together in the last entry: once the
-  // running total gets there, the rest of the run cannot take it back.
-  const auto cap = static_cast<std::size_t>(observed);
-  std::vector<double> total(cap + 1, 0.0), next(cap + 1);
-  total[0] = 1.0;
-  for (const std::vector<double>* drawing : drawings) {
-    std::fill(next.begin(), next.end(), 0.0);
-    for (std::size_t y = 0; y < drawing->size(); ++y) {
-      const double py = (*drawing)[y];
-      if (py == 0.0) continue;
-      for (std::size_t x = 0; x <= cap; ++x) {
-        if (total[x] == 0.0) continue;
-        next[std::min(x + y, cap)] += total[x] * py;
-      }
-    }
-    total.swap(next);
+namespace {
+
+// Distributions of sums up to a cap: entry x the chance of the sum x, the
+// entry at `cap` (where one reaches it) that of every sum from cap on, since
+// a sum that has got there cannot be taken back by what is added later.
+using Capped = std::vector<double>;
+
+// A drawing's distribution capped, its zeros at the end dropped; empty for
+// one that gives no count at all.
+Capped CapAt(const std::vector<double>& distribution, std::size_t cap) {
+  std::size_t top = distribution.size();
+  while (top > 0 && distribution[top - 1] == 0.0) --top;
+  Capped capped(distribution.begin(), distribution.begin() + static_cast<std::ptrdiff_t>(std::min(top, cap + 1)));
+  for (std::size_t x = cap + 1; x < top; ++x) capped[cap] += distribution[x];
+  return capped;
+}
+
+// The distribution of the sum of two independent counts.
+Capped Convolve(const Capped& a, const Capped& b, std::size_t cap) {
+  if (a.empty() || b.empty()) return {};
+  Capped sum(std::min(a.size() + b.size() - 1, cap + 1), 0.0);
+  // fromHere[y]: b's chance of y or more, for the sums carried to the cap.
+  std::vector<double> fromHere(b.size() + 1, 0.0);
+  for (std::size_t y = b.size(); y-- > 0;) fromHere[y] = fromHere[y + 1] + b[y];
+  const double* from = b.data();
+  for (std::size_t x = 0; x < a.size(); ++x) {
+    const double px = a[x];
+    if (px == 0.0) continue;
+    // Sums x + y below the cap land on their own entry; the rest on the cap.
+    const std::size_t below = x >= cap ? 0 : std::min(b.size(), cap - x);
+    double* at = sum.data() + x;
+    for (std::size_t y = 0; y < below; ++y) at[y] += px * from[y];
+    if (below < b.size()) sum[cap] += px * fromHere[below];
   }
-  return std::min(total[cap], 1.0);
+  return sum;
+}
+
+// The sum of `times` independent counts of one distribution, by squaring.
+Capped Power(Capped base, long long times, std::size_t cap) {
+  Capped result{1.0};
+  while (times > 0) {
+    if (times & 1) result = Convolve(result, base, cap);
+    times >>= 1;
+    if (times > 0) base = Convolve(base, base, cap);
+  }
+  return result;
+}
+
+// The distribution of the run's sum, entries 0..cap. The drawings of a run
+// share a few distributions (one per set of drawable balls): the sum of the
+// drawings of one distribution is taken by squaring, then those are added.
+// Empty when a drawing can have no count at all.
+std::vector<double> RunSum(const std::vector<const std::vector<double>*>& drawings, std::size_t cap) {
+  std::vector<std::pair<const std::vector<double>*, long long>> shared;
+  for (const std::vector<double>* drawing : drawings) {
+    auto at = std::find_if(shared.begin(), shared.end(), [&](const auto& s) { return s.first == drawing; });
+    if (at == shared.end()) {
+      shared.emplace_back(drawing, 1);
+    } else {
+      ++at->second;
+    }
+  }
+  Capped total{1.0};
+  for (const auto& [distribution, times] : shared) total = Convolve(total, Power(CapAt(*distribution, cap), times, cap), cap);
+  if (!total.empty()) total.resize(cap + 1, 0.0);
+  return total;
+}
+
+}  // namespace
+
+double ChanceOfAtLeast(const std::vector<const std::vector<double>*>& drawings, long long observed) {
+  return ChancesOfAtLeast(drawings, {observed})[0];
+}
+
+std::vector<double> ChancesOfAtLeast(const std::vector<const std::vector<double>*>& drawings,
+                                     const std::vector<long long>& observed) {
+  std::vector<double> chances(observed.size(), 1.0);
+  const long long largest = observed.empty() ? 0 : *std::max_element(observed.begin(), observed.end());
+  if (largest <= 0) return chances;
+  const auto cap = static_cast<std::size_t>(largest);
+  const std::vector<double> sum = RunSum(drawings, cap);
+  for (std::size_t i = 0; i < observed.size(); ++i) {
+    if (observed[i] <= 0) continue;
+    double atLeast = 0.0;
+    if (!sum.empty())
+      for (std::size_t x = cap + 1; x-- > static_cast<std::size_t>(observed[i]);) atLeast += sum[x];
+    chances[i] = std::min(atLeast, 1.0);
+  }
+  return chances;
 }
 
 }  // namespace lottostats

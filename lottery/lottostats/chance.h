@@ -49,17 +49,15 @@ class WheelChance {
   std::vector<double> DrawingDistribution(std::uint32_t drawableBalls) const;
 
  private:
-  struct Subset {
-    std::uint32_t mask;
-    double chance;        // of exactly these wheel positions being drawn
-    std::uint8_t winners; // tickets with three or more regular numbers
-  };
   int wheelSize_;
   LotteryShape shape_;
-  std::vector<Subset> subsets_;
-  // Per subset and ball position q (1..wheelSize): tickets with two regular
-  // numbers whose power ball stands at q, which a ball drawn there makes winners.
-  std::vector<std::uint8_t> ballWinners_;
+  // The chance of each count of winning tickets (3 or more regular numbers)
+  // when no ball counts, entries 0..200; and per ball position q
+  // (1..wheelSize, row q - 1) the chance of each count when a ball drawn at q
+  // also makes winners of the tickets with two regular numbers and their
+  // power ball there. A drawing's distribution is a blend of these rows.
+  std::vector<double> alone_;
+  std::vector<double> withBall_;
 };
 
 // Mean and spread of a distribution over 0, 1, 2, ...
@@ -68,6 +66,10 @@ Spread DistributionSpread(const std::vector<double>& distribution);
 // The chance that the sum over a run of drawings, each with its own
 // distribution, reaches `observed` or more.
 double ChanceOfAtLeast(const std::vector<const std::vector<double>*>& drawings, long long observed);
+// The same for several totals over one run, entry i for observed[i]: the
+// run's sum is worked out once, up to the largest of them.
+std::vector<double> ChancesOfAtLeast(const std::vector<const std::vector<double>*>& drawings,
+                                     const std::vector<long long>& observed);
 
 // C(n, k) as a floating value; 0 outside 0 <= k <= n.
 double Choose(int n, int k);

@@ -58,6 +58,11 @@ Figures WorkOutFigures(const Backtest& backtest, const std::array<WheelPattern, 
   std::array<std::unique_ptr<WheelChance>, lottery::WheelIndexes + 1> chances;
   // Drawings whose wheel offers the same drawable balls share one distribution.
   std::map<std::pair<int, std::uint32_t>, std::vector<double>> distributions;
+  // Pairs whose drawings have the same distributions day by day (every row
+  // of a wheel, without a power ball) share one run: its sum is worked out
+  // once for all of them.
+  using Run = std::vector<const std::vector<double>*>;
+  std::map<Run, std::vector<std::size_t>> runs;
   for (int s = 1; s <= lottery::ScanRows; ++s) {
     for (int w = 1; w <= lottery::WheelIndexes; ++w) {
       const auto wi = static_cast<std::size_t>(w);
@@ -88,9 +93,15 @@ Figures WorkOutFigures(const Backtest& backtest, const std::array<WheelPattern, 
         pair.byChance.sd += one.sd * one.sd;  // the drawings are independent: variances add
       }
       pair.byChance.sd = std::sqrt(pair.byChance.sd);
-      pair.p = ChanceOfAtLeast(run, pair.winners);
+      runs[run].push_back(figures.pairs.size());
       figures.pairs.push_back(std::move(pair));
     }
+  }
+  for (const auto& [run, sharing] : runs) {
+    std::vector<long long> observed;
+    for (const std::size_t i : sharing) observed.push_back(figures.pairs[i].winners);
+    const std::vector<double> p = ChancesOfAtLeast(run, observed);
+    for (std::size_t j = 0; j < sharing.size(); ++j) figures.pairs[sharing[j]].p = p[j];
   }
   return figures;
 }

@@ -14,52 +14,75 @@ struct CellPair {
   GuaranteeCell alone, withBall;
 };
 
-CellPair Enumerate(const WheelPattern& wheel, int regular, bool withBall) {
-  CellPair cells;
-  cells.alone.k = regular;
-  cells.alone.guaranteed = regular;
-  cells.withBall.k = regular + 1;
-  cells.withBall.powerBall = true;
-  cells.withBall.guaranteed = regular + 1;
-  const int size = wheel.wheelSize;
-  ForEachSubset(size, regular, [&](std::uint32_t drawn) {
-    // Per ticket the regular numbers it holds; for the ball, the best and
-    // the whole holding among the tickets whose ball stands at position b.
-    int best = 0;
-    bool whole = false;
-    std::array<int, 33> bestWithBall{};
-    std::array<bool, 33> wholeWithBall{};
-    for (std::size_t t = 0; t < wheel.regular.size(); ++t) {
-      const int held = PositionCount(wheel.regular[t] & drawn);
-      best = std::max(best, held);
-      whole = whole || held == regular;
-      if (!withBall) continue;
-      const std::size_t ball = wheel.powerBall[t];
-      bestWithBall[ball] = std::max(bestWithBall[ball], held + 1);
-      wholeWithBall[ball] = wholeWithBall[ball] || held == regular;
-    }
-    cells.alone.guaranteed = std::min(cells.alone.guaranteed, best);
-    ++cells.alone.subsets;
-    if (whole) ++cells.alone.allHeld;
-    if (!withBall) return;
-    for (std::size_t ball = 1; ball <= static_cast<std::size_t>(size); ++ball) {
-      cells.withBall.guaranteed = std::min(cells.withBall.guaranteed, std::max(best, bestWithBall[ball]));
-      ++cells.withBall.subsets;
-      if (wholeWithBall[ball]) ++cells.withBall.allHeld;
-    }
-  });
-  return cells;
+// The most positions of a set any ticket holds, given the tickets that
+// hold at least 1, 2, ... `size` of them; 0 when none holds one. Among all
+// tickets, or only those of `among`.
+template <std::size_t Levels>
+int MostHeld(const std::array<TicketSet, Levels>& reached, int size) {
+  for (int j = size; j >= 1; --j)
+    if (AnyTicket(reached[static_cast<std::size_t>(j - 1)])) return j;
+  return 0;
+}
+
+struct BallTickets {
+  std::size_t word = 0;
+  std::uint64_t bits = 0;
+};
+
+template <std::size_t Levels>
+int MostHeld(const std::array<TicketSet, Levels>& reached, int size, const std::vector<BallTickets>& among) {
+  for (int j = size; j >= 1; --j)
+    for (const BallTickets& at : among)
+      if ((reached[static_cast<std::size_t>(j - 1)][at.word] & at.bits) != 0) return j;
+  return 0;
 }
 
 }  // namespace
 
 std::vector<GuaranteeCell> WheelGuarantee(const WheelPattern& wheel, int regularSlots, int regularDrawn,
                                           bool hasPowerBall) {
-  const int most = std::min({regularSlots, regularDrawn, wheel.wheelSize});
+  constexpr std::size_t kLevels = lottery::MaxTicketSize;
+  const int most = std::min({regularSlots, regularDrawn, wheel.wheelSize, static_cast<int>(kLevels)});
+  const int least = hasPowerBall ? 2 : 3;
+  std::vector<CellPair> pairs;
+  for (int k = least; k <= most; ++k) {
+    CellPair cells;
+    cells.alone.k = k;
+    cells.alone.guaranteed = k;
+    cells.withBall.k = k + 1;
+    cells.withBall.powerBall = true;
+    cells.withBall.guaranteed = k + 1;
+    pairs.push_back(cells);
+  }
+  const TicketsByPosition tickets = SortTicketsByPosition(wheel);
+  const auto size = static_cast<std::size_t>(wheel.wheelSize);
+  // The words each ball position's tickets stand in (a run of bits).
+  std::vector<std::vector<BallTickets>> ballTickets(size + 1);
+  for (std::size_t ball = 1; ball <= size && hasPowerBall; ++ball)
+    for (std::size_t i = 0; i < kTicketWords; ++i)
+      if (tickets.ballAt[ball][i] != 0) ballTickets[ball].push_back({i, tickets.ballAt[ball][i]});
+  // Every set of k drawn positions at once, k up to `most`: per set the
+  // best ticket, and for the ball the best among the tickets whose ball
+  // stands at each position.
+  ForEachHeldSet<kLevels>(tickets, wheel.wheelSize, most, [&](int k, const std::array<TicketSet, kLevels>& reached) {
+    if (k < least) return;
+    CellPair& cells = pairs[static_cast<std::size_t>(k - least)];
+    const int best = MostHeld(reached, k);
+    cells.alone.guaranteed = std::min(cells.alone.guaranteed, best);
+    ++cells.alone.subsets;
+    if (best == k) ++cells.alone.allHeld;
+    if (!hasPowerBall) return;
+    for (std::size_t ball = 1; ball <= size; ++ball) {
+      const std::vector<BallTickets>& at = ballTickets[ball];
+      const int withBall = at.empty() ? 0 : MostHeld(reached, k, at) + 1;
+      cells.withBall.guaranteed = std::min(cells.withBall.guaranteed, std::max(best, withBall));
+      ++cells.withBall.subsets;
+      if (withBall == k + 1) ++cells.withBall.allHeld;
+    }
+  });
   std::vector<GuaranteeCell> cells, withBall;
-  for (int k = hasPowerBall ? 2 : 3; k <= most; ++k) {
-    const CellPair pair = Enumerate(wheel, k, hasPowerBall);
-    if (k >= 3) cells.push_back(pair.alone);
+  for (const CellPair& pair : pairs) {
+    if (pair.alone.k >= 3) cells.push_back(pair.alone);
     if (hasPowerBall) withBall.push_back(pair.withBall);
   }
   cells.insert(cells.end(), withBall.begin(), withBall.end());

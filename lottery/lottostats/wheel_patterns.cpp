@@ -1,5 +1,7 @@
 #include "lottery/lottostats/wheel_patterns.h"
 
+#include <algorithm>
+
 #include "lottery/analysis/tickets.h"
 
 namespace lottostats {
@@ -22,6 +24,22 @@ std::string BuildWheelPatterns(std::span<const std::int16_t> sequence, int ticke
     }
   }
   return "";
+}
+
+TicketsByPosition SortTicketsByPosition(const WheelPattern& wheel) {
+  TicketsByPosition sorted;
+  std::array<std::size_t, lottery::TicketCount> order;
+  for (std::size_t t = 0; t < order.size(); ++t) order[t] = t;
+  std::stable_sort(order.begin(), order.end(),
+                   [&wheel](std::size_t a, std::size_t b) { return wheel.powerBall[a] < wheel.powerBall[b]; });
+  for (std::size_t bit = 0; bit < order.size(); ++bit) {
+    const std::size_t t = order[bit];
+    const std::uint64_t mask = std::uint64_t{1} << (bit % 64);
+    for (std::size_t p = 0; p < sorted.holding.size(); ++p)
+      if (wheel.regular[t] >> p & 1u) sorted.holding[p][bit / 64] |= mask;
+    sorted.ballAt[std::min<std::size_t>(wheel.powerBall[t], sorted.ballAt.size() - 1)][bit / 64] |= mask;
+  }
+  return sorted;
 }
 
 }  // namespace lottostats

@@ -2,6 +2,7 @@
 // The 200 tickets of each wheel size as the index sequence lays them out:
 // which ranking positions a ticket takes, as bit sets, so that counting what
 // a ticket shares with a set of drawn positions is one AND and a popcount.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -61,6 +62,82 @@ void ForEachSubset(int count, int size, Visit&& visit) {
     const std::uint32_t ripple = mask + lowest;
     mask = (((ripple ^ mask) >> 2) / lowest) | ripple;
   }
+}
+
+// The 200 tickets of a wheel as a set of bits, ticket t at bit t - 1.
+inline constexpr std::size_t kTicketWords = (lottery::TicketCount + 63) / 64;
+using TicketSet = std::array<std::uint64_t, kTicketWords>;
+
+inline bool AnyTicket(const TicketSet& set) {
+  std::uint64_t any = 0;
+  for (const std::uint64_t word : set) any |= word;
+  return any != 0;
+}
+
+inline TicketSet Both(const TicketSet& a, const TicketSet& b) {
+  TicketSet both;
+  for (std::size_t i = 0; i < kTicketWords; ++i) both[i] = a[i] & b[i];
+  return both;
+}
+
+// How many tickets a set holds (the bit count done by hand, for the reason
+// PositionCount gives).
+inline int TicketsIn(std::uint64_t word) {
+  word -= (word >> 1) & 0x5555555555555555u;
+  word = (word & 0x3333333333333333u) + ((word >> 2) & 0x3333333333333333u);
+  word = (word + (word >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+  return static_cast<int>((word * 0x0101010101010101u) >> 56);
+}
+
+inline int TicketsIn(const TicketSet& set) {
+  int count = 0;
+  for (const std::uint64_t word : set) count += TicketsIn(word);
+  return count;
+}
+
+// A wheel's tickets sorted by position: holding[p - 1] the tickets that take
+// ranking position p, ballAt[q] those whose power ball stands at position q.
+// The tickets stand in the bits in the order of their ball's position, so
+// the tickets of one ball position are a run of bits in one or two words.
+struct TicketsByPosition {
+  std::array<TicketSet, 32> holding{};
+  std::array<TicketSet, 33> ballAt{};
+};
+TicketsByPosition SortTicketsByPosition(const WheelPattern& wheel);
+
+// Calls visit(size, reached) once for every set of at most `most` of the
+// positions 1..count, where reached[j] is the set of tickets that hold at
+// least j + 1 of its positions (j < Levels). A set is reached from the one
+// without its largest position by one step per level, so the tickets are
+// never counted one by one.
+template <std::size_t Levels, typename Visit>
+void ForEachHeldSet(const TicketsByPosition& tickets, int count, int most, Visit&& visit) {
+  using Reached = std::array<TicketSet, Levels>;
+  struct Walk {
+    const TicketsByPosition& tickets;
+    int count, most;
+    Visit& visit;
+    void From(int next, int size, const Reached& reached) {
+      visit(size, reached);
+      if (size == most) return;
+      for (int p = next; p < count; ++p) {
+        const TicketSet& holds = tickets.holding[static_cast<std::size_t>(p)];
+        Reached more;
+        for (std::size_t i = 0; i < kTicketWords; ++i) {
+          std::uint64_t below = holds[i];  // the tickets that gain a position here
+          for (std::size_t j = 0; j < Levels; ++j) {
+            const std::uint64_t was = reached[j][i];
+            more[j][i] = was | below;
+            below &= was;
+          }
+        }
+        From(p + 1, size + 1, more);
+      }
+    }
+  };
+  if (most < 0) return;
+  Walk walk{tickets, count, std::min(most, count), visit};
+  walk.From(0, 0, Reached{});
 }
 
 }  // namespace lottostats

@@ -205,4 +205,26 @@ TEST(LottostatsChance, AWheelOnRandomDrawingsMatchesASimulation) {
   }
 }
 
+// The sum over a run, worked out once for several totals, against sums
+// counted by hand: drawings that share a distribution (taken together) and
+// one of their own, with counts past the largest total asked about.
+TEST(LottostatsChance, OneRunAnswersEveryTotalAsOnItsOwn) {
+  const std::vector<double> coin{0.5, 0.5}, die{0.25, 0.0, 0.0, 0.75};
+  // The coins give 0, 1, 2 with 1/4, 1/2, 1/4; the die 0 or 3. At least 2:
+  // the die's 3, or its 0 and both coins; at least 4: the die's 3 and a coin.
+  const std::vector<const std::vector<double>*> run{&coin, &die, &coin};
+  struct Case {
+    long long observed;
+    double chance;
+  } cases[] = {{0, 1.0}, {1, 1.0 - 0.0625}, {2, 0.75 + 0.25 * 0.25}, {3, 0.75}, {4, 0.75 * 0.75}, {5, 0.75 * 0.25}, {6, 0.0}};
+  std::vector<long long> observed;
+  for (const Case& c : cases) observed.push_back(c.observed);
+  const std::vector<double> together = lottostats::ChancesOfAtLeast(run, observed);
+  ASSERT_EQ(together.size(), observed.size());
+  for (std::size_t i = 0; i < observed.size(); ++i) {
+    EXPECT_NEAR(together[i], cases[i].chance, 1e-15) << "at least " << cases[i].observed;
+    EXPECT_NEAR(lottostats::ChanceOfAtLeast(run, cases[i].observed), cases[i].chance, 1e-15) << cases[i].observed;
+  }
+}
+
 }  // namespace
