@@ -7,6 +7,29 @@ namespace {
 
 constexpr int kCursesOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
+// The PC's colours in curses order: black, red, green, brown, blue,
+// magenta, cyan, light grey, then the bright ones (brown is dark yellow
+// with half its green).
+constexpr Rgb kPcRgb[16] = {
+    {0x00, 0x00, 0x00}, {0xAA, 0x00, 0x00}, {0x00, 0xAA, 0x00}, {0xAA, 0x55, 0x00},
+    {0x00, 0x00, 0xAA}, {0xAA, 0x00, 0xAA}, {0x00, 0xAA, 0xAA}, {0xAA, 0xAA, 0xAA},
+    {0x55, 0x55, 0x55}, {0xFF, 0x55, 0x55}, {0x55, 0xFF, 0x55}, {0xFF, 0xFF, 0x55},
+    {0x55, 0x55, 0xFF}, {0xFF, 0x55, 0xFF}, {0x55, 0xFF, 0xFF}, {0xFF, 0xFF, 0xFF},
+};
+
+// The fixed entries of the 256-colour palette: a 6x6x6 cube with these
+// levels, then 24 greys from 8 in steps of 10.
+constexpr int kCubeLevels[6] = {0, 95, 135, 175, 215, 255};
+
+Rgb PaletteEntry(int entry) {
+  if (entry >= 232) {
+    const int grey = 8 + 10 * (entry - 232);
+    return {grey, grey, grey};
+  }
+  const int cube = entry - 16;
+  return {kCubeLevels[cube / 36], kCubeLevels[cube / 6 % 6], kCubeLevels[cube % 6]};
+}
+
 CellLook MonochromeLook(std::uint8_t attr) {
   // Bit 7 has no look of its own here: the text stays steady.
   const kit::MonochromeLook mono = kit::MonochromeLookOf(attr);
@@ -25,6 +48,23 @@ CellLook MonochromeLook(std::uint8_t attr) {
 int CursesColourOf(int pcColour) {
   pcColour &= 0x0F;
   return kCursesOfPc[pcColour & 7] + (pcColour & 8);
+}
+
+Rgb RgbOf(int cursesColour) { return kPcRgb[cursesColour & 0x0F]; }
+
+int Palette256Of(int cursesColour) {
+  const Rgb want = RgbOf(cursesColour);
+  int best = 16, bestDistance = -1;
+  for (int entry = 16; entry <= 255; ++entry) {
+    const Rgb have = PaletteEntry(entry);
+    const int dr = have.red - want.red, dg = have.green - want.green, db = have.blue - want.blue;
+    const int distance = dr * dr + dg * dg + db * db;
+    if (bestDistance < 0 || distance < bestDistance) {
+      best = entry;
+      bestDistance = distance;
+    }
+  }
+  return best;
 }
 
 CellLook LookOf(std::uint8_t attr, const kit::DisplayOptions& options, ColourDepth depth) {

@@ -32,6 +32,15 @@ struct CellLook {
 // green, cyan, red, magenta, brown, light grey, then the bright ones).
 int CursesColourOf(int pcColour);
 
+// The RGB value of a curses colour number 0-15: the PC's own colours.
+struct Rgb {
+  int red = 0, green = 0, blue = 0;
+};
+Rgb RgbOf(int cursesColour);
+// The entry of the fixed part of the 256-colour palette (16-255: the
+// colour cube and the grey ramp) nearest to a curses colour number 0-15.
+int Palette256Of(int cursesColour);
+
 CellLook LookOf(std::uint8_t attr, const kit::DisplayOptions& options, ColourDepth depth);
 
 }  // namespace term

@@ -171,7 +171,9 @@ void InputParser::Drain(bool final) {
   while (!pending_.empty()) {
     std::size_t used = ParseOne(final);
     if (used == 0) {
-      if (pending_.size() <= kMaxSequence) break;
+      const bool string = expectingStrings_ && pending_.size() > 1 &&
+                          (pending_[1] == 'P' || pending_[1] == '_' || pending_[1] == ']');
+      if (pending_.size() <= (string ? kMaxString : kMaxSequence)) break;
       used = pending_.size();  // an endless sequence: drop it
     }
     pending_.erase(0, used);
@@ -200,6 +202,7 @@ std::size_t InputParser::ParseEscape(bool final) {
   }
   auto next = static_cast<unsigned char>(pending_[1]);
   if (next == '[') return ParseCsi(final);
+  if (expectingStrings_ && (next == 'P' || next == '_' || next == ']')) return ParseString(final);
   if (next == 'O') {
     // SS3: ESC O, optional modifier digits, a letter. On its own after the
     // wait it was Alt+Shift+O.
@@ -234,6 +237,28 @@ std::size_t InputParser::ParseEscape(bool final) {
   // control key or a non-ASCII character gives that key alone.
   if (next >= 0x20 && next < 0x7F) return 2;
   return 1;
+}
+
+void InputParser::NoteReply(std::string_view sequence) {
+  NoteAnswer(sequence, answers_);
+  if (answers_.answered) expectingStrings_ = false;  // the last reply: nothing more is asked
+}
+
+// ESC P, ESC _ or ESC ] up to ESC \ or BEL: an answer of the terminal, never keys.
+std::size_t InputParser::ParseString(bool final) {
+  const std::size_t size = pending_.size();
+  for (std::size_t j = 2; j < size; ++j) {
+    if (pending_[j] == '\a') {
+      NoteReply(std::string_view(pending_.data(), j + 1));
+      return j + 1;
+    }
+    if (pending_[j] != kEsc) continue;
+    if (j + 1 == size) break;
+    if (pending_[j + 1] != '\\') return j;  // broken off: what follows is input again
+    NoteReply(std::string_view(pending_.data(), j + 2));
+    return j + 2;
+  }
+  return final ? size : 0;  // cut short: dropped once the wait is over
 }
 
 std::size_t InputParser::ParseCsi(bool final) {
@@ -295,6 +320,10 @@ std::size_t InputParser::ParseCsi(bool final) {
                   button, column, line);
       }
     }
+  } else if ((!parameters.empty() && parameters[0] == '?' && (last == 'c' || last == 'S')) ||
+             (last == 't' && parameters.substr(0, 2) == "4;")) {
+    // The device attributes, the sixel limit and the pixel size: answers.
+    NoteReply(std::string_view(pending_.data(), i + 1));
   } else if (last == 'y' && std::string_view(pending_.data() + parameterEnd, i - parameterEnd) == "$") {
     NoteModeReport(parameters);
   } else if (last == 'u' && (parameters.empty() || parameters[0] != '?')) {

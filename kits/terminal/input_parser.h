@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "kits/terminal/terminal_answers.h"
 #include "kits/window_kit/backends.h"
 
 namespace term {
@@ -27,8 +28,10 @@ class InputParser {
   // How long a started sequence (a lone ESC above all) may wait for its next
   // byte before what has come so far is taken as it stands.
   static constexpr std::int64_t kSequenceWaitMs = 25;
-  // A sequence longer than this is noise and is dropped.
+  // A sequence longer than this is noise and is dropped; a string (the
+  // terminal's answers of ESC P, ESC _ or ESC ]) may be longer.
   static constexpr std::size_t kMaxSequence = 64;
+  static constexpr std::size_t kMaxString = 512;
 
   // Adds bytes read at time nowMs (milliseconds on any steady clock).
   void Feed(std::string_view bytes, std::int64_t nowMs);
@@ -46,6 +49,14 @@ class InputParser {
   // which is what such a terminal sends for them; afterwards they are the
   // characters they are.
   bool AltSendsEscape() const { return altSendsEscape_; }
+  // The answers to the start-up questions (terminal_answers.h) are taken
+  // out of the input, never read as keys. From ExpectAnswers until the
+  // device attributes reply, ESC P, ESC _ and ESC ] start the terminal's
+  // strings; at other times they are Alt + key as before.
+  void ExpectAnswers() { expectingStrings_ = true; }
+  const TerminalAnswers& Answers() const { return answers_; }
+  void SetAnswers(const TerminalAnswers& answers) { answers_ = answers; }
+
   // The oldest event not yet taken, if any.
   std::optional<kit::InputEvent> Take();
 
@@ -56,6 +67,8 @@ class InputParser {
   std::size_t ParseEscape(bool final);
   std::size_t ParseCsi(bool final);
   std::size_t ParseUtf8(bool final);
+  std::size_t ParseString(bool final);
+  void NoteReply(std::string_view sequence);
   void Drain(bool final);
   void PushKey(int key);
   void PushModifiedKey(int code, int modifiers);
@@ -68,6 +81,8 @@ class InputParser {
   int lastButton_ = 1;
   bool altSendsEscape_ = false;  // for the old mouse reports whose release names no button
   std::deque<kit::InputEvent> events_;
+  TerminalAnswers answers_;
+  bool expectingStrings_ = false;
 };
 
 }  // namespace term

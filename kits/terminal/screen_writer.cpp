@@ -95,9 +95,31 @@ void ScreenWriter::SetLook(const CellLook& look, std::string& out) {
   if (look.bold && !before.bold) add(1);
   if (look.underline && !before.underline) add(4);
   if (look.reverse && !before.reverse) add(7);
+  // The colour in the codes chosen for the terminal (ColourCodesFor).
+  auto colour = [&](bool back, int curses) {
+    switch (caps_.colourCodes) {
+      case ColourCodes::Ansi:
+        add(back ? BackgroundCode(curses) : ForegroundCode(curses));
+        return;
+      case ColourCodes::Palette256:
+        add(back ? 48 : 38);
+        add(5);
+        add(Palette256Of(curses));
+        return;
+      case ColourCodes::Direct: {
+        const Rgb rgb = RgbOf(curses);
+        add(back ? 48 : 38);
+        add(2);
+        add(rgb.red);
+        add(rgb.green);
+        add(rgb.blue);
+        return;
+      }
+    }
+  };
   if (colours) {
-    if (look.foreground != before.foreground) add(ForegroundCode(look.foreground));
-    if (look.background != before.background) add(BackgroundCode(look.background));
+    if (look.foreground != before.foreground) colour(false, look.foreground);
+    if (look.background != before.background) colour(true, look.background);
   }
   out += "\x1b[";
   out += codes;

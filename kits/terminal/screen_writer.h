@@ -2,7 +2,8 @@
 // The output writer of the terminal face: turns the kit's cell screen into
 // the bytes that make the terminal show it. It remembers what the terminal
 // shows, so after the first frame only the cells that changed are sent;
-// colour reduction (sixteen, eight or no colours) and code page 437 to UTF-8
+// colour mapping (the PC colours as RGB, as the nearest of 256 or as the
+// sixteen ANSI colours; sixteen, eight or no colours) and code page 437 to UTF-8
 // happen here and nowhere else. Pure: it appends to a string and never
 // writes to a descriptor, so a test can read what a terminal would show.
 #include <optional>

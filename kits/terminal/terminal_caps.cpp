@@ -29,6 +29,13 @@ ColourDepth DepthFor(std::string_view term, int colours) {
   return ColourDepth::None;
 }
 
+ColourCodes ColourCodesFor(const TerminalCaps& caps) {
+  if (!caps.ansi || caps.depth != ColourDepth::Sixteen || caps.ownPalette) return ColourCodes::Ansi;
+  if (caps.directColourNamed || caps.answers.directColour) return ColourCodes::Direct;
+  if (caps.colours >= 256) return ColourCodes::Palette256;
+  return ColourCodes::Ansi;
+}
+
 bool MouseReportsWanted(std::string_view term, bool inGnuScreen, bool inTmux) {
   return !(StartsWith(term, "screen") && inGnuScreen && !inTmux);
 }
@@ -68,6 +75,14 @@ bool ReadTerminalCaps(int fd, TerminalCaps& caps, std::string& error) {
   caps.setBackground = terminfo::String("setab");
   if (caps.setForeground.empty() || caps.setBackground.empty()) caps.colours = 0;
   caps.depth = DepthFor(caps.name, caps.colours);
+  const char* colorTerm = std::getenv("COLORTERM");
+  const std::string_view direct = colorTerm ? colorTerm : "";
+  caps.directColourNamed = direct == "truecolor" || direct == "24bit";
+  const char* own = std::getenv(kOwnPaletteVariable);
+  caps.ownPalette = own && *own && std::string_view(own) != "0";
+  caps.insideMultiplexer = std::getenv("TMUX") != nullptr || StartsWith(caps.name, "screen") ||
+                           StartsWith(caps.name, "tmux");
+  caps.colourCodes = ColourCodesFor(caps);
   caps.enterScreen = terminfo::String("smcup");
   caps.leaveScreen = terminfo::String("rmcup");
   caps.hideCursor = terminfo::String("civis");

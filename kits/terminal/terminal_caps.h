@@ -7,8 +7,18 @@
 #include <string_view>
 
 #include "kits/terminal/cell_look.h"
+#include "kits/terminal/terminal_answers.h"
 
 namespace term {
+
+// How the sixteen PC colours are sent: as the terminal's own sixteen ANSI
+// colours (whatever its palette makes of them), as the nearest entries of
+// the fixed part of the 256-colour palette, or as their own RGB values.
+enum class ColourCodes { Ansi, Palette256, Direct };
+
+// Set (to anything but 0) to keep the terminal's own palette: the ANSI
+// colours whatever else the terminal could show.
+inline constexpr char kOwnPaletteVariable[] = "TEXTSUITE_OWN_PALETTE";
 
 struct TerminalCaps {
   std::string name;  // $TERM
@@ -27,6 +37,13 @@ struct TerminalCaps {
   bool eatsNewlineGlitch = false; // xenl: the last column can be written without a wrap
   int colours = 0;                // as terminfo says (0 or -1: none)
   ColourDepth depth = ColourDepth::None;
+  bool directColourNamed = false;  // COLORTERM says truecolor or 24bit
+  bool ownPalette = false;         // kOwnPaletteVariable is set
+  bool insideMultiplexer = false;  // tmux or GNU screen
+  // What the terminal answered to the start-up questions (filled as the
+  // answers come), and the colour codes chosen from all of the above.
+  TerminalAnswers answers;
+  ColourCodes colourCodes = ColourCodes::Ansi;
 
   // Sequences, padding removed; empty when the terminal has none.
   std::string enterScreen;      // smcup
@@ -53,6 +70,12 @@ bool IsXtermKind(std::string_view term);
 // sixteen) or where terminfo says sixteen; eight where it says eight; none
 // otherwise.
 ColourDepth DepthFor(std::string_view term, int colours);
+
+// Direct colour where the terminal takes it (named in COLORTERM or read
+// back), the 256-colour palette where terminfo gives 256 colours, else the
+// ANSI colours; the ANSI colours always with the own palette kept, on a
+// terminal without the usual sequences, and at fewer than sixteen colours.
+ColourCodes ColourCodesFor(const TerminalCaps& caps);
 
 // Whether to ask for mouse reports. Not in GNU screen (a $TERM of the
 // screen family, $STY set and no tmux around it): while a program takes mouse

@@ -31,6 +31,12 @@ constexpr int kGrowWaitMs = 250;
 // Carries the size a terminal had before it was grown to the next program
 // of the suite, so the last one to leave can put it back.
 constexpr char kGrownFromVariable[] = "TEXTSUITE_GROWN_FROM";
+// Carries the terminal's answers to the start-up questions to the next
+// program of the suite, which then asks nothing.
+constexpr char kAnswersVariable[] = "TEXTSUITE_TERMINAL_ANSWERS";
+// How long leaving waits for answers still on their way, which would
+// otherwise arrive in the shell (or the program started) as typed text.
+constexpr int kLeaveAnswerWaitMs = 200;
 
 std::int64_t NowMs() {
   using namespace std::chrono;
@@ -119,6 +125,25 @@ bool TerminalFace::Start(std::string& error) {
   started_ = true;
   out_ += caps_.enterScreen;
   out_ += ModesOn();
+  // What the terminal can do beyond terminfo: the program before this one
+  // may have asked already; otherwise every question goes out with the
+  // first frame, and the answers are read as they come, with the keys.
+  std::optional<TerminalAnswers> handed;
+  if (const char* text = std::getenv(kAnswersVariable)) handed = AnswersFromText(text);
+  unsetenv(kAnswersVariable);
+  if (handed && handed->answered) {
+    caps_.answers = *handed;
+    parser_.SetAnswers(*handed);
+  } else if (caps_.ansi) {
+    winsize size{};
+    QuestionsFor which;
+    which.kitty = !caps_.insideMultiplexer;
+    which.pixelSize = ioctl(outputFd_, TIOCGWINSZ, &size) != 0 || size.ws_xpixel == 0 || size.ws_ypixel == 0;
+    out_ += StartupQuestions(which);
+    parser_.ExpectAnswers();
+    asked_ = true;
+  }
+  caps_.colourCodes = ColourCodesFor(caps_);
   writer_.HideCursor(out_);
   return true;
 }
@@ -141,6 +166,7 @@ std::string TerminalFace::RestoreSequence() const {
 TerminalFace::~TerminalFace() {
   if (started_) {
     Flush();
+    if (AnswersOutstanding()) AwaitAnswers(kLeaveAnswerWaitMs);
     WriteAll(outputFd_, RestoreSequence());
     tcsetattr(inputFd_, TCSADRAIN, &saved_);
   }
@@ -256,7 +282,35 @@ void TerminalFace::Beep() {
 
 // --- input ----------------------------------------------------------------
 
+void TerminalFace::NoteAnswers() {
+  caps_.answers = parser_.Answers();
+  const ColourCodes codes = ColourCodesFor(caps_);
+  if (codes == caps_.colourCodes) return;
+  caps_.colourCodes = codes;  // the terminal read the direct colour back
+  Repaint();
+}
+
+void TerminalFace::AwaitAnswers(int timeoutMs) {
+  const std::int64_t deadline = NowMs() + timeoutMs;
+  Flush();
+  while (AnswersOutstanding()) {
+    const std::int64_t left = deadline - NowMs();
+    if (left <= 0) break;
+    pollfd in{inputFd_, POLLIN, 0};
+    const int ready = poll(&in, 1, static_cast<int>(left));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) break;
+    char bytes[1024];
+    const ssize_t n = read(inputFd_, bytes, sizeof bytes);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (n <= 0) break;
+    parser_.Feed(std::string_view(bytes, static_cast<size_t>(n)), NowMs());
+    Collect();
+  }
+}
+
 void TerminalFace::Collect() {
+  if (!(parser_.Answers() == caps_.answers)) NoteAnswers();
   while (auto event = parser_.Take()) {
     if (event->kind == kit::InputEvent::Kind::Key && event->key == 3) ExitAsInterrupted();
     if (!suspended_ && TooSmall()) continue;  // nothing to aim at while the request shows
@@ -338,6 +392,14 @@ std::optional<kit::InputEvent> TerminalFace::NextOrResize() {
 void TerminalFace::PrepareHandOver(bool suiteProgram) {
   handedOverToSuite_ = suiteProgram;
   Flush();
+  // A program of the suite takes answers still on their way as answers
+  // (it asks again); any other program would read them as typed text.
+  if (!suiteProgram && AnswersOutstanding()) AwaitAnswers(kLeaveAnswerWaitMs);
+  if (suiteProgram && caps_.answers.answered) {
+    setenv(kAnswersVariable, AnswersText(caps_.answers).c_str(), 1);
+  } else {
+    unsetenv(kAnswersVariable);
+  }
   std::string bytes = ModesOff() + caps_.resetAttributes + caps_.showCursor;
   if (suiteProgram) {
     if (grownFrom_) {
@@ -355,6 +417,7 @@ void TerminalFace::PrepareHandOver(bool suiteProgram) {
 
 void TerminalFace::ResumeAfterFailedHandOver() {
   unsetenv(kGrownFromVariable);
+  unsetenv(kAnswersVariable);
   if (!handedOverToSuite_ && grownFrom_) {
     grownFrom_.reset();  // put back already: ask again
     askedToGrow_ = false;

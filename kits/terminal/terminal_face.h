@@ -71,6 +71,10 @@ class TerminalFace : public kit::Display, public kit::InputSource {
   // The terminal's size: {columns, lines}.
   std::pair<int, int> SizeInCells() const { return {columns_, lines_}; }
   const TerminalCaps& Caps() const { return caps_; }
+  // Waits up to timeoutMs for the answers to the start-up questions to end
+  // (Caps().answers.answered), reading what comes: keys typed meanwhile
+  // are kept for Next. At once when they came, or nothing was asked.
+  void AwaitAnswers(int timeoutMs);
 
  private:
   TerminalFace() : writer_(caps_) {}
@@ -83,6 +87,8 @@ class TerminalFace : public kit::Display, public kit::InputSource {
   void ShowEnlargeRequest();
   void AskToGrow();
   void Flush();
+  void NoteAnswers();
+  bool AnswersOutstanding() const { return asked_ && !caps_.answers.answered; }
 
   // Reads what is there (waiting when `block`), handles a resize, and
   // moves finished events to ready_.
@@ -105,6 +111,7 @@ class TerminalFace : public kit::Display, public kit::InputSource {
   int wakeRead_ = -1;
   int wakeWrite_ = -1;
   bool started_ = false;
+  bool asked_ = false;  // the start-up questions were sent
 
   int columns_ = 0;
   int lines_ = 0;

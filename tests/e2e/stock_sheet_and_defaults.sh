@@ -13,12 +13,15 @@ printf '1\r\n"DEMO AIR","01/15/95",40,20,900,27.125,0\r\n' >"$WORK/data/stock/fo
 cd "$WORK/data"
 # The colour of the menu's highlighted "(A)DD A STOCK": F4 on B3.
 highlight() { "${T[@]}" capture-pane -e -p -t "${1:-a}" | grep -o $'\e\[[0-9;]*m  (A)DD A STOCK' | head -1; }
+# A PC colour as the terminal gets it: the ANSI colour, the nearest of the
+# 256 (tmux's own TERM has them) or, under COLORTERM=truecolor, its RGB value.
+is_colour() { [[ "$1" == *"[$2m"* || "$1" == *"38;5;$3m"* || "$1" == *"38;2;$4m"* ]]; }
 
 start a "$BIN/marketeer; echo EXITED-\$?; sleep 60"
 wait_for a "SELECT DESIRED ACTION"
 wait_for a "DEMO AIR  29.28"
 red=$(highlight)
-[[ "$red" == *"[31m"* ]] || { echo "FAILED: the highlight is not red at first: $red" >&2; exit 1; }
+is_colour "$red" 31 124 "170;0;0" || { echo "FAILED: the highlight is not red at first: $red" >&2; exit 1; }
 
 # While the tracker holds the stock folder, each program started beside it
 # gives the lock's message and touches nothing.
@@ -57,7 +60,7 @@ keys a Enter
 wait_for a "SELECT DESIRED ACTION"
 grep -q "^foreground 0 1 2 3 5 5 6" stock/presets.cfg
 grep -q "^lengths 30 10 5" stock/presets.cfg
-[[ "$(highlight)" == *"[35m"* ]] || { echo "FAILED: the tracker did not take the new colour: $(highlight)" >&2; exit 1; }
+is_colour "$(highlight)" 35 127 "170;0;170" || { echo "FAILED: the tracker did not take the new colour: $(highlight)" >&2; exit 1; }
 
 # A new stock is offered the lengths.
 keys a a
@@ -75,7 +78,7 @@ wait_for a "EXITED-0"
 # The next start through the launcher has the saved colour from the start.
 start b "$BIN/marketeer; echo EXITED-\$?; sleep 60"
 wait_for b "SELECT DESIRED ACTION"
-[[ "$(highlight b)" == *"[35m"* ]] || { echo "FAILED: the launcher did not hand the saved colour over" >&2; exit 1; }
+is_colour "$(highlight b)" 35 127 "170;0;170" || { echo "FAILED: the launcher did not hand the saved colour over" >&2; exit 1; }
 keys b q
 wait_for b "EXITED-0"
 

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "kits/graphics/png_writer.h"
-#include "kits/graphics/terminal/graphics_probe.h"
 #include "kits/graphics/terminal/kitty_picture.h"
 #include "kits/graphics/terminal/present.h"
 #include "kits/graphics/terminal/sixel_picture.h"
@@ -360,116 +359,6 @@ TEST(GraphicsPresent, PresentReportsAWriteFailure) {
   EXPECT_FALSE(gfx::Present(fb, fds[0], gfx::PresentOptions{}, error));  // a read end cannot be written
   EXPECT_FALSE(error.empty());
   ::close(fds[0]);
-}
-
-// A pipe pair standing in for the terminal: what the program writes and
-// what the terminal answers.
-struct FakeTerminal {
-  int toProgram[2];
-  int fromProgram[2];
-  FakeTerminal() {
-    EXPECT_EQ(::pipe(toProgram), 0);
-    EXPECT_EQ(::pipe(fromProgram), 0);
-  }
-  ~FakeTerminal() {
-    for (int fd : {toProgram[0], toProgram[1], fromProgram[0], fromProgram[1]}) {
-      if (fd >= 0) ::close(fd);
-    }
-  }
-  void Answer(const std::string& bytes) {
-    EXPECT_EQ(::write(toProgram[1], bytes.data(), bytes.size()), ssize_t(bytes.size()));
-  }
-  // Everything the program wrote.
-  std::string Sent() { return CloseAndRead(fromProgram[1], fromProgram[0]); }
-  // What the program left unread of the answer.
-  std::string Unread() { return CloseAndRead(toProgram[1], toProgram[0]); }
-
- private:
-  static std::string CloseAndRead(int& writeEnd, int readEnd) {
-    ::close(writeEnd);
-    writeEnd = -1;
-    return ReadAll(readEnd);
-  }
-};
-
-// What the terminal's answers say, however many of the questions it knows.
-TEST(GraphicsProbe, AnswersSayWhichPicturesTheTerminalShows) {
-  struct Case {
-    const char* terminal;
-    std::string replies;
-    bool kitty, sixel;
-    int maxWidth, maxHeight, pixelWidth, pixelHeight;
-  };
-  const std::vector<Case> cases = {
-      // xterm: the largest allowed first, then the current limit, which
-      // follows the window and would not do after a resize.
-      {"xterm -ti vt340", "\x1b[?2;0;1000;1000S\x1b[?2;0;600;468S\x1b[4;468;600t\x1b[?63;1;2;4;6;9;15;22c", false, true,
-       1000, 1000, 600, 468},
-      {"only the current limit known", "\x1b[?2;3S\x1b[?2;0;800;480S\x1b[?62;4c", false, true, 800, 480, 0, 0},
-      {"kitty", "\x1b_Gi=31;OK\x1b\\\x1b[?62;c", true, false, 0, 0, 0, 0},
-      {"WezTerm: both", "\x1b_Gi=31;OK\x1b\\\x1b[?65;4;6;18;22c", true, true, 0, 0, 0, 0},
-      {"a protocol error is no picture", "\x1b_Gi=31;ENOTSUPPORTED:no\x1b\\\x1b[?62;22c", false, false, 0, 0, 0, 0},
-      {"xterm without sixel", "\x1b[?2;3S\x1b[?2;3S\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c", false, false, 0, 0, 0, 0},
-      {"vte", "\x1b[?65;1;9c", false, false, 0, 0, 0, 0},
-      {"4 as the class is not a feature", "\x1b[?4;6c", false, false, 0, 0, 0, 0},
-  };
-  for (const Case& c : cases) {
-    gfx::GraphicsReplyReader reader;
-    EXPECT_TRUE(reader.Feed(c.replies)) << c.terminal;
-    const gfx::GraphicsAnswers& a = reader.Answers();
-    EXPECT_EQ(a.kitty, c.kitty) << c.terminal;
-    EXPECT_EQ(a.sixel, c.sixel) << c.terminal;
-    EXPECT_EQ(a.sixelMaxWidth, c.maxWidth) << c.terminal;
-    EXPECT_EQ(a.sixelMaxHeight, c.maxHeight) << c.terminal;
-    EXPECT_EQ(a.pixelWidth, c.pixelWidth) << c.terminal;
-    EXPECT_EQ(a.pixelHeight, c.pixelHeight) << c.terminal;
-    EXPECT_EQ(reader.OtherInput(), "") << c.terminal;
-  }
-}
-
-// Keys typed while the terminal answers are kept, whole and in order: text,
-// cursor and function keys, Alt + letter, a mouse click, a lone Esc.
-TEST(GraphicsProbe, KeysTypedMeanwhileAreHandedBackInOrder) {
-  gfx::GraphicsReplyReader reader;
-  EXPECT_FALSE(reader.Feed("ab\x1b[A\x1b_Gi=31;OK\x1b\\s\x1b" "f"));
-  EXPECT_FALSE(reader.Feed("\x1b[<0;5;3M\x1b[?2;0;1000;1000S\x1bOP"));
-  EXPECT_TRUE(reader.Feed("\x1b[?62;4c\x1b[6~z\x1b"));
-  reader.Finish();
-  EXPECT_EQ(reader.OtherInput(), "ab\x1b[As\x1b" "f\x1b[<0;5;3M\x1bOP\x1b[6~z\x1b");
-  EXPECT_TRUE(reader.Answers().kitty);
-}
-
-TEST(GraphicsProbe, OneRoundTripEndsWithTheDeviceAttributes) {
-  FakeTerminal terminal;
-  terminal.Answer("k\x1b[4;700;1200t\x1b[?62;4c" "after");
-  std::string typed;
-  gfx::GraphicsQuestionsFor which;
-  which.pixelSize = true;
-  const gfx::GraphicsAnswers answers =
-      gfx::ProbeTerminalGraphics(terminal.toProgram[0], terminal.fromProgram[1], 500, which, typed);
-  EXPECT_TRUE(answers.answered);
-  EXPECT_TRUE(answers.sixel);
-  EXPECT_EQ(answers.pixelWidth, 1200);
-  EXPECT_EQ(answers.pixelHeight, 700);
-  EXPECT_EQ(typed, "kafter") << "keys before and in the same read after the answers";
-  const std::string sent = terminal.Sent();
-  EXPECT_EQ(sent, gfx::GraphicsQuestions(which));
-  EXPECT_EQ(sent.substr(sent.size() - 3), "\x1b[c") << "the question every terminal answers comes last";
-  EXPECT_NE(sent.find("\x1b_G"), std::string::npos);
-  which.kitty = false;
-  EXPECT_EQ(gfx::GraphicsQuestions(which).find("\x1b_G"), std::string::npos) << "not asked inside tmux";
-}
-
-TEST(GraphicsProbe, GivesUpWhenNoAnswerComesAndKeepsTheKeys) {
-  FakeTerminal terminal;
-  terminal.Answer("q\x1b[");
-  std::string typed;
-  const gfx::GraphicsAnswers answers =
-      gfx::ProbeTerminalGraphics(terminal.toProgram[0], terminal.fromProgram[1], 30, {}, typed);
-  EXPECT_FALSE(answers.answered);
-  EXPECT_FALSE(answers.sixel);
-  EXPECT_FALSE(answers.kitty);
-  EXPECT_EQ(typed, "q\x1b[");
 }
 
 std::vector<unsigned char> FromBase64(const std::string& text) {

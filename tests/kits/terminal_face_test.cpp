@@ -196,6 +196,28 @@ TEST(TerminalFace, ShowsTheScreenAndReadsKeysMouseAndLoneEsc) {
   EXPECT_TRUE(restored.c_lflag & ISIG);
 }
 
+// The start-up questions go out with the first frame, not before it: the
+// face never waits for them. A terminal that reads the direct colour back
+// gets the screen again in RGB; the answers are no keys.
+TEST(TerminalFace, AsksWithTheFirstFrameAndRedrawsInDirectColourWhenTold) {
+  unsetenv("COLORTERM");
+  unsetenv(term::kOwnPaletteVariable);
+  unsetenv("TMUX");
+  PtySession session(100, 30);
+  ASSERT_TRUE(session.WaitForOutput("HELLO")) << session.reports;
+  const std::size_t asked = session.output.find("\x1bP$qm\x1b\\");
+  ASSERT_NE(asked, std::string::npos);
+  EXPECT_LT(asked, session.output.find("HELLO"));
+  EXPECT_EQ(session.output.find("38;2;"), std::string::npos) << "xterm-256color alone: the 256 colours";
+  EXPECT_NE(session.output.find("48;5;19m"), std::string::npos) << "PC blue as the nearest of 256";
+  session.Type("\x1bP1$r0;48:2::1:2:3m\x1b\\\x1b[?62;4c");
+  ASSERT_TRUE(session.WaitForOutput("48;2;0;0;170m")) << "the blue background as RGB";
+  session.Type("q");
+  EXPECT_TRUE(session.WaitForReport(KeyReport('q')));
+  EXPECT_EQ(session.reports, KeyReport('q') + "\n") << "the answers were read as no key";
+  session.Finish();
+}
+
 TEST(TerminalFace, InsideGnuScreenTheMouseStaysOff) {
   setenv("STY", "1234.pts-0.host", 1);  // what screen sets for the programs in it
   const char* tmux = std::getenv("TMUX");

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "kits/codepage/cp437.h"
+#include "tests/support/golden_screen.h"
 #include "tests/support/vt_screen.h"
 
 namespace {
@@ -203,6 +204,35 @@ TEST(WrapWords, BreaksAtBlanksAndCutsOnlyWordsTooLongForALine) {
   EXPECT_EQ(term::WrapWords("one two three", 8), (std::vector<std::string>{"one two", "three"}));
   EXPECT_EQ(term::WrapWords("abcdefghij", 4), (std::vector<std::string>{"abcd", "efgh", "ij"}));
   EXPECT_EQ(term::WrapWords("", 10), std::vector<std::string>{});
+}
+
+}  // namespace
+
+namespace {
+
+// The top screens as a terminal shows them in each of the three colour
+// codes: the PC colours as their own RGB values, as the nearest fixed
+// entries of 256, and as the terminal's sixteen ANSI colours.
+TEST(ScreenWriter, TheTopScreensInEveryColourCodeMatchTheirDumps) {
+  const struct {
+    term::ColourCodes codes;
+    const char* name;
+  } depths[] = {{term::ColourCodes::Direct, "direct"},
+                {term::ColourCodes::Palette256, "palette256"},
+                {term::ColourCodes::Ansi, "ansi16"}};
+  for (const char* screenName : {"tickex_main_menu", "numbix_main_screen"}) {
+    const kit::CellScreen screen = testsupport::GoldenScreen(screenName);
+    for (const auto& depth : depths) {
+      term::TerminalCaps caps = Caps(ColourDepth::Sixteen);
+      caps.colourCodes = depth.codes;
+      term::ScreenWriter writer(caps);
+      std::string out;
+      writer.Draw(screen, kit::DisplayOptions{}, 80, screen.Lines(), out);
+      VtScreen vt(80, screen.Lines());
+      vt.Feed(out);
+      EXPECT_TRUE(testsupport::MatchesGoldenColours(vt, std::string(screenName) + "." + depth.name));
+    }
+  }
 }
 
 }  // namespace

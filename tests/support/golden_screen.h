@@ -10,6 +10,7 @@
 #include <string>
 
 #include "kits/window_kit/cell_screen.h"
+#include "tests/support/vt_screen.h"
 
 namespace testsupport {
 
@@ -23,5 +24,15 @@ std::string GoldenAttributes(const kit::CellScreen& screen);
 // Compares both grids with tests/golden/NAME.text and NAME.attr; the failure
 // names the first lines that differ.
 ::testing::AssertionResult MatchesGolden(const kit::CellScreen& screen, const std::string& name);
+
+// The screen of the dumps NAME.text and NAME.attr, read back.
+kit::CellScreen GoldenScreen(const std::string& name);
+
+// How a terminal shows a screen's colours, compared with
+// tests/golden/NAME.colours: first each look that occurs, as a letter with
+// its foreground and background (ANSI numbers, palette entries p123 or RGB
+// values #RRGGBB; b for bold), in the order they first occur, then one line
+// of letters per screen line.
+::testing::AssertionResult MatchesGoldenColours(const testsupport::VtScreen& vt, const std::string& name);
 
 }  // namespace testsupport

@@ -69,7 +69,20 @@ void VtScreen::Put(char32_t ch) {
 void VtScreen::Sgr(std::string_view parameters) {
   std::vector<int> codes = Numbers(parameters);
   if (codes.empty()) codes.push_back(0);
-  for (int code : codes) {
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    const int code = codes[i];
+    if ((code == 38 || code == 48) && i + 1 < codes.size()) {
+      // An entry of the 256 colours (38;5;n) or an RGB value (38;2;r;g;b).
+      int& colour = code == 38 ? pen_.foreground : pen_.background;
+      if (codes[i + 1] == 5 && i + 2 < codes.size()) {
+        colour = kPaletteColour + (codes[i + 2] & 0xFF);
+        i += 2;
+      } else if (codes[i + 1] == 2 && i + 4 < codes.size()) {
+        colour = kRgbColour + ((codes[i + 2] & 0xFF) << 16) + ((codes[i + 3] & 0xFF) << 8) + (codes[i + 4] & 0xFF);
+        i += 4;
+      }
+      continue;
+    }
     if (code == 0) pen_ = VtCell{};
     else if (code == 1) pen_.bold = true;
     else if (code == 4) pen_.underline = true;

@@ -2,8 +2,8 @@
 // A small model of a terminal screen for the tests: it takes the bytes an
 // output writer produced and keeps what a terminal would show, so a test
 // compares texts and colours instead of escape codes. It knows cursor
-// positioning (CSI H), clearing (CSI 2J, and CSI K to the line's end), the SGR attributes and colours of
-// sixteen-colour terminals, the cursor's visibility and UTF-8 text; other
+// positioning (CSI H), clearing (CSI 2J, and CSI K to the line's end), the SGR attributes and colours
+// (sixteen, the 256-colour palette's entries and RGB values), the cursor's visibility and UTF-8 text; other
 // sequences are skipped. It also keeps the private modes (CSI ? n h / l, with
 // xterm's save and restore, CSI ? n s / r) and the size a program asked for
 // (CSI 8 ; lines ; columns t). Writing past the last column wraps to the next line
@@ -16,9 +16,14 @@
 
 namespace testsupport {
 
+// Colours past the sixteen: kPaletteColour + entry (38;5;n), kRgbColour +
+// 0xRRGGBB (38;2;r;g;b).
+inline constexpr int kPaletteColour = 0x100;
+inline constexpr int kRgbColour = 0x1000000;
+
 struct VtCell {
   char32_t ch = U' ';
-  int foreground = -1;  // SGR colour numbers 0-15; -1 the terminal's default
+  int foreground = -1;  // SGR colour numbers 0-15 (or as above); -1 the terminal's default
   int background = -1;
   bool bold = false;
   bool underline = false;

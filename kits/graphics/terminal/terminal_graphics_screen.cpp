@@ -1,43 +1,24 @@
 #include "kits/graphics/terminal/terminal_graphics_screen.h"
 
-#include <cstdlib>
 #include <string>
 
-#include "kits/graphics/terminal/graphics_probe.h"
 #include "kits/graphics/terminal/kitty_picture.h"
 
 namespace gfx {
 namespace {
 
-// Every terminal answers the device attributes at once; one that does not
-// within this time gets half blocks.
+// Every terminal answers the device attributes at once, and the questions
+// went out with the first frame; one that has not answered within this
+// time gets half blocks.
 constexpr int kReplyTimeoutMs = 400;
 constexpr int kPictureId = 1;
-
-std::string Env(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? value : "";
-}
-
-// tmux and screen take an application string for a window title, so the
-// graphics protocol is not asked about inside them.
-bool InsideMultiplexer() {
-  const std::string term = Env("TERM");
-  return !Env("TMUX").empty() || term.rfind("screen", 0) == 0 || term.rfind("tmux", 0) == 0;
-}
 
 }  // namespace
 
 void TerminalGraphicsScreen::Probe() {
   const TerminalSize window = WindowSizeOf(face_.OutputFd());
-  GraphicsQuestionsFor which;
-  which.kitty = !InsideMultiplexer();
-  which.pixelSize = window.pixelWidth == 0 || window.pixelHeight == 0;
-  std::string typed;
-  const GraphicsAnswers answers =
-      ProbeTerminalGraphics(face_.InputFd(), face_.OutputFd(), kReplyTimeoutMs, which, typed);
-  // Keys pressed while the terminal answered are the user's: they are read next.
-  face_.TakeInput(typed);
+  face_.AwaitAnswers(kReplyTimeoutMs);
+  const term::TerminalAnswers& answers = face_.Caps().answers;
   const auto [columns, lines] = face_.SizeInCells();
   answered_.columns = window.columns > 0 ? window.columns : columns;
   answered_.rows = window.rows > 0 ? window.rows : lines;
@@ -61,7 +42,9 @@ void TerminalGraphicsScreen::Show(const Framebuffer& frame) {
 void TerminalGraphicsScreen::Draw() {
   PresentOptions options;
   options.mode = *mode_;
-  options.depth = ColourDepthFor(Env("COLORTERM"), Env("TERM"));
+  const term::TerminalCaps& caps = face_.Caps();
+  options.depth = caps.directColourNamed || caps.answers.directColour ? ColourDepth::TrueColour
+                                                                       : ColourDepthFor("", caps.name);
   options.pictureId = kPictureId;
   options.terminal = WindowSizeOf(face_.OutputFd());
   const auto [columns, lines] = face_.SizeInCells();

@@ -1,6 +1,6 @@
 #pragma once
-// The graphics screen in a real terminal. The terminal is asked once what
-// it can show: the kitty graphics protocol where it answers for it, sixel
+// The graphics screen in a real terminal. What it can show comes from the
+// terminal's answers to the face's start-up questions (term::TerminalAnswers): the kitty graphics protocol where it answers for it, sixel
 // graphics where its device attributes offer them (within the size limit it
 // gives), and Unicode half blocks with the screen's texts as real text
 // otherwise. A resize draws the picture again at the new size.
