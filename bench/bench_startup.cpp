@@ -1,14 +1,19 @@
-// Start-up to the first complete frame of numbix as a whole process in a
-// pseudo-terminal, beside `dialog --infobox` measured the same way, and the
-// CPU numbix uses over 5 s of waiting for a key.
+// Start-up to the first complete frame of every program a user starts
+// (numbix, remaker, tickex, folio, quotefeed, PRESETS, and marketeer, whose
+// frame is the tracker's after the hand-over) as a whole process in a
+// pseudo-terminal, each beside `dialog --infobox` measured the same way,
+// and the CPU numbix uses over 5 s of waiting for a key.
 //
-//   bench_startup [DATADIR [RUNS]]   (default: a fresh folder laid out by mkdata, 41 runs)
+//   bench_startup [DATADIR [RUNS [PROGRAM]]]
+//     default: a fresh folder laid out by mkdata with the sample stocks,
+//     21 runs, every program
 //
-// The two commands take turns run by run (numbix first in even runs, dialog
-// first in odd ones), so a machine that gets busier or quieter weighs on
-// both alike. Each clock stops at the arrival of the last byte of the
-// frame: the last byte read before the program falls silent for 200 ms (or
-// ends), provided the frame's texts have all been seen by then.
+// Each program and dialog take turns run by run (the program first in even
+// runs, dialog first in odd ones), so a machine that gets busier or quieter
+// weighs on both alike; the ratio given is the median of the runs' own
+// ratios. Each clock stops at the arrival of the last byte of the frame:
+// the last byte read before the program falls silent for 200 ms (or ends),
+// provided the frame's texts have all been seen by then.
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -40,6 +45,11 @@ struct Child {
 };
 
 Child Spawn(const std::vector<std::string>& argv, const std::string& folder) {
+  // What the environment around the bench says of the terminal is not the
+  // pseudo-terminal's.
+  unsetenv("COLORTERM");
+  unsetenv("TMUX");
+  unsetenv("STY");
   winsize size{};
   size.ws_col = 80;
   size.ws_row = 25;
@@ -72,6 +82,9 @@ double TimeToLastByte(const Child& c, Clock::time_point start, const std::vector
     if (n <= 0) break;  // the child ended (EIO on the master)
     last = Clock::now();
     seen.append(buffer, static_cast<size_t>(n));
+  }
+  if (const char* dump = std::getenv("BENCH_STARTUP_DUMP")) {
+    std::ofstream(dump, std::ios::app) << seen << "\n----\n";
   }
   for (const std::string& m : markers)
     if (seen.find(m) == std::string::npos) return -1;
@@ -148,30 +161,49 @@ int main(int argc, char** argv) {
   } else {
     char templ[] = "/tmp/bench-startup-XXXXXX";
     data = mkdtemp(templ);
-    std::string cmd = bin + "/mkdata " + data + " >/dev/null";
+    std::string cmd = bin + "/mkdata " + data + " >/dev/null && " + bin + "/samplestocks " + data + "/stock >/dev/null";
     if (std::system(cmd.c_str()) != 0) return 1;
   }
-  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 41;
-  Command numbix{{bin + "/numbix"}, {"Ballvane", "SYSTEM STATUS", "Synaptor Neural Net Active"}, {}, 0};
-  Command dialog{{"/usr/bin/dialog", "--infobox", "Infobox shown", "5", "30"}, {"Infobox shown"}, {}, 0};
+  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 21;
+  const std::string only = argc > 3 ? argv[3] : "";
+  std::vector<Command> programs = {
+      {{bin + "/numbix"}, {"Ballvane", "SYSTEM STATUS", "Synaptor Neural Net Active"}, {}, 0},
+      {{bin + "/remaker"}, {"LOTTERY FILE CONVERSION"}, {}, 0},
+      {{bin + "/tickex"}, {"SELECT DESIRED ACTION", "DEMO AIR"}, {}, 0},
+      {{bin + "/folio"}, {"STOCK PORTFOLIO"}, {}, 0},
+      {{bin + "/quotefeed"}, {"Price Import Module", "DEMO AIR"}, {}, 0},
+      {{bin + "/PRESETS"}, {"MARKETEER DEFAULTS", "DEMO AIR"}, {}, 0},
+      {{bin + "/marketeer"}, {"SELECT DESIRED ACTION", "DEMO AIR"}, {}, 0},
+  };
+  if (!only.empty())
+    programs.erase(std::remove_if(programs.begin(), programs.end(),
+                                  [&](const Command& c) { return c.argv[0] != bin + "/" + only; }),
+                   programs.end());
   const bool haveDialog = ::access("/usr/bin/dialog", X_OK) == 0;
-  std::vector<double> ratios;
-  for (int i = 0; i < runs; ++i) {
-    double n = -1, d = -1;
-    if (i % 2 == 0 || !haveDialog) n = RunOnce(numbix, data);
-    if (haveDialog) d = RunOnce(dialog, data);
-    if (i % 2 == 1 && haveDialog) n = RunOnce(numbix, data);
-    if (n > 0 && d > 0) ratios.push_back(n / d);
-  }
   std::printf("first complete frame (to its last byte), median of %d alternating runs:\n", runs);
-  std::printf("  numbix            %8.2f ms%s\n", Median(numbix.seconds) * 1000,
-              numbix.failed ? "  (some runs showed no complete frame)" : "");
-  if (haveDialog) {
-    std::printf("  dialog --infobox  %8.2f ms%s\n", Median(dialog.seconds) * 1000,
-                dialog.failed ? "  (some runs showed no complete frame)" : "");
-    std::printf("  numbix / dialog   %8.2f   (median of the runs' own ratios; the aim is 0.75 or less)\n",
-                Median(ratios));
+  bool failed = false;
+  for (Command& program : programs) {
+    Command dialog{{"/usr/bin/dialog", "--infobox", "Infobox shown", "5", "30"}, {"Infobox shown"}, {}, 0};
+    std::vector<double> ratios;
+    for (int i = 0; i < runs; ++i) {
+      double n = -1, d = -1;
+      if (i % 2 == 0 || !haveDialog) n = RunOnce(program, data);
+      if (haveDialog) d = RunOnce(dialog, data);
+      if (i % 2 == 1 && haveDialog) n = RunOnce(program, data);
+      if (n > 0 && d > 0) ratios.push_back(n / d);
+    }
+    const std::string name = program.argv[0].substr(program.argv[0].rfind('/') + 1);
+    std::printf("  %-10s %7.2f ms%s", name.c_str(), Median(program.seconds) * 1000,
+                program.failed ? " (some runs showed no complete frame)" : "");
+    if (haveDialog)
+      std::printf("   dialog --infobox %7.2f ms%s   ratio %5.2f\n", Median(dialog.seconds) * 1000,
+                  dialog.failed ? " (some runs showed no complete frame)" : "", Median(ratios));
+    else
+      std::printf("\n");
+    failed = failed || program.failed || dialog.failed;
   }
+  if (haveDialog) std::printf("  (the aim: a ratio of 0.5 or less for every program)\n");
+  else std::printf("  /usr/bin/dialog is missing (scripts/install-deps installs it): no ratios\n");
 
   Child c = Spawn({bin + "/numbix"}, data);
   TimeToLastByte(c, Clock::now(), {"Synaptor Neural Net Active"});
@@ -182,5 +214,5 @@ int main(int argc, char** argv) {
   std::printf("CPU while waiting for a key over 5 s: %ld ticks (%.1f ms)\n", after - before,
               1000.0 * static_cast<double>(after - before) / static_cast<double>(hz));
   Finish(c);
-  return (numbix.failed || dialog.failed) ? 1 : 0;
+  return failed ? 1 : 0;
 }

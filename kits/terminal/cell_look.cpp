@@ -1,5 +1,7 @@
 #include "kits/terminal/cell_look.h"
 
+#include <array>
+
 #include "kits/window_kit/shown_look.h"
 
 namespace term {
@@ -53,18 +55,25 @@ int CursesColourOf(int pcColour) {
 Rgb RgbOf(int cursesColour) { return kPcRgb[cursesColour & 0x0F]; }
 
 int Palette256Of(int cursesColour) {
-  const Rgb want = RgbOf(cursesColour);
-  int best = 16, bestDistance = -1;
-  for (int entry = 16; entry <= 255; ++entry) {
-    const Rgb have = PaletteEntry(entry);
-    const int dr = have.red - want.red, dg = have.green - want.green, db = have.blue - want.blue;
-    const int distance = dr * dr + dg * dg + db * db;
-    if (bestDistance < 0 || distance < bestDistance) {
-      best = entry;
-      bestDistance = distance;
+  // Worked out once: the writer asks for every colour it sends.
+  static const std::array<int, 16> kNearest = [] {
+    std::array<int, 16> nearest{};
+    for (int colour = 0; colour < 16; ++colour) {
+      const Rgb want = RgbOf(colour);
+      int bestDistance = -1;
+      for (int entry = 16; entry <= 255; ++entry) {
+        const Rgb have = PaletteEntry(entry);
+        const int dr = have.red - want.red, dg = have.green - want.green, db = have.blue - want.blue;
+        const int distance = dr * dr + dg * dg + db * db;
+        if (bestDistance < 0 || distance < bestDistance) {
+          nearest[static_cast<std::size_t>(colour)] = entry;
+          bestDistance = distance;
+        }
+      }
     }
-  }
-  return best;
+    return nearest;
+  }();
+  return kNearest[static_cast<std::size_t>(cursesColour & 0x0F)];
 }
 
 CellLook LookOf(std::uint8_t attr, const kit::DisplayOptions& options, ColourDepth depth) {

@@ -108,7 +108,6 @@ bool TerminalFace::Start(std::string& error) {
   raw_.c_lflag &= ~(ICANON | ECHO | ECHONL | ISIG | IEXTEN);
   raw_.c_cc[VMIN] = 1;
   raw_.c_cc[VTIME] = 0;
-  tcsetattr(inputFd_, TCSANOW, &raw_);
 
   // A terminal grown by the program before this one is put back by the last.
   if (const char* grown = std::getenv(kGrownFromVariable)) {
@@ -119,22 +118,34 @@ bool TerminalFace::Start(std::string& error) {
     }
     unsetenv(kGrownFromVariable);
   }
-
-  ReadSize();
-  ArmRestore(RestorePlan{inputFd_, outputFd_, saved_, RestoreSequence(), wakeWrite_});
-  started_ = true;
-  out_ += caps_.enterScreen;
-  out_ += ModesOn();
   // What the terminal can do beyond terminfo: the program before this one
-  // may have asked already; otherwise every question goes out with the
-  // first frame, and the answers are read as they come, with the keys.
+  // may have asked already.
   std::optional<TerminalAnswers> handed;
   if (const char* text = std::getenv(kAnswersVariable)) handed = AnswersFromText(text);
   unsetenv(kAnswersVariable);
   if (handed && handed->answered) {
     caps_.answers = *handed;
     parser_.SetAnswers(*handed);
-  } else if (caps_.ansi) {
+  }
+  caps_.colourCodes = ColourCodesFor(caps_);
+  ReadSize();
+  return true;
+}
+
+// The terminal is taken over when the program first shows, beeps or reads
+// something: a program that hands over to the next before it does (the
+// launcher) leaves the terminal as it found it and sends it nothing.
+void TerminalFace::TakeOver() {
+  if (started_) return;
+  tcsetattr(inputFd_, TCSANOW, &raw_);
+  ReadSize();
+  ArmRestore(RestorePlan{inputFd_, outputFd_, saved_, RestoreSequence(), wakeWrite_});
+  started_ = true;
+  out_ += caps_.enterScreen;
+  out_ += ModesOn();
+  // Every question goes out with the first frame, and the answers are read
+  // as they come, with the keys: nothing waits for them.
+  if (!caps_.answers.answered && caps_.ansi) {
     winsize size{};
     QuestionsFor which;
     which.kitty = !caps_.insideMultiplexer;
@@ -143,9 +154,7 @@ bool TerminalFace::Start(std::string& error) {
     parser_.ExpectAnswers();
     asked_ = true;
   }
-  caps_.colourCodes = ColourCodesFor(caps_);
   writer_.HideCursor(out_);
-  return true;
 }
 
 // The cursor to the start of the last line, cleared in the terminal's own
@@ -202,6 +211,7 @@ bool TerminalFace::TooSmall() const {
 }
 
 void TerminalFace::Show(const kit::CellScreen& screen, const kit::DisplayOptions& options) {
+  TakeOver();
   last_ = screen;
   lastOptions_ = options;
   haveLast_ = true;
@@ -276,6 +286,7 @@ void TerminalFace::ShowEnlargeRequest() {
 }
 
 void TerminalFace::Beep() {
+  TakeOver();
   out_ += caps_.bell.empty() ? std::string("\a") : caps_.bell;
   Flush();
 }
@@ -359,6 +370,7 @@ void TerminalFace::Wait(bool block) {
 }
 
 kit::InputEvent TerminalFace::Next() {
+  TakeOver();
   Collect();
   while (ready_.empty()) Wait(true);
   kit::InputEvent event = ready_.front();
@@ -367,12 +379,14 @@ kit::InputEvent TerminalFace::Next() {
 }
 
 bool TerminalFace::Pending() {
+  TakeOver();
   Collect();
   if (ready_.empty()) Wait(false);
   return !ready_.empty();
 }
 
 std::optional<kit::InputEvent> TerminalFace::NextOrResize() {
+  TakeOver();
   Collect();
   for (;;) {
     if (resizedWhileSuspended_) {
@@ -391,6 +405,14 @@ std::optional<kit::InputEvent> TerminalFace::NextOrResize() {
 
 void TerminalFace::PrepareHandOver(bool suiteProgram) {
   handedOverToSuite_ = suiteProgram;
+  if (!started_) {
+    // Never taken over: nothing to put back; what came from the program
+    // before goes on to the next one of the suite.
+    if (suiteProgram && grownFrom_)
+      setenv(kGrownFromVariable, (std::to_string(grownFrom_->first) + ";" + std::to_string(grownFrom_->second)).c_str(), 1);
+    if (suiteProgram && caps_.answers.answered) setenv(kAnswersVariable, AnswersText(caps_.answers).c_str(), 1);
+    return;
+  }
   Flush();
   // A program of the suite takes answers still on their way as answers
   // (it asks again); any other program would read them as typed text.
@@ -418,6 +440,7 @@ void TerminalFace::PrepareHandOver(bool suiteProgram) {
 void TerminalFace::ResumeAfterFailedHandOver() {
   unsetenv(kGrownFromVariable);
   unsetenv(kAnswersVariable);
+  if (!started_) return;  // taken over when the program shows something
   if (!handedOverToSuite_ && grownFrom_) {
     grownFrom_.reset();  // put back already: ask again
     askedToGrow_ = false;
@@ -431,6 +454,7 @@ void TerminalFace::ResumeAfterFailedHandOver() {
 }
 
 void TerminalFace::SuspendForGraphics() {
+  TakeOver();
   if (suspended_) return;
   writer_.HideCursor(out_);
   Flush();

@@ -28,9 +28,11 @@ namespace term {
 
 class TerminalFace : public kit::Display, public kit::InputSource {
  public:
-  // Takes over the terminal on stdin/stdout. On failure returns nothing and
+  // The face of the terminal on stdin/stdout. On failure returns nothing and
   // sets `error` to a one-line message for the user (no terminal, an unknown
-  // $TERM, a terminal that cannot place the cursor).
+  // $TERM, a terminal that cannot place the cursor). The terminal is taken
+  // over (raw input, its own screen, the modes, the start-up questions)
+  // when the program first shows, beeps or waits for something.
   static std::unique_ptr<TerminalFace> Open(std::string& error);
   ~TerminalFace() override;
   TerminalFace(const TerminalFace&) = delete;
@@ -79,6 +81,7 @@ class TerminalFace : public kit::Display, public kit::InputSource {
  private:
   TerminalFace() : writer_(caps_) {}
   bool Start(std::string& error);
+  void TakeOver();
 
   void ReadSize();
   bool TooSmall() const;
