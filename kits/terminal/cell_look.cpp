@@ -23,7 +23,7 @@ constexpr Rgb kPcRgb[16] = {
 // levels, then 24 greys from 8 in steps of 10.
 constexpr int kCubeLevels[6] = {0, 95, 135, 175, 215, 255};
 
-Rgb PaletteEntry(int entry) {
+constexpr Rgb PaletteEntry(int entry) {
   if (entry >= 232) {
     const int grey = 8 + 10 * (entry - 232);
     return {grey, grey, grey};
@@ -54,27 +54,27 @@ int CursesColourOf(int pcColour) {
 
 Rgb RgbOf(int cursesColour) { return kPcRgb[cursesColour & 0x0F]; }
 
-int Palette256Of(int cursesColour) {
-  // Worked out once: the writer asks for every colour it sends.
-  static const std::array<int, 16> kNearest = [] {
-    std::array<int, 16> nearest{};
-    for (int colour = 0; colour < 16; ++colour) {
-      const Rgb want = RgbOf(colour);
-      int bestDistance = -1;
-      for (int entry = 16; entry <= 255; ++entry) {
-        const Rgb have = PaletteEntry(entry);
-        const int dr = have.red - want.red, dg = have.green - want.green, db = have.blue - want.blue;
-        const int distance = dr * dr + dg * dg + db * db;
-        if (bestDistance < 0 || distance < bestDistance) {
-          nearest[static_cast<std::size_t>(colour)] = entry;
-          bestDistance = distance;
-        }
+// The nearest fixed entry to each PC colour, worked out when the program is
+// compiled.
+constexpr std::array<int, 16> kNearest256 = [] {
+  std::array<int, 16> nearest{};
+  for (int colour = 0; colour < 16; ++colour) {
+    const Rgb want = kPcRgb[colour];
+    int bestDistance = -1;
+    for (int entry = 16; entry <= 255; ++entry) {
+      const Rgb have = PaletteEntry(entry);
+      const int dr = have.red - want.red, dg = have.green - want.green, db = have.blue - want.blue;
+      const int distance = dr * dr + dg * dg + db * db;
+      if (bestDistance < 0 || distance < bestDistance) {
+        nearest[static_cast<std::size_t>(colour)] = entry;
+        bestDistance = distance;
       }
     }
-    return nearest;
-  }();
-  return kNearest[static_cast<std::size_t>(cursesColour & 0x0F)];
-}
+  }
+  return nearest;
+}();
+
+int Palette256Of(int cursesColour) { return kNearest256[static_cast<std::size_t>(cursesColour & 0x0F)]; }
 
 CellLook LookOf(std::uint8_t attr, const kit::DisplayOptions& options, ColourDepth depth) {
   if (options.monochrome || depth == ColourDepth::None) return MonochromeLook(attr);

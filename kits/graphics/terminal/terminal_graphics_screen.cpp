@@ -35,7 +35,10 @@ void TerminalGraphicsScreen::Show(const Framebuffer& frame) {
     active_ = true;
   }
   if (!mode_) Probe();
-  shown_ = frame;
+  // Made at the first picture: a tracker that never shows one (most runs)
+  // does not clear a framebuffer at start-up.
+  if (!shown_) shown_ = std::make_unique<Framebuffer>(frame);
+  else *shown_ = frame;
   Draw();
 }
 
@@ -60,7 +63,7 @@ void TerminalGraphicsScreen::Draw() {
   options.terminal.sixelMaxWidth = answered_.sixelMaxWidth;
   options.terminal.sixelMaxHeight = answered_.sixelMaxHeight;
   std::string bytes, error;
-  if (!RenderForTerminal(shown_, options, bytes, error)) return;
+  if (!RenderForTerminal(*shown_, options, bytes, error)) return;
   WriteAllTo(face_.OutputFd(), bytes, error);
 }
 

@@ -4,6 +4,7 @@
 // graphics where its device attributes offer them (within the size limit it
 // gives), and Unicode half blocks with the screen's texts as real text
 // otherwise. A resize draws the picture again at the new size.
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -33,7 +34,7 @@ class TerminalGraphicsScreen : public GraphicsScreen {
   bool active_ = false;
   std::optional<PresentMode> mode_;
   TerminalSize answered_;  // what the terminal said of its pixels and sixel limit
-  Framebuffer shown_;
+  std::unique_ptr<Framebuffer> shown_;  // the picture shown last
 };
 
 }  // namespace gfx
