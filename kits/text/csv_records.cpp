@@ -109,7 +109,12 @@ CsvRecords ReadCsvRecords(std::string_view whole, char separatorGiven) {
       }
       // A cell of separators and blanks only is empty too: a spreadsheet
       // saved with another separator leaves ";;" rows in a comma file.
-      if (field.find_first_not_of(",;\t ") != std::string_view::npos) anyText = true;
+      if (!anyText)
+        for (const char c : field)
+          if (c != ',' && c != ';' && c != '\t' && c != ' ') {
+            anyText = true;
+            break;
+          }
       out.cells_.push_back(field);
       if (i < n && text[i] == separator) {
         ++i;

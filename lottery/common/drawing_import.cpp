@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <utility>
 
 #include "kits/dos/file_io.h"
 #include "kits/dos/count_text.h"
@@ -60,44 +62,58 @@ void RefuseSharedDates(std::vector<ResultsRow>& rows) {
 }  // namespace
 
 ImportPlan PlanImport(const LotteryData& lottery, const ResultsFile& file) {
+  ResultsFile copy;
+  copy.fault = file.fault;
+  copy.rows = file.rows;
+  return PlanImport(lottery, std::move(copy));
+}
+
+ImportPlan PlanImport(const LotteryData& lottery, ResultsFile&& file) {
   ImportPlan plan;
   if (!file.fault.empty()) {
     plan.fault = file.fault;
     return plan;
   }
+  // The stored drawings by date, read once: a results file of many years
+  // meets them on every row older than the newest.
+  std::vector<std::pair<DrawDate, int>> storedSlots;
   bool storedDrawings = false;
   for (int k = 1; k <= HistorySlots; ++k) {
     if (!StoredSlotHoldsDrawing(lottery, k)) continue;
     storedDrawings = true;
-    if (const auto date = ParseStoredDate(lottery.drawDates[k]); date && (!plan.newestStored || *date > *plan.newestStored))
-      plan.newestStored = date;
+    if (const auto date = ParseStoredDate(lottery.drawDates[k])) {
+      storedSlots.emplace_back(*date, k);
+      if (!plan.newestStored || *date > *plan.newestStored) plan.newestStored = date;
+    }
   }
+  std::sort(storedSlots.begin(), storedSlots.end());
   if (storedDrawings && !plan.newestStored) {
     plan.fault = "none of its stored drawings has a date to tell which rows are new";
     return plan;
   }
 
-  std::vector<ResultsRow> rows = file.rows;
+  std::vector<ResultsRow>& rows = file.rows;
   RefuseSharedDates(rows);
   for (ResultsRow& row : rows) {
     if (!row.Usable()) continue;
     if (!plan.newestStored || row.date > *plan.newestStored) {
-      plan.toPost.push_back(row);
+      plan.toPost.push_back(std::move(row));
       continue;
     }
     bool held = false, differs = false;
-    for (int k = 1; k <= HistorySlots; ++k) {
-      const auto date = StoredSlotHoldsDrawing(lottery, k) ? ParseStoredDate(lottery.drawDates[k]) : std::nullopt;
-      if (!date || *date != row.date) continue;
-      if (SameNumbers(lottery, k, row)) held = true;
+    const auto from = std::lower_bound(storedSlots.begin(), storedSlots.end(), std::pair<DrawDate, int>(row.date, 0));
+    for (auto at = from; at != storedSlots.end() && at->first == row.date; ++at) {
+      if (SameNumbers(lottery, at->second, row)) held = true;
       else differs = true;
     }
     if (held) ++plan.alreadyHeld;
     else if (differs) row.Refuse("held", "the lottery holds other numbers for " + FullDateText(row.date));
     else ++plan.older;
   }
-  for (const ResultsRow& row : rows)
-    if (!row.Usable()) plan.refused.push_back(row);
+  for (ResultsRow& row : rows)
+    if (!row.Usable()) plan.refused.push_back(std::move(row));
+  rows.clear();
+  rows.shrink_to_fit();
   std::stable_sort(plan.toPost.begin(), plan.toPost.end(),
                    [](const ResultsRow& a, const ResultsRow& b) { return a.date < b.date; });
   return plan;
@@ -153,16 +169,18 @@ ImportRun ImportIntoLotteryFile(const std::string& folder, const std::string& fi
   }
   LotteryData& lottery = check.data;
   lottery.fileName = PadName(fileName);
-  const ResultsFile results = LoadResultsFile(resultsPath, LotteryShape::Of(lottery), today);
-  run.plan = PlanImport(lottery, results);
+  ResultsFile results = LoadResultsFile(resultsPath, LotteryShape::Of(lottery), today);
+  const bool fileFault = !results.fault.empty();
+  const std::size_t rowCount = results.rows.size();
+  // The rows go into the plan: a large file is not held twice.
+  run.plan = PlanImport(lottery, std::move(results));
   if (!run.plan.fault.empty()) {
-    run.fault = (results.fault.empty() ? fileName : resultsPath) + ": " + run.plan.fault;
+    run.fault = (fileFault ? resultsPath : fileName) + ": " + run.plan.fault;
     return run;
   }
   if (run.plan.toPost.empty() && run.plan.Skipped() == 0) {
-    run.fault = resultsPath + (results.rows.size() == 1 ? ": its one row cannot be used"
-                                                        : ": none of its " + std::to_string(results.rows.size()) +
-                                                              " rows can be used");
+    run.fault = resultsPath + (rowCount == 1 ? ": its one row cannot be used"
+                                             : ": none of its " + std::to_string(rowCount) + " rows can be used");
     return run;
   }
   if (run.plan.toPost.empty()) return run;

@@ -28,6 +28,8 @@ struct ImportPlan {
 // (a repeat of the same drawing only in its later line); a row of a stored
 // date whose numbers differ from the stored drawing is refused.
 ImportPlan PlanImport(const LotteryData& lottery, const ResultsFile& file);
+// The same, taking the rows of `file` over (its rows are left empty).
+ImportPlan PlanImport(const LotteryData& lottery, ResultsFile&& file);
 
 // The one line a script gets: "FIVE69PB.LOT: 104 drawings posted (...), ...".
 std::string ImportSummary(const std::string& lotteryName, const ImportPlan& plan);

@@ -35,9 +35,14 @@ bool SeparateBallName(std::string_view base) {
          !(base.starts_with("white") || base.starts_with("main") || base.starts_with("regular"));
 }
 
-bool NumberSeparator(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '|' || c == '-' || c == ',' || c == ';';
-}
+// Looked up in a table: every character of every numbers field passes here.
+constexpr std::array<bool, 256> kNumberSeparators = [] {
+  std::array<bool, 256> table{};
+  for (const unsigned char c : std::string_view(" \t\r\n|-,;")) table[c] = true;
+  return table;
+}();
+
+inline bool NumberSeparator(char c) { return kNumberSeparators[static_cast<unsigned char>(c)]; }
 
 // The numbers in a field: digits separated by blanks, line ends, bars,
 // dashes, commas or semicolons. A dash that starts a field or follows a

@@ -44,9 +44,11 @@ bool ComputeIndexes(PriceWindow& window, const StockHeader& header, int firstDay
   FixedAmount previousLong = FixedAmount::FromFloat(seedLong);
 
   // The closes never change during a run, so the look-back table is the
-  // stored closes of the window as amounts.
+  // stored closes of the window as amounts: those of the days computed and
+  // of the days their look-back reaches (a daily posting needs only a few).
   std::array<FixedAmount, WindowDays> closeTable;
-  for (int d = 0; d < WindowDays; ++d) closeTable[d] = FixedAmount::FromFloat(window[d].close);
+  const int firstNeeded = firstDay - std::clamp<int>(header.chordLength, 1, firstDay);
+  for (int d = firstNeeded; d <= lastDay; ++d) closeTable[d] = FixedAmount::FromFloat(window[d].close);
 
   for (int d = firstDay; d <= lastDay; ++d) {
     if (beforeDay) beforeDay(d + 1);

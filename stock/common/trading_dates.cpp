@@ -38,6 +38,14 @@ std::optional<Parts> SplitDate(std::string_view text) {
 }  // namespace
 
 std::string TradingDateText(const CalendarDate& date) {
+  // A real day, as an import posts thousands of: the digits by hand.
+  const int month = date.month % 100, day = date.day % 100, year = date.year % 100;
+  if (month >= 0 && day >= 0 && year >= 0) {
+    const char digits[8] = {static_cast<char>('0' + month / 10), static_cast<char>('0' + month % 10), '/',
+                            static_cast<char>('0' + day / 10),   static_cast<char>('0' + day % 10),   '/',
+                            static_cast<char>('0' + year / 10),  static_cast<char>('0' + year % 10)};
+    return std::string(digits, sizeof digits);
+  }
   char text[16];
   std::snprintf(text, sizeof text, "%02d/%02d/%02d", date.month % 100, date.day % 100, date.year % 100);
   return text;

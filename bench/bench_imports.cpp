@@ -1,0 +1,262 @@
+// The two imports without a terminal, as whole processes, beside `wc -l`
+// on the same file: `quotefeed DIR ACME prices.csv` on 10 years of daily
+// prices (2520 days, every one posted) and `remaker DIR FIVE69PB.LOT FILE`
+// on results files of 10,000 narrow rows (a drawing every other day back
+// from yesterday, newest first: the newest ones posted, the rest older than
+// the newest stored drawing) and of 12.5 MB (the same rows, every date
+// forty times: the repeats refused). The aim: each import within 10 times
+// `wc -l`, and the memory it takes over its own start (its peak with a
+// one-row file) at most 3 times the file.
+//
+//   bench_imports [RUNS]        (default 21: the median of each is shown)
+//   bench_imports --files DIR   only lays the folder out, for valgrind or
+//                               /usr/bin/time -v; the commands are printed
+//
+// The commands take turns run by run, so a machine that gets busier or
+// quieter weighs on all alike; the stock and lottery files are put back
+// before each import.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "kits/text/calendar_date.h"
+#include "stock/common/stock_changes.h"
+#include "stock/common/stock_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+std::string BinFolder() { return fs::read_symlink("/proc/self/exe").parent_path().string(); }
+
+// 2520 weekdays from 01/02/2014, the close wandering within 1.5% a day.
+std::string TenYears() {
+  std::string text = "Date,Open,High,Low,Close,Adj Close,Volume\n";
+  text::CalendarDate date{2014, 1, 2};
+  int weekday = 4;  // a Thursday
+  double close = 50;
+  std::uint32_t seed = 7;
+  for (int written = 0; written < 2520;) {
+    if (weekday < 5) {
+      seed = seed * 1103515245u + 12345u;
+      close *= 1.0 + (static_cast<double>(static_cast<int>((seed >> 16) % 301) - 150) / 10000.0);
+      char row[160];
+      std::snprintf(row, sizeof row, "%04d-%02d-%02d,%.2f,%.2f,%.2f,%.2f,%.4f,%d\n", date.year, date.month, date.day,
+                    close, close * 1.01, close * 0.99, close, close * 0.97, 100000 + written * 13);
+      text += row;
+      ++written;
+    }
+    weekday = (weekday + 1) % 7;
+    ++date.day;
+    if (!text::IsRealDate(date))
+      date = date.month == 12 ? text::CalendarDate{date.year + 1, 1, 1} : text::CalendarDate{date.year, date.month + 1, 1};
+  }
+  return text;
+}
+
+text::CalendarDate DaysBefore(text::CalendarDate date, int days) {
+  for (int k = 0; k < days; ++k) {
+    if (--date.day >= 1) continue;
+    if (--date.month < 1) {
+      date.month = 12;
+      --date.year;
+    }
+    date.day = text::DaysInMonth(date.year, date.month);
+  }
+  return date;
+}
+
+// `rows` drawings of 5 of 69 and a Mega Ball, a drawing every other day
+// back from yesterday, each date `copies` times in a row.
+std::string Drawings(int rows, int copies) {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  text::CalendarDate date = DaysBefore({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday}, 1);
+  std::string text = "Draw Date,Winning Numbers,Mega Ball,Multiplier\n";
+  std::uint32_t seed = 11;
+  char row[96];
+  int drawing[5] = {};
+  for (int i = 0; i < rows; ++i) {
+    if (i % copies == 0) {
+      if (i > 0) date = DaysBefore(date, 2);
+      for (int k = 0; k < 5; ++k) {
+        seed = seed * 1103515245u + 12345u;
+        drawing[k] = k * 13 + 1 + static_cast<int>((seed >> 16) % 13);
+      }
+    }
+    std::snprintf(row, sizeof row, "%02d/%02d/%04d,%02d %02d %02d %02d %02d,%d,%d\n", date.month, date.day, date.year,
+                  drawing[0], drawing[1], drawing[2], drawing[3], drawing[4], 1 + (drawing[0] + i / copies) % 26,
+                  2 + i % 4);
+    text += row;
+  }
+  return text;
+}
+
+void Write(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+struct Folder {
+  std::string root;
+  std::map<std::string, std::string> original;  // path -> bytes, put back before each import
+
+  void Snapshot(const std::string& path) { original[path] = ReadAll(path); }
+  void Restore() const {
+    for (const auto& [path, bytes] : original) Write(path, bytes);
+    // An import leaves its undo journal beside the stock files.
+    for (const auto& entry : fs::directory_iterator(root + "/stock"))
+      if (!original.count(entry.path().string()) && entry.path().filename().string().rfind("stock.", 0) == 0 &&
+          entry.path().extension() != ".dat" && entry.path().extension() != ".hdr" && entry.path().extension() != ".idx")
+        fs::remove(entry.path());
+  }
+};
+
+bool LayOut(const std::string& root, Folder& folder, std::string& error) {
+  folder.root = root;
+  const std::string mkdata = BinFolder() + "/mkdata '" + root + "' >/dev/null";
+  if (std::system(mkdata.c_str()) != 0) {
+    error = "mkdata failed";
+    return false;
+  }
+  // A stock added on 12/31/13 with a close of 50: every day of the file is new.
+  using namespace stock;
+  StockDatabase db(root + "/stock");
+  StockList list;
+  if (!db.LoadStockList(list, error)) return false;
+  NewStock s;
+  s.name = "ACME";
+  s.day = DayEntry{50.5f, 49.5f, 50, 1000};
+  s.longLength = 20, s.shortLength = 5, s.chordLength = 3;
+  if (AddStockRecords(db, list, s, "12/31/13", error) != AddOutcome::Added) return false;
+  db.Close();
+  Write(root + "/prices.csv", TenYears());
+  Write(root + "/results.csv", Drawings(10000, 1));
+  Write(root + "/large.csv", Drawings(12500000 / 31, 40));
+  Write(root + "/one.csv", Drawings(1, 1));
+  for (const char* name : {"stock/stock.hdr", "stock/stock.dat", "stock/stock.idx", "lotto/FIVE69PB.LOT"})
+    folder.Snapshot(root + "/" + name);
+  return true;
+}
+
+struct Run {
+  double seconds = 0;
+  long peakKb = 0;
+  int status = 0;
+};
+
+Run Measure(const std::vector<std::string>& argv) {
+  Run run;
+  const Clock::time_point start = Clock::now();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(126);
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    execvp(args[0], args.data());
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  run.peakKb = usage.ru_maxrss;
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+  return run;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+struct Pair {
+  std::string name, file;
+  std::vector<std::string> import;
+  std::vector<double> importSeconds, wcSeconds;
+  long peakKb = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  Folder folder;
+  if (argc == 3 && std::string(argv[1]) == "--files") {
+    if (!LayOut(argv[2], folder, error)) {
+      std::fprintf(stderr, "bench_imports: %s\n", error.c_str());
+      return 1;
+    }
+    const std::string bin = BinFolder(), d = argv[2];
+    std::printf("%s/quotefeed %s ACME %s/prices.csv\n", bin.c_str(), d.c_str(), d.c_str());
+    for (const char* f : {"results.csv", "large.csv", "one.csv"})
+      std::printf("%s/remaker %s FIVE69PB.LOT %s/%s\n", bin.c_str(), d.c_str(), d.c_str(), f);
+    std::printf("(the stock and FIVE69PB.LOT change with each import: lay the folder out again between runs)\n");
+    return 0;
+  }
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
+  std::string templ = (fs::temp_directory_path() / "imports-bench-XXXXXX").string();
+  const std::string root = mkdtemp(templ.data());
+  if (!LayOut(root, folder, error)) {
+    std::fprintf(stderr, "bench_imports: %s\n", error.c_str());
+    return 1;
+  }
+  const std::string bin = BinFolder();
+  std::vector<Pair> pairs = {
+      {"quotefeed, 10 years of prices", root + "/prices.csv", {bin + "/quotefeed", root, "ACME", root + "/prices.csv"}, {}, {}, 0},
+      {"remaker, 10,000 rows", root + "/results.csv", {bin + "/remaker", root, "FIVE69PB.LOT", root + "/results.csv"}, {}, {}, 0},
+      {"remaker, 12.5 MB", root + "/large.csv", {bin + "/remaker", root, "FIVE69PB.LOT", root + "/large.csv"}, {}, {}, 0},
+  };
+  long oneRowKb = 0, quotefeedStartKb = 0;
+  for (int r = 0; r < runs; ++r) {
+    for (Pair& p : pairs) {
+      const bool wcFirst = r % 2 == 0;
+      if (wcFirst) p.wcSeconds.push_back(Measure({"wc", "-l", p.file}).seconds);
+      folder.Restore();
+      const Run run = Measure(p.import);
+      if (run.status != 0) {
+        std::fprintf(stderr, "bench_imports: %s ended with status %d\n", p.name.c_str(), run.status);
+        return 1;
+      }
+      p.importSeconds.push_back(run.seconds);
+      p.peakKb = std::max(p.peakKb, run.peakKb);
+      if (!wcFirst) p.wcSeconds.push_back(Measure({"wc", "-l", p.file}).seconds);
+    }
+    folder.Restore();
+    oneRowKb = std::max(oneRowKb, Measure({bin + "/remaker", root, "FIVE69PB.LOT", root + "/one.csv"}).peakKb);
+    // quotefeed's own start: a stock name it does not hold ends it after the stock list is read.
+    quotefeedStartKb = std::max(quotefeedStartKb, Measure({bin + "/quotefeed", root, "NOSUCH", root + "/prices.csv"}).peakKb);
+  }
+  std::printf("%d runs each, medians; memory over the program's own start (its peak on a file it ends at once)\n", runs);
+  std::printf("%-32s %10s %10s %7s %10s %10s %7s\n", "", "import ms", "wc -l ms", "ratio", "file KB", "extra KB", "x file");
+  for (const Pair& p : pairs) {
+    const double importMs = Median(p.importSeconds) * 1000, wcMs = Median(p.wcSeconds) * 1000;
+    const long fileKb = static_cast<long>(fs::file_size(p.file) / 1024);
+    const long baseKb = p.name.rfind("quotefeed", 0) == 0 ? quotefeedStartKb : oneRowKb;
+    const long extraKb = std::max(0L, p.peakKb - baseKb);
+    std::printf("%-32s %10.2f %10.2f %7.2f %10ld %10ld %7.2f\n", p.name.c_str(), importMs, wcMs, importMs / wcMs, fileKb,
+                extraKb, static_cast<double>(extraKb) / static_cast<double>(std::max(1L, fileKb)));
+  }
+  std::error_code ec;
+  fs::remove_all(root, ec);
+  return 0;
+}
