@@ -1,5 +1,8 @@
 #include "kits/text/csv_records.h"
 
+#include <functional>
+#include <utility>
+
 #include "kits/text/trim.h"
 
 namespace text {
@@ -38,23 +41,26 @@ char CsvSeparator(std::string_view text) {
   return ',';
 }
 
-CsvRecords ReadCsvRecords(std::string_view whole, char separatorGiven) {
-  const std::string_view text = WithoutByteOrderMark(whole);
-  CsvRecords out;
-  const char separator = out.separator = separatorGiven != 0 ? separatorGiven : CsvSeparator(text);
+CsvReader::CsvReader(std::string_view whole, char separatorGiven) : text_(WithoutByteOrderMark(whole)) {
+  separator_ = separatorGiven != 0 ? separatorGiven : CsvSeparator(text_);
+}
+
+bool CsvReader::Next() {
+  const std::string_view text = text_;
+  const char separator = separator_;
   const std::size_t n = text.size();
-  std::size_t i = 0;
-  int line = 1;
+  std::size_t& i = at_;
+  int& line = line_;
   // Passes over one line end at i (CR LF counts once).
   auto passLineEnd = [&] {
     if (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
     ++i;
     ++line;
   };
+  cells_.clear();
+  copies_.clear();
   while (i < n) {
-    CsvRecords::Record record;
-    record.line = line;
-    record.first = static_cast<std::uint32_t>(out.cells_.size());
+    recordLine_ = line;
     const std::size_t recordStart = i;
     bool anyText = false;
     // One field per turn, until the line ends outside quotes.
@@ -82,7 +88,7 @@ CsvRecords ReadCsvRecords(std::string_view whole, char separatorGiven) {
           ++end;
         }
         field = text.substr(from, end - from);
-        if (!closed) out.unclosedQuoteLine = openLine;
+        if (!closed) unclosedQuoteLine_ = openLine;
         i = closed ? end + 1 : end;
         // Text after the closing quote belongs to the field (blanks aside).
         std::size_t tail = i;
@@ -96,8 +102,8 @@ CsvRecords ReadCsvRecords(std::string_view whole, char separatorGiven) {
             if (field[k] == '"' && k + 1 < field.size() && field[k + 1] == '"') ++k;
           }
           copy += after;
-          out.copies_.push_back(std::move(copy));
-          field = out.copies_.back();
+          copies_.push_back(std::move(copy));
+          field = copies_.back();
         }
         field = Trimmed(field);
         i = tail;
@@ -115,22 +121,48 @@ CsvRecords ReadCsvRecords(std::string_view whole, char separatorGiven) {
             anyText = true;
             break;
           }
-      out.cells_.push_back(field);
+      cells_.push_back(field);
       if (i < n && text[i] == separator) {
         ++i;
         continue;
       }
       break;
     }
-    record.text = text.substr(recordStart, i - recordStart);
+    recordText_ = text.substr(recordStart, i - recordStart);
     if (i < n) passLineEnd();
-    record.count = static_cast<std::uint32_t>(out.cells_.size() - record.first);
-    if (anyText) {
-      out.records_.push_back(record);
-    } else {
-      out.cells_.resize(record.first);
-    }
+    if (anyText) return true;
+    cells_.clear();
+    copies_.clear();
   }
+  return false;
+}
+
+bool CsvReader::Copied(std::string_view field) const {
+  const std::less<const char*> before;
+  return before(field.data(), text_.data()) || before(text_.data() + text_.size(), field.data());
+}
+
+CsvRecords ReadCsvRecords(std::string_view whole, char separatorGiven) {
+  CsvReader reader(whole, separatorGiven);
+  CsvRecords out;
+  out.separator = reader.separator();
+  while (reader.Next()) {
+    CsvRecords::Record record;
+    record.line = reader.Line();
+    record.first = static_cast<std::uint32_t>(out.cells_.size());
+    record.count = static_cast<std::uint32_t>(reader.FieldCount());
+    record.text = reader.Text();
+    for (const std::string_view field : reader.Fields()) {
+      if (reader.Copied(field)) {
+        out.copies_.emplace_back(field);
+        out.cells_.push_back(out.copies_.back());
+      } else {
+        out.cells_.push_back(field);
+      }
+    }
+    out.records_.push_back(record);
+  }
+  out.unclosedQuoteLine = reader.UnclosedQuoteLine();
   return out;
 }
 

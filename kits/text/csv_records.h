@@ -68,6 +68,44 @@ class CsvRecords {
   std::deque<std::string> copies_;  // fields with doubled quotes, unescaped
 };
 
+// The records of a text one at a time, read as ReadCsvRecords reads them,
+// holding only the current one: a large file read in several passes keeps
+// no field of every row. The text must outlive the reader; the fields of a
+// record are valid until the next Next.
+class CsvReader {
+ public:
+  explicit CsvReader(std::string_view text, char separator = 0);
+
+  char separator() const { return separator_; }
+  // Moves to the next record; false when the text has no more.
+  bool Next();
+  // The line the current record starts on, from 1.
+  int Line() const { return recordLine_; }
+  std::span<const std::string_view> Fields() const { return cells_; }
+  std::size_t FieldCount() const { return cells_.size(); }
+  // Field `c` of the current record, "" where the record is shorter.
+  std::string_view Field(std::size_t c) const { return c < cells_.size() ? cells_[c] : std::string_view(); }
+  // The record as it stands in the text, without its line end.
+  std::string_view Text() const { return recordText_; }
+  // The line a quoted field opened on that the text ends inside, once the
+  // reading has come to it (0 when every quote so far is closed).
+  int UnclosedQuoteLine() const { return unclosedQuoteLine_; }
+  // Whether a field of the current record is a copy (a doubled quote
+  // unescaped) rather than a view into the text.
+  bool Copied(std::string_view field) const;
+
+ private:
+  std::string_view text_;
+  char separator_ = ',';
+  std::size_t at_ = 0;
+  int line_ = 1;
+  int recordLine_ = 0;
+  std::string_view recordText_;
+  int unclosedQuoteLine_ = 0;
+  std::vector<std::string_view> cells_;
+  std::deque<std::string> copies_;
+};
+
 // The records of `text`, split at `separator`, or at the one CsvSeparator
 // finds when it is 0.
 CsvRecords ReadCsvRecords(std::string_view text, char separator = 0);

@@ -110,10 +110,18 @@ ImportPlan PlanImport(const LotteryData& lottery, ResultsFile&& file) {
     else if (differs) row.Refuse("held", "the lottery holds other numbers for " + FullDateText(row.date));
     else ++plan.older;
   }
+  // The refused rows stay where they are, closed up in file order: a file
+  // of many refusals is not copied into a second list.
+  std::size_t kept = 0;
   for (ResultsRow& row : rows)
-    if (!row.Usable()) plan.refused.push_back(std::move(row));
+    if (!row.Usable()) {
+      if (&rows[kept] != &row) rows[kept] = std::move(row);
+      ++kept;
+    }
+  rows.resize(kept);
+  if (kept < rows.capacity() / 2) rows.shrink_to_fit();
+  plan.refused = std::move(rows);
   rows.clear();
-  rows.shrink_to_fit();
   std::stable_sort(plan.toPost.begin(), plan.toPost.end(),
                    [](const ResultsRow& a, const ResultsRow& b) { return a.date < b.date; });
   return plan;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <span>
 
 #include "kits/text/csv_records.h"
 #include "kits/text/date_text.h"
@@ -13,7 +14,19 @@ namespace lottery {
 namespace {
 
 using text::ColumnRole;
-using text::CsvRecords;
+using text::CsvReader;
+using Fields = std::span<const std::string_view>;
+
+std::string_view FieldOf(Fields fields, std::size_t c) { return c < fields.size() ? fields[c] : std::string_view(); }
+
+// Calls `each` with every record of `content` from the `from`th on: the
+// file is read again for each pass, never held record by record.
+template <typename Each>
+void EachRecord(std::string_view content, std::size_t from, Each&& each) {
+  CsvReader reader(content);
+  for (std::size_t r = 0; reader.Next(); ++r)
+    if (r >= from) each(reader);
+}
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -80,11 +93,8 @@ Content ContentOf(std::string_view field) {
   return count == 1 ? Content::One : Content::Several;
 }
 
-// What most non-empty values of column c hold.
-Content ColumnContent(const CsvRecords& records, std::size_t from, std::size_t c) {
-  int counts[4] = {};
-  for (std::size_t r = from; r < records.size(); ++r)
-    if (c < records.FieldCount(r)) ++counts[static_cast<int>(ContentOf(records.Field(r, c)))];
+// What most non-empty values of a column hold, from the count of each kind.
+Content ColumnContent(const std::array<int, 4>& counts) {
   Content best = Content::Empty;
   int bestCount = 0;
   for (const Content k : {Content::Several, Content::One, Content::Other})
@@ -144,11 +154,11 @@ struct RowNumbers {
   }
 };
 
-void ReadRowNumbers(const CsvRecords& records, std::size_t r, const std::vector<ResultsColumn>& columns, RowNumbers& out) {
+void ReadRowNumbers(Fields fields, const std::vector<ResultsColumn>& columns, RowNumbers& out) {
   out.Clear();
   for (std::size_t c = 0; c < columns.size() && out.fault.empty(); ++c) {
     if (columns[c].use != ColumnUse::Numbers && columns[c].use != ColumnUse::ExtraBall) continue;
-    const std::string_view field = records.Field(r, c);
+    const std::string_view field = FieldOf(fields, c);
     int values = 0;
     const std::string_view bad = EachNumberIn(field, [&](int value, std::string_view written) {
       ++values;
@@ -213,13 +223,13 @@ void ShapeRow(ResultsRow& row, const RowNumbers& read, const LotteryShape& shape
 }
 
 // How many regular numbers most rows hold.
-int TypicalRegularCount(const CsvRecords& records, std::size_t from, const std::vector<ResultsColumn>& columns) {
+int TypicalRegularCount(std::string_view content, std::size_t from, const std::vector<ResultsColumn>& columns) {
   std::map<int, int> counts;
   RowNumbers n;
-  for (std::size_t r = from; r < records.size(); ++r) {
-    ReadRowNumbers(records, r, columns, n);
+  EachRecord(content, from, [&](const CsvReader& record) {
+    ReadRowNumbers(record.Fields(), columns, n);
     if (n.fault.empty()) ++counts[static_cast<int>(n.regular.size())];
-  }
+  });
   int best = 0, bestCount = 0;
   for (const auto& [count, rows] : counts)
     if (rows > bestCount) {
@@ -231,15 +241,16 @@ int TypicalRegularCount(const CsvRecords& records, std::size_t from, const std::
 
 // A game of two extra balls from a machine of its own: rows of `typical`
 // numbers and `extras` extra balls, which no lottery file keeps whole.
-std::string TwoMachinesFault(const CsvRecords& records, std::size_t from, const std::vector<ResultsColumn>& columns,
+std::string TwoMachinesFault(std::string_view content, std::size_t from, const std::vector<ResultsColumn>& columns,
                              int typical, int extras) {
   int highest = 0, highestExtra = 0;
-  for (std::size_t r = from; r < records.size(); ++r)
+  EachRecord(content, from, [&](const CsvReader& record) {
     for (std::size_t c = 0; c < columns.size(); ++c) {
       if (columns[c].use != ColumnUse::Numbers && columns[c].use != ColumnUse::ExtraBall) continue;
       int& top = columns[c].use == ColumnUse::Numbers ? highest : highestExtra;
-      EachNumberIn(records.Field(r, c), [&](int value, std::string_view) { top = std::max(top, value); });
+      EachNumberIn(record.Field(c), [&](int value, std::string_view) { top = std::max(top, value); });
     }
+  });
   return "it holds " + CountText(typical, "number", "numbers") + " (1 to " + std::to_string(highest) + ") and " +
          std::to_string(extras) + " extra balls (1 to " + std::to_string(highestExtra) +
          ") a drawing, drawn from two ranges, which a lottery file cannot keep; a lottery of " + std::to_string(typical) +
@@ -260,22 +271,18 @@ bool NumberField(std::string_view field, std::size_t fewest, std::size_t most, i
 // Rows without column names of the shape GAME,MONTH,DAY,YEAR,N1,...: every
 // row of the same length (at least six fields), a name first, then a month,
 // a day and a four-digit year, then numbers (the last field may be a
-// multiplier such as "3X" or empty). The count of fields after the year, 0
-// when the rows are not of that shape.
-int HeaderlessNumbers(const CsvRecords& records) {
-  const std::size_t count = records.FieldCount(0);
-  if (count < 6) return 0;
-  for (std::size_t r = 0; r < records.size(); ++r) {
-    if (records.FieldCount(r) != count) return 0;
-    const std::string_view game = records.Field(r, 0);
-    if (game.empty() || IsDigit(game[0])) return 0;
-    if (!NumberField(records.Field(r, 1), 1, 2, 1, 12) || !NumberField(records.Field(r, 2), 1, 2, 1, 31) ||
-        !NumberField(records.Field(r, 3), 4, 4, 0, 9999))
-      return 0;
-    for (std::size_t c = 4; c + 1 < count; ++c)
-      if (!NumberField(records.Field(r, c), 1, 3, 0, 999)) return 0;
-  }
-  return static_cast<int>(count) - 4;
+// multiplier such as "3X" or empty). Whether one record is of that shape,
+// `count` being the field count of the first.
+bool HeaderlessRecord(const CsvReader& record, std::size_t count) {
+  if (count < 6 || record.FieldCount() != count) return false;
+  const std::string_view game = record.Field(0);
+  if (game.empty() || IsDigit(game[0])) return false;
+  if (!NumberField(record.Field(1), 1, 2, 1, 12) || !NumberField(record.Field(2), 1, 2, 1, 31) ||
+      !NumberField(record.Field(3), 4, 4, 0, 9999))
+    return false;
+  for (std::size_t c = 4; c + 1 < count; ++c)
+    if (!NumberField(record.Field(c), 1, 3, 0, 999)) return false;
+  return true;
 }
 
 }  // namespace
@@ -336,24 +343,56 @@ std::vector<std::string> ResultsFile::Mapping(const LotteryShape& shape) const {
 
 ResultsFile ReadResultsFile(std::string_view content, const LotteryShape& shape, const DrawDate& today) {
   ResultsFile file;
-  const CsvRecords records = text::ReadCsvRecords(content);
-  if (records.empty()) {
+  // One pass over the whole text first: the names on the first record; what
+  // each column of the others holds and how their dates are written, or,
+  // when no column names the date, whether every record is of the shape
+  // read without names; and whether a quote is left open.
+  std::size_t recordCount = 0;
+  std::vector<std::string> names, keys;
+  int namedDate = -1;
+  std::size_t firstCount = 0;
+  bool headerlessShape = true;
+  std::vector<std::array<int, 4>> contents;
+  text::SlashOrderCheck order;
+  int unclosedQuoteLine = 0;
+  {
+    CsvReader record(content);
+    for (; record.Next(); ++recordCount) {
+      if (recordCount == 0) {
+        for (const std::string_view name : record.Fields()) {
+          names.emplace_back(name);
+          keys.push_back(text::HeaderKey(name));
+        }
+        namedDate = DateColumn(keys);
+        firstCount = record.FieldCount();
+        contents.resize(names.size());
+      }
+      if (namedDate < 0) {
+        headerlessShape = headerlessShape && HeaderlessRecord(record, firstCount);
+        continue;
+      }
+      if (recordCount == 0) continue;
+      for (std::size_t c = 0; c < names.size() && c < record.FieldCount(); ++c)
+        if (c != static_cast<std::size_t>(namedDate)) ++contents[c][static_cast<int>(ContentOf(record.Field(c)))];
+      order.Note(text::SplitDateText(record.Field(static_cast<std::size_t>(namedDate))), record.Line());
+    }
+    unclosedQuoteLine = record.UnclosedQuoteLine();
+  }
+  if (recordCount == 0) {
     file.fault = "it is empty";
     return file;
   }
   // The rest of the text would be one field: the rows in it would be lost unsaid.
-  if (const int line = records.unclosedQuoteLine; line != 0) {
+  if (const int line = unclosedQuoteLine; line != 0) {
     file.fault = "a quote opened on line " + std::to_string(line) + " is never closed";
     return file;
   }
-  std::vector<std::string> keys;
-  for (const std::string_view name : records.Fields(0)) keys.push_back(text::HeaderKey(name));
-  const int namedDate = DateColumn(keys);
   std::size_t from = 1;  // the first record of drawings
   int extraColumns = 0, numberColumns = 0;
   std::size_t dateColumn = 0;
 
-  if (const int after = namedDate < 0 ? HeaderlessNumbers(records) : 0; after > 0) {
+  if (const int after = namedDate < 0 && headerlessShape && firstCount >= 6 ? static_cast<int>(firstCount) - 4 : 0;
+      after > 0) {
     // GAME,MONTH,DAY,YEAR,N1,...,BALL[,MULTIPLIER]: read only where the
     // lottery's shape settles which field is the ball.
     const bool multiplier = after == shape.drawSize + 1;
@@ -374,8 +413,7 @@ ResultsFile ReadResultsFile(std::string_view content, const LotteryShape& shape,
     numberColumns = shape.RegularCount();
     extraColumns = 1;
   } else {
-    const auto fields = records.Fields(0);
-    if (!fields.empty() && ParseResultsDate(fields[0])) {
+    if (!names.empty() && ParseResultsDate(names[0])) {
       file.fault = "its first line holds a drawing, not the names of the columns";
       return file;
     }
@@ -384,17 +422,17 @@ ResultsFile ReadResultsFile(std::string_view content, const LotteryShape& shape,
                    "of the form GAME,MONTH,DAY,YEAR,N1,...,BALL read without names";
       return file;
     }
-    if (records.size() == 1) {
+    if (recordCount == 1) {
       file.fault = "it names its columns but holds no drawings";
       return file;
     }
     dateColumn = static_cast<std::size_t>(namedDate);
-    for (std::size_t c = 0; c < fields.size(); ++c) {
+    for (std::size_t c = 0; c < names.size(); ++c) {
       const ColumnUse use = c == dateColumn ? ColumnUse::Date
                             : text::RoleNamed(keys[c]) == ColumnRole::Date || text::KeyNames(keys[c], ColumnRole::Date)
                                 ? ColumnUse::Ignored
-                                : UseOf(keys[c], ColumnContent(records, from, c));
-      file.columns.push_back({std::string(fields[c]), use});
+                                : UseOf(keys[c], ColumnContent(contents[c]));
+      file.columns.push_back({names[c], use});
       extraColumns += use == ColumnUse::ExtraBall;
       numberColumns += use == ColumnUse::Numbers;
     }
@@ -404,15 +442,6 @@ ResultsFile ReadResultsFile(std::string_view content, const LotteryShape& shape,
     }
   }
 
-  // Each date is taken apart once; the slashed ones wait for the order the
-  // whole file shows.
-  std::vector<text::DateParts> dates(records.size());
-  text::SlashOrderCheck order;
-  if (!file.headerless)
-    for (std::size_t r = from; r < records.size(); ++r) {
-      dates[r] = text::SplitDateText(records.Field(r, dateColumn));
-      order.Note(dates[r], records.Line(r));
-    }
   // Day first only where no row reads month first: a day above the 12th
   // read month first settles the order, and a first part above 12
   // elsewhere is then one row that cannot be read, not a day-first file.
@@ -421,9 +450,9 @@ ResultsFile ReadResultsFile(std::string_view content, const LotteryShape& shape,
 
   // The extra ball is wanted for a power ball, and as the last number when
   // the numbers columns hold one number fewer than the lottery draws.
-  const int typical = TypicalRegularCount(records, from, file.columns);
+  const int typical = TypicalRegularCount(content, from, file.columns);
   if (extraColumns >= 2 && (shape.hasPowerBall || typical != shape.drawSize)) {
-    file.fault = TwoMachinesFault(records, from, file.columns, typical, extraColumns);
+    file.fault = TwoMachinesFault(content, from, file.columns, typical, extraColumns);
     return file;
   }
   if (shape.hasPowerBall) file.ballFromNumbers = extraColumns == 0;
@@ -440,29 +469,30 @@ ResultsFile ReadResultsFile(std::string_view content, const LotteryShape& shape,
     for (ResultsColumn& column : file.columns)
       if (column.use == ColumnUse::ExtraBall) column.use = ColumnUse::Ignored;
 
-  file.rows.reserve(records.size() - from);
+  file.rows.reserve(recordCount - from);
   RowNumbers numbers;
-  for (std::size_t r = from; r < records.size(); ++r) {
+  EachRecord(content, from, [&](const CsvReader& record) {
     ResultsRow row;
-    row.line = records.Line(r);
+    row.line = record.Line();
     std::optional<DrawDate> date;
     std::string_view dateField;
     if (file.headerless) {
       // The shape check saw digits only in these fields.
       const auto value = [&](std::size_t c) {
         int v = 0;
-        for (const char ch : records.Field(r, c)) v = v * 10 + (ch - '0');
+        for (const char ch : record.Field(c)) v = v * 10 + (ch - '0');
         return v;
       };
       date = DrawDate{value(3), value(1), value(2)};
       if (!text::IsRealDate(*date)) {
-        row.Refuse("date", "the date " + std::string(records.Field(r, 1)) + "/" + std::string(records.Field(r, 2)) + "/" +
-                               std::string(records.Field(r, 3)) + " is no day");
+        row.Refuse("date", "the date " + std::string(record.Field(1)) + "/" + std::string(record.Field(2)) + "/" +
+                               std::string(record.Field(3)) + " is no day");
         date.reset();
       }
     } else {
-      dateField = records.Field(r, dateColumn);
-      date = text::DateOf(dates[r], slashOrder);
+      dateField = record.Field(dateColumn);
+      // Taken apart again: the first pass kept only what the order needs.
+      date = text::DateOf(text::SplitDateText(dateField), slashOrder);
       if (dateField.empty()) row.Refuse("nodate", "no date");
       else if (!date) row.Refuse("date", "the date " + Quoted(dateField) + " cannot be read");
     }
@@ -472,11 +502,11 @@ ResultsFile ReadResultsFile(std::string_view content, const LotteryShape& shape,
                                 ", which a lottery file cannot keep");
     if (date) row.date = *date;
     if (row.refusal.empty()) {
-      ReadRowNumbers(records, r, file.columns, numbers);
+      ReadRowNumbers(record.Fields(), file.columns, numbers);
       ShapeRow(row, numbers, shape, file);
     }
     file.rows.push_back(std::move(row));
-  }
+  });
   return file;
 }
 

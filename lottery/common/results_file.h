@@ -51,8 +51,9 @@ struct ResultsRow {
   std::array<std::int16_t, MaxDrawSize + 1> numbers{};
   std::string refusal;  // why the row cannot be used; empty when it can
   // The kind of the refusal ("date", "count", ...), so that a fault
-  // repeated on many rows is said once.
-  std::string refusalKind;
+  // repeated on many rows is said once: always a word written in the code,
+  // so a view of it is kept.
+  std::string_view refusalKind;
 
   bool Usable() const { return refusal.empty(); }
   void Refuse(std::string_view kind, std::string text) {

@@ -3,6 +3,7 @@
 #include "stock/common/price_file.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 
 #include "kits/text/csv_records.h"
@@ -170,8 +171,13 @@ std::optional<double> ReadFileNumber(std::string_view text, char decimalMark) {
   }
   if (wholeDigits == 0 && fractionDigits == 0) return std::nullopt;
   clean[length] = '\0';
-  // Read as a typed field is read (number_text's ValueOfText), so the same
-  // text gives the same single.
+  // Read as a typed field is read (number_text's ValueOfText, strtod), so the
+  // same text gives the same single: from_chars rounds a plain decimal as
+  // strtod does in the C locale, without its cost; a value out of range
+  // goes to strtod itself.
+  const char* from = clean[0] == '+' ? clean + 1 : clean;
+  double value = 0;
+  if (std::from_chars(from, clean + length, value).ec == std::errc()) return value;
   return std::strtod(clean, nullptr);
 }
 
