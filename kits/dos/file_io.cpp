@@ -256,6 +256,9 @@ bool ReadWholeFile(const std::string& path, std::string& content, int& error, st
   if (error == 0) error = file.Size(size);
   if (error == 0 && size > maxBytes) error = EFBIG;
   std::string read;
+  // Room for the whole file at once: growing by doubling would hold up to
+  // three times a large file while it is read.
+  if (error == 0 && size > 0) read.reserve(static_cast<std::size_t>(size));
   if (error == 0) error = file.ReadToEnd(read);
   if (error == 0 && static_cast<std::int64_t>(read.size()) > maxBytes) error = EFBIG;
   if (error == 0) content = std::move(read);

@@ -1,7 +1,7 @@
 #include "lottery/common/drawing_import.h"
 
 #include <algorithm>
-#include <map>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -38,20 +38,25 @@ bool SameRowNumbers(const ResultsRow& a, const ResultsRow& b) { return a.numbers
 // Refuses every row that shares its date with another: a later repeat of
 // the same drawing points at its first line, differing drawings at each other.
 void RefuseSharedDates(std::vector<ResultsRow>& rows) {
-  std::map<DrawDate, std::vector<std::size_t>> byDate;
+  // The usable rows by date, in file order within a date: one list, not a
+  // node per date.
+  std::vector<std::pair<DrawDate, std::uint32_t>> byDate;
   for (std::size_t i = 0; i < rows.size(); ++i)
-    if (rows[i].Usable()) byDate[rows[i].date].push_back(i);
-  for (const auto& [date, indexes] : byDate) {
-    if (indexes.size() < 2) continue;
-    const ResultsRow first = rows[indexes[0]];
-    const bool allSame = std::all_of(indexes.begin(), indexes.end(),
-                                     [&](std::size_t i) { return SameRowNumbers(rows[i], first); });
-    for (std::size_t k = 0; k < indexes.size(); ++k) {
-      ResultsRow& row = rows[indexes[k]];
+    if (rows[i].Usable()) byDate.emplace_back(rows[i].date, static_cast<std::uint32_t>(i));
+  std::sort(byDate.begin(), byDate.end());
+  for (std::size_t begin = 0, end = 0; begin < byDate.size(); begin = end) {
+    const DrawDate date = byDate[begin].first;
+    for (end = begin + 1; end < byDate.size() && byDate[end].first == date;) ++end;
+    if (end - begin < 2) continue;
+    const ResultsRow first = rows[byDate[begin].second];
+    bool allSame = true;
+    for (std::size_t k = begin; k < end; ++k) allSame = allSame && SameRowNumbers(rows[byDate[k].second], first);
+    for (std::size_t k = begin; k < end; ++k) {
+      ResultsRow& row = rows[byDate[k].second];
       if (allSame) {
-        if (k > 0) row.Refuse("repeat", "repeats the drawing of line " + std::to_string(first.line));
+        if (k > begin) row.Refuse("repeat", "repeats the drawing of line " + std::to_string(first.line));
       } else {
-        const ResultsRow& other = rows[indexes[k == 0 ? 1 : 0]];
+        const ResultsRow& other = rows[byDate[k == begin ? begin + 1 : begin].second];
         row.Refuse("shared", "the date " + FullDateText(date) + " is also on line " + std::to_string(other.line) +
                                  " with other numbers");
       }
