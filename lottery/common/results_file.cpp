@@ -1,6 +1,10 @@
 #include "lottery/common/results_file.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <ostream>
 #include <map>
 #include <optional>
 #include <span>
@@ -510,7 +514,31 @@ ResultsFile ReadResultsFile(std::string_view content, const LotteryShape& shape,
   return file;
 }
 
-std::string RefusalText(const ResultsRow& row) { return "line " + std::to_string(row.line) + ": " + row.refusal; }
+RowRefusal& RowRefusal::operator=(std::string_view text) {
+  if (text.empty()) {
+    text_.reset();
+    return *this;
+  }
+  const auto size = static_cast<std::uint32_t>(std::min<std::size_t>(text.size(), UINT32_MAX));
+  std::unique_ptr<char[]> kept(new char[sizeof size + size]);
+  std::memcpy(kept.get(), &size, sizeof size);
+  std::memcpy(kept.get() + sizeof size, text.data(), size);
+  text_ = std::move(kept);
+  return *this;
+}
+
+std::string_view RowRefusal::View() const {
+  if (!text_) return {};
+  std::uint32_t size = 0;
+  std::memcpy(&size, text_.get(), sizeof size);
+  return {text_.get() + sizeof size, size};
+}
+
+std::ostream& operator<<(std::ostream& out, const RowRefusal& r) { return out << r.View(); }
+
+std::string RefusalText(const ResultsRow& row) {
+  return "line " + std::to_string(row.line) + ": " + std::string(row.refusal.View());
+}
 
 std::vector<std::string> RefusalLines(const std::vector<ResultsRow>& rows) {
   text::RowFaults faults;

@@ -15,6 +15,8 @@
 // lottery with a power ball.
 #include <array>
 #include <cstdint>
+#include <iosfwd>
+#include <memory>
 #include <utility>
 #include <string>
 #include <string_view>
@@ -44,21 +46,46 @@ struct ResultsColumn {
   ColumnUse use = ColumnUse::Ignored;
 };
 
+// Why a row cannot be used, empty when it can: one pointer in the row, so
+// that the usable rows (most of a large file) carry no string of their own.
+class RowRefusal {
+ public:
+  RowRefusal() = default;
+  RowRefusal(const RowRefusal& other) { *this = other.View(); }
+  RowRefusal(RowRefusal&&) noexcept = default;
+  RowRefusal& operator=(const RowRefusal& other) {
+    if (this != &other) *this = other.View();
+    return *this;
+  }
+  RowRefusal& operator=(RowRefusal&&) noexcept = default;
+  RowRefusal& operator=(std::string_view text);
+
+  bool empty() const { return !text_; }
+  std::string_view View() const;
+  operator std::string_view() const { return View(); }
+  friend bool operator==(const RowRefusal& a, std::string_view b) { return a.View() == b; }
+  friend std::ostream& operator<<(std::ostream& out, const RowRefusal& r);
+
+ private:
+  // The length (a std::uint32_t) and then the text, in one allocation.
+  std::unique_ptr<char[]> text_;
+};
+
 struct ResultsRow {
   int line = 0;  // in the file, from 1
   DrawDate date;
   // Positions 1..drawSize as the lottery stores them (the power ball last).
   std::array<std::int16_t, MaxDrawSize + 1> numbers{};
-  std::string refusal;  // why the row cannot be used; empty when it can
+  RowRefusal refusal;  // why the row cannot be used; empty when it can
   // The kind of the refusal ("date", "count", ...), so that a fault
   // repeated on many rows is said once: always a word written in the code,
   // so a view of it is kept.
   std::string_view refusalKind;
 
   bool Usable() const { return refusal.empty(); }
-  void Refuse(std::string_view kind, std::string text) {
+  void Refuse(std::string_view kind, const std::string& text) {
     refusalKind = kind;
-    refusal = std::move(text);
+    refusal = text;
   }
 };
 
