@@ -18,4 +18,16 @@ inline std::string_view TrimmedRight(std::string_view text) {
   return text;
 }
 
+// Spaces only, a tab kept: the fixed-width fields of the stock files and
+// the entry forms are padded with spaces, and a tab in them is text.
+inline std::string_view SpacesTrimmedRight(std::string_view text) {
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+inline std::string_view SpacesTrimmed(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  return SpacesTrimmedRight(text);
+}
+
 }  // namespace text

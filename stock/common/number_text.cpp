@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "kits/text/trim.h"
+
 namespace stock {
 
 std::string SignificantText(double value, int digits) {
@@ -77,11 +79,7 @@ double ValueOfText(std::string_view text) {
   return std::strtod(number.c_str(), nullptr);
 }
 
-std::string TrimRight(std::string_view text) {
-  std::size_t end = text.size();
-  while (end > 0 && text[end - 1] == ' ') --end;
-  return std::string(text.substr(0, end));
-}
+std::string TrimRight(std::string_view text) { return std::string(text::SpacesTrimmedRight(text)); }
 
 std::string PadTo(std::string_view text, std::size_t width) {
   std::string out(text.substr(0, width));

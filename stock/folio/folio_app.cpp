@@ -1,6 +1,7 @@
 // Pieces the portfolio manager's commands share: the Accept / Cancel box and the field form of the holding windows.
 #include "stock/folio/folio_app.h"
 
+#include "kits/text/trim.h"
 #include "kits/window_kit/dialogs.h"
 #include "stock/common/date_checks.h"
 #include "stock/common/number_text.h"
@@ -15,11 +16,7 @@ constexpr std::uint8_t kChoiceBoxAttr = 132;
 
 }  // namespace
 
-std::string TrimBlanks(std::string_view text) {
-  std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return TrimRight(text.substr(first));
-}
+std::string TrimBlanks(std::string_view text) { return std::string(text::SpacesTrimmed(text)); }
 
 bool AcceptOrCancel(FolioApp& app) {
   kit::WindowKit& kit = app.kit();

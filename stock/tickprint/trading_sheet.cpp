@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "kits/dos/date_text.h"
+#include "kits/text/trim.h"
 #include "stock/common/indicators.h"
 #include "stock/common/number_text.h"
 #include "stock/common/trading_dates.h"
@@ -14,11 +15,7 @@ namespace {
 
 constexpr int kSheetWidth = 80;
 
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
+std::string Trimmed(const std::string& text) { return std::string(text::SpacesTrimmed(text)); }
 
 // The number text of an amount with at least two decimals (" 29.10",
 // "-.65", " 5.005"): prices in a column read best with their cents.
