@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kits/text/calendar_date.h"
@@ -11,6 +12,7 @@
 #include "kits/text/date_text.h"
 #include "kits/text/header_words.h"
 #include "kits/text/row_faults.h"
+#include "kits/text/trim.h"
 
 namespace text {
 namespace {
@@ -133,6 +135,44 @@ TEST(CsvRecords, QuotesSeparatorsAndLineNumbers) {
   EXPECT_EQ(records.Text(2), "last");
   EXPECT_EQ(records.Field(2, 5), "");  // beyond the record
   EXPECT_EQ(records.unclosedQuoteLine, 0);
+}
+
+// The reader gives the records one at a time as ReadCsvRecords keeps
+// them: a field the reader copies (a doubled quote unescaped, text after a
+// closing quote) is valid for its record and kept whole by ReadCsvRecords
+// after the reader has moved on; a quote left open shows at the end.
+TEST(CsvRecords, TheReaderGivesTheRecordsOneAtATime) {
+  const std::string text = "n,\"say \"\"hi\"\"\"\n;;\n\"a\"b,\"two\nlines\"\nlast,\"open\n";
+  const CsvRecords records = ReadCsvRecords(text);
+  CsvReader reader(text);
+  std::vector<std::vector<std::string>> read;
+  std::vector<int> lines;
+  while (reader.Next()) {
+    read.emplace_back(reader.Fields().begin(), reader.Fields().end());
+    lines.push_back(reader.Line());
+  }
+  EXPECT_EQ(read, (std::vector<std::vector<std::string>>{{"n", "say \"hi\""}, {"ab", "two\nlines"}, {"last", "open\n"}}));
+  EXPECT_EQ(lines, (std::vector<int>{1, 3, 5}));
+  EXPECT_EQ(AllFields(records), read);
+  EXPECT_EQ(reader.UnclosedQuoteLine(), 5);
+  EXPECT_EQ(records.unclosedQuoteLine, 5);
+}
+
+TEST(Trim, BlanksAndTabsOrSpacesAlone) {
+  struct Case {
+    std::string_view text, trimmed, right, spaces, spacesRight;
+  } cases[] = {
+      {"  ab c\t ", "ab c", "  ab c", "ab c\t", "  ab c\t"},
+      {"\t x", "x", "\t x", "\t x", "\t x"},
+      {"   ", "", "", "", ""},
+      {"", "", "", "", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Trimmed(c.text), c.trimmed) << c.text;
+    EXPECT_EQ(TrimmedRight(c.text), c.right) << c.text;
+    EXPECT_EQ(SpacesTrimmed(c.text), c.spaces) << c.text;
+    EXPECT_EQ(SpacesTrimmedRight(c.text), c.spacesRight) << c.text;
+  }
 }
 
 TEST(CsvRecords, TheShapesSpreadsheetsAndSitesSave) {
