@@ -293,7 +293,7 @@ int main(int argc, char** argv) {
   }
   if (save == "import") {
     std::ostringstream out, err;
-    if (stock::RunQuotefeedCommand({data, "DEMO AIR", data + "/import/prices.csv", "--yes"}, out, err, 2026) == 0)
+    if (stock::RunQuotefeedCommand({data, "DEMO AIR", data + "/import/prices.csv", "--yes"}, out, err, {2026, 12, 31}) == 0)
       return 0;
     return Fail(err.str());
   }
