@@ -33,8 +33,8 @@ std::optional<int> ReadTypedYear(std::string_view field, std::string& fault) {
     return std::nullopt;
   }
   if (!TwoDigitYearHolds(value)) {
-    fault = "The year " + std::string(digits) + " cannot be kept: the files hold " +
-            std::to_string(FirstTwoDigitYear) + " to " + std::to_string(LastTwoDigitYear) + ".";
+    fault = "The files hold the years " + std::to_string(FirstTwoDigitYear) + " to " +
+            std::to_string(LastTwoDigitYear) + ", not " + std::string(digits) + ".";
     return std::nullopt;
   }
   return value;
@@ -55,6 +55,36 @@ std::string DayFault(int month, int day, int year) {
   if (day < 1) return "There is no day " + std::to_string(day) + ".";
   if (year != 0 && month == 2 && day == 29) return "February " + std::to_string(year) + " has no day 29.";
   return std::string(MonthName(month)) + " has no day " + std::to_string(day) + ".";
+}
+
+std::optional<CalendarDate> ReadTypedDate(std::string_view text, std::string& fault) {
+  std::string_view parts[3];
+  int count = 0;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] != '/' && text[i] != '-') continue;
+    if (count == 3) count = 4;
+    else parts[count++] = Trimmed(text.substr(start, i - start));
+    start = i + 1;
+  }
+  auto number = [](std::string_view part, int& value) {
+    if (part.empty() || part.size() > 2) return false;
+    value = 0;
+    for (char c : part) {
+      if (c < '0' || c > '9') return false;
+      value = value * 10 + (c - '0');
+    }
+    return true;
+  };
+  int month = 0, day = 0;
+  if (count != 3 || !number(parts[0], month) || !number(parts[1], day)) {
+    fault = "Type the date as month/day/year.";
+    return std::nullopt;
+  }
+  const std::optional<int> year = ReadTypedYear(parts[2], fault);
+  if (!year) return std::nullopt;
+  if (fault = DayFault(month, day, *year); !fault.empty()) return std::nullopt;
+  return CalendarDate{*year, month, day};
 }
 
 std::string TwoDigitYearText(int year) {

@@ -192,11 +192,21 @@ struct Form {
     return "";
   }
 
-  // The reason a part was refused, on the form's free line ("" clears it).
+  // The reason a part was refused, on the form's two free lines, broken at
+  // a blank ("" clears them).
   void ShowFault(const std::string& fault) {
-    std::string line = fault.substr(0, 31);
-    line.resize(31, ' ');
-    kit().PrintAt(win::MainWindow, 1, 16, 0x34, line);
+    constexpr std::size_t kWidth = 31;
+    std::string first = fault, second;
+    if (fault.size() > kWidth) {
+      std::size_t cut = fault.rfind(' ', kWidth);
+      if (cut == std::string::npos) cut = kWidth;
+      first = fault.substr(0, cut);
+      second = fault.substr(std::min(fault.size(), cut + 1), kWidth);
+    }
+    first.resize(kWidth, ' ');
+    second.resize(kWidth, ' ');
+    kit().PrintAt(win::MainWindow, 1, 16, 0x34, first);
+    kit().PrintAt(win::MainWindow, 1, 17, 0x34, second);
   }
 
   // The date as the file keeps it, the year in two digits.

@@ -48,7 +48,8 @@ void AddHolding(FolioApp& app) {
   kit.OpenWindow(1, 4, 35, 21, 22, kDataAttr, "STOCK DATA", app.stockDataSave, win::StockData);
   kit.PrintCentred(win::StockData, 2, kNameAttr, name);
   std::vector<FormField> fields = {
-      {"DATE PURCHASED:", 6, 5, "1234567890/-", std::string(8, ' ')},
+      // Ten places: a year may be typed with four digits (01/15/2027).
+      {"DATE PURCHASED:", 6, 5, "1234567890/-", std::string(10, ' ')},
       {"SHARES PURCHASED:", 4, 8, "1234567890", std::string(8, ' ')},
       {"     GROSS PRICE:$", 4, 11, "1234567890.", std::string(8, ' ')},
       {"BROKER'S COMMISION:$", 2, 14, "1234567890.", std::string(8, ' ')},

@@ -14,9 +14,9 @@ TEST(TypedDate, AYearOfTwoDigitsOrFourWithinTheStoredYears) {
   } cases[] = {
       {"26  ", 2026, ""},      {"  69", 1969, ""},      {"68", 2068, ""},        {"00  ", 2000, ""},
       {"2027", 2027, ""},      {"1969", 1969, ""},      {"2068", 2068, ""},      {" 1999 ", 1999, ""},
-      {"1968", 0, "The year 1968 cannot be kept: the files hold 1969 to 2068."},
-      {"2069", 0, "The year 2069 cannot be kept"},
-      {"2150", 0, "The year 2150 cannot be kept"},
+      {"1968", 0, "The files hold the years 1969 to 2068, not 1968."},
+      {"2069", 0, "The files hold the years 1969 to 2068, not 2069."},
+      {"2150", 0, "The files hold the years 1969 to 2068, not 2150."},
       {"    ", 0, "The year is missing."},
       {"202 ", 0, "Type the year with two digits or four."},
       {"7   ", 0, "Type the year with two digits or four."},

@@ -45,7 +45,7 @@ TEST(EnterDrawing, DatesAreRealDaysWithTwoDigitOrFourDigitYears) {
   struct Case {
     const char* script;
     const char* date;
-    const char* fault;  // shown last on the free line ("": none)
+    const char* fault;  // shown last on the free lines ("": none)
   } cases[] = {
       {"02 29 96", "02/29/96", ""},      {"02 29 24", "02/29/24", ""},
       {"02 30 28 96", "02/28/96", ""},   {"04 31 30 95", "04/30/95", ""},
@@ -64,8 +64,8 @@ TEST(EnterDrawing, DatesAreRealDaysWithTwoDigitOrFourDigitYears) {
       {"04 31", "        ", "April has no day 31."},
       {"13", "        ", "There is no month 13."},
       {"02 29 2025", "        ", "February 2025 has no day 29."},
-      {"01 05 2099", "        ", "The year 2099 cannot be kept: "},
-      {"01 05 1950", "        ", "The year 1950 cannot be kept: "},
+      {"01 05 2099", "        ", "The files hold the years 1969 to 2068, not 2099."},
+      {"01 05 1950", "        ", "The files hold the years 1969 to 2068, not 1950."},
   };
   for (const auto& c : cases) {
     DrawingFixture f;
@@ -74,9 +74,11 @@ TEST(EnterDrawing, DatesAreRealDaysWithTwoDigitOrFourDigitYears) {
     EXPECT_EQ(f.Run(1, 0, 0), 1) << c.script;
     EXPECT_EQ(f.app.state.lottery.drawDates[0], c.date) << c.script;
     EXPECT_EQ(f.Drawn(0), (std::vector<int>{0, 0, 0, 0, 0, 0})) << c.script << ": no digit ran into a number";
-    const std::string freeLine = f.TextAt(24 + 1, 5 + 16, 31);
-    if (*c.fault) EXPECT_EQ(freeLine.find(c.fault), 0u) << c.script << ": " << freeLine;
-    else EXPECT_EQ(freeLine, std::string(31, ' ')) << c.script;
+    // The two free lines, read as one text.
+    auto trimmed = [](std::string line) { return line.erase(line.find_last_not_of(' ') + 1); };
+    std::string freeLines = trimmed(f.TextAt(24 + 1, 5 + 16, 31));
+    if (const std::string second = trimmed(f.TextAt(24 + 1, 5 + 17, 31)); !second.empty()) freeLines += " " + second;
+    EXPECT_EQ(freeLines, c.fault) << c.script;
   }
 }
 
