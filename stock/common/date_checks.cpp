@@ -69,4 +69,11 @@ std::string PurchaseDateFault(std::string_view text) {
   return "";
 }
 
+std::string PurchaseDateAsStored(std::string_view text) {
+  std::string date(Trimmed(text));
+  const std::size_t year = date.find_last_of("/-");
+  if (year != std::string::npos && date.size() - year - 1 == 4) date.erase(year + 1, 2);
+  return date;
+}
+
 }  // namespace stock

@@ -23,4 +23,9 @@ bool DayFits(std::string_view day, int month);
 // year, no blank inside. The reason fits one line of a message box.
 std::string PurchaseDateFault(std::string_view text);
 
+// A purchase date PurchaseDateFault takes, as folio.dat keeps it: blanks
+// around it dropped, a year of four digits written with its last two
+// ("02/28/2027" is "02/28/27"); the month, day and separators as typed.
+std::string PurchaseDateAsStored(std::string_view text);
+
 }  // namespace stock

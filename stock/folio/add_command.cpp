@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kits/window_kit/dialogs.h"
+#include "stock/common/date_checks.h"
 #include "stock/common/number_text.h"
 #include "stock/folio/folio_app.h"
 #include "stock/folio/folio_windows.h"
@@ -64,7 +65,7 @@ void AddHolding(FolioApp& app) {
 
   NewHolding added;
   added.stockName = name;
-  added.purchaseDate = TrimBlanks(fields[0].value);
+  added.purchaseDate = PurchaseDateAsStored(fields[0].value);
   added.shares = ValueOfText(fields[1].value);
   added.grossPrice = ValueOfText(fields[2].value);
   added.commission = ValueOfText(fields[3].value);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kits/window_kit/dialogs.h"
+#include "stock/common/date_checks.h"
 #include "stock/common/number_text.h"
 #include "stock/folio/folio_app.h"
 #include "stock/folio/folio_windows.h"
@@ -52,7 +53,7 @@ void EditHolding(FolioApp& app, std::size_t index) {
   kit.CloseWindow(win::StockData, app.stockDataSave);
   if (!accepted) return;
 
-  h.purchaseDate = TrimBlanks(fields[0].value);
+  h.purchaseDate = PurchaseDateAsStored(fields[0].value);
   h.shares = static_cast<float>(ValueOfText(fields[1].value));
   h.grossPrice = FixedAmount::FromDouble(ValueOfText(fields[2].value));
   h.commission = FixedAmount::FromDouble(ValueOfText(fields[3].value));

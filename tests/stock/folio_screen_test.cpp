@@ -176,7 +176,8 @@ TEST(FolioAdd, APurchaseDateWithAFourDigitYearIsTheDateMeant) {
   u.input().Type("900").Key(keys::Enter).Type("20").Key(keys::Enter);
   u.input().Key('A').Key('q');
   u.RunToQuit();
-  EXPECT_EQ(u.File(), "1\r\n\"ACME\",\"02/28/2027\",40,20,900,27.125,0\r\n");
+  // folio.dat keeps two-digit years, as its reader takes them.
+  EXPECT_EQ(u.File(), "1\r\n\"ACME\",\"02/28/27\",40,20,900,27.125,0\r\n");
 
   // A year the files cannot hold is refused, saying why.
   FolioFixture t;
