@@ -69,7 +69,9 @@ void RefuseDaysNotHeld(PriceFile& file, const CalendarDate& tradingDate) {
       kept.push_back(row);
       continue;
     }
-    file.refused.push_back({row.line, "", std::move(why)});
+    // Said once per kind, however many rows share it.
+    const char* kind = text::TwoDigitYearHolds(row.date.year) ? "after the trading date" : "outside the stored years";
+    file.refused.push_back({row.line, "", std::move(why), kind});
     moved = true;
   }
   if (!moved) return;

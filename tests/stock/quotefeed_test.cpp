@@ -133,9 +133,10 @@ TEST(Quotefeed, AGermanBrokersExportIsPreviewedWithItsOwnCharacters) {
     EXPECT_TRUE(f.Shows(text)) << text << "\n" << f.Dump();
 }
 
-// Days the stock files cannot keep are refused by line, the screen's
-// bound being the tracker's trading date and the command form's today; the
-// rest of the file is imported.
+// Days the stock files cannot keep are refused by line (the reader refuses
+// the years outside 1969-2068), the bound of the days being the tracker's
+// trading date on the screen and today in the command form; the rest of the
+// file is imported.
 TEST(Quotefeed, DaysAfterTheTradingDateOrOutsideTheStoredYearsAreRefusedByLine) {
   const std::string file = QuotefeedFixture::ThreeDays() +
                            "2099-01-04,1,12.4,11.9,12.3,1,12000\n"
@@ -147,8 +148,7 @@ TEST(Quotefeed, DaysAfterTheTradingDateOrOutsideTheStoredYearsAreRefusedByLine) 
   ASSERT_TRUE(f.RunsDry([&] { RunQuotefeed(f.app); }));
   for (const char* text : {"2 days after it will be posted (03/16/1992 to 03/17/1992).",
                            "4 lines cannot be read: line 5 (the day 03/18/1992 is after the trading date",
-                           "03/17/1992), line 6 (the close \"null\" is no number), line 7 (the day",
-                           "01/04/2099 is outside the years the stock files hold (1969 to 2068)), ...."})
+                           "03/17/1992), line 6 (the close \"null\" is no number), 2 lines (the date"})
     EXPECT_TRUE(f.Shows(text)) << text << "\n" << f.Dump();
 
   QuotefeedFixture g;
@@ -166,8 +166,8 @@ TEST(Quotefeed, DaysAfterTheTradingDateOrOutsideTheStoredYearsAreRefusedByLine) 
   EXPECT_EQ(out.str(),
             "quotefeed: ACME: 2 days posted (03/16/1992 to 03/17/1992), 1 day skipped (on or before 03/15/1992), 4 "
             "lines refused; 4 lines cannot be read: line 5 (the day 03/18/1992 is after the trading date 03/17/1992), "
-            "line 6 (the close \"null\" is no number), line 7 (the day 01/04/2099 is outside the years the stock files "
-            "hold (1969 to 2068)), ...\n");
+            "line 6 (the close \"null\" is no number), 2 lines (the date 2099-01-04 is outside 1969 to 2068, the years "
+            "the stock files keep; first at line 7)\n");
 }
 
 TEST(Quotefeed, TheCurrentButtonOfThePreviewStandsOutOnEveryDisplay) {
