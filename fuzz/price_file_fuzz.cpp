@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   for (const stock::PriceRow& row : file.rows)
-    if (!stock::IsCalendarDate(row.date)) std::abort();
+    if (!text::IsRealDate(row.date)) std::abort();
 
   // A stock whose newest day is 01/03/24, with a day before it unless it
   // holds only the day it was added.
