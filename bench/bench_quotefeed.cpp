@@ -23,6 +23,8 @@ using namespace stock;
 
 constexpr int kDays = 2520;
 constexpr int kYear = 2026;
+// The trading date: the files' days are all before it.
+constexpr CalendarDate kToday{2026, 12, 31};
 
 // 2520 weekdays from 01/02/2014, the close wandering within 2% a day.
 std::string TenYears() {
@@ -109,7 +111,7 @@ void BM_PlanAndPostTenYearsInMemory(benchmark::State& state) {
     ImportPlan plan;
     PriceWindow window = start;
     StockHeader h = header;
-    PlanImport(file, h, window, kYear, plan, error);
+    PlanImport(file, h, window, kToday, plan, error);
     ApplyImport(plan, window, h);
     benchmark::DoNotOptimize(window.data());
   }
@@ -126,7 +128,7 @@ void BM_ImportTenYearsWithoutATerminal(benchmark::State& state) {
     state.ResumeTiming();
     std::ostringstream out, err;
     int status =
-        RunQuotefeedCommand({data.folder, "ACME", data.folder + "/prices.csv"}, out, err, kYear);
+        RunQuotefeedCommand({data.folder, "ACME", data.folder + "/prices.csv"}, out, err, kToday);
     if (status != 0 || out.str().find("2520 days posted") == std::string::npos) {
       state.SkipWithError(("the import failed: " + err.str() + out.str()).c_str());
       break;

@@ -18,6 +18,20 @@ namespace {
 
 }  // namespace
 
+std::string DataFolderFault(const std::string& dataFolder, const std::string& here, int error,
+                            const std::string& programDirectory) {
+  const std::string head = "cannot enter the data directory \"" + dataFolder + "\" in " + here + ": " + std::strerror(error);
+  const size_t slash = here.find_last_of('/');
+  const std::string last = slash == std::string::npos ? here : here.substr(slash + 1);
+  // Inside lotto/ itself: a data folder made here would sit inside it.
+  if (!last.empty() && last == dataFolder) {
+    const std::string above = slash == 0 ? "/" : here.substr(0, slash);
+    return head + ". This is the " + dataFolder + " folder itself: start the program in the folder above it (" +
+           above + ")";
+  }
+  return head + ". Create it with: " + programDirectory + "/mkdata " + here;
+}
+
 bool ProgramHost::Start(const std::string& program, const std::string& dataFolder, bool alreadyInside,
                         dos::LockMode lockMode) {
   // A print queue or sound player that ends early must give a failed write,
@@ -32,10 +46,10 @@ bool ProgramHost::Start(const std::string& program, const std::string& dataFolde
     dataRoot_ = here;
     if (int error = dos_.ChangeDirectory(dataFolder)) {
       // Folder names reach the terminal with their control characters as '?'.
-      std::fprintf(stderr, "%s: cannot enter the data directory \"%s\" in %s: %s. Create it with: %s/mkdata %s\n",
-                   program.c_str(), dos::TerminalSafe(dataFolder).c_str(), dos::TerminalSafe(here).c_str(),
-                   std::strerror(error), dos::TerminalSafe(dos::ProgramDirectory()).c_str(),
-                   dos::TerminalSafe(here).c_str());
+      std::fprintf(stderr, "%s: %s\n", program.c_str(),
+                   DataFolderFault(dos::TerminalSafe(dataFolder), dos::TerminalSafe(here), error,
+                                   dos::TerminalSafe(dos::ProgramDirectory()))
+                       .c_str());
       return false;
     }
   }

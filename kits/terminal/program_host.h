@@ -13,6 +13,12 @@
 
 namespace term {
 
+// The line a program prints when it cannot enter `dataFolder` in `here`
+// (without "program: "): started inside a folder of that name, it says to
+// start one folder up; otherwise how to lay a data folder out in `here`.
+std::string DataFolderFault(const std::string& dataFolder, const std::string& here, int error,
+                            const std::string& programDirectory);
+
 class ProgramHost {
  public:
   // Enters `dataFolder` (a subfolder of the working directory) unless the

@@ -23,7 +23,10 @@ FieldEditor::Outcome FieldEditor::Apply(std::string& value, int key, int flags, 
   if (FieldTakes(key, flags, allowed, ch)) {
     if (fresh && cursor == 0) value.assign(value.size(), ' ');
     fresh = false;
-    if (cursor < width) value[static_cast<size_t>(cursor++)] = ch;
+    // A full field takes no more: the character is refused (a beep), never
+    // dropped without a word, so "2027" typed into two places is noticed.
+    if (cursor >= width) return Outcome::Refused;
+    value[static_cast<size_t>(cursor++)] = ch;
     return (flags & kFieldExitWhenFull) && cursor >= width ? Outcome::Full : Outcome::Edited;
   }
   if (key >= 0x20 && key <= 0x7E) return Outcome::Refused;

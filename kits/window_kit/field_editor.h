@@ -11,7 +11,7 @@ namespace kit {
 struct FieldEditor {
   enum class Outcome {
     Edited,   // the key changed the text or moved the cursor
-    Refused,  // a printable character the field does not take
+    Refused,  // a printable character the field does not take, or has no room for
     Full,     // a character filled the last place of a field that ends when full
     NotMine,  // a key the field does not handle
   };

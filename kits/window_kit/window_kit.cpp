@@ -253,6 +253,11 @@ bool EndsEdit(int key) {
 }  // namespace
 
 int WindowKit::EditField(WindowNumber window, std::string& value, int flags, std::string_view allowed) {
+  return EditField(window, value, flags, allowed, nullptr);
+}
+
+int WindowKit::EditField(WindowNumber window, std::string& value, int flags, std::string_view allowed,
+                         const std::function<bool(const std::string&)>& complete) {
   const std::uint8_t attr = parts_->windows.AttrOf(window.Value());
   const int column = editColumn_, line = editLine_;
   FieldEditor editor;
@@ -270,10 +275,12 @@ int WindowKit::EditField(WindowNumber window, std::string& value, int flags, std
       screen_.cursorVisible = false;
       return e.key;
     }
+    const std::string before = value;
     FieldEditor::Outcome outcome = editor.Apply(value, e.key, flags, allowed);
     if (outcome == FieldEditor::Outcome::Refused) Beep();
     paint();
-    if (outcome == FieldEditor::Outcome::Full) {
+    const bool typed = value != before && e.key >= 0x20 && e.key <= 0x7E;
+    if (outcome == FieldEditor::Outcome::Full || (typed && complete && complete(value))) {
       screen_.cursorVisible = false;
       return keys::Enter;
     }

@@ -12,6 +12,7 @@
 // menu_bar.h, mouse_limits.h), which this header keeps out of sight so a
 // change inside a part rebuilds the kit alone.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -142,6 +143,12 @@ class WindowKit {
   // Edits `value` (its length is the width) at the window's cursor; returns
   // the key that ended the edit (Enter, Esc, Tab, arrows Up/Down, PgUp/PgDn, F-keys).
   int EditField(WindowNumber window, std::string& value, int flags, std::string_view allowed);
+  // The same, also ending (as Enter) as soon as a typed character leaves the
+  // text `complete` (a field of two digits or four ends after two unless
+  // they begin a four-digit year). A field that ends by itself never lets
+  // the next characters typed run into the field after it unasked.
+  int EditField(WindowNumber window, std::string& value, int flags, std::string_view allowed,
+                const std::function<bool(const std::string&)>& complete);
 
   // --- the pull-down menu bar (screen line 1) ----------------------------
   void MenuBarCreate(WindowNumber window, int count, const std::vector<std::uint8_t>& attrs,

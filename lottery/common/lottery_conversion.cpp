@@ -95,6 +95,9 @@ std::string ReadBody(ItemReader& reader, LotteryFileCheck& check) {
     stored.resize(8, ' ');
     data.drawDates[slot] = stored;
     data.drawings[slot] = numbers;
+    // An older file's drawings are held to the rules of today's files: a
+    // damaged one is never rebuilt into a file that cannot be loaded.
+    if (std::string why = StoredDrawingFault(data, slot); !why.empty()) return at + why;
   }
   check.drawings = slot;
   return "";
@@ -118,7 +121,8 @@ std::string ReadLotteryBytes(const std::string& path, std::string& bytes) {
 
 LotteryFileCheck CheckBytes(std::string_view bytes) {
   LotteryFileCheck check;
-  if (ParseLotteryFile(bytes, check.data) == NoticeCode::None) {
+  std::string damage;
+  if (ParseLotteryFile(bytes, check.data, &damage) == NoticeCode::None) {
     check.kind = LotteryFileKind::Current;
     check.drawings = StoredDrawings(check.data);
     check.countsHeld = check.data.highestNumber;
@@ -126,6 +130,9 @@ LotteryFileCheck CheckBytes(std::string_view bytes) {
     check.reason = LotteryShape::Of(check.data).Text() + ", " + dos::CountText(check.drawings, "drawing", "drawings");
     return check;
   }
+  // A whole file with a damaged drawing is no older layout: it is refused as
+  // it stands, so nothing rebuilds or imports over the damage.
+  if (!damage.empty()) return Unreadable(damage);
   check.data = LotteryData{};
   ItemReader reader(bytes);
   if (std::string fault = ReadHeader(reader, check.data); !fault.empty()) return Unreadable(fault);

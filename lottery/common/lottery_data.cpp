@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "kits/dos/dos.h"
+#include "kits/text/calendar_date.h"
+#include "lottery/common/draw_date.h"
 #include "lottery/common/lottery_items.h"
 
 namespace lottery {
@@ -86,13 +88,47 @@ void DerivePositionOrder(LotteryData& data) {
                    [&](std::int16_t a, std::int16_t b) { return data.positionHits[a] > data.positionHits[b]; });
 }
 
-NoticeCode ParseLotteryFile(std::string_view content, LotteryData& data) {
+std::string StoredDrawingFault(const LotteryData& data, int slot) {
+  if (slot < 1 || slot > HistorySlots) return "";
+  const int drawSize = std::clamp<int>(data.drawSize, 0, MaxDrawSize);
+  const auto& drawn = data.drawings[static_cast<std::size_t>(slot)];
+  const std::string& date = data.drawDates[static_cast<std::size_t>(slot)];
+  int zeros = 0;
+  for (int p = 1; p <= drawSize; ++p) zeros += drawn[static_cast<std::size_t>(p)] == 0;
+  const bool placeholder = date == PlaceholderDate;
+  const bool blankDate = date.find_first_not_of(' ') == std::string::npos;
+  if (zeros == drawSize) {
+    if (blankDate || placeholder || ParseStoredDate(date)) return "";
+    return "the date \"" + date + "\" of an empty line is no date";
+  }
+  if (zeros > 0) return "a drawing with a number missing (0)";
+  if (placeholder) return "";
+  const auto day = ParseStoredDate(date);
+  if (!day || !text::IsRealDate({day->year, day->month, day->day}))
+    return "the drawing's date \"" + date + "\" is no real day";
+  const int regular = data.hasPowerBall ? drawSize - 1 : drawSize;
+  for (int p = 1; p <= regular; ++p)
+    for (int q = p + 1; q <= regular; ++q)
+      if (drawn[static_cast<std::size_t>(p)] == drawn[static_cast<std::size_t>(q)])
+        return "a drawing holds the number " + std::to_string(drawn[static_cast<std::size_t>(p)]) + " twice";
+  return "";
+}
+
+NoticeCode ParseLotteryFile(std::string_view content, LotteryData& data, std::string* fault) {
+  auto refuse = [&](int line, const std::string& why) {
+    if (fault) *fault = "line " + std::to_string(line) + ": " + why;
+    return NoticeCode::OlderFile;
+  };
   ItemReader reader(content);
   std::optional<std::string> header[3];
   for (auto& item : header) {
     item = reader.Text();
     if (!item) return NoticeCode::OlderFile;
   }
+  // The header is a line of its own: more items on it are no lottery file
+  // (and a line of 100,000 items must not be read as its hit counts).
+  if (!reader.AtEnd() && reader.Line() == 1)
+    return refuse(1, "the first line holds more than the three items of the header");
   const long ticketSize = LeadingValue(*header[0]);
   const long drawSize = LeadingValue(*header[1]);
   const long highestNumber = LeadingValue(*header[2]);
@@ -113,6 +149,7 @@ NoticeCode ParseLotteryFile(std::string_view content, LotteryData& data) {
     data.positionHits[i] = *hits;
   }
   for (int k = 1; k <= HistorySlots; ++k) {
+    const int line = reader.Line();
     const auto date = reader.Text();
     if (!date) return NoticeCode::OlderFile;
     data.drawDates[k] = EightCharacters(*date);
@@ -122,6 +159,7 @@ NoticeCode ParseLotteryFile(std::string_view content, LotteryData& data) {
       if (!number || *number < 0 || *number > highestNumber) return NoticeCode::OlderFile;
       data.drawings[k][j] = *number;
     }
+    if (std::string why = StoredDrawingFault(data, k); !why.empty()) return refuse(line, why);
   }
   DerivePositionOrder(data);
   return NoticeCode::None;

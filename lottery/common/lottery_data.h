@@ -66,12 +66,26 @@ std::string FittedLotteryName(std::string_view name, std::size_t width);
 // Orders positionOrder from positionHits (stable, largest count first).
 void DerivePositionOrder(LotteryData& data);
 
+// The date the history editor gives an inserted line until it is corrected.
+inline constexpr std::string_view PlaceholderDate = "--/--/--";
+
+// Why history slot `slot` of `data` is no drawing a lottery file may hold,
+// or "" when it holds one or is empty (every number 0). A drawing has all
+// its numbers, its regular numbers distinct, and a date that is a real day
+// under the suite's year rule; a line the history editor inserted and no one
+// has corrected yet (PlaceholderDate) is let through as the editor left it.
+// The numbers' range is the reader's to check.
+std::string StoredDrawingFault(const LotteryData& data, int slot);
+
 // Reads the item stream of a lottery file into `data`. Returns None on
 // success or the notice to show (OlderFile for a damaged, short or
-// empty file, a header beyond the limits, a negative hit count, or a drawn
-// number outside 0..highestNumber). Fields read before the fault
-// keep their new values; the rest keep their old ones. Slot 0 is left alone.
-NoticeCode ParseLotteryFile(std::string_view content, LotteryData& data);
+// empty file, a header beyond the limits or with more than its three items
+// on the first line, a negative hit count, a drawn number outside
+// 0..highestNumber, or a drawing StoredDrawingFault refuses). Fields read
+// before the fault keep their new values; the rest keep their old ones. Slot
+// 0 is left alone. `fault`, when given, says what was refused and on which
+// line ("line 80: ...") whenever a complete file was refused for its content.
+NoticeCode ParseLotteryFile(std::string_view content, LotteryData& data, std::string* fault = nullptr);
 
 // Loads dataDrive + fileName. Returns None, LoadError when the file
 // cannot be opened, or OlderFile when it cannot be read to its end.

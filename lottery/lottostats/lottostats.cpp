@@ -145,8 +145,9 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     return Fail(path + (readError == EFBIG ? " is larger than 1 MB, more than a lottery file holds"
                                            : " cannot be read: " + dos::FileErrorText(readError)));
   lottery::LotteryData data;
-  if (lottery::ParseLotteryFile(content, data) != lottery::NoticeCode::None)
-    return Fail(name + " does not load: it is damaged, cut short or of an older layout (remaker converts older files)");
+  if (std::string damage; lottery::ParseLotteryFile(content, data, &damage) != lottery::NoticeCode::None)
+    return Fail(damage.empty() ? name + " does not load: it is damaged, cut short or of an older layout (remaker converts older files)"
+                               : name + " does not load: " + damage);
   data.fileName = lottery::PadName(name);
   int held = 0;
   for (int k = 1; k <= lottery::HistorySlots; ++k) held += HoldsDrawing(data, k) ? 1 : 0;

@@ -58,7 +58,7 @@ void InsertLine(LotteryData& data, int k) {
     data.drawDates[static_cast<size_t>(s)] = data.drawDates[static_cast<size_t>(s - 1)];
     for (int p = 1; p <= drawSize; ++p) data.drawings[s][p] = data.drawings[s - 1][p];
   }
-  data.drawDates[static_cast<size_t>(k)] = "--/--/--";
+  data.drawDates[static_cast<size_t>(k)] = std::string(PlaceholderDate);
   for (int p = 1; p <= drawSize; ++p) data.drawings[k][p] = 1;
 }
 

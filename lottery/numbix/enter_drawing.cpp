@@ -7,7 +7,9 @@
 #include <cstring>
 #include <string>
 
+#include "kits/text/typed_date.h"
 #include "kits/window_kit/dialogs.h"
+#include "lottery/common/draw_date.h"
 #include "lottery/screens/notice_box.h"
 #include "lottery/screens/screen_routines.h"
 #include "lottery/screens/two_button_prompt.h"
@@ -27,6 +29,8 @@ constexpr int kDateFlags = kit::kFieldExitWhenFull;
 constexpr int kNumberFlags = kit::kFieldExitWhenFull;
 
 const std::string kBlankField = "  ";
+// The year takes two digits or four.
+const std::string kBlankYear = "    ";
 
 // The number a two-character field holds; blank counts as 0.
 int FieldValue(const std::string& text) {
@@ -64,7 +68,7 @@ struct Form {
   int slot;
   int drawSize;
   bool powerBall;  // the last position holds the power ball
-  std::array<std::string, 3> date{kBlankField, kBlankField, kBlankField};
+  std::array<std::string, 3> date{kBlankField, kBlankField, kBlankYear};
   std::array<std::string, MaxDrawSize + 1> numbers;
 
   Form(NumbixApp& a, int m, int s)
@@ -78,6 +82,7 @@ struct Form {
 
   kit::WindowKit& kit() { return app.kit(); }
   LotteryData& data() { return app.state.lottery; }
+  const LotteryData& data() const { return app.state.lottery; }
   bool IsPowerBall(int p) const { return powerBall && p == 6; }
 
   void DrawScreen() {
@@ -103,11 +108,12 @@ struct Form {
   void ShowNumber(int p) { kit().PrintAt(win::MainWindow, 17, p + 1, 0x3F, numbers[static_cast<size_t>(p)]); }
 
   void StartForm() {
-    date.fill(kBlankField);
+    date = {kBlankField, kBlankField, kBlankYear};
     if (mode == StoredDrawingEntry) {
       const std::string& stored = data().drawDates[static_cast<size_t>(slot)];
-      date = {DatePartField(stored, 0), DatePartField(stored, 3), DatePartField(stored, 6)};
+      date = {DatePartField(stored, 0), DatePartField(stored, 3), DatePartField(stored, 6) + "  "};
     }
+    ShowFault("");
     ShowDate();
     for (int p = 1; p <= drawSize; ++p) {
       if (mode == StoredDrawingEntry) numbers[static_cast<size_t>(p)] = NumberField(data().drawings[slot][p]);
@@ -115,12 +121,104 @@ struct Form {
     }
   }
 
-  // A blank part is no date part: the year 00 is allowed, a year not typed is not.
-  bool DateValid(int d, const std::string& text) const {
-    return text.find_first_not_of(' ') != std::string::npos && DatePartValid(d, FieldValue(text), FieldValue(date[0]));
+  // Why the part in field d cannot stand, or "": a blank part is no date
+  // part (the year 00 is allowed, a year not typed is not).
+  std::string PartFault(int d, const std::string& text) const {
+    if (d == 3) {
+      std::string fault;
+      return ReadTypedYear(text, fault) ? "" : fault;
+    }
+    if (text.find_first_not_of(' ') == std::string::npos) return d == 1 ? "The month is missing." : "The day is missing.";
+    return d == 1 ? text::DayFault(FieldValue(text), 1) : text::DayFault(FieldValue(date[0]), FieldValue(text));
+  }
+  bool DateValid(int d, const std::string& text) const { return PartFault(d, text).empty(); }
+
+  static std::optional<int> ReadTypedYear(const std::string& text, std::string& fault) {
+    return text::ReadTypedYear(text, fault);
   }
 
-  void StoreDate() { data().drawDates[static_cast<size_t>(slot)] = date[0] + "/" + date[1] + "/" + date[2]; }
+  // The date the fields hold, when every part is typed and it is a real day.
+  std::optional<DrawDate> TypedDate(std::string& fault) const {
+    for (int d = 1; d <= 3; ++d)
+      if (fault = PartFault(d, date[static_cast<size_t>(d - 1)]); !fault.empty()) return std::nullopt;
+    std::string unused;
+    const int year = *ReadTypedYear(date[2], unused);
+    const int month = FieldValue(date[0]), day = FieldValue(date[1]);
+    if (fault = text::DayFault(month, day, year); !fault.empty()) return std::nullopt;
+    return DrawDate{year, month, day};
+  }
+
+  DrawDate Today() {
+    const dos::DateTime now = app.services.dos.Now();
+    return {now.year, now.month, now.day};
+  }
+
+  // The date of the drawing in `k` when it holds one with a date.
+  std::optional<DrawDate> StoredDate(int k) const {
+    if (data().drawings[static_cast<size_t>(k)][1] == 0) return std::nullopt;
+    return ParseStoredDate(data().drawDates[static_cast<size_t>(k)]);
+  }
+
+  // Why the drawing may not carry `typed`, or "". A new drawing comes after
+  // the newest stored one and not after today; a correction keeps its place
+  // between the drawings around it.
+  std::string OrderFault(const DrawDate& typed) {
+    if (mode == StoredDrawingEntry) {
+      std::optional<DrawDate> newer, older;
+      int newerSlot = 0, olderSlot = 0;
+      for (int k = slot - 1; k >= 1 && !newer; --k)
+        if ((newer = StoredDate(k))) newerSlot = k;
+      for (int k = slot + 1; k <= HistorySlots && !older; ++k)
+        if ((older = StoredDate(k))) olderSlot = k;
+      if ((older && typed <= *older) || (newer && typed >= *newer)) {
+        std::string where;
+        if (older) where += "after " + FullDateText(*older) + " (line " + std::to_string(olderSlot) + ")";
+        if (older && newer) where += " and ";
+        if (newer) where += "before " + FullDateText(*newer) + " (line " + std::to_string(newerSlot) + ")";
+        return "A corrected drawing keeps its place among the others: its date must be " + where + ".";
+      }
+      return "";
+    }
+    std::optional<DrawDate> newest;
+    for (int k = 1; k <= HistorySlots; ++k)
+      if (std::optional<DrawDate> d = StoredDate(k); d && (!newest || *d > *newest)) newest = d;
+    const std::string named =
+        newest ? "The newest stored drawing is of " + FullDateText(*newest) + "." : "No drawing is stored yet.";
+    if (newest && typed <= *newest)
+      return "A new drawing must be dated after the newest stored one: " + FullDateText(typed) +
+             " is not after " + FullDateText(*newest) + ".";
+    const DrawDate today = Today();
+    if (typed > today) return FullDateText(typed) + " is after today, " + FullDateText(today) + ". " + named;
+    return "";
+  }
+
+  // The reason a part was refused, on the form's two free lines, broken at
+  // a blank ("" clears them).
+  void ShowFault(const std::string& fault) {
+    constexpr std::size_t kWidth = 31;
+    std::string first = fault, second;
+    if (fault.size() > kWidth) {
+      std::size_t cut = fault.rfind(' ', kWidth);
+      if (cut == std::string::npos) cut = kWidth;
+      first = fault.substr(0, cut);
+      second = fault.substr(std::min(fault.size(), cut + 1), kWidth);
+    }
+    first.resize(kWidth, ' ');
+    second.resize(kWidth, ' ');
+    kit().PrintAt(win::MainWindow, 1, 16, 0x34, first);
+    kit().PrintAt(win::MainWindow, 1, 17, 0x34, second);
+  }
+
+  // The date as the file keeps it, the year in two digits.
+  void StoreDate(const DrawDate& typed) {
+    data().drawDates[static_cast<size_t>(slot)] = date[0] + "/" + date[1] + "/" + text::TwoDigitYearText(typed.year);
+  }
+  // Stores the fields' date when it is whole, real and in its place; a
+  // part that does not make one yet leaves the stored date as it was.
+  void StoreDateIfWhole() {
+    std::string fault;
+    if (std::optional<DrawDate> typed = TypedDate(fault); typed && OrderFault(*typed).empty()) StoreDate(*typed);
+  }
 
   void Notice(NoticeCode code) {
     NoticeCode& pending = app.state.pendingNotice;
@@ -143,20 +241,6 @@ enum class Step { Screen, Start, Date, Number, Choice, PostAnother, Finish };
 enum class Choice { Accept = 1, Redo = 2, Cancel = 3 };
 
 }  // namespace
-
-bool DatePartValid(int part, int value, int month) {
-  switch (part) {
-    case 1: return value >= 1 && value <= 12;
-    case 2: {
-      int last = 31;
-      if (month == 4 || month == 6 || month == 9 || month == 11) last = 30;
-      else if (month == 2) last = 29;
-      return value >= 1 && value <= last;
-    }
-    case 3: return value >= 0 && value <= 99;  // two digits: 00 is 2000, 99 is 1999
-    default: return false;
-  }
-}
 
 void EnterDrawing(NumbixApp& app, int& entryMode, int& slot, int& cancelled) {
   kit::WindowKit& kit = app.kit();
@@ -200,7 +284,14 @@ void EnterDrawing(NumbixApp& app, int& entryMode, int& slot, int& cancelled) {
         std::string& field = form.date[static_cast<size_t>(d - 1)];
         kit.LocateCursor(win::MainWindow, 18 + 5 * (d - 1), 1);
         const std::string remembered = field;
-        int key = kit.EditField(win::MainWindow, field, kDateFlags, kDigits);
+        // The year ends by itself after two digits unless they begin a
+        // four-digit year (19.., 20..), then after four (or on Enter).
+        int key = d == 3 ? kit.EditField(win::MainWindow, field, kDateFlags, kDigits,
+                                         [](const std::string& text) {
+                                           const std::string typed = text.substr(0, text.find(' '));
+                                           return typed.size() == 2 && !text::BeginsFourDigitYear(typed);
+                                         })
+                         : kit.EditField(win::MainWindow, field, kDateFlags, kDigits);
         if (key == keys::Esc) {
           cancelled = 1;
           step = Step::Finish;
@@ -216,9 +307,34 @@ void EnterDrawing(NumbixApp& app, int& entryMode, int& slot, int& cancelled) {
           form.ShowDate();
           break;
         }
-        if (!form.DateValid(d, field)) break;  // the same field again
-        form.StoreDate();
+        if (std::string fault = form.PartFault(d, field); !fault.empty()) {
+          form.ShowFault(fault);  // the same field again, saying why
+          break;
+        }
+        form.ShowFault("");
+        if (d < 3) {
+          form.StoreDateIfWhole();
+          form.ShowDate();
+          nextDateField();
+          break;
+        }
+        // The whole date: a real day, and one this drawing may carry.
+        std::string fault;
+        const std::optional<DrawDate> typed = form.TypedDate(fault);
+        if (!typed) {
+          form.ShowFault(fault);
+          d = 2;  // the day does not fit the month in that year
+          form.ShowDate();
+          break;
+        }
+        field = text::TwoDigitYearText(typed->year) + "  ";
         form.ShowDate();
+        if (std::string order = form.OrderFault(*typed); !order.empty()) {
+          kit::ShowFaultBox(kit, " DATE REFUSED ", order);
+          d = 1;
+          break;
+        }
+        form.StoreDate(*typed);
         nextDateField();
         break;
       }
@@ -295,7 +411,22 @@ void EnterDrawing(NumbixApp& app, int& entryMode, int& slot, int& cancelled) {
         else
           kit.PrintAt(win::MainWindow, 1, 17, 0x3F, std::string(31, ' '));
         kit.ClearRegion(win::MainWindow, 1, 12, 30, 15);
-        if (chosen == static_cast<int>(Choice::Redo)) {
+        std::string refusal;
+        if (chosen == static_cast<int>(Choice::Accept)) {
+          // Up and Down pass the date fields without completing them: the
+          // date is checked whole once more before the drawing is taken.
+          std::string fault;
+          const std::optional<DrawDate> typed = form.TypedDate(fault);
+          refusal = typed ? form.OrderFault(*typed) : "The drawing's date is not whole: " + fault;
+          if (refusal.empty()) form.StoreDate(*typed);
+        }
+        if (!refusal.empty()) {
+          kit::ShowFaultBox(kit, " DATE REFUSED ", refusal);
+          kit.BindNavigationKey(1, 0);
+          kit.BindNavigationKey(2, 0);
+          d = 1;
+          step = Step::Date;
+        } else if (chosen == static_cast<int>(Choice::Redo)) {
           step = Step::Start;
         } else if (chosen == static_cast<int>(Choice::Cancel)) {
           cancelled = 1;

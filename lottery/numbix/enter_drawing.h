@@ -1,7 +1,9 @@
 #pragma once
 // The WINNING TICKET INPUT MODE form: the date and the numbers of one
 // drawing, written through to the lottery's history slot as each field is
-// accepted, ending in Accept / Redo / Cancel.
+// accepted, ending in Accept / Redo / Cancel. The date is a real day with
+// a year of two digits or four; a new drawing is dated after the newest
+// stored one and not after today, a corrected one keeps its place.
 #include "lottery/numbix/numbix_app.h"
 
 namespace lottery {
@@ -16,10 +18,5 @@ inline constexpr int StoredDrawingEntry = 3;  // a stored drawing corrected in p
 // and enter another; the last one is left in slot 0.
 void EnterDrawing(NumbixApp& app, int& entryMode, int& slot, int& cancelled);
 
-// Whether a date part is within its limits: month 1..12; day 1..30 in
-// months 4, 6, 9 and 11, 1..29 in month 2 (any year), else 1..31; year 00..99
-// (the files keep two digits, so drawings of this century can be typed).
-// `part` is 1, 2 or 3; `month` matters for the day only.
-bool DatePartValid(int part, int value, int month);
 
 }  // namespace lottery

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "kits/text/trim.h"
+#include "kits/text/typed_date.h"
 #include "stock/common/trading_dates.h"
 
 namespace stock {
@@ -59,7 +60,20 @@ std::string PurchaseDateFault(std::string_view text) {
   if (parts[1].size() > 2 || day < 1 || day > LongestDay(month))
     return "The purchase date's month has no day " + std::string(parts[1]) + ".";
   if (parts[2].size() != 2 && parts[2].size() != 4) return "The purchase date's year needs two digits (or four).";
+  // A year of four digits the files' two-digit years would read back as
+  // another century, and a February 29 of no leap year, are no dates.
+  std::string fault;
+  const std::optional<int> year = text::ReadTypedYear(parts[2], fault);
+  if (!year) return fault;
+  if (std::string why = text::DayFault(month, day, *year); !why.empty()) return "The purchase date: " + why;
   return "";
+}
+
+std::string PurchaseDateAsStored(std::string_view text) {
+  std::string date(Trimmed(text));
+  const std::size_t year = date.find_last_of("/-");
+  if (year != std::string::npos && date.size() - year - 1 == 4) date.erase(year + 1, 2);
+  return date;
 }
 
 }  // namespace stock

@@ -19,7 +19,13 @@ bool DayFits(std::string_view day, int month);
 
 // Why `text` is not a purchase date, or "" when it is one: three parts
 // split by "/" or "-", month 1..12, a day of that month, a year of two or
-// four digits, no blank inside. The reason fits one line of a message box.
+// four digits (1969 to 2068, the years the files hold), a real day of that
+// year, no blank inside. The reason fits one line of a message box.
 std::string PurchaseDateFault(std::string_view text);
+
+// A purchase date PurchaseDateFault takes, as folio.dat keeps it: blanks
+// around it dropped, a year of four digits written with its last two
+// ("02/28/2027" is "02/28/27"); the month, day and separators as typed.
+std::string PurchaseDateAsStored(std::string_view text);
 
 }  // namespace stock

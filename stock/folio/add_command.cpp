@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kits/window_kit/dialogs.h"
+#include "stock/common/date_checks.h"
 #include "stock/common/number_text.h"
 #include "stock/folio/folio_app.h"
 #include "stock/folio/folio_windows.h"
@@ -48,7 +49,8 @@ void AddHolding(FolioApp& app) {
   kit.OpenWindow(1, 4, 35, 21, 22, kDataAttr, "STOCK DATA", app.stockDataSave, win::StockData);
   kit.PrintCentred(win::StockData, 2, kNameAttr, name);
   std::vector<FormField> fields = {
-      {"DATE PURCHASED:", 6, 5, "1234567890/-", std::string(8, ' ')},
+      // Ten places: a year may be typed with four digits (01/15/2027).
+      {"DATE PURCHASED:", 6, 5, "1234567890/-", std::string(10, ' ')},
       {"SHARES PURCHASED:", 4, 8, "1234567890", std::string(8, ' ')},
       {"     GROSS PRICE:$", 4, 11, "1234567890.", std::string(8, ' ')},
       {"BROKER'S COMMISION:$", 2, 14, "1234567890.", std::string(8, ' ')},
@@ -63,7 +65,7 @@ void AddHolding(FolioApp& app) {
 
   NewHolding added;
   added.stockName = name;
-  added.purchaseDate = TrimBlanks(fields[0].value);
+  added.purchaseDate = PurchaseDateAsStored(fields[0].value);
   added.shares = ValueOfText(fields[1].value);
   added.grossPrice = ValueOfText(fields[2].value);
   added.commission = ValueOfText(fields[3].value);

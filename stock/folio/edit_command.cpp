@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kits/window_kit/dialogs.h"
+#include "stock/common/date_checks.h"
 #include "stock/common/number_text.h"
 #include "stock/folio/folio_app.h"
 #include "stock/folio/folio_windows.h"
@@ -23,6 +24,12 @@ std::string Prefilled(std::string_view text) {
   return RightAligned(text, std::max<std::size_t>(8, text.size()));
 }
 
+// The date field keeps ten places whatever the stored date's length.
+std::string WithRoomForYear(std::string text) {
+  if (text.size() < 10) text.resize(10, ' ');
+  return text;
+}
+
 }  // namespace
 
 void EditHolding(FolioApp& app, std::size_t index) {
@@ -32,7 +39,8 @@ void EditHolding(FolioApp& app, std::size_t index) {
   kit.OpenWindow(1, 4, 35, 24, 22, kEditAttr, "STOCK EDIT", app.stockDataSave, win::StockData);
   kit.PrintCentred(win::StockData, 2, kNameAttr, h.stockName);
   std::vector<FormField> fields = {
-      {"DATE PURCHASED:", 6, 5, "1234567890/-", Prefilled(h.purchaseDate)},
+      // Ten places: a year may be typed with four digits (01/15/2027).
+      {"DATE PURCHASED:", 6, 5, "1234567890/-", WithRoomForYear(Prefilled(h.purchaseDate))},
       {"SHARES PURCHASED:", 4, 8, "1234567890", Prefilled(SingleText(h.shares))},
       {"     GROSS PRICE:$", 4, 11, "1234567890.", Prefilled(h.grossPrice.Text())},
       {"BROKER'S COMMISION:$", 2, 14, "1234567890.", Prefilled(h.commission.Text())},
@@ -45,7 +53,7 @@ void EditHolding(FolioApp& app, std::size_t index) {
   kit.CloseWindow(win::StockData, app.stockDataSave);
   if (!accepted) return;
 
-  h.purchaseDate = TrimBlanks(fields[0].value);
+  h.purchaseDate = PurchaseDateAsStored(fields[0].value);
   h.shares = static_cast<float>(ValueOfText(fields[1].value));
   h.grossPrice = FixedAmount::FromDouble(ValueOfText(fields[2].value));
   h.commission = FixedAmount::FromDouble(ValueOfText(fields[3].value));

@@ -65,7 +65,8 @@ int FindStock(const StockList& list, const std::string& name, std::string& error
   return 0;
 }
 
-int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, int currentYear) {
+int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const CalendarDate& today) {
+  const int currentYear = today.year;
   Options options;
   std::string error;
   auto fail = [&](const std::string& reason) {
@@ -108,6 +109,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   if (file.datesAmbiguous)
     return fail("the dates of " + options.file +
                 " can be read month first or day first; say which with --dates=mdy or --dates=dmy");
+  RefuseDaysNotHeld(file, today);
 
   StockDatabase db(folder);
   StockList list;
@@ -127,7 +129,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     return fail("the stock's records cannot be read: " + error);
 
   ImportPlan plan;
-  if (!PlanImport(file, header, window, currentYear, plan, error)) return fail(error);
+  if (!PlanImport(file, header, window, today, plan, error)) return fail(error);
   if (plan.farOff > 0 && !options.yes)
     return fail(OverlapText("on", plan) + " both hold, the file's close is more than 5% from the stored one (" +
                 plan.farOffExample + "); is it the file of another stock, or of prices split since? --yes imports it all the same");
@@ -151,11 +153,11 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
 }  // namespace
 
 int RunQuotefeedCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                        int currentYear) {
+                        const CalendarDate& today) {
   // Names from the arguments, the price file and the stock files reach the
   // terminal with their control characters shown as '?'.
   dos::TerminalSafeStream safeOut(out), safeErr(err);
-  return RunCommand(args, safeOut, safeErr, currentYear);
+  return RunCommand(args, safeOut, safeErr, today);
 }
 
 }  // namespace stock

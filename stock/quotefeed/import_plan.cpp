@@ -6,6 +6,7 @@
 #include "kits/dos/count_text.h"
 #include <map>
 
+#include "kits/text/calendar_date.h"
 #include "stock/common/number_text.h"
 
 namespace stock {
@@ -50,9 +51,47 @@ std::string FullDateText(const CalendarDate& date) {
   return text;
 }
 
-bool PlanImport(const PriceFile& file, const StockHeader& header, const PriceWindow& window, int currentYear,
-                ImportPlan& plan, std::string& error) {
+std::string DayNotHeld(const CalendarDate& date, const CalendarDate& tradingDate) {
+  if (!text::TwoDigitYearHolds(date.year))
+    return "the day " + FullDateText(date) + " is outside the years the stock files hold (" +
+           std::to_string(text::FirstTwoDigitYear) + " to " + std::to_string(text::LastTwoDigitYear) + ")";
+  if (date > tradingDate)
+    return "the day " + FullDateText(date) + " is after the trading date " + FullDateText(tradingDate);
+  return "";
+}
+
+void RefuseDaysNotHeld(PriceFile& file, const CalendarDate& tradingDate) {
+  std::vector<PriceRow> kept;
+  bool moved = false;
+  for (PriceRow& row : file.rows) {
+    std::string why = DayNotHeld(row.date, tradingDate);
+    if (why.empty()) {
+      kept.push_back(row);
+      continue;
+    }
+    // Said once per kind, however many rows share it.
+    const char* kind = text::TwoDigitYearHolds(row.date.year) ? "after the trading date" : "outside the stored years";
+    file.refused.push_back({row.line, "", std::move(why), kind});
+    moved = true;
+  }
+  if (!moved) return;
+  file.rows = std::move(kept);
+  std::stable_sort(file.refused.begin(), file.refused.end(),
+                   [](const RefusedLine& a, const RefusedLine& b) { return a.line < b.line; });
+}
+
+bool PlanImport(const PriceFile& file, const StockHeader& header, const PriceWindow& window,
+                const CalendarDate& tradingDate, ImportPlan& plan, std::string& error) {
   plan = ImportPlan{};
+  const int currentYear = tradingDate.year;
+  // No day the files cannot keep is ever planned, whoever forgot to take
+  // such rows out.
+  for (const PriceRow& row : file.rows) {
+    if (std::string why = DayNotHeld(row.date, tradingDate); !why.empty()) {
+      error = "line " + std::to_string(row.line) + ": " + why;
+      return false;
+    }
+  }
   const std::string name = TrimRight(header.name);
   const PriceRecord& newest = window[WindowDays - 1];
   std::optional<CalendarDate> newestDate = ReadTradingDate(newest.date, currentYear);

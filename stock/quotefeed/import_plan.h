@@ -55,14 +55,25 @@ struct ImportPlan {
   std::string farOffExample;
 };
 
+// Why the stock files cannot take a day of `date` when the trading date is
+// `tradingDate`, or "": a day after the trading date has not been traded
+// yet, and a year outside 1969..2068 would read back from its two digits as
+// another century (text::TwoDigitYearHolds).
+std::string DayNotHeld(const CalendarDate& date, const CalendarDate& tradingDate);
+
+// Moves every row of `file` that DayNotHeld refuses to its refused lines
+// (in line order with those already there), each with its line and reason.
+void RefuseDaysNotHeld(PriceFile& file, const CalendarDate& tradingDate);
+
 // Plans the import of `file` into the stock of `header` and `window`. False
 // with the reason, when nothing may be imported: the newest stored day has
 // no date, the stock is entered with high and low and the file has none,
-// the file's dates are not in order or a date comes twice, or a day to be
-// posted is one the daily update refuses (a close of 0 or less, a low above
-// the high, a close outside high and low).
-bool PlanImport(const PriceFile& file, const StockHeader& header, const PriceWindow& window, int currentYear,
-                ImportPlan& plan, std::string& error);
+// the file's dates are not in order or a date comes twice, a row is one
+// DayNotHeld refuses (RefuseDaysNotHeld takes them out first), or a day to
+// be posted is one the daily update refuses (a close of 0 or less, a low
+// above the high, a close outside high and low).
+bool PlanImport(const PriceFile& file, const StockHeader& header, const PriceWindow& window,
+                const CalendarDate& tradingDate, ImportPlan& plan, std::string& error);
 
 // Every day the import writes: the earlier days, then those after.
 std::size_t DaysWritten(const ImportPlan& plan);

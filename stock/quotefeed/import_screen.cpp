@@ -198,11 +198,17 @@ Next ImportFile(OutsideProgram& app, const StockSlot& slot, const OfferedFile& o
     if (answer != 1 && answer != 2) return Next::ChooseFile;
     ReadPriceFile(text, year, answer == 1 ? DateForm::MonthDaySlash : DateForm::DayMonthSlash, file, error);
   }
+  // The tracker's trading date bounds the days posted (the clock's day when
+  // the hand-over gave none).
+  const dos::DateTime now = app.services.dos.Now();
+  const CalendarDate tradingDate =
+      ReadTradingDate(app.handover.tradingDate, year).value_or(CalendarDate{now.year, now.month, now.day});
+  RefuseDaysNotHeld(file, tradingDate);
   StockHeader header;
   PriceWindow window;
   if (!app.ReadStock(slot, header, window, " NOTHING IMPORTED ")) return Next::ChooseStock;
   ImportPlan plan;
-  if (!PlanImport(file, header, window, year, plan, error)) {
+  if (!PlanImport(file, header, window, tradingDate, plan, error)) {
     ShowFault(app, " NOTHING IMPORTED ", offered.shown + ": " + error + ".");
     return Next::ChooseFile;
   }

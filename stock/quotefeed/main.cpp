@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     std::tm local{};
     localtime_r(&now, &local);
     return stock::RunQuotefeedCommand(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr,
-                                      local.tm_year + 1900);
+                                      {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday});
   }
   return stock::RunOutsideMain("quotefeed", stock::RunQuotefeed);
 }

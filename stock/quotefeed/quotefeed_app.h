@@ -33,8 +33,9 @@ std::vector<OfferedFile> PriceFilesOffered(dos::DosServices& dos);
 
 // The form without a terminal. `args` are the command line's arguments after
 // the program name. Prints one summary line on `out` and returns 0, or
-// prints the reason on `err` and returns 1 (nothing written).
+// prints the reason on `err` and returns 1 (nothing written). `today` is
+// the trading date: no later day of the file is posted.
 int RunQuotefeedCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                        int currentYear);
+                        const CalendarDate& today);
 
 }  // namespace stock

@@ -1,5 +1,8 @@
 // The history editor's screens: the stock list, the list of the stock's
 // days, and the form of one day.
+#include <cstdio>
+
+#include "kits/text/typed_date.h"
 #include "kits/window_kit/dialogs.h"
 #include "stock/common/number_text.h"
 #include "stock/common/stock_changes.h"
@@ -15,17 +18,33 @@ namespace {
 
 constexpr int kVisibleDays = 20;
 
+// Why a day dated `date` cannot be stored: no prices are had of a day after
+// the tracker's trading date (today's, when the hand-over gave none).
+std::string AfterTradingDate(OutsideProgram& app, const CalendarDate& date) {
+  const dos::DateTime now = app.services.dos.Now();
+  const CalendarDate trading =
+      ReadTradingDate(app.handover.tradingDate, now.year).value_or(CalendarDate{now.year, now.month, now.day});
+  if (!(date > trading)) return "";
+  char text[96];
+  std::snprintf(text, sizeof text, "The day %02d/%02d/%04d is after the trading date %02d/%02d/%04d.", date.month,
+                date.day, date.year, trading.month, trading.day, trading.year);
+  return text;
+}
+
 const std::vector<std::string> kHelp = {"You are in the stock history editor.", "Select the stock whose days you",
                                         "wish to correct with either the",     "mouse or the arrow keys.  Once",
                                         "selected, you will be given the",     "option to Accept, Retry, or Cancel.",
                                         "",                                     "To return to the main menu press Esc"};
 
 // The date field of the day form. The date as accepted, or nothing for Esc.
+// Ten places, so that a year may be typed with four digits; what is taken
+// is stored as the files keep dates, MM/DD/YY.
 std::optional<std::string> AskDate(OutsideProgram& app, const PriceWindow& window, int day) {
   const std::string& stored = window[static_cast<size_t>(day)].date;
   kit::WindowKit& kit = app.kit();
   const std::uint8_t text = app.Colour(1, 7);
-  std::string date = PadTo(stored, DateWidth);
+  constexpr std::size_t kFieldWidth = 10;
+  std::string date = PadTo(stored, kFieldWidth);
   for (;;) {
     kit.BeginControls(win::Module, 1, 1);
     kit.DefineField(1, 20, 3, "The Days Date:", text, 0, "0123456789/ ", &date);
@@ -34,17 +53,26 @@ std::optional<std::string> AskDate(OutsideProgram& app, const PriceWindow& windo
     // The date as it was is always kept, even in a form the field would
     // not take now; a blank date stays blank (the filler days of a new
     // stock have none).
-    if (date == PadTo(stored, DateWidth) || TrimRight(date).empty()) return date;
-    if (!TradingDateAcceptable(date)) {
-      ShowPriceNotice(app, UpdateNotice{NoticeKind::Refusal, "DATE NOT VALID", "Type the date as", "MM/DD/YY",
-                                        "Current Date Entry", date});
-    } else if (std::optional<UpdateNotice> refusal =
-                   DateOrderRefusal(window, day, date, app.services.dos.Now().year)) {
+    if (TrimRight(date) == TrimRight(stored)) return PadTo(stored, DateWidth);
+    if (TrimRight(date).empty()) return std::string(DateWidth, ' ');
+    std::string fault;
+    const std::optional<text::CalendarDate> typed = text::ReadTypedDate(date, fault);
+    const int year = app.services.dos.Now().year;
+    if (!typed) {
+      if (fault.rfind("Type the date", 0) == 0)
+        ShowPriceNotice(app, UpdateNotice{NoticeKind::Refusal, "DATE NOT VALID", "Type the date as", "MM/DD/YY",
+                                          "Current Date Entry", TrimRight(date)});
+      else
+        kit::ShowFaultBox(kit, " DATE NOT VALID ", fault);
+    } else if (const std::string kept = TradingDateText({typed->year, typed->month, typed->day});
+               std::optional<UpdateNotice> refusal = DateOrderRefusal(window, day, kept, year)) {
       ShowPriceNotice(app, *refusal);
+    } else if (const std::string late = AfterTradingDate(app, {typed->year, typed->month, typed->day}); !late.empty()) {
+      kit::ShowFaultBox(kit, " DATE NOT VALID ", late);
     } else {
-      return date;
+      return kept;
     }
-    date = PadTo(stored, DateWidth);
+    date = PadTo(stored, kFieldWidth);
   }
 }
 

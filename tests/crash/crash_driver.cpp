@@ -243,7 +243,10 @@ int NumbixScanSave() {
   if (lottery::LoadLotteryFile("", app.state.lottery.fileName, app.state.lottery) != lottery::NoticeCode::None)
     return Fail(std::string(kLottery) + " does not load");
   const auto before = FolderFiles();
-  for (const char* typed : {"12", "20", "26", "03", "14", "27", "45", "60", "07"}) face.input.Type(typed);
+  // A drawing after the newest stored one (the scan save's, of 12/20/26) and
+  // not after the program's today.
+  dos.now = {2026, 12, 23, 9, 5, 7};
+  for (const char* typed : {"12", "23", "26", "03", "14", "27", "45", "60", "07"}) face.input.Type(typed);
   for (int key : {int{'A'}, int{'N'}, int{'N'}, int{'N'}, int{'S'}, int{'N'}}) face.input.Key(key);
   try {
     lottery::WinningTicketScan(app);
@@ -293,7 +296,7 @@ int main(int argc, char** argv) {
   }
   if (save == "import") {
     std::ostringstream out, err;
-    if (stock::RunQuotefeedCommand({data, "DEMO AIR", data + "/import/prices.csv", "--yes"}, out, err, 2026) == 0)
+    if (stock::RunQuotefeedCommand({data, "DEMO AIR", data + "/import/prices.csv", "--yes"}, out, err, {2026, 12, 31}) == 0)
       return 0;
     return Fail(err.str());
   }

@@ -2,6 +2,7 @@
 // the face on the pty's slave side and reports every event it reads through
 // a pipe, while the test types bytes on the master side.
 #include "kits/terminal/terminal_face.h"
+#include "kits/terminal/program_host.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -369,3 +371,15 @@ TEST(TerminalFace, TerminalsWithoutCursorAddressingAreRefusedInOneLine) {
 }
 
 }  // namespace
+
+// The line a program prints when its data folder is missing: started inside
+// lotto/ itself, making a data folder there would nest one in the other.
+TEST(ProgramHostStart, AMissingDataFolderSaysWhereToStart) {
+  const std::string inside = term::DataFolderFault("lotto", "/home/u/data/lotto", ENOENT, "/opt/suite");
+  EXPECT_NE(inside.find("start the program in the folder above it (/home/u/data)"), std::string::npos) << inside;
+  EXPECT_EQ(inside.find("mkdata"), std::string::npos) << inside;
+  const std::string elsewhere = term::DataFolderFault("lotto", "/home/u/empty", ENOENT, "/opt/suite");
+  EXPECT_NE(elsewhere.find("Create it with: /opt/suite/mkdata /home/u/empty"), std::string::npos) << elsewhere;
+  EXPECT_NE(elsewhere.find("cannot enter the data directory \"lotto\" in /home/u/empty"), std::string::npos);
+  EXPECT_NE(term::DataFolderFault("stock", "/stock", ENOENT, "/b").find("folder above it (/)"), std::string::npos);
+}

@@ -176,6 +176,41 @@ TEST(WindowKitFieldEditor, WhatTheFirstTypedCharacterDoes) {
   }
 }
 
+TEST(WindowKitFieldEditor, AFullFieldRefusesMoreAndAFieldMayEndWhenComplete) {
+  // "2027" into two places: the 2 and 7 beyond them beep, never vanish unsaid.
+  kit::FieldEditor editor;
+  std::string value = "  ";
+  std::vector<kit::FieldEditor::Outcome> outcomes;
+  for (int key : {'2', '0', '2', '7'}) outcomes.push_back(editor.Apply(value, key, 0, "0123456789"));
+  EXPECT_EQ(value, "20");
+  EXPECT_EQ(outcomes[2], kit::FieldEditor::Outcome::Refused);
+  EXPECT_EQ(outcomes[3], kit::FieldEditor::Outcome::Refused);
+
+  // A field that ends when its text is complete takes nothing of what
+  // follows: "26" ends a year field at once, "20" waits for "2027".
+  kit::TestFace f;
+  kit::SaveBuffer save;
+  f.kit.OpenWindow(41, 12, 76, 21, 53, 0x70, "", save, kit::WindowNumber{2});
+  auto twoUnlessCentury = [](const std::string& text) {
+    const std::string typed = text.substr(0, text.find(' '));
+    return typed.size() == 2 && typed != "19" && typed != "20";
+  };
+  std::string year = "    ";
+  f.input.Type("2603");
+  EXPECT_EQ(f.kit.EditField(kit::WindowNumber{2}, year, kit::kFieldExitWhenFull, "0123456789", twoUnlessCentury),
+            keys::Enter);
+  EXPECT_EQ(year, "26  ");
+  std::string number = "  ";
+  EXPECT_EQ(f.kit.EditField(kit::WindowNumber{2}, number, kit::kFieldExitWhenFull, "0123456789"), keys::Enter);
+  EXPECT_EQ(number, "03") << "the next field gets what was typed for it";
+  std::string century = "    ";
+  f.input.Type("202703");
+  EXPECT_EQ(f.kit.EditField(kit::WindowNumber{2}, century, kit::kFieldExitWhenFull, "0123456789", twoUnlessCentury),
+            keys::Enter);
+  EXPECT_EQ(century, "2027");
+  EXPECT_EQ(f.input.Remaining(), 2u) << "03 is left for the next field";
+}
+
 TEST(WindowKitLists, PickListScrollsPagesAndReturnsTheEntryNumber) {
   kit::TestFace f;
   kit::SaveBuffer save;

@@ -38,26 +38,47 @@ struct DrawingFixture : NumbixFixture {
   }
 };
 
-TEST(EnterDrawing, DateLimitsHaveNoLeapYearRuleAndTakeEveryTwoDigitYear) {
-  // Each field ends by itself after two digits; a refused part is simply
-  // asked again, so the stored date shows which entries were taken.
+TEST(EnterDrawing, DatesAreRealDaysWithTwoDigitOrFourDigitYears) {
+  // Month and day end by themselves after two digits, and so does a year
+  // unless its two digits begin a four-digit one (19, 20); a refused part is
+  // asked again, its reason on the form's free line.
   struct Case {
     const char* script;
     const char* date;
+    const char* fault;  // shown last on the free lines ("": none)
   } cases[] = {
-      {"02 29 95", "02/29/95"},     {"02 29 88", "02/29/88"},    {"02 30 28 96", "02/28/96"},
-      {"04 31 30 95", "04/30/95"},  {"06 31 30 90", "06/30/90"}, {"01 15 87", "01/15/87"},
-      {"01 15 99", "01/15/99"},     {"13 00 12 05 95", "12/05/95"}, {"01 20 ^ 15 95", "01/15/95"},
-      {"01 00 32 31 95", "01/31/95"},
-      // Years of this century; a year left blank is not a year.
-      {"01 15 00", "01/15/00"},     {"02 29 24", "02/29/24"},    {"01 15 E 26", "01/15/26"},
+      {"02 29 96", "02/29/96", ""},      {"02 29 24", "02/29/24", ""},
+      {"02 30 28 96", "02/28/96", ""},   {"04 31 30 95", "04/30/95", ""},
+      {"06 31 30 90", "06/30/90", ""},   {"01 15 87", "01/15/87", ""},
+      {"01 15 99", "01/15/99", ""},      {"13 00 12 05 95", "12/05/95", ""},
+      {"01 20 ^ 15 95", "01/15/95", ""}, {"01 00 32 31 95", "01/31/95", ""},
+      {"01 15 00", "01/15/00", ""},      {"01 15 E 26", "01/15/26", ""},
+      // A February 29 of no leap year goes back to the day.
+      {"02 29 95 28 95", "02/28/95", ""},
+      // Four-digit years of the years the files hold; 19 and 20 alone take Enter.
+      {"01 05 2026", "01/05/26", ""},    {"01 05 1999", "01/05/99", ""},
+      {"01 05 1969", "01/05/69", ""},    {"01 05 20 E", "01/05/20", ""},
+      {"02 29 2024", "02/29/24", ""},
+      // What stays refused, and why.
+      {"02 30", "        ", "February has no day 30."},
+      {"04 31", "        ", "April has no day 31."},
+      {"13", "        ", "There is no month 13."},
+      {"02 29 2025", "        ", "February 2025 has no day 29."},
+      {"01 05 2099", "        ", "The files hold the years 1969 to 2068, not 2099."},
+      {"01 05 1950", "        ", "The files hold the years 1969 to 2068, not 1950."},
   };
   for (const auto& c : cases) {
     DrawingFixture f;
     Play(f.input(), c.script);
-    f.input().Key(keys::Esc);  // leaves from number field 1
+    f.input().Key(keys::Esc);  // leaves from number field 1, or the refused field
     EXPECT_EQ(f.Run(1, 0, 0), 1) << c.script;
     EXPECT_EQ(f.app.state.lottery.drawDates[0], c.date) << c.script;
+    EXPECT_EQ(f.Drawn(0), (std::vector<int>{0, 0, 0, 0, 0, 0})) << c.script << ": no digit ran into a number";
+    // The two free lines, read as one text.
+    auto trimmed = [](std::string line) { return line.erase(line.find_last_not_of(' ') + 1); };
+    std::string freeLines = trimmed(f.TextAt(24 + 1, 5 + 16, 31));
+    if (const std::string second = trimmed(f.TextAt(24 + 1, 5 + 17, 31)); !second.empty()) freeLines += " " + second;
+    EXPECT_EQ(freeLines, c.fault) << c.script;
   }
 }
 
@@ -78,6 +99,82 @@ TEST(EnterDrawing, EscStepsBackFromEveryPartOfTheForm) {
     EXPECT_EQ(f.input().Remaining(), 0u) << c.script;
     EXPECT_EQ(f.app.state.lottery.drawings[1][1], 0) << c.script << ": nothing was posted";
   }
+}
+
+TEST(EnterDrawing, AFourDigitYearGivesTheDrawingMeant) {
+  // LOAD, ENTER DRAWING, 01 05 2027, five numbers and the ball: the drawing
+  // typed, nothing running into the next field.
+  DrawingFixture f(6, true, 69);
+  f.app.state.lottery.drawDates[1] = "12/30/26";
+  f.app.state.lottery.drawings[1] = {0, 1, 2, 3, 4, 5, 6};
+  f.dos.now = {2027, 1, 5, 20, 0, 0};
+  Play(f.input(), "01 05 2027 03 09 17 22 38 11 A N");
+  EXPECT_EQ(f.Run(1, 0, 0), 0);
+  EXPECT_EQ(f.app.state.lottery.drawDates[0], "01/05/27");
+  EXPECT_EQ(f.Drawn(0), (std::vector<int>{3, 9, 17, 22, 38, 11}));
+  EXPECT_EQ(f.TextAt(24 + 3, 5 + 1, 27), "Drawing Date:  01 / 05 / 27");
+}
+
+TEST(EnterDrawing, ANewDrawingComesAfterTheNewestStoredOneAndNotAfterToday) {
+  struct Case {
+    const char* date;
+    const char* message;  // in the box; "" when taken
+  } cases[] = {
+      {"01 03 2027", ""},
+      {"01 04 27", ""},
+      {"12 30 26", "12/30/2026 is not after 12/30/2026."},
+      {"06 01 26", "06/01/2026 is not after 12/30/2026."},
+      {"01 05 2027", "01/05/2027 is after today, 01/04/2027."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.date);
+    DrawingFixture f(3, false, 30);
+    auto& data = f.app.state.lottery;
+    data.drawDates[1] = "12/30/26";
+    data.drawings[1] = {0, 1, 2, 3};
+    data.drawDates[2] = "12/27/26";
+    data.drawings[2] = {0, 4, 5, 6};
+    f.dos.now = {2027, 1, 4, 20, 0, 0};
+    Play(f.input(), c.date);
+    if (*c.message) {
+      // The box waits for Enter; the form is back at the month, nothing stored.
+      EXPECT_THROW(f.Run(1, 0, 0), kit::ScriptExhausted) << c.date;
+      EXPECT_NE(f.Dump().find("DATE REFUSED"), std::string::npos) << f.Dump();
+      EXPECT_TRUE(f.Shows(c.message)) << f.Dump();
+      EXPECT_TRUE(f.Shows("12/30/2026.")) << "the message names the newest drawing\n" << f.Dump();
+      EXPECT_EQ(data.drawDates[0], "        ") << c.date;
+      EXPECT_EQ(f.Drawn(0), (std::vector<int>{0, 0, 0})) << c.date;
+      continue;
+    }
+    Play(f.input(), "07 08 09 A N");
+    EXPECT_EQ(f.Run(1, 0, 0), 0) << c.date;
+    EXPECT_EQ(f.Drawn(0), (std::vector<int>{7, 8, 9})) << c.date;
+    EXPECT_EQ(data.drawDates[0].substr(0, 5), std::string(c.date).substr(0, 2) + "/" + std::string(c.date).substr(3, 2));
+  }
+}
+
+TEST(EnterDrawing, ACorrectionKeepsTheOrderOfTheDrawingsAroundIt) {
+  DrawingFixture f;
+  auto& data = f.app.state.lottery;
+  data.drawDates[4] = "01/08/95";
+  data.drawings[4] = {0, 1, 2, 3, 4, 5, 6};
+  data.drawDates[5] = "01/05/95";
+  data.drawings[5] = {0, 4, 8, 15, 16, 23, 42};
+  data.drawDates[6] = "01/01/95";
+  data.drawings[6] = {0, 7, 8, 9, 10, 11, 12};
+  f.dos.now = {2027, 1, 4, 20, 0, 0};
+  // Any date between its neighbours is taken, also before the newest.
+  Play(f.input(), "01 07 95 X");
+  EXPECT_EQ(f.Run(3, 5, 1), 1);
+  EXPECT_EQ(data.drawDates[5], "01/07/95");
+
+  DrawingFixture g;
+  g.app.state.lottery = data;
+  g.dos.now = {2027, 1, 4, 20, 0, 0};
+  Play(g.input(), "01 09 95");
+  EXPECT_THROW(g.Run(3, 5, 1), kit::ScriptExhausted);
+  EXPECT_NE(g.Dump().find("DATE REFUSED"), std::string::npos) << g.Dump();
+  EXPECT_EQ(g.app.state.lottery.drawDates[5], "01/07/95") << "a date out of order is not stored";
 }
 
 TEST(EnterDrawing, FormShowsItsLabelsAndAcceptedDrawingStaysInSlotZero) {

@@ -22,11 +22,11 @@ std::string Repeat(const std::string& s, int n) {
 
 // A whole file of the given header (ticket size, draw size, highest
 // number as the file spells them): a count of 1 for each number and 104
-// drawings of 1s, so only the header can make it refused.
+// drawings of 1, 2, 3, ..., so only the header can make it refused.
 std::string WholeFileOfHeader(const std::string& ticket, const std::string& draw, int drawSize,
                               const std::string& highest, int highestNumber) {
   std::string record = "\"01/05/91\"";
-  for (int j = 0; j < drawSize; ++j) record += " , 1";
+  for (int j = 0; j < drawSize; ++j) record += " , " + std::to_string(j + 1);
   return "\"" + ticket + "\",\"" + draw + "\",\"" + highest + "\"\r\n" + Repeat("1\r\n", highestNumber) +
          Repeat(record + " \r\n", 104);
 }
@@ -148,8 +148,8 @@ TEST(LotteryFileReading, ItemsMayBeSplitOverLinesAndUnquoted) {
 }
 
 TEST(LotteryFileReading, DamagedFilesGiveTheOlderFileNoticeAndKeepWhatWasRead) {
-  const std::string header = "\" 6\",\" 6\",\" 4\"\r\n3\r\n7\r\n7\r\n1\r\n";
-  const std::string record = "\"01/05/91\", 1 , 2 , 3 , 4 , 1 , 2 \r\n";
+  const std::string header = "\" 6\",\" 6\",\" 6\"\r\n3\r\n7\r\n7\r\n1\r\n0\r\n0\r\n";
+  const std::string record = "\"01/05/91\", 1 , 2 , 3 , 4 , 5 , 6 \r\n";
   struct Case {
     const char* what;
     std::string text;
@@ -158,7 +158,7 @@ TEST(LotteryFileReading, DamagedFilesGiveTheOlderFileNoticeAndKeepWhatWasRead) {
       {"blank lines only", "\r\n\r\n  "},
       {"garbage", "hello world"},
       {"header only", "\" 6\",\" 6\",\" 4\"\r\n"},
-      {"text where a count is due", "\" 6\",\" 6\",\" 4\"\r\n3\r\nseven\r\n"},
+      {"text where a count is due", "\" 6\",\" 6\",\" 6\"\r\n3\r\nseven\r\n"},
       {"number running into text", header + "\"01/05/91\", 5x , 12 \r\n"},
       {"unclosed date quote", header + "\"01/05/91, 5 , 12 \r\n"},
       {"cut after the 50th record", header + Repeat(record, 50)},
@@ -169,13 +169,13 @@ TEST(LotteryFileReading, DamagedFilesGiveTheOlderFileNoticeAndKeepWhatWasRead) {
       {"zero draw size", WholeFileOfHeader(" 6", " 0", 0, " 49", 49)},
       {"negative highest number", "\" 6\",\" 6\",\"-4\"\r\n"},
       {"ticket size above 7", WholeFileOfHeader(" 8", " 6", 6, " 49", 49)},
-      {"count beyond 16 bits", "\" 6\",\" 6\",\" 4\"\r\n3\r\n40000\r\n7\r\n1\r\n" + Repeat(record, 104)},
-      {"negative count", "\" 6\",\" 6\",\" 4\"\r\n3\r\n-1\r\n7\r\n1\r\n" + Repeat(record, 104)},
+      {"count beyond 16 bits", "\" 6\",\" 6\",\" 6\"\r\n3\r\n40000\r\n7\r\n1\r\n0\r\n0\r\n" + Repeat(record, 104)},
+      {"negative count", "\" 6\",\" 6\",\" 6\"\r\n3\r\n-1\r\n7\r\n1\r\n0\r\n0\r\n" + Repeat(record, 104)},
       {"drawn number above the highest",
-       header + "\"01/05/91\", 1 , 2 , 3 , 4 , 500 , 2 \r\n" + Repeat(record, 103)},
+       header + "\"01/05/91\", 1 , 2 , 3 , 4 , 500 , 6 \r\n" + Repeat(record, 103)},
       {"drawn number just above the highest",
-       header + "\"01/05/91\", 1 , 2 , 3 , 4 , 5 , 2 \r\n" + Repeat(record, 103)},
-      {"negative drawn number", header + Repeat(record, 7) + "\"01/05/91\", 1 , -2 , 3 , 4 , 1 , 2 \r\n" +
+       header + "\"01/05/91\", 1 , 2 , 3 , 4 , 7 , 6 \r\n" + Repeat(record, 103)},
+      {"negative drawn number", header + Repeat(record, 7) + "\"01/05/91\", 1 , -2 , 3 , 4 , 5 , 6 \r\n" +
                                     Repeat(record, 96)},
   };
   LotteryData whole;
@@ -192,7 +192,7 @@ TEST(LotteryFileReading, DamagedFilesGiveTheOlderFileNoticeAndKeepWhatWasRead) {
 
   LotteryData cut;
   ASSERT_EQ(ParseLotteryFile(header + Repeat(record, 50), cut), lottery::NoticeCode::OlderFile);
-  EXPECT_EQ(cut.highestNumber, 4);
+  EXPECT_EQ(cut.highestNumber, 6);
   EXPECT_EQ(cut.positionHits[2], 7);
   EXPECT_EQ(cut.drawings[50][4], 4);
   EXPECT_EQ(cut.drawings[51][1], 0);
@@ -205,8 +205,56 @@ TEST(LotteryFileReading, DamagedFilesGiveTheOlderFileNoticeAndKeepWhatWasRead) {
   EXPECT_EQ(limits.highestNumber, 30);
 }
 
+TEST(LotteryFileReading, ImpossibleDrawingsAreRefusedWithTheLineAndWhy) {
+  // Five numbers of 1-69 and a power ball; the fifth drawing line (file
+  // line 75) is replaced by each case.
+  std::string ball = "\" 6\",\"6P\",\" 69\"\r\n" + Repeat("0\r\n", 69);
+  const std::string good = "\"01/24/26\", 3 , 9 , 17 , 22 , 38 , 11 \r\n";
+  auto withFifth = [&](const std::string& fifth) {
+    return ball + Repeat(good, 4) + fifth + Repeat(good, 99);
+  };
+  struct Case {
+    std::string fifth;
+    const char* fault;  // "" when the line is taken
+  } cases[] = {
+      {"\"99/99/99\", 3 , 9 , 17 , 22 , 38 , 11 \r\n", "line 75: the drawing's date \"99/99/99\" is no real day"},
+      {"\"1\", 3 , 9 , 17 , 22 , 38 , 11 \r\n", "line 75: the drawing's date \"1       \" is no real day"},
+      {"\"02/29/25\", 3 , 9 , 17 , 22 , 38 , 11 \r\n", "line 75: the drawing's date \"02/29/25\" is no real day"},
+      {"\"02/30/24\", 3 , 9 , 17 , 22 , 38 , 11 \r\n", "line 75: the drawing's date \"02/30/24\" is no real day"},
+      {"\"        \", 3 , 9 , 17 , 22 , 38 , 11 \r\n", "line 75: the drawing's date \"        \" is no real day"},
+      {"\"01/24/26\", 7 , 7 , 7 , 7 , 7 , 11 \r\n", "line 75: a drawing holds the number 7 twice"},
+      {"\"01/24/26\", 3 , 9 , 17 , 22 , 3 , 11 \r\n", "line 75: a drawing holds the number 3 twice"},
+      {"\"01/24/26\", 3 , 9 , 17 , 22 , 38 , 0 \r\n", "line 75: a drawing with a number missing (0)"},
+      {"\"01/24/26\", 3 , 0 , 17 , 0 , 38 , 11 \r\n", "line 75: a drawing with a number missing (0)"},
+      {"\"99/99/99\", 0 , 0 , 0 , 0 , 0 , 0 \r\n", "line 75: the date \"99/99/99\" of an empty line is no date"},
+      // Taken: the power ball may repeat a regular number; 02/29/24 is a
+      // real day; an empty line, or the editor's inserted line, as it is.
+      {"\"01/24/26\", 3 , 9 , 17 , 22 , 38 , 38 \r\n", ""},
+      {"\"02/29/24\", 3 , 9 , 17 , 22 , 38 , 11 \r\n", ""},
+      {"\" 2/ 9/70\", 3 , 9 , 17 , 22 , 38 , 11 \r\n", ""},
+      {"\"        \", 0 , 0 , 0 , 0 , 0 , 0 \r\n", ""},
+      {"\"--/--/--\", 1 , 1 , 1 , 1 , 1 , 1 \r\n", ""},
+  };
+  for (const Case& c : cases) {
+    LotteryData data;
+    std::string fault;
+    const NoticeCode notice = ParseLotteryFile(withFifth(c.fifth), data, &fault);
+    EXPECT_EQ(notice, *c.fault ? NoticeCode::OlderFile : NoticeCode::None) << c.fifth;
+    EXPECT_EQ(fault, c.fault) << c.fifth;
+  }
+
+  // A first line of 100,000 items is no header, though its first three are.
+  std::string wide = "\" 6\",\"6P\",\" 69\"";
+  for (int i = 0; i < 100000; ++i) wide += ",1";
+  LotteryData data;
+  std::string fault;
+  EXPECT_EQ(ParseLotteryFile(wide + "\r\n" + Repeat("0\r\n", 69) + Repeat(good, 104), data, &fault),
+            NoticeCode::OlderFile);
+  EXPECT_EQ(fault, "line 1: the first line holds more than the three items of the header");
+}
+
 TEST(LotteryFileReading, DatesAreEightCharactersAndTrailingItemsAreIgnored) {
-  const std::string text = "\" 5\",\" 5\",\" 5\"\r\n" + Repeat("0\r\n", 5) + "\" \",1,2,3,4,5\r\n\"01/02/1991X\",1,2,3,4,5\r\n" +
+  const std::string text = "\" 5\",\" 5\",\" 5\"\r\n" + Repeat("0\r\n", 5) + "\" \",0,0,0,0,0\r\n\"01/02/1991X\",1,2,3,4,5\r\n" +
                            Repeat("\" \",0,0,0,0,0\r\n", 102) + "anything after the last record\r\n";
   LotteryData data;
   ASSERT_EQ(ParseLotteryFile(text, data), lottery::NoticeCode::None);
@@ -218,17 +266,16 @@ TEST(LotteryFileReading, DatesAreEightCharactersAndTrailingItemsAreIgnored) {
 
 TEST(LotteryFileWriting, QuoteInAnUnquotedDateIsWrittenAsAnApostrophe) {
   // Read as it stands, the quote would end the written date early and the
-  // saved file would no longer load.
-  const std::string text = "\" 5\",\" 5\",\" 5\"\r\n" + Repeat("0\r\n", 5) + "1\"2,1,2,3,4,5\r\n" +
-                           Repeat("\" \",0,0,0,0,0\r\n", 103);
-  LotteryData data;
-  ASSERT_EQ(ParseLotteryFile(text, data), lottery::NoticeCode::None);
-  EXPECT_EQ(data.drawDates[1], "1\"2     ");
+  // rest of the saved file would be read out of step. (The reader refuses
+  // such a date on a drawing; it reaches the writer only from memory.)
+  LotteryData data = SmallLottery();
+  data.drawDates[1] = "1\"2";
+  const std::string written = FormatLotteryFile(data);
+  EXPECT_NE(written.find("\"1'2     \", 5 , 12 , 23"), std::string::npos) << written;
+  std::string fault;
   LotteryData again;
-  ASSERT_EQ(ParseLotteryFile(FormatLotteryFile(data), again), lottery::NoticeCode::None);
-  EXPECT_EQ(again.drawDates[1], "1'2     ");
-  EXPECT_EQ(again.drawings[1], data.drawings[1]);
-  EXPECT_EQ(again.drawDates[2], data.drawDates[2]);
+  EXPECT_EQ(ParseLotteryFile(written, again, &fault), lottery::NoticeCode::OlderFile);
+  EXPECT_EQ(fault, "line 46: the drawing's date \"1'2     \" is no real day") << "refused for the date, not out of step";
 }
 
 TEST(LotteryFileReading, LoadLeavesSlotZeroAloneAndReportsMissingFiles) {

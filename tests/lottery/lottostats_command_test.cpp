@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kits/dos/folder_lock.h"
+#include "lottery/common/draw_date.h"
 #include "lottery/common/lottery_data.h"
 #include "lottery/common/sample_lotteries.h"
 #include "lottery/common/settings_file.h"
@@ -232,12 +233,19 @@ TEST(LottostatsCommand, InputItCannotUseGivesAMessageAndExitOne) {
   for (int k = 2; k <= lottery::HistorySlots; ++k) one.drawings[static_cast<std::size_t>(k)] = {};
   folder.dir.Write("data/lotto/ONE.LOT", lottery::FormatLotteryFile(one));
   folder.dir.Write("data/lotto/BROKEN.LOT", "\" 6\",\"6P\",\" 69\"\r\n12\r\n");
-  // A header no drawing can have: six drawn of the numbers 1 to 4.
+  // A header no ticket can have: six numbers on a ticket of the numbers 1 to 4.
   lottery::LotteryData tiny;
   tiny.ticketSize = 6;
-  tiny.drawSize = 6;
+  tiny.drawSize = 3;
   tiny.highestNumber = 4;
-  for (int k = 1; k <= 30; ++k) tiny.drawings[static_cast<std::size_t>(k)] = {0, 1, 2, 3, 4, 1, 2};
+  for (int k = 1; k <= 30; ++k) {
+    tiny.drawings[static_cast<std::size_t>(k)] = {0, 1, 2, 3};
+    tiny.drawDates[static_cast<std::size_t>(k)] = lottery::StoredDateText({2026, 1, 31 - k});
+  }
+  // A drawing with a number twice, as a damaged file holds it.
+  lottery::LotteryData twice = short20;
+  twice.drawings[3][2] = twice.drawings[3][1];
+  folder.dir.Write("data/lotto/TWICE.LOT", lottery::FormatLotteryFile(twice));
   folder.dir.Write("data/lotto/TINY.LOT", lottery::FormatLotteryFile(tiny));
   folder.dir.Write("empty/lotto/FIVE69PB.LOT", lottery::SampleLotteries()[0].second);
   const std::string data = folder.Data();
@@ -251,6 +259,7 @@ TEST(LottostatsCommand, InputItCannotUseGivesAMessageAndExitOne) {
       {{data, "SHORT.LOT"}, "SHORT.LOT holds 20 drawings; the backtest needs at least 21"},
       {{data, "ONE.LOT"}, "ONE.LOT holds 1 drawing; the backtest needs at least 21"},
       {{data, "TINY.LOT"}, "TINY.LOT describes a lottery that cannot be drawn"},
+      {{data, "TWICE.LOT"}, "TWICE.LOT does not load: line 73: a drawing holds the number"},
       {{empty, "FIVE69PB.LOT"}, "RANDOMNO.DAT is missing"},
       {{(folder.dir.Path() / "nowhere").string(), "FIVE69PB.LOT"}, "is not a folder"},
       {{data, "../FIVE69PB.LOT"}, "is not a lottery file name"},

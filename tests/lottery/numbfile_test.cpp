@@ -167,8 +167,9 @@ TEST(BuildLotteryFile, WritesTheNewFileByteForByte) {
        NewFileBytes(" 5", " 5", " 36", 36, 5), 2},
       {"highest numbers below the smallest wheel of 12 refused", {"N7", "7", "6", "-3", "6", "11", "12", "Y"},
        "N7.LOT", NewFileBytes(" 6", " 7", " 12", 12, 7), 3},
+      // The x is refused, and so are ".6" beyond the field's two places.
       {"leading value of a number field", {"V", "5x", "5", " 3.6", "12", "Y"}, "V.LOT",
-       NewFileBytes(" 5", " 5", " 12", 12, 5), 1},
+       NewFileBytes(" 5", " 5", " 12", 12, 5), 3},
       {"power ball Y, then N and draw 7", {"X", "6", "~Y", "5", "49", "N", "X2", "7", "6", "47", "Y"}, "X2.LOT",
        NewFileBytes(" 6", " 7", " 47", 47, 7), 0},
   };

@@ -168,6 +168,8 @@ TEST(PostDrawing, CountsRankPositionsShiftsTheHistoryAndSaves) {
   state.lottery.drawings[0][1] = 5;
   state.lottery.drawings[0][2] = 2;
   state.lottery.drawDates[104] = "old     ";
+  // The stored drawings carry dates, so the saved file loads.
+  for (int k = 1; k <= 3; ++k) state.lottery.drawDates[static_cast<std::size_t>(k)] = "01/0" + std::to_string(4 - k) + "/22";
   ASSERT_EQ(PostDrawing(state), 0);
 
   EXPECT_EQ(state.lottery.positionHits[1], 5);  // number 2 stood at rank 1

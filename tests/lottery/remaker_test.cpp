@@ -411,6 +411,30 @@ TEST(RemakerCommand, ImportsIntoANamedLotteryOfTheDataFolderOrSaysWhyNot) {
                                  "many.csv line 152: the power ball 44 is outside 1 to 39",
                                  "many.csv: none of its 151 rows can be used; nothing was written"}));
 
+  // A lottery file holding an impossible drawing is refused as it stands and
+  // never written back, whether of today's layout or an older one.
+  struct Damaged {
+    std::string file;
+    const char* fault;
+  } damaged[] = {
+      {PowerBallFile({{"01/06/96", {3, 17, 22, 30, 38, 4}}, {"99/99/99", {1, 9, 14, 27, 33, 4}}}),
+       "PB.LOT cannot be read: line 42: the drawing's date \"99/99/99\" is no real day; nothing was written"},
+      {PowerBallFile({{"01/06/96", {3, 17, 22, 30, 38, 4}}, {"01/03/96", {9, 9, 9, 9, 9, 4}}}),
+       "PB.LOT cannot be read: line 42: a drawing holds the number 9 twice; nothing was written"},
+      {PowerBallFile({{"01/06/96", {3, 17, 22, 30, 38, 0}}}),
+       "PB.LOT cannot be read: line 41: a drawing with a number missing (0); nothing was written"},
+      {PowerBallFile({{"01/06/96", {3, 17, 22, 30, 38, 4}}, {"1", {1, 9, 14, 27, 33, 4}}}, false),
+       "PB.LOT cannot be read: line 3: the drawing's date \"1       \" is no real day; nothing was written"},
+  };
+  for (const Damaged& d : damaged) {
+    dir.Write("data/lotto/PB.LOT", d.file);
+    const CommandOutcome outcome = RunImportCommand("data", "PB", "results.csv", {2026, 12, 20});
+    EXPECT_EQ(outcome.status, 1) << d.fault;
+    ASSERT_FALSE(outcome.errors.empty());
+    EXPECT_EQ(outcome.errors.back(), d.fault);
+    EXPECT_EQ(dir.Read("data/lotto/PB.LOT"), d.file);
+  }
+
   // While another program holds the folder, nothing is written.
   dir.Write("data/lotto/PB.LOT", start);
   dos::FolderLock held;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "lottery/common/sample_lotteries.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -220,6 +222,15 @@ TEST(SelectLotteryFile, AClickChoosesAnEntryOnlyWithAMouse) {
   EXPECT_EQ(g.app.state.lottery.fileName, NoneMarker);
 }
 
+// The first sample lottery, whole but for its third drawing, which holds
+// its first number twice: a file that is not of an older layout but damaged.
+std::string SampleWithARepeatedNumber() {
+  lottery::LotteryData data;
+  if (lottery::ParseLotteryFile(lottery::SampleLotteries()[0].second, data) != lottery::NoticeCode::None) return "";
+  data.drawings[3][2] = data.drawings[3][1];
+  return lottery::FormatLotteryFile(data);
+}
+
 TEST(SelectLotteryFile, LoadFailuresShowTheirNotice) {
   struct Case {
     const char* what;
@@ -231,6 +242,8 @@ TEST(SelectLotteryFile, LoadFailuresShowTheirNotice) {
   const Case cases[] = {
       {"a directory named like a lottery file", true, "", lottery::NoticeCode::LoadError, "Error in loading data files"},
       {"a file cut short", false, "\" 6\",\" 6\",\" 49\"\r\n0\r\n0\r\n", lottery::NoticeCode::OlderFile,
+       "It appears that you have an older data file - Convert it."},
+      {"a drawing holding a number twice", false, SampleWithARepeatedNumber(), lottery::NoticeCode::OlderFile,
        "It appears that you have an older data file - Convert it."},
   };
   for (const Case& c : cases) {

@@ -32,9 +32,15 @@ TEST(DateChecks, PurchaseDates) {
       {"02/29/00", true}, {"5 /  /  ", false}, {"5/", false},      {"", false},        {"        ", false},
       {"5//92", false},   {"5/3", false},      {"5/3/9", false},   {"5/3/923", false}, {"13/01/92", false},
       {"04/31/92", false}, {"00/10/92", false}, {"5 /3/92", false}, {"1/2/3/4", false},
+      // Four-digit years the files' two digits read back alike; real days of that year.
+      {"02/28/2027", true}, {"1/1/1969", true}, {"12/31/2068", true}, {"02/29/2024", true},
+      {"1/1/2150", false}, {"1/1/1950", false}, {"02/29/25", false}, {"02/29/2100", false},
   };
   for (const Case& c : cases) EXPECT_EQ(PurchaseDateFault(c.text).empty(), c.whole) << '"' << c.text << '"';
   EXPECT_EQ(PurchaseDateFault("5 /  /  "), "A part of the purchase date is missing.");
+  EXPECT_EQ(PurchaseDateFault("02/30/92"), "The purchase date's month has no day 30.");
+  EXPECT_EQ(PurchaseDateFault("02/29/2025"), "The purchase date: February 2025 has no day 29.");
+  EXPECT_EQ(PurchaseDateFault("1/1/2150"), "The files hold the years 1969 to 2068, not 2150.");
 }
 
 }  // namespace

@@ -168,6 +168,27 @@ TEST(FolioAdd, AnIncompletePurchaseDateIsRefusedWithAWordAndTheFormComesBack) {
   EXPECT_EQ(u.File(), "1\r\n\"ACME\",\"5/3/92\",40,20,900,27.125,0\r\n");
 }
 
+TEST(FolioAdd, APurchaseDateWithAFourDigitYearIsTheDateMeant) {
+  FolioFixture u;
+  u.Portfolio("0\r\n");
+  u.input().Key('a').Key(keys::Enter);
+  u.input().Type("02/28/2027").Key(keys::Enter).Type("40").Key(keys::Enter);
+  u.input().Type("900").Key(keys::Enter).Type("20").Key(keys::Enter);
+  u.input().Key('A').Key('q');
+  u.RunToQuit();
+  // folio.dat keeps two-digit years, as its reader takes them.
+  EXPECT_EQ(u.File(), "1\r\n\"ACME\",\"02/28/27\",40,20,900,27.125,0\r\n");
+
+  // A year the files cannot hold is refused, saying why.
+  FolioFixture t;
+  t.Portfolio("0\r\n");
+  t.input().Key('a').Key(keys::Enter);
+  t.input().Type("02/28/2150").Key(keys::Enter).Type("40").Key(keys::Enter);
+  t.input().Type("900").Key(keys::Enter).Type("20").Key(keys::Enter);
+  t.RunUntilDry();
+  EXPECT_NE(t.f.Dump().find("The files hold the years 1969 to 2068, not 2150."), std::string::npos) << t.f.Dump();
+}
+
 TEST(FolioAdd, EscAndCancelLeaveTheFileAlone) {
   for (int way = 0; way < 3; ++way) {
     FolioFixture t;

@@ -16,6 +16,8 @@ namespace {
 namespace keys = kit::keys;
 
 constexpr int kYear = 2026;
+// The trading date: the files' days are all before it.
+constexpr CalendarDate kToday{2026, 12, 31};
 
 // A stock whose newest day is 01/03/24 (high 10.5, low 9.5, close 10),
 // stored after filler days by the tracker's add.
@@ -47,6 +49,39 @@ std::string Csv(const std::vector<std::string>& rows) {
   return text;
 }
 
+TEST(ImportPlan, NoDayAfterTheTradingDateOrOutsideTheStoredYearsIsPlanned) {
+  struct Case {
+    CalendarDate date;
+    const char* why;
+  } cases[] = {
+      {{2024, 1, 5}, ""},
+      {{2024, 1, 6}, "the day 01/06/2024 is after the trading date 01/05/2024"},
+      {{2068, 12, 31}, "the day 12/31/2068 is after the trading date 01/05/2024"},
+      {{2069, 1, 1}, "the day 01/01/2069 is outside the years the stock files hold (1969 to 2068)"},
+      {{2099, 6, 1}, "the day 06/01/2099 is outside the years the stock files hold (1969 to 2068)"},
+      {{1968, 12, 31}, "the day 12/31/1968 is outside the years the stock files hold (1969 to 2068)"},
+      {{1969, 1, 1}, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DayNotHeld(c.date, {2024, 1, 5}), c.why);
+
+  // Rows taken out keep their line among the lines already refused; a row
+  // left in stops the plan instead of being posted.
+  PriceFile file = Read(Csv({"2024-01-04,10.6,9.6,10.1,1", "x", "2024-01-05,10.7,9.7,10.2,1",
+                             "2024-01-06,10.8,9.8,10.3,1", "2150-01-07,10.9,9.9,10.4,1"}));
+  StoredStock s;
+  ImportPlan plan;
+  std::string error;
+  EXPECT_FALSE(PlanImport(file, s.header, s.window, {2024, 1, 5}, plan, error));
+  EXPECT_EQ(error, "line 5: the day 01/06/2024 is after the trading date 01/05/2024");
+  RefuseDaysNotHeld(file, {2024, 1, 5});
+  std::vector<int> lines;
+  for (const RefusedLine& r : file.refused) lines.push_back(r.line);
+  EXPECT_EQ(lines, (std::vector<int>{3, 5, 6}));
+  ASSERT_TRUE(PlanImport(file, s.header, s.window, {2024, 1, 5}, plan, error)) << error;
+  ASSERT_EQ(plan.days.size(), 2u);
+  EXPECT_EQ(plan.days.back().date, (CalendarDate{2024, 1, 5}));
+}
+
 TEST(ImportPlan, OnlyDaysAfterTheNewestStoredOneOldestFirst) {
   for (bool newestFirst : {false, true}) {
     std::vector<std::string> rows = {"2024-01-02,10.4,9.4,9.8,50", "2024-01-03,10.5,9.5,10,100",
@@ -55,7 +90,7 @@ TEST(ImportPlan, OnlyDaysAfterTheNewestStoredOneOldestFirst) {
     StoredStock s;
     ImportPlan plan;
     std::string error;
-    ASSERT_TRUE(PlanImport(Read(Csv(rows)), s.header, s.window, kYear, plan, error)) << error;
+    ASSERT_TRUE(PlanImport(Read(Csv(rows)), s.header, s.window, kToday, plan, error)) << error;
     EXPECT_EQ(plan.newestStored, (CalendarDate{2024, 1, 3}));
     ASSERT_EQ(plan.days.size(), 2u);
     EXPECT_EQ(plan.days[0].date, (CalendarDate{2024, 1, 4}));
@@ -93,19 +128,19 @@ TEST(ImportPlan, WhatStopsAnImport) {
     StoredStock s(c.entryMode);
     ImportPlan plan;
     std::string error;
-    EXPECT_FALSE(PlanImport(Read(c.text), s.header, s.window, kYear, plan, error)) << c.name;
+    EXPECT_FALSE(PlanImport(Read(c.text), s.header, s.window, kToday, plan, error)) << c.name;
     EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
   }
   StoredStock blank;
   blank.window[99].date = "        ";
   ImportPlan plan;
   std::string error;
-  EXPECT_FALSE(PlanImport(Read(Csv({"2024-01-04,10.6,9.6,10.1,1"})), blank.header, blank.window, kYear, plan, error));
+  EXPECT_FALSE(PlanImport(Read(Csv({"2024-01-04,10.6,9.6,10.1,1"})), blank.header, blank.window, kToday, plan, error));
   EXPECT_NE(error.find("which is no date"), std::string::npos) << error;
   // A bad day that is not posted stops nothing.
   StoredStock s;
   EXPECT_TRUE(PlanImport(Read(Csv({"2023-12-29,10,11,0,1", "2024-01-04,10.6,9.6,10.1,1"})), s.header, s.window,
-                         kYear, plan, error))
+                         kToday, plan, error))
       << error;
 }
 
@@ -117,7 +152,7 @@ TEST(ImportPlan, FivePercentChangesAndAnotherStocksPricesAreAskedAbout) {
   // more than 5% below 10.6.
   ASSERT_TRUE(PlanImport(Read(Csv({"2024-01-04,11.1,10,10.5,1", "2024-01-05,11,9.4,10.6,1",
                                    "2024-01-08,11,9.4,9.5,1"})),
-                         s.header, s.window, kYear, plan, error))
+                         s.header, s.window, kToday, plan, error))
       << error;
   ASSERT_EQ(plan.jumps.size(), 2u);
   EXPECT_EQ(plan.jumps[0].line, 2);
@@ -128,7 +163,7 @@ TEST(ImportPlan, FivePercentChangesAndAnotherStocksPricesAreAskedAbout) {
 
   // The stored days 01/02/24 (9.8) and 01/03/24 (10) against a file of twice
   // those prices.
-  ASSERT_TRUE(PlanImport(Read(Csv({"2024-01-02,20,19,19.6,1", "2024-01-03,21,19,20,1"})), s.header, s.window, kYear,
+  ASSERT_TRUE(PlanImport(Read(Csv({"2024-01-02,20,19,19.6,1", "2024-01-03,21,19,20,1"})), s.header, s.window, kToday,
                          plan, error));
   EXPECT_EQ(plan.overlapping, 2);
   EXPECT_EQ(plan.farOff, 2);
@@ -137,7 +172,7 @@ TEST(ImportPlan, FivePercentChangesAndAnotherStocksPricesAreAskedAbout) {
   // A stock holding only its added day: the first earlier day is checked as
   // an adding is, the added day against the last earlier one.
   PriceWindow added = PrepareNewWindow(EnteredDay({10.5f, 9.5f, 10, 100}, EntryFullPrice, "01/03/24"));
-  ASSERT_TRUE(PlanImport(Read(Csv({"2023-12-28,20,18,19,1", "2024-01-02,12,11,11.5,1"})), s.header, added, kYear,
+  ASSERT_TRUE(PlanImport(Read(Csv({"2023-12-28,20,18,19,1", "2024-01-02,12,11,11.5,1"})), s.header, added, kToday,
                          plan, error))
       << error;
   ASSERT_EQ(plan.earlier.size(), 2u);
@@ -151,7 +186,7 @@ TEST(ImportPlan, AStockEnteredByCloseKeepsOnlyWhatItsEntryKeeps) {
   StoredStock s(EntryCloseOnly);
   ImportPlan plan;
   std::string error;
-  ASSERT_TRUE(PlanImport(Read(Csv({"2024-01-04,10.6,9.6,10.1,700"})), s.header, s.window, kYear, plan, error));
+  ASSERT_TRUE(PlanImport(Read(Csv({"2024-01-04,10.6,9.6,10.1,700"})), s.header, s.window, kToday, plan, error));
   ASSERT_EQ(plan.days.size(), 1u);
   EXPECT_EQ(plan.days[0].entry.high, 10.1f);
   EXPECT_EQ(plan.days[0].entry.low, 10.1f);
@@ -221,7 +256,7 @@ TEST(ImportPlan, ImportingNDaysGivesTheSameThreeFilesAsNDailyUpdates) {
   ASSERT_NE(updated, before);
 
   std::ostringstream out, err;
-  ASSERT_EQ(RunQuotefeedCommand({"copy", "ACME", "copy/prices.csv"}, out, err, kYear), 0) << err.str();
+  ASSERT_EQ(RunQuotefeedCommand({"copy", "ACME", "copy/prices.csv"}, out, err, kToday), 0) << err.str();
   EXPECT_EQ(out.str(), "quotefeed: ACME: 4 days posted (03/16/1992 to 03/19/1992), 0 days skipped (on or before "
                        "03/15/1992), 0 lines refused\n");
   EXPECT_EQ(StockFiles(f.dir.Path() / "copy" / "stock"), updated);
@@ -262,7 +297,7 @@ TEST(ImportPlan, AFileOfSeveralYearsKeepsTheLast100DaysAsThatManyPostingsWould) 
   db.Close();
   dir.Write("e/prices.csv", csv);
   std::ostringstream out, err;
-  ASSERT_EQ(RunQuotefeedCommand({"e", "ACME", "e/prices.csv", "--dates=mdy"}, out, err, kYear), 0) << err.str();
+  ASSERT_EQ(RunQuotefeedCommand({"e", "ACME", "e/prices.csv", "--dates=mdy"}, out, err, kToday), 0) << err.str();
   EXPECT_NE(out.str().find("130 days posted"), std::string::npos) << out.str();
   EXPECT_EQ(StockFiles(dir.Path() / "e" / "stock"), StockFiles(dir.Path() / "d" / "stock"));
   StockDatabase check("e/stock");
@@ -347,7 +382,7 @@ TEST(ImportPlan, AStockHoldingOnlyTheDayItWasAddedTakesItsHistoryFromTheFile) {
     csv += FullDateText(r->date) + "," + r->high + "," + r->low + "," + r->close + "," + r->volume + "\n";
   dir.Write("e/prices.csv", csv);
   std::ostringstream out, err;
-  ASSERT_EQ(RunQuotefeedCommand({"e", "ACME", "e/prices.csv", "--dates=mdy"}, out, err, kYear), 0) << err.str();
+  ASSERT_EQ(RunQuotefeedCommand({"e", "ACME", "e/prices.csv", "--dates=mdy"}, out, err, kToday), 0) << err.str();
   EXPECT_EQ(out.str(),
             "quotefeed: ACME: 122 days posted (01/01/2020 to 06/03/2020; 120 of them before 06/01/2020, the day the "
             "stock was added), 1 day skipped (on 06/01/2020), 0 lines refused\n");
@@ -355,7 +390,7 @@ TEST(ImportPlan, AStockHoldingOnlyTheDayItWasAddedTakesItsHistoryFromTheFile) {
 
   // Now the stock has a history: the same file again posts nothing.
   std::ostringstream again, againErr;
-  ASSERT_EQ(RunQuotefeedCommand({"e", "ACME", "e/prices.csv", "--dates=mdy"}, again, againErr, kYear), 0);
+  ASSERT_EQ(RunQuotefeedCommand({"e", "ACME", "e/prices.csv", "--dates=mdy"}, again, againErr, kToday), 0);
   EXPECT_NE(again.str().find("0 days posted, 123 days skipped (on or before 06/03/2020)"), std::string::npos)
       << again.str();
   EXPECT_EQ(StockFiles(dir.Path() / "e" / "stock"), StockFiles(dir.Path() / "d" / "stock"));

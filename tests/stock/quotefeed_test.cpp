@@ -22,6 +22,8 @@ namespace {
 namespace keys = kit::keys;
 
 constexpr int kYear = 2026;
+// The trading date: the files' days are all before it.
+constexpr CalendarDate kToday{2026, 12, 31};
 
 // ACME (full prices) and BETA (close only), both added on 03/15/92; the
 // program runs in the stock folder, the import folder lies beside it, as
@@ -113,7 +115,7 @@ TEST(Quotefeed, ThePreviewShowsWhatWasRecognisedAndAcceptImportsTheNewDays) {
   h.dir.Write("stock/prices.csv", QuotefeedFixture::ThreeDays());
   for (const char* name : {"stock.hdr", "stock.dat", "stock.idx"}) h.dir.Write(std::string("stock/") + name, h.dir.Read(name));
   std::ostringstream out, err;
-  ASSERT_EQ(RunQuotefeedCommand({".", "ACME", "stock/prices.csv"}, out, err, kYear), 0) << err.str();
+  ASSERT_EQ(RunQuotefeedCommand({".", "ACME", "stock/prices.csv"}, out, err, kToday), 0) << err.str();
   EXPECT_EQ(h.dir.Read("stock/stock.dat"), g.dir.Read("stock.dat"));
   EXPECT_EQ(h.dir.Read("stock/stock.hdr"), g.dir.Read("stock.hdr"));
 }
@@ -129,6 +131,43 @@ TEST(Quotefeed, AGermanBrokersExportIsPreviewedWithItsOwnCharacters) {
                            "      2  03/16/1992      12.1      11.2      11.8        7001",
                            "1 day after it will be posted (03/16/1992)."})
     EXPECT_TRUE(f.Shows(text)) << text << "\n" << f.Dump();
+}
+
+// Days the stock files cannot keep are refused by line (the reader refuses
+// the years outside 1969-2068), the bound of the days being the tracker's
+// trading date on the screen and today in the command form; the rest of the
+// file is imported.
+TEST(Quotefeed, DaysAfterTheTradingDateOrOutsideTheStoredYearsAreRefusedByLine) {
+  const std::string file = QuotefeedFixture::ThreeDays() +
+                           "2099-01-04,1,12.4,11.9,12.3,1,12000\n"
+                           "2150-01-05,1,12.4,11.9,12.3,1,12000\n";
+  QuotefeedFixture f;
+  f.app.handover.tradingDate = "03/17/92";
+  f.dir.Write("prices.csv", file);
+  f.ToPreview();
+  ASSERT_TRUE(f.RunsDry([&] { RunQuotefeed(f.app); }));
+  for (const char* text : {"2 days after it will be posted (03/16/1992 to 03/17/1992).",
+                           "4 lines cannot be read: line 5 (the day 03/18/1992 is after the trading date",
+                           "03/17/1992), line 6 (the close \"null\" is no number), 2 lines (the date"})
+    EXPECT_TRUE(f.Shows(text)) << text << "\n" << f.Dump();
+
+  QuotefeedFixture g;
+  g.app.handover.tradingDate = "03/17/92";
+  g.dir.Write("prices.csv", file);
+  g.ToPreview().Key('a').Key(keys::Enter).Key(keys::Esc);
+  EXPECT_EQ(RunOutsideProgram(g.app, RunQuotefeed), OutsideExit::HandedBack);
+  EXPECT_EQ(g.Window(1)[99].date, "03/17/92");
+
+  QuotefeedFixture h;
+  h.dir.Write("stock/prices.csv", file);
+  for (const char* name : {"stock.hdr", "stock.dat", "stock.idx"}) h.dir.Write(std::string("stock/") + name, h.dir.Read(name));
+  std::ostringstream out, err;
+  ASSERT_EQ(RunQuotefeedCommand({".", "ACME", "stock/prices.csv"}, out, err, CalendarDate{1992, 3, 17}), 0) << err.str();
+  EXPECT_EQ(out.str(),
+            "quotefeed: ACME: 2 days posted (03/16/1992 to 03/17/1992), 1 day skipped (on or before 03/15/1992), 4 "
+            "lines refused; 4 lines cannot be read: line 5 (the day 03/18/1992 is after the trading date 03/17/1992), "
+            "line 6 (the close \"null\" is no number), 2 lines (the date 2099-01-04 is outside 1969 to 2068, the years "
+            "the stock files keep; first at line 7)\n");
 }
 
 TEST(Quotefeed, TheCurrentButtonOfThePreviewStandsOutOnEveryDisplay) {
@@ -305,7 +344,7 @@ TEST(QuotefeedCommand, ImportsWithoutATerminalAndSaysWhyWhenItDoesNot) {
     if (!c.file.empty()) f.dir.Write("p.csv", c.file);
     const std::string before = f.dir.Read("stock/stock.dat") + f.dir.Read("stock/stock.hdr");
     std::ostringstream out, err;
-    EXPECT_EQ(RunQuotefeedCommand(c.args, out, err, kYear), c.status) << c.name << ": " << err.str();
+    EXPECT_EQ(RunQuotefeedCommand(c.args, out, err, kToday), c.status) << c.name << ": " << err.str();
     const std::string said = c.status == 0 ? out.str() : err.str();
     EXPECT_NE(said.find(c.said), std::string::npos) << c.name << ": " << said;
     if (c.status != 0) {
@@ -320,7 +359,7 @@ TEST(QuotefeedCommand, ImportsWithoutATerminalAndSaysWhyWhenItDoesNot) {
 TEST(QuotefeedCommand, AskedForHelpItPrintsTheUsageAndTouchesNothing) {
   for (const char* asked : {"--help", "-h"}) {
     std::ostringstream out, err;
-    EXPECT_EQ(RunQuotefeedCommand({asked}, out, err, kYear), 0) << asked;
+    EXPECT_EQ(RunQuotefeedCommand({asked}, out, err, kToday), 0) << asked;
     EXPECT_EQ(out.str().rfind("usage: quotefeed DATADIR STOCKNAME FILE", 0), 0u) << asked << ": " << out.str();
     EXPECT_EQ(err.str(), "") << asked;
   }
@@ -335,13 +374,13 @@ TEST(QuotefeedCommand, AStockFolderInUseByAnotherProgramIsLeftAlone) {
   std::string why;
   ASSERT_EQ(tracker.Acquire("stock", "tickex", dos::LockMode::Exclusive, why), dos::LockOutcome::Held) << why;
   std::ostringstream out, err;
-  EXPECT_EQ(RunQuotefeedCommand({".", "ACME", "p.csv"}, out, err, kYear), 1);
+  EXPECT_EQ(RunQuotefeedCommand({".", "ACME", "p.csv"}, out, err, kToday), 1);
   EXPECT_NE(err.str().find("nothing imported: the data folder"), std::string::npos) << err.str();
   EXPECT_NE(err.str().find("is in use by tickex (process"), std::string::npos) << err.str();
   EXPECT_EQ(f.dir.Read("stock/stock.dat"), before);
   tracker.Release();
   std::ostringstream out2, err2;
-  EXPECT_EQ(RunQuotefeedCommand({".", "ACME", "p.csv"}, out2, err2, kYear), 0) << err2.str();
+  EXPECT_EQ(RunQuotefeedCommand({".", "ACME", "p.csv"}, out2, err2, kToday), 0) << err2.str();
 }
 
 // An interrupted change undone, or a journal set aside, at the start of the
@@ -369,7 +408,7 @@ TEST(QuotefeedCommand, ARecoveryAtTheStartIsSaidInOneLineNamingTheFiles) {
       if (f.dir.Exists(name)) std::filesystem::rename(name, std::string("stock/") + name);
     f.dir.Write("p.csv", QuotefeedFixture::ThreeDays());
     std::ostringstream out, err;
-    EXPECT_EQ(RunQuotefeedCommand({".", "ACME", "p.csv"}, out, err, kYear), 0) << c.what << ": " << err.str();
+    EXPECT_EQ(RunQuotefeedCommand({".", "ACME", "p.csv"}, out, err, kToday), 0) << c.what << ": " << err.str();
     const std::string said = err.str();
     EXPECT_EQ(said.rfind(c.line, 0), 0u) << c.what << ": " << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.what << ": one line: " << said;
@@ -393,7 +432,7 @@ TEST(QuotefeedCommand, ControlCharactersInNamesReachTheTerminalAsQuestionMarks) 
   };
   for (const Case& c : cases) {
     std::ostringstream out, err;
-    EXPECT_EQ(RunQuotefeedCommand(c.args, out, err, kYear), 1);
+    EXPECT_EQ(RunQuotefeedCommand(c.args, out, err, kToday), 1);
     const std::string said = err.str();
     EXPECT_NE(said.find(c.said), std::string::npos) << said;
     EXPECT_EQ(said.find_first_of("\x1b\x07"), std::string::npos) << said;

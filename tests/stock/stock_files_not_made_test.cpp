@@ -69,7 +69,7 @@ TEST(StockFilesNotMade, AnImportIntoAFolderWithoutStockFilesLeavesItAsItWas) {
   fs::create_directory("stock");
   dir.Write("p.csv", "Date,High,Low,Close,Volume\n1992-03-16,12,11,11.5,100\n");
   std::ostringstream out, err;
-  EXPECT_EQ(RunQuotefeedCommand({".", "ACME", "p.csv"}, out, err, 2026), 1);
+  EXPECT_EQ(RunQuotefeedCommand({".", "ACME", "p.csv"}, out, err, CalendarDate{2026, 12, 31}), 1);
   EXPECT_NE(err.str().find("the stock files cannot be read"), std::string::npos) << err.str();
   EXPECT_TRUE(fs::is_empty("stock")) << testsupport::FileNames("stock").size() << " files left";
 }

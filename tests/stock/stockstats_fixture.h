@@ -139,7 +139,7 @@ struct ImportedStock {
     db.Close();
     dir.Write("prices.csv", file);
     std::ostringstream out, err;
-    EXPECT_EQ(RunQuotefeedCommand({".", "ACME", "prices.csv", "--yes"}, out, err, 2026), 0) << err.str();
+    EXPECT_EQ(RunQuotefeedCommand({".", "ACME", "prices.csv", "--yes"}, out, err, CalendarDate{2026, 12, 31}), 0) << err.str();
     StockDatabase after("stock");
     EXPECT_TRUE(after.LoadStockList(list, error)) << error;
     EXPECT_TRUE(after.ReadHeader(1, header, error)) << error;

@@ -118,7 +118,7 @@ TEST(StockstatsReplay, AFileTheImportRefusesIsRefusedWithTheImportsWords) {
     }
     dir.Write("p.csv", c.file);
     std::ostringstream out, err;
-    ASSERT_EQ(RunQuotefeedCommand({".", "ACME", "p.csv", "--yes"}, out, err, kYear), 1) << out.str();
+    ASSERT_EQ(RunQuotefeedCommand({".", "ACME", "p.csv", "--yes"}, out, err, CalendarDate{kYear, 12, 31}), 1) << out.str();
     const std::string imported = err.str();
     const std::string reason = imported.substr(imported.find("nothing imported: ") + 18);
     ASSERT_FALSE(reason.empty());

@@ -253,6 +253,35 @@ TEST(Tickedit, ADateTheFieldsWouldRefuseIsRefusedAndTheStoredOneComesBack) {
   EXPECT_EQ(f.Window(1)[99].date, "06/01/92");
 }
 
+TEST(Tickedit, ADateOfAFourDigitYearIsTheDayMeantAndARefusalSaysWhy) {
+  TickeditFixture f;
+  f.ToNewestDay().Type("06/01/1992").Key(keys::Enter);
+  for (int i = 0; i < 4; ++i) f.input().Key(keys::Enter);
+  f.input().Key('a').Key(keys::Esc).Key(keys::Esc);
+  RunTickedit(f.app);
+  EXPECT_EQ(f.Window(1)[99].date, "06/01/92");
+
+  struct Case {
+    const char* trading;  // the hand-over's trading date
+    const char* date;
+    const char* said;
+  } cases[] = {
+      {"", "02/30/92", "February has no day 30."},
+      {"", "02/29/93", "February 1993 has no day 29."},
+      {"", "06/01/2150", "The files hold the years 1969 to 2068, not 2150."},
+      {"05/31/92", "06/01/92", "The day 06/01/1992 is after the trading date 05/31/1992."},
+  };
+  for (const Case& c : cases) {
+    TickeditFixture g;
+    g.app.handover.tradingDate = c.trading;
+    const std::string before = g.Files();
+    g.ToNewestDay().Type(c.date).Key(keys::Enter);
+    ASSERT_TRUE(g.RunsDry([&] { RunTickedit(g.app); })) << c.date;
+    EXPECT_TRUE(g.Shows(c.said)) << c.said << "\n" << g.Dump();
+    EXPECT_EQ(g.Files(), before);
+  }
+}
+
 TEST(Tickedit, TheDailyUpdatesChecksApplyAgainstTheDayBefore) {
   TickeditFixture f;
   // A high far above the day before's (10.4): the warning.

@@ -16,7 +16,15 @@ struct DateCase {
 
 TEST(TickexDate, MonthDayAndYearChecks) {
   const DateCase cases[] = {
-      {"february 29 in any year", {"02", "29", "93"}, "02/29/93", 0},
+      // February 29 waits for the year: a year of no leap day asks the day again.
+      {"february 29 of a leap year", {"02", "29", "92"}, "02/29/92", 0},
+      {"february 29 of another year", {"02", "29", "93", "28", "93"}, "02/28/93", 1},
+      // A year of four digits is the year meant; one the files cannot hold is asked again.
+      {"a four-digit year", {"2", "28", "2027"}, "2 /28/27", 0},
+      {"the year 20 with two digits", {"01", "05", "20"}, "01/05/20", 0},
+      {"a year after 2068 refused", {"01", "05", "2150", "2026"}, "01/05/26", 1},
+      {"a year before 1969 refused", {"01", "05", "1950", "1999"}, "01/05/99", 1},
+      {"three digits refused", {"01", "05", "202", "02"}, "01/05/02", 1},
       {"february 30 asks the day again", {"02", "30", "28", "93"}, "02/28/93", 1},
       {"april 31 refused, may 31 taken", {"04", "31", "30", "92"}, "04/30/92", 1},
       {"month 13 refused before the day", {"13", "01", "31", "99"}, "01/31/99", 1},
@@ -39,6 +47,34 @@ TEST(TickexDate, MonthDayAndYearChecks) {
     EXPECT_EQ(other, "") << c.name;
     EXPECT_EQ(f.face.display.beeps, c.beeps) << c.name;
   }
+}
+
+TEST(TickexDate, ARefusedPartSaysWhy) {
+  struct Case {
+    std::vector<std::string> fields;
+    const char* said;
+  } cases[] = {
+      {{"02", "30"}, "February has no day 30."},
+      {{"04", "31"}, "April has no day 31."},
+      {{"13"}, "There is no month 13."},
+      {{"02", "29", "2025"}, "February 2025 has no day 29."},
+      {{"01", "05", "2150"}, "The files hold the years 1969 to 2068, not 2150."},
+  };
+  for (const Case& c : cases) {
+    TickexFixture f;
+    for (const std::string& text : c.fields) f.input().Type(text).Key(keys::Enter);
+    std::string date = "07/04/93", other;
+    ASSERT_TRUE(f.RunsDry([&] { SetTradingDate(f.app, date, other, 0); }));
+    EXPECT_TRUE(f.Shows(c.said)) << c.said << "\n" << f.Dump();
+    EXPECT_EQ(date, "07/04/93");
+  }
+  // The posting date of Change It is no day after today (12/20/26 by the test clock).
+  TickexFixture g;
+  for (const char* text : {"12", "21", "2026"}) g.input().Type(text).Key(keys::Enter);
+  std::string unused, posting;
+  ASSERT_TRUE(g.RunsDry([&] { SetTradingDate(g.app, unused, posting, 1); }));
+  EXPECT_TRUE(g.Shows("After today (12/20/26): no prices to post yet.")) << g.Dump();
+  EXPECT_EQ(posting, "");
 }
 
 TEST(TickexDate, EscCancelAndRetry) {

@@ -241,6 +241,16 @@ TEST(TickexUpdate, ChangeItPostsUnderTheNewDateAndKeepsIt) {
   EXPECT_EQ(f.Day99().date, "05/06/94");
   EXPECT_EQ(f.app.tradingDate(), "05/06/94");
 
+  // A four-digit year is the year meant.
+  UpdateFixture h(EntryCloseOnly);
+  h.input().Key('m').Key(keys::Enter).Key('a').Key('c');
+  h.Field("05").Field("06").Field("1994");
+  h.input().Key('a');
+  h.Field("10.1");
+  h.input().Key('a').Key(keys::Esc);
+  DailyUpdate(h.app);
+  EXPECT_EQ(h.Day99().date, "05/06/94");
+
   UpdateFixture g(EntryCloseOnly);
   g.input().Key('m').Key(keys::Enter).Key('a').Key('c').Key(keys::Esc);  // leave the date module
   g.Field("10.1");
