@@ -45,9 +45,126 @@ Spread RandomTicketsSpread(double p, long long tickets) {
   return {n * p, std::sqrt(n * p * (1.0 - p))};
 }
 
+namespace {
+
+// The bit count of a word: by hand (see PositionCount), or by the
+// processor's own instruction where it has one.
+struct CountByHand {
+  static int In(std::uint64_t word) { return TicketsIn(word); }
+};
+struct CountByProcessor {
+  static int In(std::uint64_t word) { return __builtin_popcountll(word); }
+};
+
+// The words each ball position's tickets stand in (a run of bits).
+struct BallWords {
+  std::size_t count = 0;
+  std::array<std::size_t, kTicketWords> word{};
+  std::array<std::uint64_t, kTicketWords> bits{};
+};
+
+struct SetCounts {
+  const TicketsByPosition& tickets;
+  int count, most;
+  std::size_t balls, sizes;
+  const std::vector<BallWords>& ballWords;  // entry q - 1 for ball position q
+  long long* alone;                         // sizes rows of kCounts
+  long long* withBall;                      // balls * sizes rows of kCounts
+  bool inTwoWords;                          // every ball position's run within two words
+};
+
+constexpr std::size_t kCounts = lottery::TicketCount + 1;
+
+// Every set of at most `most` of the positions 1..count, each reached from
+// the one without its largest position (depth first, with a stack of its
+// own so that the whole walk is one function, compiled once for each way
+// of counting bits): per set its winners alone, and with the ball at each
+// position the winners plus the tickets that hold two of the set and their
+// ball there.
+template <typename Count>
+[[gnu::always_inline]] inline void CountSetsWith(const SetCounts& job) {
+  using Reached = std::array<TicketSet, 3>;
+  struct Frame {
+    Reached reached;
+    int next;
+  };
+  std::array<Frame, 33> stack;
+  const auto visit = [&job](std::size_t size, const Reached& reached) {
+    std::size_t winners = 0;
+    for (std::size_t i = 0; i < kTicketWords; ++i) winners += static_cast<std::size_t>(Count::In(reached[2][i]));
+    const std::size_t row = size * kCounts + winners;
+    ++job.alone[row];
+    if (job.balls == 0) return;
+    TicketSet twos;
+    for (std::size_t i = 0; i < kTicketWords; ++i) twos[i] = reached[1][i] & ~reached[2][i];
+    long long* at = job.withBall + row;
+    const std::size_t stride = job.sizes * kCounts;
+    for (std::size_t q = 0; q < job.balls; ++q, at += stride) {
+      const BallWords& ball = job.ballWords[q];
+      std::size_t extra;
+      if (job.inTwoWords) {
+        // Each run in two words at most (a word of no bits where it is one).
+        extra = static_cast<std::size_t>(Count::In(twos[ball.word[0]] & ball.bits[0]) +
+                                         Count::In(twos[ball.word[1]] & ball.bits[1]));
+      } else {
+        extra = 0;
+        for (std::size_t w = 0; w < ball.count; ++w)
+          extra += static_cast<std::size_t>(Count::In(twos[ball.word[w]] & ball.bits[w]));
+      }
+      ++at[extra];
+    }
+  };
+  const int most = std::min(job.most, job.count);
+  if (most < 0) return;
+  stack[0].reached = Reached{};
+  stack[0].next = 0;
+  visit(0, stack[0].reached);
+  int depth = 0;
+  while (depth >= 0) {
+    Frame& from = stack[static_cast<std::size_t>(depth)];
+    if (depth == most || from.next >= job.count) {
+      --depth;
+      continue;
+    }
+    const int p = from.next++;
+    Frame& to = stack[static_cast<std::size_t>(depth) + 1];
+    const TicketSet& holds = job.tickets.holding[static_cast<std::size_t>(p)];
+    for (std::size_t i = 0; i < kTicketWords; ++i) {
+      std::uint64_t below = holds[i];  // the tickets that gain a position here
+      for (std::size_t j = 0; j < 3; ++j) {
+        const std::uint64_t was = from.reached[j][i];
+        to.reached[j][i] = was | below;
+        below &= was;
+      }
+    }
+    to.next = p + 1;
+    ++depth;
+    visit(static_cast<std::size_t>(depth), to.reached);
+  }
+}
+
+void CountSetsByHand(const SetCounts& job) { CountSetsWith<CountByHand>(job); }
+
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+__attribute__((target("popcnt"))) void CountSetsByProcessor(const SetCounts& job) {
+  CountSetsWith<CountByProcessor>(job);
+}
+void CountSets(const SetCounts& job) {
+  static const bool hasCount = __builtin_cpu_supports("popcnt");
+  if (hasCount) {
+    CountSetsByProcessor(job);
+  } else {
+    CountSetsByHand(job);
+  }
+}
+#else
+void CountSets(const SetCounts& job) { CountSetsByHand(job); }
+#endif
+
+}  // namespace
+
 WheelChance::WheelChance(const WheelPattern& wheel, const LotteryShape& shape)
     : wheelSize_(wheel.wheelSize), shape_(shape) {
-  constexpr std::size_t kCounts = lottery::TicketCount + 1;
   // Positions past the lottery's numbers hold no number and are never drawn.
   const int usable = std::min(wheel.wheelSize, shape.highestNumber);
   const int most = std::min(usable, shape.regularDrawn);
@@ -57,26 +174,17 @@ WheelChance::WheelChance(const WheelPattern& wheel, const LotteryShape& shape)
   // wheel numbers being exactly the drawn ones depends on its size alone.
   std::vector<long long> alone(sizes * kCounts, 0), withBall(balls * sizes * kCounts, 0);
   const TicketsByPosition tickets = SortTicketsByPosition(wheel);
-  // The words each ball position's tickets stand in.
-  struct BallWord {
-    std::size_t q, word;
-    std::uint64_t bits;
-  };
-  std::vector<BallWord> ballWords;
+  std::vector<BallWords> ballWords(balls);
   for (std::size_t q = 1; q <= balls; ++q)
     for (std::size_t i = 0; i < kTicketWords; ++i)
-      if (tickets.ballAt[q][i] != 0) ballWords.push_back({q, i, tickets.ballAt[q][i]});
-  ForEachHeldSet<3>(tickets, usable, most, [&](int size, const std::array<TicketSet, 3>& reached) {
-    const auto winners = static_cast<std::size_t>(TicketsIn(reached[2]));
-    const auto row = static_cast<std::size_t>(size) * kCounts;
-    ++alone[row + winners];
-    if (balls == 0) return;
-    TicketSet twos;
-    for (std::size_t i = 0; i < kTicketWords; ++i) twos[i] = reached[1][i] & ~reached[2][i];
-    std::array<std::size_t, 33> extra{};
-    for (const BallWord& at : ballWords) extra[at.q] += static_cast<std::size_t>(TicketsIn(twos[at.word] & at.bits));
-    for (std::size_t q = 1; q <= balls; ++q) ++withBall[((q - 1) * sizes) * kCounts + row + winners + extra[q]];
-  });
+      if (tickets.ballAt[q][i] != 0) {
+        BallWords& at = ballWords[q - 1];
+        at.word[at.count] = i;
+        at.bits[at.count++] = tickets.ballAt[q][i];
+      }
+  const bool inTwoWords =
+      std::all_of(ballWords.begin(), ballWords.end(), [](const BallWords& at) { return at.count <= 2; });
+  if (most >= 0) CountSets({tickets, usable, most, balls, sizes, ballWords, alone.data(), withBall.data(), inTwoWords});
   const double drawings = Choose(shape.highestNumber, shape.regularDrawn);
   alone_.assign(kCounts, 0.0);
   withBall_.assign(balls * kCounts, 0.0);

@@ -72,12 +72,23 @@ std::vector<GuaranteeCell> WheelGuarantee(const WheelPattern& wheel, int regular
     ++cells.alone.subsets;
     if (best == k) ++cells.alone.allHeld;
     if (!hasPowerBall) return;
+    cells.withBall.subsets += static_cast<long long>(size);
+    // The ball at a position gives k + 1 exactly when one of its tickets
+    // holds all k.
+    const TicketSet& allK = reached[static_cast<std::size_t>(k - 1)];
+    for (std::size_t ball = 1; ball <= size; ++ball)
+      for (const BallTickets& at : ballTickets[ball])
+        if ((allK[at.word] & at.bits) != 0) {
+          ++cells.withBall.allHeld;
+          break;
+        }
+    // The best ticket with the ball can only lower the guarantee where the
+    // best without it is already below it.
+    if (best >= cells.withBall.guaranteed) return;
     for (std::size_t ball = 1; ball <= size; ++ball) {
       const std::vector<BallTickets>& at = ballTickets[ball];
       const int withBall = at.empty() ? 0 : MostHeld(reached, k, at) + 1;
       cells.withBall.guaranteed = std::min(cells.withBall.guaranteed, std::max(best, withBall));
-      ++cells.withBall.subsets;
-      if (withBall == k + 1) ++cells.withBall.allHeld;
     }
   });
   std::vector<GuaranteeCell> cells, withBall;
