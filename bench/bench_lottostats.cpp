@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <sstream>
@@ -106,6 +107,27 @@ void WholeCommand(benchmark::State& bench, const char* lottery) {
 BENCHMARK_CAPTURE(WholeCommand, Sample5of69PB, "FIVE69PB.LOT")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WholeCommand, Largest11of104, "LARGE11.LOT")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WholeCommand, Largest11of104PB, "LARGE11P.LOT")->Unit(benchmark::kMillisecond);
+
+// The aim itself: the whole command on a largest shape and on the sample,
+// run by turns in one loop so that both see the same machine, and the
+// ratio of their times (counter "ratio", at most 1.5 wanted).
+void LargestAgainstSample(benchmark::State& bench, const char* lottery) {
+  using Clock = std::chrono::steady_clock;
+  Clock::duration largest{}, sample{};
+  const auto run = [&bench](const char* name, Clock::duration& spent) {
+    std::ostringstream out, err;
+    const auto start = Clock::now();
+    if (lottostats::RunLottostats({DataFolder(), name}, out, err) != 0) bench.SkipWithError(err.str().c_str());
+    spent += Clock::now() - start;
+  };
+  for (auto _ : bench) {
+    run("FIVE69PB.LOT", sample);
+    run(lottery, largest);
+  }
+  bench.counters["ratio"] = std::chrono::duration<double>(largest).count() / std::chrono::duration<double>(sample).count();
+}
+BENCHMARK_CAPTURE(LargestAgainstSample, Largest11of104, "LARGE11.LOT")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LargestAgainstSample, Largest11of104PB, "LARGE11P.LOT")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
