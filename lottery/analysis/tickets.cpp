@@ -1,6 +1,7 @@
 #include "lottery/analysis/tickets.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -34,7 +35,11 @@ std::string MakeTicketsFrom(std::span<const std::int16_t> sequence, int wheelSiz
   const std::size_t length = std::min<std::size_t>(sequence.size(), IndexSequenceLength);
   std::size_t r = 0;
   TicketTable built;
+  // The positions a ticket already takes, one bit each, when they fit in a
+  // word (every wheel does); otherwise the ticket's earlier slots are read.
+  const bool marked = wheelSize >= 1 && wheelSize <= 63;
   for (int t = 1; t <= TicketCount; ++t) {
+    std::uint64_t taken = 0;
     for (int j = 1; j <= ticketSize; ++j) {
       for (;;) {
         // Take the next record that is a usable position for this wheel.
@@ -53,9 +58,14 @@ std::string MakeTicketsFrom(std::span<const std::int16_t> sequence, int wheelSiz
                            : "RANDOMNO.DAT holds no usable index sequence - no tickets were made.";
         }
         bool repeated = false;
-        for (int earlier = 1; earlier < j; ++earlier) repeated = repeated || built.at(t, earlier) == entry;
+        if (marked) {
+          repeated = (taken >> entry & 1u) != 0;
+        } else {
+          for (int earlier = 1; earlier < j; ++earlier) repeated = repeated || built.at(t, earlier) == entry;
+        }
         if (!repeated) {
           built.at(t, j) = static_cast<std::int16_t>(entry);
+          taken |= std::uint64_t{1} << (entry & 63);
           break;
         }
       }
