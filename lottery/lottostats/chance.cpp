@@ -129,8 +129,10 @@ template <typename Count>
     const int p = from.next++;
     Frame& to = stack[static_cast<std::size_t>(depth) + 1];
     const TicketSet& holds = job.tickets.holding[static_cast<std::size_t>(p)];
+    #pragma GCC unroll 4
     for (std::size_t i = 0; i < kTicketWords; ++i) {
       std::uint64_t below = holds[i];  // the tickets that gain a position here
+      #pragma GCC unroll 8
       for (std::size_t j = 0; j < 3; ++j) {
         const std::uint64_t was = from.reached[j][i];
         to.reached[j][i] = was | below;

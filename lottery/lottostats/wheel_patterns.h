@@ -123,8 +123,10 @@ void ForEachHeldSet(const TicketsByPosition& tickets, int count, int most, Visit
       for (int p = next; p < count; ++p) {
         const TicketSet& holds = tickets.holding[static_cast<std::size_t>(p)];
         Reached more;
+        #pragma GCC unroll 4
         for (std::size_t i = 0; i < kTicketWords; ++i) {
           std::uint64_t below = holds[i];  // the tickets that gain a position here
+          #pragma GCC unroll 8
           for (std::size_t j = 0; j < Levels; ++j) {
             const std::uint64_t was = reached[j][i];
             more[j][i] = was | below;
