@@ -26,6 +26,7 @@
 #include "kits/sound_clip/audio_output.h"
 #include "kits/sound_clip/clip_format.h"
 #include "kits/sound_clip/wav_file.h"
+#include "kits/usage/usage.h"
 
 namespace {
 
@@ -154,14 +155,21 @@ double ClarityDb(const std::vector<double>& source, const std::vector<std::uint8
   return noise > 0 ? 10 * std::log10(signal / noise) : 99;
 }
 
-int Usage() {
-  std::fprintf(stderr, "usage: clipbuild [--buffers P S] [--shaped] [--emphasis K] OUTPUT.slb NAME=INPUT.wav ...\n");
-  return 2;
-}
+const usage::Program kProgram{
+    "clipbuild",
+    {"clipbuild [--buffers P S] [--shaped] [--emphasis K] OUTPUT.slb NAME=INPUT.wav ..."},
+    "Makes a clip library (such as lottery.slb) from 16-bit PCM WAV recordings, each turned into\n"
+    "the 1-bit samples of the speaker.\n"
+    "  --buffers P S  refuses clips that would not fit buffers of P+1 and S+1 16-bit words\n"
+    "  --shaped       error feedback instead of the sign (keeps loudness, adds hiss)\n"
+    "  --emphasis K   the pre-emphasis x[n] - K x[n-1], 0 to 1 (default 0.9)\n"};
+
+int Usage() { return usage::WrongCommandLine(kProgram, ""); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const int status = usage::AnswerHelpOrVersion(kProgram, argc, argv); status >= 0) return status;
   std::vector<std::string> args(argv + 1, argv + argc);
   long playbackWords = -1, storedWords = -1;
   bool shaped = false;

@@ -16,6 +16,7 @@
 #include "kits/dos/file_io.h"
 #include "kits/dos/folder_lock.h"
 #include "kits/dos/terminal_text.h"
+#include "kits/usage/usage.h"
 #include "lottery/common/drawing_import.h"
 #include "lottery/common/lottery_data.h"
 #include "lottery/common/new_lottery_rules.h"
@@ -32,10 +33,13 @@ int WholeNumber(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 6) {
-    std::fprintf(stderr, "usage: drawings2lot RESULTS.csv OUT.LOT TICKET DRAW HIGHEST   (DRAW 6P: five and a power ball)\n");
-    return 2;
-  }
+  const usage::Program program{
+      "drawings2lot",
+      {"drawings2lot RESULTS.csv OUT.LOT TICKET DRAW HIGHEST"},
+      "Makes the new lottery file OUT.LOT, TICKET numbers a ticket, DRAW drawn (6P: five and a\n"
+      "power ball) from 1 to HIGHEST, holding the drawings of the results file RESULTS.csv.\n"};
+  if (const int status = usage::AnswerHelpOrVersion(program, argc, argv); status >= 0) return status;
+  if (argc != 6) return usage::WrongCommandLine(program, "takes five arguments");
   const std::string results = argv[1], out = argv[2];
   const std::string draw = argv[4];
   const bool powerBall = draw == "6P" || draw == "6p";

@@ -11,6 +11,7 @@
 #include "kits/dos/dos.h"
 #include "kits/dos/folder_lock.h"
 #include "kits/dos/terminal_text.h"
+#include "kits/usage/usage.h"
 #include "lottery/common/clip_libraries.h"
 #include "lottery/common/sample_lotteries.h"
 #include "lottery/common/settings_file.h"
@@ -34,10 +35,13 @@ bool Exists(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: mkdata DIR   (lays out DIR/lotto and DIR/stock)\n");
-    return 2;
-  }
+  const usage::Program program{
+      "mkdata", {"mkdata DIR"},
+      "Lays out the data folder DIR: DIR/lotto with the settings, the clip libraries and two\n"
+      "sample lotteries, DIR/stock with an empty stock database and portfolio. A file that\n"
+      "exists is never overwritten.\n"};
+  if (const int status = usage::AnswerHelpOrVersion(program, argc, argv); status >= 0) return status;
+  if (argc != 2 || argv[1][0] == '\0') return usage::WrongCommandLine(program, "takes one folder");
   std::string root = argv[1];
   std::string lotto = root + "/lotto";
   std::string stock = root + "/stock";

@@ -12,6 +12,7 @@
 #include "kits/dos/count_text.h"
 #include "kits/dos/folder_lock.h"
 #include "kits/dos/terminal_text.h"
+#include "kits/usage/usage.h"
 #include "stock/common/stock_changes.h"
 #include "stock/common/stock_files.h"
 
@@ -40,10 +41,12 @@ std::string DateOf(int day) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 || argv[1][0] == '\0') {
-    std::fprintf(stderr, "usage: samplestocks DIR/stock\n");
-    return 2;
-  }
+  const usage::Program program{
+      "samplestocks", {"samplestocks DIR/stock"},
+      "Adds three demonstration stocks of 100 days (DEMO AIR, DEMO BANK, DEMO CHIPS) to a stock\n"
+      "folder that holds none yet.\n"};
+  if (const int status = usage::AnswerHelpOrVersion(program, argc, argv); status >= 0) return status;
+  if (argc != 2 || argv[1][0] == '\0') return usage::WrongCommandLine(program, "takes one stock folder");
   const std::string folder = argv[1];
   // One writer per data folder: refused while a program has it.
   dos::FolderLock lock;

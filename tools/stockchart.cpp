@@ -15,6 +15,7 @@
 #include "kits/dos/terminal_text.h"
 #include "kits/graphics/png_writer.h"
 #include "kits/text/trim.h"
+#include "kits/usage/usage.h"
 #include "stock/chart/stock_chart.h"
 #include "stock/common/stock_files.h"
 
@@ -28,15 +29,18 @@ bool IsFile(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const usage::Program program{
+      "stockchart", {"stockchart [--labels] DATADIR NAME OUT.png"},
+      "Draws the chart of the stock NAME of DATADIR/stock into the PNG file OUT.png, as the\n"
+      "tracker's (G)raph a Stock shows it, without a terminal.\n"
+      "  --labels  first lists the chart's texts, one a line\n"};
+  if (const int status = usage::AnswerHelpOrVersion(program, argc, argv); status >= 0) return status;
   const bool labels = argc > 1 && std::string_view(argv[1]) == "--labels";
   if (labels) {
     --argc;
     ++argv;
   }
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: stockchart [--labels] DATADIR NAME OUT.png\n");
-    return 2;
-  }
+  if (argc != 4) return usage::WrongCommandLine(program, "takes a data folder, a stock name and a PNG file");
   std::string folder = argv[1];
   if (!IsFile(folder + "/stock.idx") && IsFile(folder + "/stock/stock.idx")) folder += "/stock";
   const std::string wanted = std::string(text::Trimmed(argv[2]));

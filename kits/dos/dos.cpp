@@ -13,6 +13,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "kits/dos/program_search.h"
 #include "kits/dos/suite_program.h"
 
 namespace dos {
@@ -140,9 +141,9 @@ std::string DosServices::StartProgram(const std::string& name, const std::vector
   if (startRefusal)
     if (const std::string why = startRefusal(); !why.empty())
       return "The program \"" + name + "\" cannot be started: " + why + ".";
-  std::string path = ProgramDirectory() + "/" + name;
-  if (::access(path.c_str(), X_OK) != 0)
-    return "The program \"" + name + "\" is not installed (looked for " + path + ").";
+  std::string lookedIn;
+  const std::string path = FindSuiteProgram(name, &lookedIn);
+  if (path.empty()) return "The program \"" + name + "\" is not installed (looked in " + lookedIn + ").";
   static const char kHex[] = "0123456789abcdef";
   std::string hex;
   for (std::uint8_t b : block) {

@@ -43,8 +43,8 @@ class DosServices {
   virtual int DriveReady(int drive);
   virtual DateTime Now();
 
-  // Starts the sibling program `name` from the running program's own
-  // directory, with `block` as its hand-over block. Returns only when the
+  // Starts the sibling program `name` (found by FindSuiteProgram: the
+  // running program's own folder, then the suite's), with `block` as its hand-over block. Returns only when the
   // start failed, with a message saying why.
   virtual std::string StartProgram(const std::string& name, const std::vector<std::uint8_t>& block);
   // Run just before the process is replaced (the terminal hands over);

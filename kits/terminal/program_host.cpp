@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "kits/dos/data_root.h"
+#include "kits/dos/program_search.h"
 #include "kits/dos/suite_program.h"
 #include "kits/dos/terminal_text.h"
 
@@ -43,12 +45,22 @@ bool ProgramHost::Start(const std::string& program, const std::string& dataFolde
     size_t slash = here.rfind('/');
     dataRoot_ = slash == std::string::npos || slash == 0 ? here : here.substr(0, slash);
   } else {
-    dataRoot_ = here;
-    if (int error = dos_.ChangeDirectory(dataFolder)) {
+    const dos::DataRootChoice choice = dos::ChooseDataRoot(dataFolder, dataOption_, here);
+    if (choice.root.empty()) {
+      std::fprintf(stderr, "%s: %s\n", program.c_str(), dos::TerminalSafe(choice.error).c_str());
+      return false;
+    }
+    if (choice.laidOut)
+      std::fprintf(stderr, "%s: no data folder here; your own is %s, laid out now (--data DIR or DATA=DIR chooses another)\n",
+                   program.c_str(), dos::TerminalSafe(choice.root).c_str());
+    dataRoot_ = choice.root;
+    if (int error = dos_.ChangeDirectory(dataRoot_ + "/" + dataFolder)) {
       // Folder names reach the terminal with their control characters as '?'.
+      const std::string mkdata = dos::FindSuiteProgram("mkdata");
+      const std::string mkdataFolder = mkdata.empty() ? dos::ProgramDirectory() : mkdata.substr(0, mkdata.rfind('/'));
       std::fprintf(stderr, "%s: %s\n", program.c_str(),
-                   DataFolderFault(dos::TerminalSafe(dataFolder), dos::TerminalSafe(here), error,
-                                   dos::TerminalSafe(dos::ProgramDirectory()))
+                   DataFolderFault(dos::TerminalSafe(dataFolder), dos::TerminalSafe(dataRoot_), error,
+                                   dos::TerminalSafe(mkdataFolder))
                        .c_str());
       return false;
     }

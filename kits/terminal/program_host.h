@@ -21,8 +21,12 @@ std::string DataFolderFault(const std::string& dataFolder, const std::string& he
 
 class ProgramHost {
  public:
-  // Enters `dataFolder` (a subfolder of the working directory) unless the
-  // program is already inside it, takes its lock (held until the program
+  // The folder named by --data DIR, for Start to take before DATA and the
+  // working folder (dos/data_root.h gives the order).
+  void UseDataOption(const std::string& folder) { dataOption_ = folder; }
+
+  // Enters `dataFolder` (lotto or stock, in the data folder chosen as
+  // dos/data_root.h says) unless the program is already inside it, takes its lock (held until the program
   // ends or handed to the program it starts), then opens the terminal. On
   // failure (a folder in use by another program among them) prints one line
   // "program: why" on stderr, having touched no file, and returns false.
@@ -51,6 +55,7 @@ class ProgramHost {
   std::unique_ptr<TerminalFace> face_;
   std::unique_ptr<kit::WindowKit> kit_;
   std::string dataRoot_;
+  std::string dataOption_;
   dos::FolderLock lock_;
   bool readOnly_ = false;
   std::string readOnlyReason_;

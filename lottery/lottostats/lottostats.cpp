@@ -11,6 +11,7 @@
 #include "kits/dos/folder_lock.h"
 #include "kits/dos/terminal_text.h"
 #include "kits/graphics/png_writer.h"
+#include "kits/usage/usage.h"
 #include "lottery/common/lottery_data.h"
 #include "lottery/common/settings_file.h"
 #include "lottery/lottostats/backtest.h"
@@ -29,7 +30,9 @@ constexpr const char* kUsage =
     "  pure chance and shows what the wheel guarantees.\n"
     "  --csv            the raw figures as CSV instead of the tables\n"
     "  --png FILE       also draws each strategy's winners over time into FILE\n"
-    "  --power-balls N  the power ball is drawn from 1..N (default: the largest held)\n";
+    "  --power-balls N  the power ball is drawn from 1..N (default: the largest held)\n"
+    "  --help           shows this text\n"
+    "  --version        shows the version\n";
 
 struct Options {
   bool csv = false;
@@ -105,6 +108,10 @@ bool Inside(const fs::path& path, const fs::path& folder) {
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (std::find(args.begin(), args.end(), "--help") != args.end()) {
     out << kUsage;
+    return 0;
+  }
+  if (std::find(args.begin(), args.end(), "--version") != args.end()) {
+    out << usage::VersionLine("lottostats") << "\n";
     return 0;
   }
   std::string problem;

@@ -5,6 +5,7 @@
 
 #include "kits/dos/folder_lock.h"
 #include "kits/dos/terminal_text.h"
+#include "kits/usage/usage.h"
 #include "stock/common/number_text.h"
 #include "stock/common/price_file_text.h"
 #include "stock/quotefeed/quotefeed_app.h"
@@ -14,10 +15,12 @@ namespace stock {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: quotefeed DATADIR STOCKNAME FILE [--dates=mdy|dmy] [--yes]\n"
+    "usage: quotefeed [--data DIR]   (the import screen)\n"
+    "       quotefeed DATADIR STOCKNAME FILE [--dates=mdy|dmy] [--yes]\n"
     "  imports the days of FILE after the newest stored day of STOCKNAME into DATADIR/stock;\n"
     "  --dates says how to read dates like 03/04/2024 (month first or day first),\n"
-    "  --yes posts days that change by more than 5% and files whose prices differ from the stored ones";
+    "  --yes posts days that change by more than 5% and files whose prices differ from the stored ones;\n"
+    "  --help shows this text, --version the version";
 
 struct Options {
   std::string dataDir, stockName, file;
@@ -79,10 +82,14 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
       out << kUsage << "\n";
       return 0;
     }
+    if (a == "--version") {
+      out << usage::VersionLine("quotefeed") << "\n";
+      return 0;
+    }
   }
   if (!ParseOptions(args, options, error)) {
     err << "quotefeed: " << error << "\n" << kUsage << "\n";
-    return 1;
+    return 2;
   }
   const std::string folder = (std::filesystem::path(options.dataDir) / "stock").string();
   std::error_code ec;

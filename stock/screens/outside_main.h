@@ -12,13 +12,14 @@
 namespace stock {
 
 // Takes the hand-over block (a damaged one counts as none), enters the
-// stock folder unless the block says the working directory is it already,
+// stock folder (of the data folder chosen as kits/dos/data_root.h says:
+// `dataOption` is --data DIR) unless the block says the working directory is it already,
 // takes the folder's lock (handed over by the tracker; a folder in use by
 // another program is named in one line and nothing is touched), opens the
 // terminal, and runs RunOutsideProgram with `routine`. The exit
 // status: 0 once tickex took over, 1 when the program could not start or
 // tickex could not be started.
-inline int RunOutsideMain(const char* name, const OutsideRoutine& routine) {
+inline int RunOutsideMain(const char* name, const OutsideRoutine& routine, const std::string& dataOption = "") {
   StockHandover block;
   if (!DeserializeHandover(dos::TakeHandoverBlock(), block)) {
     std::fprintf(stderr, "%s: the block handed over by the program that started it is damaged; starting afresh\n",
@@ -26,6 +27,7 @@ inline int RunOutsideMain(const char* name, const OutsideRoutine& routine) {
     block = StockHandover{};
   }
   term::ProgramHost host;
+  host.UseDataOption(dataOption);
   if (!host.Start(name, "stock", block.inDataDirectory != 0)) return 1;
   dos::SpoolPrinter printer(host.DataRoot());
   OutsideProgram app({host.Kit(), host.Dos(), printer}, block, name);

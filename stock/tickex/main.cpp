@@ -4,17 +4,24 @@
 
 #include "kits/dos/printer.h"
 #include "kits/terminal/program_host.h"
+#include "kits/usage/usage.h"
 #include "stock/common/stock_handover.h"
 #include "kits/graphics/terminal/terminal_graphics_screen.h"
 #include "stock/tickex/tickex_app.h"
 
-int main() {
+int main(int argc, char** argv) {
+  const usage::Program program = usage::ScreenProgram(
+      "tickex", "THE MARKETEER, the stock-price tracker, full screen on a terminal of 80 x 25 or more\n"
+                "(marketeer starts it with the colours of stock/presets.cfg).\n");
+  std::string dataOption;
+  if (const int status = usage::ParseScreenProgram(program, argc, argv, dataOption); status >= 0) return status;
   stock::StockHandover handover;
   if (!stock::DeserializeHandover(dos::TakeHandoverBlock(), handover)) {
     std::fprintf(stderr, "tickex: the hand-over block was not understood; starting afresh\n");
     handover = stock::StockHandover{};
   }
   term::ProgramHost host;
+  host.UseDataOption(dataOption);
   if (!host.Start("tickex", "stock", handover.inDataDirectory != 0)) return 1;
   dos::SpoolPrinter printer(host.DataRoot());
   stock::TickexApp app(stock::StockServices{host.Kit(), host.Dos(), printer});

@@ -24,8 +24,8 @@ wait_gone b "SOUND OFF"
 keys b M-q Enter                  # EXIT TO DOS
 wait_for b "EXITED-0"
 
-# Outside the data directory's parent: a clear message and no screen.
+# A --data folder without lotto/: a clear message and no screen.
 cd "$WORK"
-out="$("$BIN/numbix" </dev/null 2>&1 || true)"
+out="$("$BIN/numbix" --data "$WORK" </dev/null 2>&1 || true)"
 echo "$out" | grep -q 'cannot enter the data directory "lotto"'
 echo "numbix end-to-end: passed"

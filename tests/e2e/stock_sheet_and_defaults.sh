@@ -82,8 +82,8 @@ is_colour "$(highlight b)" 35 127 "170;0;170" || { echo "FAILED: the launcher di
 keys b q
 wait_for b "EXITED-0"
 
-# Outside a data directory the launcher says where the stock folder is missing.
-if (cd "$WORK" && "$BIN/marketeer" 2>"$WORK/err.txt"); then echo "FAILED: no stock folder gave 0" >&2; exit 1; fi
+# Given a data folder without stock/, the launcher says where it is missing.
+if (cd "$WORK" && DATA="$WORK" "$BIN/marketeer" 2>"$WORK/err.txt"); then echo "FAILED: no stock folder gave 0" >&2; exit 1; fi
 grep -q 'marketeer: cannot enter the data directory "stock"' "$WORK/err.txt"
 
 # make run-stock starts the tracker through the launcher.

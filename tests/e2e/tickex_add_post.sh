@@ -38,8 +38,8 @@ wait_for b "ACME      11.8"
 keys b Escape
 wait_for b "EXITED-0"
 
-# Outside the data directory's parent: a clear message and no screen.
+# A --data folder without stock/: a clear message and no screen.
 cd "$WORK"
-out="$("$BIN/tickex" </dev/null 2>&1 || true)"
+out="$("$BIN/tickex" --data "$WORK" </dev/null 2>&1 || true)"
 echo "$out" | grep -q 'cannot enter the data directory "stock"'
 echo "tickex end-to-end: passed"

@@ -335,8 +335,8 @@ TEST(QuotefeedCommand, ImportsWithoutATerminalAndSaysWhyWhenItDoesNot) {
       {"a fault on every line, said once", {".", "BETA", "p.csv"},
        "Date,Close\n\"Mar 16, 1992\",5.12\nMar 32 1992,5\nMar 33 1992,5\nMar 34 1992,5\n", 0,
        "3 lines cannot be read: 3 lines (\"Mar 32 1992\" is no date of the form DD-Mon-YYYY; first at line 3)\n"},
-      {"too few arguments", {".", "ACME"}, "", 1, "usage: quotefeed DATADIR STOCKNAME FILE"},
-      {"an unknown option", {".", "ACME", "p.csv", "--force"}, "", 1, "unknown option --force"},
+      {"too few arguments", {".", "ACME"}, "", 2, "quotefeed DATADIR STOCKNAME FILE"},
+      {"an unknown option", {".", "ACME", "p.csv", "--force"}, "", 2, "unknown option --force"},
   };
   for (const Case& c : cases) {
     QuotefeedFixture f;
@@ -360,7 +360,8 @@ TEST(QuotefeedCommand, AskedForHelpItPrintsTheUsageAndTouchesNothing) {
   for (const char* asked : {"--help", "-h"}) {
     std::ostringstream out, err;
     EXPECT_EQ(RunQuotefeedCommand({asked}, out, err, kToday), 0) << asked;
-    EXPECT_EQ(out.str().rfind("usage: quotefeed DATADIR STOCKNAME FILE", 0), 0u) << asked << ": " << out.str();
+    EXPECT_EQ(out.str().rfind("usage: quotefeed [--data DIR]", 0), 0u) << asked << ": " << out.str();
+    EXPECT_NE(out.str().find("\n       quotefeed DATADIR STOCKNAME FILE"), std::string::npos) << asked << ": " << out.str();
     EXPECT_EQ(err.str(), "") << asked;
   }
 }

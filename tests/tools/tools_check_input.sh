@@ -90,7 +90,7 @@ expect 1 '?]0;title?.csv' "$BIN/drawings2lot" $'\e]0;title\a.csv' TITLE.LOT 6 6 
 ! grep -q $'[\e\a]' err.txt || { echo "FAILED: drawings2lot wrote control characters from a name" >&2; failures=$((failures + 1)); }
 # A full-screen program that cannot start says why with the folder's name as '?' where it has control characters.
 mkdir $'odd\e]0;title\a'
-expect 1 'cannot enter the data directory "stock" in' bash -c "cd \$'odd\\e]0;title\\a' && exec \"$BIN/tickex\" </dev/null"
+expect 1 'cannot enter the data directory "stock" in' bash -c "cd \$'odd\\e]0;title\\a' && exec \"$BIN/tickex\" --data . </dev/null"
 ! grep -q $'[\e\a]' err.txt || { echo "FAILED: tickex wrote control characters from a folder name" >&2; failures=$((failures + 1)); }
 expect 0 "" "$BIN/drawings2lot" six.csv data/lotto/SIX.LOT 6 6 49
 # Outside a data folder it makes no lock file.
