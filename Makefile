@@ -5,11 +5,16 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 30
 DATA       ?= $(CURDIR)/data
 JOBS       ?= $(shell nproc)
+# Warnings become errors only where asked: the project's CI (.ci/run) sets
+# SUITE_WERROR=ON, a user's or packager's build keeps them warnings.
+SUITE_WERROR ?= OFF
+# Where `make install` puts the suite.
+PREFIX     ?= /usr/local
 # How many compile jobs one build runs; empty when the build joins the job
 # pool of an outer make (see build-both).
 BUILD_JOBS ?= -j $(JOBS)
 
-.PHONY: all deps build build-asan build-both data demo-stock run run-stock test test-fast test-asan test-fuzz fuzz crash-trials full-disk-trials bench clean
+.PHONY: install package package-check release-check all deps build build-asan build-both data demo-stock run run-stock test test-fast test-asan test-fuzz fuzz crash-trials full-disk-trials bench clean
 
 all: build
 
@@ -17,13 +22,13 @@ deps:
 	@scripts/install-deps
 
 $(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_WERROR=$(SUITE_WERROR)
 
 build: deps $(BUILD)/CMakeCache.txt
 	+cmake --build $(BUILD) $(BUILD_JOBS)
 
 $(ASAN_BUILD)/CMakeCache.txt:
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DSUITE_SANITIZE=ON -DSUITE_BENCH=OFF
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DSUITE_SANITIZE=ON -DSUITE_BENCH=OFF -DSUITE_WERROR=$(SUITE_WERROR)
 
 build-asan: deps $(ASAN_BUILD)/CMakeCache.txt
 	+cmake --build $(ASAN_BUILD) $(BUILD_JOBS)
@@ -79,8 +84,35 @@ crash-trials: build
 full-disk-trials: build
 	@bash tests/crash/full_disk_trials.sh $(BUILD)/bin
 
+# The suite installed under PREFIX: commands in bin/, the programs only
+# other programs start in lib/textsuite/, manual pages and desktop entries
+# in share/ (DESTDIR is honoured, as packagers expect).
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A Debian package of the same, from a Release build of its own with the
+# shared terminfo library, as Debian links it (build-package/textsuite_VERSION_ARCH.deb).
+PACKAGE_BUILD ?= build-package
+package: deps
+	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DSUITE_BENCH=OFF -DSUITE_TESTS=OFF \
+	  -DSUITE_STATIC_TINFO=OFF -DSUITE_WERROR=$(SUITE_WERROR)
+	+cmake --build $(PACKAGE_BUILD) $(BUILD_JOBS)
+	cd $(PACKAGE_BUILD) && cpack -G DEB
+
+# The package built, checked by lintian, installed into and removed from a
+# scratch root with dpkg (tests/package/check_package.sh).
+package-check: package
+	@bash tests/package/check_package.sh $(PACKAGE_BUILD)
+
+# A user's Release build with clang, warnings as errors (the package is the
+# Release build with GCC): the CI's guard against a compiler's new warning.
+release-check: deps
+	cmake -S . -B build-release-clang -DCMAKE_BUILD_TYPE=Release -DSUITE_BENCH=OFF -DSUITE_WERROR=ON \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+	+cmake --build build-release-clang $(BUILD_JOBS)
+
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) build-release-clang $(PACKAGE_BUILD)

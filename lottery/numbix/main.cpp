@@ -20,7 +20,9 @@ int main(int argc, char** argv) {
   if (!host.Start("numbix", "lotto", block.inDataDirectory != 0)) return 1;
   dos::SpoolPrinter printer(host.DataRoot());
   std::unique_ptr<sound::AudioOutput> audio = sound::OpenSystemAudio();
-  lottery::NumbixApp app{{host.Kit(), host.Dos(), printer, *audio}, {}, {}};
+  // The state and screen buffer made by name: GCC 12 took the braces for
+  // temporaries it then warned of as maybe not initialised (-O3).
+  lottery::NumbixApp app{{host.Kit(), host.Dos(), printer, *audio}, lottery::NumbixState(), kit::SaveBuffer()};
   app.state.handover = block;
   app.state.recoveryReport = host.RecoveryReport();
   lottery::RunNumbix(app);
