@@ -15,6 +15,7 @@
 #include "kits/dos/folder_lock.h"
 #include "kits/dos/terminal_text.h"
 #include "kits/graphics/png_writer.h"
+#include "kits/usage/usage.h"
 #include "stock/common/number_text.h"
 #include "stock/common/price_file.h"
 #include "stock/common/price_file_text.h"
@@ -45,6 +46,8 @@ constexpr const char* kUsage =
     "  --dates=mdy|dmy  how to read dates such as 03/04/2024 (month or day first)\n"
     "  --csv            every figure and every trade as CSV instead of the tables\n"
     "  --png FILE       also the money over time as a picture (a new file)\n"
+    "  --help           shows this text\n"
+    "  --version        shows the version\n"
     "Exit 0 done, 1 input that cannot be used, 2 a wrong command line.\n";
 
 constexpr Lengths kDefaultLengths{30, 10, 5};
@@ -232,6 +235,9 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   for (const std::string& a : args)
     if (a == "--help" || a == "-h") {
       out << kUsage;
+      return 0;
+    } else if (a == "--version") {
+      out << usage::VersionLine("stockstats") << "\n";
       return 0;
     }
   std::string problem;

@@ -11,7 +11,7 @@ P="$WORK/prefix"
 cmake --install "$BUILD" --prefix "$P" >"$WORK/install.log" 2>&1 || { cat "$WORK/install.log" >&2; exit 1; }
 
 for program in numbix numbfile remaker lottostats tickex folio marketeer quotefeed mkdata samplestocks \
-               drawings2lot stockchart; do
+               drawings2lot stockchart stockstats; do
   [[ -x "$P/bin/$program" ]] || { echo "FAILED: bin/$program was not installed" >&2; exit 1; }
 done
 for program in HALVER PRESETS tickedit tickprint; do
