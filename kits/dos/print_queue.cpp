@@ -73,7 +73,11 @@ std::string PrintToQueue(const std::string& queue, const std::string& text, std:
   File readEnd(pipeFds[0]);
   File writeEnd(pipeFds[1]);
   std::string dest = "-d" + queue;
-  char* argv[] = {const_cast<char*>("lp"), dest.data(), nullptr};
+  // Said to be plain text, which CUPS lays out on pages in UTF-8 (boxes and
+  // accented names included); left to guess, it takes a job that happens
+  // to start with "%!" for PostScript and prints nothing of it.
+  char* argv[] = {const_cast<char*>("lp"), dest.data(), const_cast<char*>("-o"),
+                  const_cast<char*>("document-format=text/plain"), nullptr};
   const pid_t pid = ::fork();
   if (pid < 0) return std::string("lp cannot be started: ") + std::strerror(errno);
   if (pid == 0) {

@@ -114,7 +114,8 @@ TEST(DosPrinter, AJobTheQueueDoesNotTakeIsReportedAndKeptAsAFile) {
   testsupport::TempDir dir;
   std::filesystem::create_directory("bin");
   dir.Write("bin/lp-fails", "#!/bin/sh\nexit 1\n");
-  dir.Write("bin/lp-takes", "#!/bin/sh\nexec /bin/cat > \"" + (dir.Path() / "taken.txt").string() + "\"\n");
+  dir.Write("bin/lp-takes", "#!/bin/sh\necho \"$@\" > \"" + (dir.Path() / "args.txt").string() + "\"\nexec /bin/cat > \"" +
+                                (dir.Path() / "taken.txt").string() + "\"\n");
   std::filesystem::permissions("bin/lp-fails", std::filesystem::perms::owner_all);
   std::filesystem::permissions("bin/lp-takes", std::filesystem::perms::owner_all);
   dir.Write("printer.conf", "# where the jobs go\nqueue office\n");
@@ -143,6 +144,8 @@ TEST(DosPrinter, AJobTheQueueDoesNotTakeIsReportedAndKeptAsAFile) {
       EXPECT_NE(fault.find(std::filesystem::path(printer.LastDestination()).filename().string()), std::string::npos);
     } else {
       EXPECT_TRUE(dir.Read("taken.txt") == job) << dir.Read("taken.txt").size() << " bytes taken";
+      // The queue is told the job is text, to be laid out on pages.
+      EXPECT_EQ(dir.Read("args.txt"), "-doffice -o document-format=text/plain\n");
     }
   }
 }

@@ -10,7 +10,7 @@ WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 
 # Every tag lintian gives, errors fail the check; the warnings are listed.
-lintian --allow-root --no-tag-display-limit "$deb" >"$WORK/lintian.txt" 2>&1 || true
+lintian --allow-root --tag-display-limit 0 "$deb" >"$WORK/lintian.txt" 2>&1 || true
 cat "$WORK/lintian.txt"
 if grep -q "^E: " "$WORK/lintian.txt"; then echo "FAILED: lintian reports errors on $deb" >&2; exit 1; fi
 
@@ -30,6 +30,6 @@ for file in usr/share/man/man1/numbix.1.gz usr/share/man/man5/presets.cfg.5.gz u
 done
 dpkg --root="$root" --force-not-root --log=/dev/null --purge textsuite >"$WORK/dpkg.txt" 2>&1 ||
   { cat "$WORK/dpkg.txt" >&2; exit 1; }
-left=$(cd "$root" && find usr -mindepth 1 2>/dev/null | head -5)
+left=$(cd "$root" && find . -mindepth 1 -not -path './var*' | head -5)
 [[ -z "$left" ]] || { echo "FAILED: removing the package left: $left" >&2; exit 1; }
 echo "package: $(basename "$deb") passed lintian ($(grep -c '^W: ' "$WORK/lintian.txt") warnings) and installs and removes cleanly"
