@@ -24,7 +24,7 @@ install(TARGETS ${SUITE_INNER_PROGRAMS} RUNTIME DESTINATION lib/textsuite)
 
 # Manual pages: one in section 1 for every command of bin/, section 5 for
 # the files a user writes or imports. Written in man's own markup under
-# man/, gzipped into the build.
+# man/, their @VERSION@ the project's, gzipped into the build.
 file(GLOB suite_man_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/man/*.[15])
 set(suite_man_pages)
 foreach(page ${suite_man_sources})
@@ -33,7 +33,7 @@ foreach(page ${suite_man_sources})
   set(out ${CMAKE_BINARY_DIR}/man/${name}.gz)
   add_custom_command(OUTPUT ${out}
                      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-                     COMMAND sh -c "gzip -9nc '${page}' > '${out}'"
+                     COMMAND sh -c "sed 's/@VERSION@/${PROJECT_VERSION}/' '${page}' | gzip -9nc > '${out}'"
                      DEPENDS ${page} VERBATIM)
   list(APPEND suite_man_pages ${out})
   install(FILES ${out} DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
