@@ -76,7 +76,9 @@ DataRootChoice ChooseDataRoot(const std::string& subfolder, const std::string& d
     choice.root = Absolute(data, workingFolder);
     return choice;
   }
-  if (IsFolder(workingFolder + "/" + subfolder)) {
+  // A folder holding either side's data is a data folder: the other side's
+  // program is told its part is missing there rather than sent elsewhere.
+  if (IsFolder(workingFolder + "/lotto") || IsFolder(workingFolder + "/stock")) {
     choice.root = workingFolder;
     return choice;
   }

@@ -4,11 +4,12 @@
 //
 //   1. --data DIR on the command line;
 //   2. the DATA environment variable;
-//   3. the working folder, when it holds the program's lotto/ or stock/;
+//   3. the working folder, when it holds lotto/ or stock/ (one without the
+//      program's own subfolder is then an error, as for 1 and 2);
 //   4. the user's own, $XDG_DATA_HOME/textsuite (by default
 //      ~/.local/share/textsuite), laid out by mkdata on its first use.
 //
-// A folder named by 1 or 2 is used as given: one without the program's
+// A folder named by 1 to 3 is used as given: one without the program's
 // subfolder is an error, never laid out behind the user's back.
 #include <string>
 

@@ -76,10 +76,13 @@ TEST(DataRoot, OptionThenDataThenTheWorkingFolderThenTheUsersOwn) {
   const dos::DataRootChoice working = dos::ChooseDataRoot("lotto", "", here + "/work");
   EXPECT_EQ(working.root, here + "/work");
   EXPECT_FALSE(working.userFolder);
-  // A working folder with lotto/ but no stock/ is no data folder of the tracker.
-  const dos::DataRootChoice tracker = dos::ChooseDataRoot("stock", "", here + "/work");
-  EXPECT_EQ(tracker.root, here + "/xdg/textsuite");
-  EXPECT_TRUE(tracker.userFolder);
+  // A working folder with lotto/ alone is still the tracker's data folder
+  // (which then says its stock/ is missing), never split from it.
+  EXPECT_EQ(dos::ChooseDataRoot("stock", "", here + "/work").root, here + "/work");
+  EXPECT_FALSE(fs::exists(dir.Path() / "xdg"));
+  const dos::DataRootChoice elsewhere = dos::ChooseDataRoot("stock", "", here + "/empty");
+  EXPECT_EQ(elsewhere.root, here + "/xdg/textsuite");
+  EXPECT_TRUE(elsewhere.userFolder);
 }
 
 TEST(DataRoot, TheUsersOwnFolderIsLaidOutOnceAsMkdataDoes) {
