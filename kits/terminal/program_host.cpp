@@ -51,7 +51,7 @@ bool ProgramHost::Start(const std::string& program, const std::string& dataFolde
       return false;
     }
     if (choice.laidOut)
-      std::fprintf(stderr, "%s: no data folder here; your own is %s, laid out now (--data DIR or DATA=DIR chooses another)\n",
+      std::fprintf(stderr, "%s: no data folder here; laid out your own: %s (--data DIR takes another)\n",
                    program.c_str(), dos::TerminalSafe(choice.root).c_str());
     dataRoot_ = choice.root;
     if (int error = dos_.ChangeDirectory(dataRoot_ + "/" + dataFolder)) {

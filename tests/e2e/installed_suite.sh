@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The suite installed into a scratch prefix, as a user gets it: the commands
+# The suite installed into a scratch prefix and moved elsewhere, as a user gets it: the commands
 # from PATH in a fresh HOME and an empty working folder. numbix lays out the
 # user's own data folder under XDG and says so once, its FILE CONVERSION
 # starts the installed remaker, the tracker's (S)plit starts HALVER from
@@ -8,7 +8,9 @@
 source "$(dirname "$0")/lib.bash"
 BUILD="$(cd "$BIN/.." && pwd)"
 P="$WORK/prefix"
-cmake --install "$BUILD" --prefix "$P" >"$WORK/install.log" 2>&1 || { cat "$WORK/install.log" >&2; exit 1; }
+cmake --install "$BUILD" --prefix "$WORK/staged" >"$WORK/install.log" 2>&1 || { cat "$WORK/install.log" >&2; exit 1; }
+# Relocatable: the tree works wherever it is moved to.
+mv "$WORK/staged" "$P"
 
 for program in numbix numbfile remaker lottostats tickex folio marketeer quotefeed mkdata samplestocks \
                drawings2lot stockchart stockstats; do
@@ -50,8 +52,8 @@ keys a Escape
 wait_for a "Alt + First Menu Letter"
 keys a Escape
 wait_for a "EXITED-0"
-grep -q "your own is $OWN, laid out now" "$WORK/said.txt" || { echo "FAILED: said: $(cat "$WORK/said.txt")" >&2; exit 1; }
-[[ $(grep -c "laid out now" "$WORK/said.txt") -eq 1 ]] || { echo "FAILED: said more than once" >&2; exit 1; }
+grep -q "^numbix: no data folder here; laid out your own: $OWN (--data DIR takes another)$" "$WORK/said.txt" || { echo "FAILED: said: $(cat "$WORK/said.txt")" >&2; exit 1; }
+[[ $(grep -c "laid out" "$WORK/said.txt") -eq 1 ]] || { echo "FAILED: said more than once" >&2; exit 1; }
 [[ -z "$(ls -A "$WORK/empty")" ]] || { echo "FAILED: the working folder was written" >&2; exit 1; }
 
 # Started again: the same folder, nothing said.
