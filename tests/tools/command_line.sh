@@ -17,7 +17,7 @@ declare -A wrong=(
   [numbix]="stray" [numbfile]="stray" [remaker]="a b" [lottostats]="--bogus"
   [tickex]="stray" [folio]="--data" [marketeer]="stray" [quotefeed]="--bogus a b c"
   [HALVER]="stray" [PRESETS]="stray" [tickedit]="stray" [tickprint]="stray"
-  [stockstats]="--bogus" [mkdata]="a b" [samplestocks]="a b" [drawings2lot]="a" [clipbuild]="a" [stockchart]="a b"
+  [stockstats]="--bogus" [termdemo]="stray" [mkdata]="a b" [samplestocks]="a b" [drawings2lot]="a" [clipbuild]="a" [stockchart]="a b"
 )
 version=""
 for program in "${!wrong[@]}"; do

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "kits/terminal/terminal_face.h"
+#include "kits/usage/usage.h"
 #include "kits/window_kit/keys.h"
 
 namespace {
@@ -102,7 +103,14 @@ void Paint(DemoState& state) {
 
 }  // namespace
 
-int main(int, char** argv) {
+int main(int argc, char** argv) {
+  const usage::Program program{
+      "termdemo", {"termdemo"},
+      "Shows a test screen through the suite's terminal face and reports every event it reads.\n"
+      "F2 cursor, F3 monochrome, F4 bright backgrounds, F5 25/43 lines, b beep, h hand over to a\n"
+      "fresh copy, d end through Die, g the graphics stand-in, q (or Esc twice) quits.\n"};
+  if (const int status = usage::AnswerHelpOrVersion(program, argc, argv); status >= 0) return status;
+  if (argc > 1) return usage::WrongCommandLine(program, "takes no arguments");
   std::string error;
   auto face = term::TerminalFace::Open(error);
   if (!face) {
