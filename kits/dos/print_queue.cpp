@@ -75,9 +75,12 @@ std::string PrintToQueue(const std::string& queue, const std::string& text, std:
   std::string dest = "-d" + queue;
   // Said to be plain text, which CUPS lays out on pages in UTF-8 (boxes and
   // accented names included); left to guess, it takes a job that happens
-  // to start with "%!" for PostScript and prints nothing of it.
+  // to start with "%!" for PostScript and prints nothing of it. Twelve
+  // characters an inch put the printouts' 80 columns within the margins of
+  // A4 as of Letter (at ten, CUPS wraps them on A4).
   char* argv[] = {const_cast<char*>("lp"), dest.data(), const_cast<char*>("-o"),
-                  const_cast<char*>("document-format=text/plain"), nullptr};
+                  const_cast<char*>("document-format=text/plain"), const_cast<char*>("-o"),
+                  const_cast<char*>("cpi=12"), nullptr};
   const pid_t pid = ::fork();
   if (pid < 0) return std::string("lp cannot be started: ") + std::strerror(errno);
   if (pid == 0) {

@@ -145,7 +145,7 @@ TEST(DosPrinter, AJobTheQueueDoesNotTakeIsReportedAndKeptAsAFile) {
     } else {
       EXPECT_TRUE(dir.Read("taken.txt") == job) << dir.Read("taken.txt").size() << " bytes taken";
       // The queue is told the job is text, to be laid out on pages.
-      EXPECT_EQ(dir.Read("args.txt"), "-doffice -o document-format=text/plain\n");
+      EXPECT_EQ(dir.Read("args.txt"), "-doffice -o document-format=text/plain -o cpi=12\n");
     }
   }
 }

@@ -9,7 +9,8 @@ turned back into characters through FONT's own table (the monospace font
 fontconfig gave CUPS); the few whose glyph numbers are those of blanks
 are looked for as blanks. Lines are compared with runs of blanks made one,
 the printout's CR LF and form feeds taken as line and page ends, and the
-time of day in a heading (each print has its own) left out.
+time of day in a heading (each print has its own) left out; and each page
+of the printout must be one page of the PDF.
 """
 import re
 import subprocess
@@ -42,11 +43,17 @@ def main():
     glyph_id = {name: i for i, name in enumerate(order)}
     lost = {chr(code) for code, name in cmap.items() if glyph_id[name] in (9, 10, 11, 12, 13, 32)}
     with open(printout, encoding="utf-8") as f:
-        printed = f.read().replace("\r", "").replace("\f", "\n")
+        printed = f.read().replace("\r", "")
     printed = "".join(" " if c in lost else c for c in printed)
-    wanted = [normal(line) for line in printed.split("\n")]
+    wanted = [normal(line) for line in printed.replace("\f", "\n").split("\n")]
     wanted = [line for line in wanted if line]
     missing = [line for line in wanted if line not in got]
+    # Each page of the printout is one page of paper: none runs over.
+    pages_wanted = sum(1 for page in printed.split("\f") if page.strip())
+    pages_got = sum(1 for page in text.split("\f") if page.strip())
+    if pages_got != pages_wanted:
+        print(f"FAILED: {printout}: {pages_wanted} pages printed on {pages_got} pages of {pdf}", file=sys.stderr)
+        return 1
     if not wanted or missing:
         print(f"FAILED: {printout}: {len(missing)} of {len(wanted)} lines missing from {pdf}, first:", file=sys.stderr)
         for line in missing[:5]:
