@@ -89,7 +89,7 @@ print_all() {
   keys "$s-lotto" M-t Down Enter                 # TICKET > PRINT TICKETS
   wait_for "$s-lotto" "SELECT THE DESIRED SIZE OF THE WHEEL"
   keys "$s-lotto" a
-  wait_for "$s-lotto" "PRESS F1 TO START PRINTING"
+  wait_for "$s-lotto" "PRESS F1 TO PRINT THE MARKED TICKETS"
   keys "$s-lotto" Enter Down Enter Down Down Enter F1
   wait_for "$s-lotto" "Alt + First Menu Letter"
   [[ "$s" == file ]] || take_job 1
