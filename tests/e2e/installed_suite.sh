@@ -22,8 +22,10 @@ for program in HALVER PRESETS tickedit tickprint; do
 done
 for program in "$P"/bin/* "$P"/lib/textsuite/*; do
   name=$(basename "$program")
-  "$program" --version | grep -qx "$name (textsuite) [0-9.]*" || { echo "FAILED: $name --version" >&2; exit 1; }
-  "$program" --help | head -1 | grep -q "^usage: $name" || { echo "FAILED: $name --help" >&2; exit 1; }
+  # Whole answers first: a pipe closed early would end the program by SIGPIPE.
+  version=$("$program" --version) help=$("$program" --help)
+  grep -qx "$name (textsuite) [0-9.]*" <<<"$version" || { echo "FAILED: $name --version: $version" >&2; exit 1; }
+  [[ "$help" == "usage: $name"* ]] || { echo "FAILED: $name --help: $help" >&2; exit 1; }
 done
 
 # Every page of bin/'s commands is there, and renders without a warning.
