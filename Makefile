@@ -91,11 +91,11 @@ install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # A Debian package of the same, from a Release build of its own with the
-# shared terminfo library, as Debian links it (build-package/textsuite_VERSION_ARCH.deb).
+# shared libraries (terminfo among them), as Debian links them (build-package/textsuite_VERSION_ARCH.deb).
 PACKAGE_BUILD ?= build-package
 package: deps
 	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DSUITE_BENCH=OFF -DSUITE_TESTS=OFF \
-	  -DSUITE_STATIC_TINFO=OFF -DSUITE_WERROR=$(SUITE_WERROR)
+	  -DSUITE_STATIC_TINFO=OFF -DSUITE_STATIC_PROGRAMS=OFF -DSUITE_WERROR=$(SUITE_WERROR)
 	+cmake --build $(PACKAGE_BUILD) $(BUILD_JOBS)
 	cd $(PACKAGE_BUILD) && cpack -G DEB
 
