@@ -82,6 +82,13 @@ DataRootChoice ChooseDataRoot(const std::string& subfolder, const std::string& d
     choice.root = workingFolder;
     return choice;
   }
+  // Inside a data folder's lotto/ or stock/: the program is told to start
+  // one folder up rather than sent to another data folder.
+  const std::string last = workingFolder.substr(workingFolder.find_last_of('/') + 1);
+  if (last == "lotto" || last == "stock") {
+    choice.root = workingFolder;
+    return choice;
+  }
   const std::string user = UserDataRoot();
   if (user.empty()) {
     choice.error = "no data folder here (no " + subfolder +
