@@ -21,7 +21,6 @@ namespace stock::fixtures {
 namespace {
 namespace keys = kit::keys;
 
-constexpr int kYear = 2026;
 // The trading date: the files' days are all before it.
 constexpr CalendarDate kToday{2026, 12, 31};
 
