@@ -203,7 +203,6 @@ WheelChance::WheelChance(const WheelPattern& wheel, const LotteryShape& shape)
 }
 
 std::vector<double> WheelChance::DrawingDistribution(std::uint32_t drawableBalls) const {
-  constexpr std::size_t kCounts = lottery::TicketCount + 1;
   std::vector<double> distribution(kCounts, 0.0);
   const bool ball = shape_.powerBall && shape_.powerBallRange > 0;
   const double perBall = ball ? 1.0 / shape_.powerBallRange : 0.0;
