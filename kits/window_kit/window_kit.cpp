@@ -295,8 +295,8 @@ void WindowKit::MenuBarCreate(WindowNumber window, int count, const std::vector<
 }
 
 void WindowKit::MenuDefine(int menu, int itemCount, int, const std::vector<std::uint8_t>& attrs,
-                           const std::vector<std::string>& items) {
-  parts_->menu.Define(menu, itemCount, attrs, items);
+                           const std::vector<std::string>& items, const std::string& letters) {
+  parts_->menu.Define(menu, itemCount, attrs, items, letters);
 }
 
 void WindowKit::MenuActivate() { parts_->menu.Activate(); }

@@ -153,8 +153,9 @@ class WindowKit {
   // --- the pull-down menu bar (screen line 1) ----------------------------
   void MenuBarCreate(WindowNumber window, int count, const std::vector<std::uint8_t>& attrs,
                      const std::vector<std::string>& titles);
+  // `letters`: the letter choosing each item (by default its first letter).
   void MenuDefine(int menu, int itemCount, int width, const std::vector<std::uint8_t>& attrs,
-                  const std::vector<std::string>& items);
+                  const std::vector<std::string>& items, const std::string& letters = {});
   void MenuActivate();
   MenuPollResult MenuPoll();
   void MenuRemove();

@@ -17,6 +17,7 @@ int main() {
   lottery::NumbixApp app{{host.Kit(), host.Dos(), printer, *audio}, {}, {}};
   app.state.handover = block;
   app.state.recoveryReport = host.RecoveryReport();
+  if (host.ReadOnlyFolder()) app.state.readOnlyReason = host.ReadOnlyReason();
   lottery::RunNumbix(app);
   return 0;
 }

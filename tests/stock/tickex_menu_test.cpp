@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "stock/common/stock_handover.h"
+#include "stock/tickex/tracker_commands.h"
 #include "tests/stock/tickex_fixture.h"
 #include "tests/support/golden_screen.h"
 
@@ -245,6 +246,45 @@ TEST(TickexMenu, ADateSetFromTheMenuShowsInTheTitle) {
   f.input().Key('c').Type("03").Key(keys::Enter).Type("15").Key(keys::Enter).Type("92").Key(keys::Enter).Key('a');
   ASSERT_TRUE(f.RunsDry([&] { TrackerMenu(f.app); }));
   EXPECT_EQ(f.TextAt(47, 2, 8), "03/15/92");
+}
+
+}  // namespace
+}  // namespace stock::fixtures
+
+namespace stock::fixtures {
+namespace {
+
+// The command table drives the menu: every entry runs something, is chosen
+// by the letter its caption shows in brackets, and no two share a letter.
+TEST(TickexMenuTable, EveryCommandHasAHandlerAndItsOwnBracketedLetter) {
+  std::span<const TrackerCommand> commands = TrackerCommands();
+  ASSERT_EQ(commands.size(), 14u);
+  std::string letters;
+  for (const TrackerCommand& c : commands) {
+    SCOPED_TRACE(std::string(c.name));
+    EXPECT_NE(c.run, nullptr);
+    EXPECT_NE(c.caption.find(std::string("(") + c.letter + ")"), std::string_view::npos) << c.caption;
+    EXPECT_EQ(letters.find(c.letter), std::string::npos) << "letter used twice";
+    letters += c.letter;
+  }
+  EXPECT_EQ(TrackerCommandNumber("Quit"), 9);
+  EXPECT_EQ(TrackerCommandNumber("Begin"), 14);
+  EXPECT_EQ(TrackerCommandNumber("NoSuchCommand"), 0);
+}
+
+// On a read-only folder exactly the commands the table marks as writing are
+// refused; the others run (here: each starts its program or shows its screen).
+TEST(TickexMenuTable, ReadOnlyRefusalsFollowTheTable) {
+  for (const TrackerCommand& c : TrackerCommands()) {
+    if (c.name == "Quit") continue;
+    SCOPED_TRACE(std::string(c.name));
+    TickexFixture f;
+    f.Put("ACME", DayEntry{11, 9, 10, 500});
+    f.app.db.SetReadOnly("the data folder cannot be written");
+    f.input().Key(c.letter);
+    f.RunsDry([&] { TrackerMenu(f.app); });
+    EXPECT_EQ(f.Shows(" READ-ONLY "), c.writes) << f.Dump();
+  }
 }
 
 }  // namespace
