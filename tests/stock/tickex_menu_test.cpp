@@ -37,9 +37,12 @@ const LabelPlace kLabels[15] = {
 };
 
 struct ArrowCase {
+  const char* name;  // the case's name in the test list
   std::vector<int> keys;
   int expected;
 };
+// GoogleTest lists a case with its parameter printed: the name, not its bytes.
+void PrintTo(const ArrowCase& c, std::ostream* out) { *out << c.name; }
 
 class MenuArrows : public ::testing::TestWithParam<ArrowCase> {};
 
@@ -66,13 +69,17 @@ std::vector<int> Then(std::vector<int> a, std::initializer_list<int> b) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, MenuArrows,
-    ::testing::Values(ArrowCase{{}, 1}, ArrowCase{{keys::Right}, 5}, ArrowCase{{keys::Right, keys::Right, keys::Right}, 13},
-                      ArrowCase{Then(Downs(9), {keys::Right}), 14},   // item 10 -> 14
-                      ArrowCase{Then(Downs(10), {keys::Right}), 11},  // item 11 stays
-                      ArrowCase{Then(Downs(11), {keys::Right}), 12},  // item 12 stays
-                      ArrowCase{{keys::Left}, 1}, ArrowCase{{keys::Down, keys::Down, keys::Down, keys::Left}, 4},
-                      ArrowCase{{keys::Right, keys::Right, keys::Left}, 5}, ArrowCase{{keys::Up}, 14},
-                      ArrowCase{Then(Downs(13), {keys::Down}), 1}));
+    ::testing::Values(ArrowCase{"NoKeyStaysOnTheFirst", {}, 1}, ArrowCase{"RightGoesToTheNextColumn", {keys::Right}, 5},
+                      ArrowCase{"ThreeRightsReachTheLastColumn", {keys::Right, keys::Right, keys::Right}, 13},
+                      ArrowCase{"RightFromItem10GoesTo14", Then(Downs(9), {keys::Right}), 14},
+                      ArrowCase{"RightFromItem11Stays", Then(Downs(10), {keys::Right}), 11},
+                      ArrowCase{"RightFromItem12Stays", Then(Downs(11), {keys::Right}), 12},
+                      ArrowCase{"LeftInTheFirstColumnStays", {keys::Left}, 1},
+                      ArrowCase{"LeftFromItem4Stays", {keys::Down, keys::Down, keys::Down, keys::Left}, 4},
+                      ArrowCase{"LeftGoesBackAColumn", {keys::Right, keys::Right, keys::Left}, 5},
+                      ArrowCase{"UpFromTheFirstWrapsToTheLast", {keys::Up}, 14},
+                      ArrowCase{"DownFromTheLastWrapsToTheFirst", Then(Downs(13), {keys::Down}), 1}),
+    [](const ::testing::TestParamInfo<ArrowCase>& c) { return std::string(c.param.name); });
 
 TEST(TickexMenu, WholeScreenMatchesItsGoldenDump) {
   TickexFixture f;
