@@ -218,6 +218,22 @@ void WindowKit::EndControls() {
   screen_.cursorVisible = false;
 }
 
+void WindowKit::LimitMouseToControls() {
+  if (std::optional<ControlArea> area = parts_->controls.ScreenArea()) {
+    parts_->mouse.LimitX(area->left * 8, area->right * 8);
+    parts_->mouse.LimitY(area->top * 8, area->bottom * 8);
+  }
+}
+
+WindowKit::MouseBox WindowKit::CurrentMouseLimits() const {
+  const kit::MouseLimits::Box b = parts_->mouse.Limits();
+  return {b.xMin, b.xMax, b.yMin, b.yMax};
+}
+
+void WindowKit::RestoreMouseLimits(const MouseBox& box) {
+  parts_->mouse.SetLimits({box.xMin, box.xMax, box.yMin, box.yMax});
+}
+
 PollResult WindowKit::PollEvent() {
   for (;;)
     if (auto r = parts_->controls.Handle(NextEvent())) return *r;

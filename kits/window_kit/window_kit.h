@@ -129,6 +129,17 @@ class WindowKit {
   bool Marked(int entry) const;
   int MarkedCount() const;
   void EndControls();
+  // Keeps the mouse pointer over the cells the group's controls take (the
+  // cells their clicks land on), in place of limits worked out by hand; an
+  // empty group leaves the limits alone.
+  void LimitMouseToControls();
+  // The mouse limits as they stand, and putting them back: a dialog that
+  // keeps the pointer over its own buttons gives the caller's limits back.
+  struct MouseBox {
+    int xMin, xMax, yMin, yMax;
+  };
+  MouseBox CurrentMouseLimits() const;
+  void RestoreMouseLimits(const MouseBox& box);
 
   // Waits for one event and reports it: see PollResult.
   PollResult PollEvent();

@@ -396,11 +396,7 @@ void EnterDrawing(NumbixApp& app, int& entryMode, int& slot, int& cancelled) {
         kit.PrintAt(win::MainWindow, 1, 17, 0x3F, "Press ARROW to change selection");
         kit.BindNavigationKey(1, keys::Right);
         kit.BindNavigationKey(2, keys::Left);
-        if (app.mousePresent()) {
-          kit.MouseLimitX(200, 424);
-          kit.MouseLimitY(144, 144);
-          kit.MouseShow();
-        }
+        if (app.mousePresent()) kit.MouseShow();
         const int chosen = kit::LetteredChoice(
             kit, win::MainWindow,
             {{2, 13, "Accept", 0x17, 0x17, 1}, {13, 13, "Redo", 0x17, 0x17, 1}, {22, 13, "Cancel", 0x17, 0x17, 1}},
@@ -435,8 +431,6 @@ void EnterDrawing(NumbixApp& app, int& entryMode, int& slot, int& cancelled) {
           step = Step::Finish;
         } else {
           kit.ReleaseWindow(win::MainWindow);
-          kit.MouseLimitX(200, 424);
-          kit.MouseLimitY(96, 96);
           step = Step::PostAnother;
         }
         break;

@@ -78,8 +78,6 @@ bool AskScanQuestion(NumbixApp& app, kit::WindowNumber window, const std::string
   kit::SaveBuffer save;
   kit.OpenWindow(22, 10, 59, 14, 0x34, 0x1E, title, save, window);
   kit.ShowWindow(window);
-  kit.MouseLimitX(176, 456);
-  kit.MouseLimitY(88, 88);
   ShowPointer(app);
   const int answer = TwoButtonChoice(kit, window, 9, 20, 0, 1, " Yes ", " No ", 0x17, 0x17, 2, 2);  // Esc: No
   kit.MouseHide();

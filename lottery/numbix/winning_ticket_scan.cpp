@@ -93,9 +93,6 @@ bool AskSave(NumbixApp& app) {
       "it will also change the ticket printout.",
   };
   for (int row = 1; row <= 8; ++row) kit.PrintAt(win::ScanDialog, 1, row, 0x2F, kText[row - 1]);
-  // The pointer may reach the button row only.
-  kit.MouseLimitX(192, 456);
-  kit.MouseLimitY(128, 128);
   ShowPointer(app);
   // Esc keeps the entry out, as "Do Not Save Entry" does.
   const int answer =
