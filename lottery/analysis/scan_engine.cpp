@@ -108,21 +108,6 @@ std::string WinningTicketLine(const AnalysisContext& state, const std::string& t
   return line;
 }
 
-int ScanCellRow(int s) { return 2 * s + 4; }
-
-int ScanCellColumn(int ticketSize, int w, int h) {
-  const int offset = ticketSize <= 5 ? 12 : ticketSize == 6 ? 6 : 0;
-  if (h <= 4) return offset + 10 + 16 * (h - 3) + 4 * (w - 1);
-  return offset + 42 + 12 * (h - 5) + 3 * (w - 1);
-}
-
-std::string ScanCellText(int count, int h) {
-  const std::size_t width = h <= 4 ? 3 : 2;
-  std::string digits = std::to_string(count);
-  if (digits.size() > width) return digits.substr(0, width);
-  return std::string(width - digits.size(), ' ') + digits;
-}
-
 ScanResult RunScan(AnalysisContext& state, bool keepWinningLines, const ScanCallbacks& callbacks) {
   ScanResult result;
   state.scanTable.Clear();
@@ -163,16 +148,6 @@ int WriteTicketWorkFiles(const std::string& dataDrive, const ScanResult& result)
     if (error != 0) return error;
   }
   return 0;
-}
-
-std::string WinningTicketsPrintout(const ScanResult& result) {
-  std::string out;
-  for (int h = 3; h <= MaxTicketSize; ++h) {
-    if (result.winningLines[h].empty()) continue;
-    out += "Tickets with  " + std::to_string(h) + "  Winning Numbers\r\n";
-    for (const auto& line : result.winningLines[h]) out += line + "\r\n";
-  }
-  return out;
 }
 
 }  // namespace lottery

@@ -28,13 +28,6 @@ int WinningCount(const AnalysisContext& state, int t);
 // power ball.
 std::string WinningTicketLine(const AnalysisContext& state, const std::string& title, int t);
 
-// Where the screen table shows cell (s, w, h): window row and column, and
-// the count's text in its 3 (h = 3, 4) or 2 character width, cut to its
-// leading digits when longer.
-int ScanCellRow(int s);
-int ScanCellColumn(int ticketSize, int w, int h);
-std::string ScanCellText(int count, int h);
-
 struct ScanCallbacks {
   std::function<void(int s, int w, const std::string& title)> onCombination;  // before each ranking's tickets
   std::function<void(int s, int w, int h, int count)> onCell;                 // after each count rises
@@ -56,9 +49,5 @@ ScanResult RunScan(AnalysisContext& state, bool keepWinningLines, const ScanCall
 // Writes "ticket3" .. "ticket7" (dataDrive prefixed), one line per winning
 // ticket; files without winners are written empty. 0 or an errno value.
 int WriteTicketWorkFiles(const std::string& dataDrive, const ScanResult& result);
-
-// The printout of the winning tickets: per h with winners the heading
-// "Tickets with  h  Winning Numbers" and the lines.
-std::string WinningTicketsPrintout(const ScanResult& result);
 
 }  // namespace lottery

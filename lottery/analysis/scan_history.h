@@ -42,10 +42,6 @@ HistoryResult ScanHistoryIO(AnalysisContext& state, int mode);
 // The history file's text for `table`: every cell in file order, one per line.
 std::string ScanHistoryText(const ScanTable& table, int ticketSize);
 
-// The history table as the printer gets it (code page 437 box characters,
-// CR LF line ends), followed by a form feed.
-std::string ScanTablePrintout(const ScanTable& table, int ticketSize);
-
 // The number as a text file holds it: blank or minus sign, digits, blank.
 std::string HistoryLineText(int value);
 

@@ -13,7 +13,9 @@
 #include "lottery/screens/notice_box.h"
 #include "lottery/screens/screen_routines.h"
 #include "lottery/screens/two_button_prompt.h"
+#include "kits/dos/file_io.h"
 #include "lottery/analysis/ranking.h"
+#include "lottery/analysis/scan_save.h"
 #include "lottery/numbix/numbix_windows.h"
 
 namespace lottery {
@@ -450,10 +452,15 @@ void EnterDrawing(NumbixApp& app, int& entryMode, int& slot, int& cancelled) {
           step = Step::Finish;
           break;
         }
-        if (int error = PostDrawing(app.state); error != 0)
+        // Posting is one change of the lottery file: when it fails nothing
+        // is posted, and the drawing stays on the form to post again or cancel.
+        if (int error = PostDrawing(app.state); error != 0) {
           kit::ShowFaultBox(app.kit(), " DRAWING NOT SAVED ",
-                         "The lottery file could not be written: " + std::string(std::strerror(error)),
-                         "The drawing is posted for this run only.");
+                            "The lottery file could not be written: " + dos::FileErrorText(error),
+                            "The drawing was not posted; it is still on the form.");
+          step = Step::Screen;
+          break;
+        }
         for (int q = 1; q <= form.drawSize; ++q) {
           form.numbers[static_cast<size_t>(q)] = kBlankField;
           drawn[q] = 0;

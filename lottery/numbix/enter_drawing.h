@@ -14,8 +14,9 @@ inline constexpr int StoredDrawingEntry = 3;  // a stored drawing corrected in p
 
 // Enters or corrects the drawing of history `slot`. `cancelled` becomes 1
 // when the user leaves with Esc or Cancel; it is never set back to 0. In
-// mode 1, after Accept, the user may post the drawing at once (PostDrawing)
-// and enter another; the last one is left in slot 0.
+// mode 1, after Accept, the user may post the drawing at once (PostDrawing,
+// which posts nothing when the file cannot be written) and enter another;
+// the last one is left in slot 0.
 void EnterDrawing(NumbixApp& app, int& entryMode, int& slot, int& cancelled);
 
 

@@ -20,6 +20,36 @@ std::string LeftAligned(std::string text, std::size_t width) {
   return text;
 }
 
+constexpr int FirstHit = 3;
+
+// Hit columns of the printed table: 3, 4 and 5 always, 6 and 7 up to the ticket size.
+int LastPrintedHit(int ticketSize) { return std::clamp(ticketSize, 5, MaxTicketSize); }
+
+const std::string V = "\xB3";  // vertical rule
+const std::string H = "\xC4";  // horizontal rule
+
+std::string Repeat(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+int ColumnWidth(int h) { return h <= 4 ? 15 : 11; }
+
+// A rule: left end, 8 lines, a junction and the column's lines per column, right end.
+std::string Rule(const char* left, const char* junction, const char* right, int lastHit) {
+  std::string line = std::string(left) + Repeat(H, 8);
+  for (int h = FirstHit; h <= lastHit; ++h) line += std::string(junction) + Repeat(H, ColumnWidth(h));
+  return line + right + "\r\n";
+}
+
+// The count right-aligned in `width` digits; a wider number in full after "%".
+std::string Field(int value, int width) {
+  std::string digits = std::to_string(value);
+  if (static_cast<int>(digits.size()) > width) return "%" + digits;
+  return std::string(static_cast<std::size_t>(width) - digits.size(), ' ') + digits;
+}
+
 }  // namespace
 
 std::string HistoryPrintout(const LotteryData& data, const dos::DateTime& now) {
@@ -81,6 +111,49 @@ std::string PopularityPrintout(const std::vector<std::string>& lines) {
   std::string out;
   for (const auto& line : lines) out += line + "\r\n";
   return out + PageBreak;
+}
+
+std::string WinningTicketsPrintout(const ScanResult& result) {
+  std::string out;
+  for (int h = 3; h <= MaxTicketSize; ++h) {
+    if (result.winningLines[h].empty()) continue;
+    out += "Tickets with  " + std::to_string(h) + "  Winning Numbers\r\n";
+    for (const auto& line : result.winningLines[h]) out += line + "\r\n";
+  }
+  return out;
+}
+
+std::string ScanTablePrintout(const ScanTable& table, int ticketSize) {
+  const int lastHit = LastPrintedHit(ticketSize);
+  std::string out = "         " + V + " 3 WINNING #'S " + V + " 4 WINNING #'S " + V;
+  for (int h = 5; h <= lastHit; ++h) out += std::to_string(h) + " WINNING #" + V;
+  out += "\r\n";
+  out += Rule("\xDA", "\xC5", "\xB4", lastHit);
+  out += V + "WHL.SIZE" + V + " 12  14  16  18" + V + " 12  14  16  18" + V;
+  for (int h = 5; h <= lastHit; ++h) out += "12 14 16 18" + V;
+  out += "\r\n";
+  const std::string separator = Rule("\xC3", "\xC5", "\xB4", lastHit);
+  out += separator;
+  out += V + "STRATEGY" + V;
+  for (int h = FirstHit; h <= lastHit; ++h) out += std::string(static_cast<std::size_t>(ColumnWidth(h)), ' ') + V;
+  out += "\r\n";
+  out += separator;
+  for (int s = 1; s <= ScanRows; ++s) {
+    out += V + ScanRowLabel(s) + V;
+    for (int h = FirstHit; h <= lastHit; ++h) {
+      const int width = h <= 4 ? 3 : 2;
+      for (int w = 1; w <= WheelIndexes; ++w) {
+        if (w > 1) out += ' ';
+        out += Field(table.at(s, w, h), width);
+      }
+      out += V;
+    }
+    out += "\r\n";
+    if (s < ScanRows) out += separator;
+  }
+  out += Rule("\xC0", "\xC1", "\xD9", lastHit);
+  out += "\f\r\n";
+  return out;
 }
 
 }  // namespace lottery

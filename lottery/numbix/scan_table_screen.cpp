@@ -10,6 +10,7 @@
 #include "lottery/analysis/scan_history.h"
 #include "lottery/numbix/screen_helpers.h"
 #include "lottery/numbix/numbix_windows.h"
+#include "lottery/numbix/printouts.h"
 
 namespace lottery {
 namespace {
@@ -38,6 +39,21 @@ std::string Row(const std::string& label, const std::string& wide, const std::st
 }  // namespace
 
 int ScanTableOffset(int ticketSize) { return ticketSize <= 5 ? 12 : ticketSize == 6 ? 6 : 0; }
+
+int ScanCellRow(int row) { return 2 * row + 4; }
+
+int ScanCellColumn(int ticketSize, int wheel, int hits) {
+  const int offset = ScanTableOffset(ticketSize);
+  if (hits <= 4) return offset + 10 + 16 * (hits - 3) + 4 * (wheel - 1);
+  return offset + 42 + 12 * (hits - 5) + 3 * (wheel - 1);
+}
+
+std::string ScanCellText(int count, int hits) {
+  const std::size_t width = hits <= 4 ? 3 : 2;
+  std::string digits = std::to_string(count);
+  if (digits.size() > width) return digits.substr(0, width);
+  return std::string(width - digits.size(), ' ') + digits;
+}
 
 std::vector<std::string> ScanTableScreenLines(int ticketSize) {
   const int lastHit = LastColumn(ticketSize);

@@ -14,6 +14,14 @@ namespace lottery {
 std::vector<std::string> ScanTableScreenLines(int ticketSize);
 int ScanTableOffset(int ticketSize);
 
+// Where the table shows the count of strategy row `row`, wheel `wheel` (1
+// to 4) and `hits` winning numbers: window row and column; and the count's
+// text in its 3 (3 and 4 hits) or 2 character width, cut to its leading
+// digits when longer.
+int ScanCellRow(int row);
+int ScanCellColumn(int ticketSize, int wheel, int hits);
+std::string ScanCellText(int count, int hits);
+
 // Draws the empty table into MainWindow.
 void DrawScanTable(NumbixApp& app, std::uint8_t attr);
 // Writes one cell of the table; `blankZero` shows a count of 0 as blanks.

@@ -16,6 +16,7 @@
 #include "lottery/analysis/scan_engine.h"
 #include "lottery/analysis/scan_history.h"
 #include "lottery/analysis/scan_save.h"
+#include "lottery/numbix/printouts.h"
 #include "lottery/numbix/scan_table_screen.h"
 #include "lottery/numbix/screen_helpers.h"
 #include "lottery/numbix/numbix_windows.h"
@@ -117,7 +118,7 @@ void SaveEntry(NumbixApp& app) {
     HistoryResult merged;
     if (app.services.dos.FileProbe(path) != 0) merged = ScanHistoryIO(st, 0);
     if (!merged.ok()) historyFault = merged.message + " It was left unchanged.";
-    saveError = SaveScanEntry(st, merged.ok());
+    saveError = PostDrawing(st, merged.ok());
   }
   if (!historyFault.empty()) kit::ShowFaultBox(app.kit(), " SYNAPTOR HISTORY NOT SAVED ", historyFault);
   if (saveError != 0)

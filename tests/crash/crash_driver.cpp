@@ -92,7 +92,7 @@ int LotterySave(const std::string& save) {
     merged = lottery::ScanHistoryIO(st, 0);
   // As the scan says it: the save goes on, the history left unchanged.
   if (!merged.ok()) std::fprintf(stderr, "crash_driver: history refused: %s\n", merged.message.c_str());
-  const int error = lottery::SaveScanEntry(st, merged.ok());
+  const int error = lottery::PostDrawing(st, merged.ok());
   return error == 0 ? 0 : Fail("scan: " + dos::FileErrorText(error));
 }
 

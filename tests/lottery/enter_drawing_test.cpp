@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
+#include "kits/dos/file_change.h"
 #include "lottery/numbix/enter_drawing.h"
 #include "tests/support/button_looks.h"
 #include "tests/lottery/drawing_script.h"
@@ -310,6 +313,31 @@ TEST(EnterDrawing, PostingThreeAndKeepingTheFourth) {
   EXPECT_EQ(onDisk.drawings[1][1], 7);
   EXPECT_EQ(onDisk.drawings[3][3], 3);
   EXPECT_EQ(onDisk.drawings[4][1], 0);
+}
+
+// A posting the lottery file cannot take (the change journal's name is
+// taken by a folder) posts nothing: the box says so, and the drawing is
+// still the one on the form.
+TEST(EnterDrawing, APostingThatCannotBeWrittenPostsNothing) {
+  DrawingFixture f(3, false, 30);
+  ASSERT_EQ(::mkdir(dos::FileChangeJournalName, 0755), 0);
+  f.app.state.lottery.drawings[1][1] = 29;
+  Play(f.input(), "01 01 95 01 02 03 A Y");
+  ASSERT_TRUE(f.RunsDry([&] { f.Run(1, 0, 0); }));  // at the fault box
+  EXPECT_TRUE(f.Shows("The drawing was not posted; it is still on the form.")) << f.Dump();
+  EXPECT_EQ(f.Drawn(1)[0], 29) << "the history did not move";
+
+  // Past the box the form is back with the numbers typed; Esc leaves it.
+  DrawingFixture g(3, false, 30);
+  ASSERT_EQ(::mkdir(dos::FileChangeJournalName, 0755), 0);
+  g.app.state.lottery.drawings[1][1] = 29;
+  Play(g.input(), "01 01 95 01 02 03 A Y");
+  g.input().Key(keys::Enter);  // the fault box
+  g.input().Key(keys::Esc);
+  EXPECT_EQ(g.Run(1, 0, 0), 1);
+  EXPECT_TRUE(g.Shows("1st Number: 01")) << g.Dump();
+  EXPECT_EQ(g.Drawn(0), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(g.Drawn(1)[0], 29) << "the history did not move";
 }
 
 // Whatever the colours, the button Enter would choose is the one that stands
