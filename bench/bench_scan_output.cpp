@@ -103,7 +103,7 @@ void ScanRefreshingPerWinner(lottery::NumbixApp& app) {
     kit.Refresh();
   };
   lottery::RunScan(app.state, false, callbacks);
-  lottery::ShowScanTable(app, 0);
+  lottery::ShowScanTable(app, lottery::ScanTablePrint::AskFirst);
 }
 
 // Runs in the pseudo-terminal: one scan, marked in the output stream.

@@ -11,14 +11,14 @@
 namespace lottery {
 
 // "LOW +B  " .. "SCAT -B " for rows 1..7.
-std::string ScanRowLabel(int s);
-// Whether row s ranks with the bias on (rows 2, 4 and 7 do not).
-bool ScanRowBias(int s);
+std::string ScanRowLabel(int row);
+// Whether strategy row `row` ranks with the bias on (rows 2, 4 and 7 do not).
+bool ScanRowBias(int row);
 // "Low Hitters with Bias - Wheel Size 12", "High Scatter No Bias - Wheel Size 18".
-std::string ScanTitle(int s, int wheelSize);
+std::string ScanTitle(int row, int wheelSize);
 
-// Sets the wheel size 2w + 10 and the bias of row s, and runs its ranking.
-void ApplyScanCombination(AnalysisContext& state, int s, int w);
+// Sets the wheel size 2 * wheel + 10 and the bias of strategy row `row`, and runs its ranking.
+void ApplyScanCombination(AnalysisContext& state, int row, int wheel);
 
 // Winning numbers of ticket t against the drawing in slot 0 (each ticket
 // number counts once; with a power ball a matching power ball adds 1).
@@ -29,13 +29,13 @@ int WinningCount(const AnalysisContext& state, int t);
 std::string WinningTicketLine(const AnalysisContext& state, const std::string& title, int t);
 
 struct ScanCallbacks {
-  std::function<void(int s, int w, const std::string& title)> onCombination;  // before each ranking's tickets
-  std::function<void(int s, int w, int h, int count)> onCell;                 // after each count rises
-  std::function<void(int s, int w)> onCombinationDone;                         // once its tickets are counted
+  std::function<void(int row, int wheel, const std::string& title)> onCombination;  // before each ranking's tickets
+  std::function<void(int row, int wheel, int hits, int count)> onCell;                 // after each count rises
+  std::function<void(int row, int wheel)> onCombinationDone;                         // once its tickets are counted
 };
 
 struct ScanResult {
-  // Winning ticket lines by winning count h (3..7), kept when asked for.
+  // Winning ticket lines by number of hits (3..7), kept when asked for.
   std::array<std::vector<std::string>, MaxTicketSize + 1> winningLines;
   std::string error;  // set when the tickets could not be built; the scan stops
 };

@@ -16,7 +16,7 @@ constexpr int FirstHit = 3;
 
 int LastHit(int ticketSize) { return std::clamp(ticketSize, FirstHit - 1, MaxTicketSize); }
 
-int HitLimit(int h) { return h <= 4 ? 925 : 90; }
+int HitLimit(int hits) { return hits <= 4 ? 925 : 90; }
 
 }  // namespace
 
@@ -67,9 +67,9 @@ HistoryResult ReadHistoryValues(const std::string& path, int ticketSize, std::ve
 
 std::string ScanHistoryText(const ScanTable& table, int ticketSize) {
   std::string content;
-  for (int s = 1; s <= ScanRows; ++s)
-    for (int w = 1; w <= WheelIndexes; ++w)
-      for (int h = FirstHit; h <= LastHit(ticketSize); ++h) content += HistoryLineText(table.at(s, w, h)) + "\r\n";
+  for (int row = 1; row <= ScanRows; ++row)
+    for (int wheel = 1; wheel <= WheelIndexes; ++wheel)
+      for (int hits = FirstHit; hits <= LastHit(ticketSize); ++hits) content += HistoryLineText(table.at(row, wheel, hits)) + "\r\n";
   return content;
 }
 
@@ -88,18 +88,18 @@ HistoryResult ScanHistoryIO(AnalysisContext& state, int mode) {
   ScanTable merged = state.scanTable;
   int halveColumn = 0;
   std::size_t next = 0;
-  for (int s = 1; s <= ScanRows; ++s)
-    for (int w = 1; w <= WheelIndexes; ++w)
-      for (int h = FirstHit; h <= lastHit; ++h) {
-        const int sum = merged.at(s, w, h) + values[next++];
+  for (int row = 1; row <= ScanRows; ++row)
+    for (int wheel = 1; wheel <= WheelIndexes; ++wheel)
+      for (int hits = FirstHit; hits <= lastHit; ++hits) {
+        const int sum = merged.at(row, wheel, hits) + values[next++];
         if (sum > 32767) return {HistoryStatus::Damaged, "The scan history file is damaged - it was not used."};
-        merged.at(s, w, h) = static_cast<std::int16_t>(sum);
-        if (sum > HitLimit(h)) halveColumn = h;
+        merged.at(row, wheel, hits) = static_cast<std::int16_t>(sum);
+        if (sum > HitLimit(hits)) halveColumn = hits;
       }
   if (halveColumn != 0)
-    for (int s = 1; s <= ScanRows; ++s)
-      for (int w = 1; w <= WheelIndexes; ++w) {
-        auto& cell = merged.at(s, w, halveColumn);
+    for (int row = 1; row <= ScanRows; ++row)
+      for (int wheel = 1; wheel <= WheelIndexes; ++wheel) {
+        auto& cell = merged.at(row, wheel, halveColumn);
         cell = static_cast<std::int16_t>(std::nearbyint(cell / 2.0));
       }
   state.scanTable = merged;

@@ -1,7 +1,7 @@
 #pragma once
 // The scan history file (the lottery's name + ".HIS"): one count per line
-// for strategy row s 1..7, wheel index w 1..4, winning count h 3..ticketSize,
-// merged into and written from ScanTable; and the printed history table.
+// for strategy row 1..7, wheel index 1..4, number of hits 3..ticketSize,
+// merged into and written from ScanTable.
 #include <cstdint>
 #include <string>
 #include <vector>

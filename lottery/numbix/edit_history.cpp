@@ -130,8 +130,8 @@ void EditHistory(NumbixApp& app, int& firstLine) {
           Save(app);
           break;
         case Action::Edit: {
-          int mode = StoredDrawingEntry, slot = k, cancelled = 1;
-          EnterDrawing(app, mode, slot, cancelled);
+          int cancelled = 1;
+          EnterDrawing(app, DrawingEntry::StoredDrawing, k, cancelled);
           // Parts accepted before a cancel are in memory already: keep the
           // file in step with them.
           Save(app);

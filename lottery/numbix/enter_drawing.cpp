@@ -66,14 +66,14 @@ std::string PositionLabel(int p) {
 
 struct Form {
   NumbixApp& app;
-  int mode;
+  DrawingEntry mode;
   int slot;
   int drawSize;
   bool powerBall;  // the last position holds the power ball
   std::array<std::string, 3> date{kBlankField, kBlankField, kBlankYear};
   std::array<std::string, MaxDrawSize + 1> numbers;
 
-  Form(NumbixApp& a, int m, int s)
+  Form(NumbixApp& a, DrawingEntry m, int s)
       : app(a),
         mode(m),
         slot(std::clamp(s, 0, HistorySlots)),
@@ -111,14 +111,14 @@ struct Form {
 
   void StartForm() {
     date = {kBlankField, kBlankField, kBlankYear};
-    if (mode == StoredDrawingEntry) {
+    if (mode == DrawingEntry::StoredDrawing) {
       const std::string& stored = data().drawDates[static_cast<size_t>(slot)];
       date = {DatePartField(stored, 0), DatePartField(stored, 3), DatePartField(stored, 6) + "  "};
     }
     ShowFault("");
     ShowDate();
     for (int p = 1; p <= drawSize; ++p) {
-      if (mode == StoredDrawingEntry) numbers[static_cast<size_t>(p)] = NumberField(data().drawings[slot][p]);
+      if (mode == DrawingEntry::StoredDrawing) numbers[static_cast<size_t>(p)] = NumberField(data().drawings[slot][p]);
       ShowNumber(p);
     }
   }
@@ -165,7 +165,7 @@ struct Form {
   // the newest stored one and not after today; a correction keeps its place
   // between the drawings around it.
   std::string OrderFault(const DrawDate& typed) {
-    if (mode == StoredDrawingEntry) {
+    if (mode == DrawingEntry::StoredDrawing) {
       std::optional<DrawDate> newer, older;
       int newerSlot = 0, olderSlot = 0;
       for (int k = slot - 1; k >= 1 && !newer; --k)
@@ -244,14 +244,14 @@ enum class Choice { Accept = 1, Redo = 2, Cancel = 3 };
 
 }  // namespace
 
-void EnterDrawing(NumbixApp& app, int& entryMode, int& slot, int& cancelled) {
+void EnterDrawing(NumbixApp& app, DrawingEntry entry, int slot, int& cancelled) {
   kit::WindowKit& kit = app.kit();
-  Form form(app, entryMode == StoredDrawingEntry ? StoredDrawingEntry : NewDrawingEntry, slot);
+  Form form(app, entry, slot);
   LotteryData& data = app.state.lottery;
   auto& drawn = data.drawings[static_cast<size_t>(form.slot)];
 
   app.state.pendingNotice = NoticeCode::None;
-  if (form.mode == NewDrawingEntry)
+  if (form.mode == DrawingEntry::NewDrawing)
     for (int p = 1; p <= form.drawSize; ++p) drawn[p] = 0;
   // The form is keyboard-only: the pointer is held in the corner.
   kit.MouseLimitX(1, 1);
@@ -429,7 +429,7 @@ void EnterDrawing(NumbixApp& app, int& entryMode, int& slot, int& cancelled) {
         } else if (chosen == static_cast<int>(Choice::Cancel)) {
           cancelled = 1;
           step = Step::Finish;
-        } else if (form.mode == StoredDrawingEntry) {
+        } else if (form.mode == DrawingEntry::StoredDrawing) {
           step = Step::Finish;
         } else {
           kit.ReleaseWindow(win::MainWindow);

@@ -28,18 +28,18 @@ int LastPrintedHit(int ticketSize) { return std::clamp(ticketSize, 5, MaxTicketS
 const std::string V = "\xB3";  // vertical rule
 const std::string H = "\xC4";  // horizontal rule
 
-std::string Repeat(const std::string& s, int n) {
+std::string Repeat(const std::string& text, int n) {
   std::string out;
-  for (int i = 0; i < n; ++i) out += s;
+  for (int i = 0; i < n; ++i) out += text;
   return out;
 }
 
-int ColumnWidth(int h) { return h <= 4 ? 15 : 11; }
+int ColumnWidth(int hits) { return hits <= 4 ? 15 : 11; }
 
 // A rule: left end, 8 lines, a junction and the column's lines per column, right end.
 std::string Rule(const char* left, const char* junction, const char* right, int lastHit) {
   std::string line = std::string(left) + Repeat(H, 8);
-  for (int h = FirstHit; h <= lastHit; ++h) line += std::string(junction) + Repeat(H, ColumnWidth(h));
+  for (int hits = FirstHit; hits <= lastHit; ++hits) line += std::string(junction) + Repeat(H, ColumnWidth(hits));
   return line + right + "\r\n";
 }
 
@@ -115,10 +115,10 @@ std::string PopularityPrintout(const std::vector<std::string>& lines) {
 
 std::string WinningTicketsPrintout(const ScanResult& result) {
   std::string out;
-  for (int h = 3; h <= MaxTicketSize; ++h) {
-    if (result.winningLines[h].empty()) continue;
-    out += "Tickets with  " + std::to_string(h) + "  Winning Numbers\r\n";
-    for (const auto& line : result.winningLines[h]) out += line + "\r\n";
+  for (int hits = 3; hits <= MaxTicketSize; ++hits) {
+    if (result.winningLines[hits].empty()) continue;
+    out += "Tickets with  " + std::to_string(hits) + "  Winning Numbers\r\n";
+    for (const auto& line : result.winningLines[hits]) out += line + "\r\n";
   }
   return out;
 }
@@ -126,30 +126,30 @@ std::string WinningTicketsPrintout(const ScanResult& result) {
 std::string ScanTablePrintout(const ScanTable& table, int ticketSize) {
   const int lastHit = LastPrintedHit(ticketSize);
   std::string out = "         " + V + " 3 WINNING #'S " + V + " 4 WINNING #'S " + V;
-  for (int h = 5; h <= lastHit; ++h) out += std::to_string(h) + " WINNING #" + V;
+  for (int hits = 5; hits <= lastHit; ++hits) out += std::to_string(hits) + " WINNING #" + V;
   out += "\r\n";
   out += Rule("\xDA", "\xC5", "\xB4", lastHit);
   out += V + "WHL.SIZE" + V + " 12  14  16  18" + V + " 12  14  16  18" + V;
-  for (int h = 5; h <= lastHit; ++h) out += "12 14 16 18" + V;
+  for (int hits = 5; hits <= lastHit; ++hits) out += "12 14 16 18" + V;
   out += "\r\n";
   const std::string separator = Rule("\xC3", "\xC5", "\xB4", lastHit);
   out += separator;
   out += V + "STRATEGY" + V;
-  for (int h = FirstHit; h <= lastHit; ++h) out += std::string(static_cast<std::size_t>(ColumnWidth(h)), ' ') + V;
+  for (int hits = FirstHit; hits <= lastHit; ++hits) out += std::string(static_cast<std::size_t>(ColumnWidth(hits)), ' ') + V;
   out += "\r\n";
   out += separator;
-  for (int s = 1; s <= ScanRows; ++s) {
-    out += V + ScanRowLabel(s) + V;
-    for (int h = FirstHit; h <= lastHit; ++h) {
-      const int width = h <= 4 ? 3 : 2;
-      for (int w = 1; w <= WheelIndexes; ++w) {
-        if (w > 1) out += ' ';
-        out += Field(table.at(s, w, h), width);
+  for (int row = 1; row <= ScanRows; ++row) {
+    out += V + ScanRowLabel(row) + V;
+    for (int hits = FirstHit; hits <= lastHit; ++hits) {
+      const int width = hits <= 4 ? 3 : 2;
+      for (int wheel = 1; wheel <= WheelIndexes; ++wheel) {
+        if (wheel > 1) out += ' ';
+        out += Field(table.at(row, wheel, hits), width);
       }
       out += V;
     }
     out += "\r\n";
-    if (s < ScanRows) out += separator;
+    if (row < ScanRows) out += separator;
   }
   out += Rule("\xC0", "\xC1", "\xD9", lastHit);
   out += "\f\r\n";

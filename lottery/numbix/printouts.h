@@ -29,7 +29,7 @@ std::vector<std::string> PopularityLines(const NumbixState& state, int kind);
 std::string PopularityPrintout(const std::vector<std::string>& lines);
 
 // The winning tickets of a scan: per number of hits with winners the
-// heading "Tickets with  h  Winning Numbers" and the lines.
+// heading "Tickets with  N  Winning Numbers" and the lines.
 std::string WinningTicketsPrintout(const ScanResult& result);
 
 // The scan history table (box characters), followed by a form feed.

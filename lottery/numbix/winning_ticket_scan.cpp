@@ -142,19 +142,19 @@ void ReviewHistory(NumbixApp& app, StatusLine& status) {
   }
   kit.SetTitleText(win::MainWindow, 0x8F, "SYNAPTOR WINNING TICKET MEMORY SCAN");
   size_t next = 0;
-  for (int s = 1; s <= ScanRows; ++s)
-    for (int w = 1; w <= WheelIndexes; ++w) {
-      ApplyScanCombination(st, s, w);
-      status.Show("SCANNING - " + ScanTitle(s, st.analysis.wheelSize));
-      for (int h = 3; h <= ticketSize; ++h) {
-        st.scanTable.at(s, w, h) = values[next++];
-        ShowScanCell(app, s, w, h, 0x8F, true);
+  for (int row = 1; row <= ScanRows; ++row)
+    for (int wheel = 1; wheel <= WheelIndexes; ++wheel) {
+      ApplyScanCombination(st, row, wheel);
+      status.Show("SCANNING - " + ScanTitle(row, st.analysis.wheelSize));
+      for (int hits = 3; hits <= ticketSize; ++hits) {
+        st.scanTable.at(row, wheel, hits) = values[next++];
+        ShowScanCell(app, row, wheel, hits, 0x8F, true);
       }
       kit.Refresh();
     }
   status.Show("PRESS ANY KEY TO CONTINUE");
   kit.WaitKey();
-  ShowScanTable(app, 0);
+  ShowScanTable(app, ScanTablePrint::AskFirst);
 }
 
 void Scan(NumbixApp& app, StatusLine& status);
@@ -189,7 +189,7 @@ void Scan(NumbixApp& app, StatusLine& status) {
   // winning ticket sent up to 200 small updates for each combination.
   ScanCallbacks callbacks;
   callbacks.onCombination = [&](int, int, const std::string& title) { status.Write("SCANNING - " + title); };
-  callbacks.onCell = [&](int s, int w, int h, int) { ShowScanCell(app, s, w, h, tableAttr, false); };
+  callbacks.onCell = [&](int row, int wheel, int hits, int) { ShowScanCell(app, row, wheel, hits, tableAttr, false); };
   callbacks.onCombinationDone = [&](int, int) { kit.Refresh(); };
   const ScanResult result = RunScan(st, printing, callbacks);
   if (!result.error.empty()) {
@@ -208,7 +208,7 @@ void Scan(NumbixApp& app, StatusLine& status) {
     }
   }
 
-  ShowScanTable(app, 0);
+  ShowScanTable(app, ScanTablePrint::AskFirst);
   if (!AskSave(app)) return;
   SaveEntry(app);
   if (AskScanQuestion(app, win::ScanDialog, "Do You Want to Review History")) ReviewHistory(app, status);
@@ -232,8 +232,8 @@ void WinningTicketScan(NumbixApp& app) {
     if (cancelled == 1 || st.lottery.fileName == NoneMarker) return;
   }
 
-  int mode = NewDrawingEntry, slot = 0, cancelled = 0;
-  EnterDrawing(app, mode, slot, cancelled);
+  int cancelled = 0;
+  EnterDrawing(app, DrawingEntry::NewDrawing, 0, cancelled);
   if (cancelled == 1) {
     ChooseStrategy(app);
     return;
