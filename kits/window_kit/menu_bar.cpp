@@ -129,6 +129,23 @@ void MenuBar::ClosePullDown() {
   PaintBar();
 }
 
+bool MenuBar::ClickArea(int& left, int& top, int& right, int& bottom) const {
+  if (menus_.empty()) return false;
+  const Menu& last = menus_.back();
+  left = menus_.front().titleColumn - 1;
+  right = last.titleColumn + static_cast<int>(last.title.size()) - 1;
+  top = barSave_.top;
+  bottom = top;
+  for (const Menu& m : menus_) {
+    if (m.items.empty()) continue;
+    const Box box = PullDownBox(m);
+    left = std::min(left, box.left + 1);
+    right = std::max(right, box.right - 1);
+    bottom = std::max(bottom, box.bottom - 1);
+  }
+  return true;
+}
+
 int MenuBar::MenuAtColumn(int column) const {
   for (size_t i = 0; i < menus_.size(); ++i) {
     const Menu& m = menus_[i];

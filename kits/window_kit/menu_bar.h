@@ -37,6 +37,9 @@ class MenuBar {
   void Remove();
   void Free();
   int OpenMenu() const { return openMenu_; }
+  // The screen cells a click on the bar can choose something in: the
+  // titles' line and every pull-down's item lines; false with no menus.
+  bool ClickArea(int& left, int& top, int& right, int& bottom) const;
 
  private:
   struct Menu {

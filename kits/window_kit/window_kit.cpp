@@ -326,4 +326,11 @@ void WindowKit::MenuRemove() { parts_->menu.Remove(); }
 void WindowKit::MenuFree() { parts_->menu.Free(); }
 int WindowKit::OpenMenu() const { return parts_->menu.OpenMenu(); }
 
+void WindowKit::LimitMouseToMenuBar() {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  if (!parts_->menu.ClickArea(left, top, right, bottom)) return;
+  parts_->mouse.LimitX(left * 8, right * 8);
+  parts_->mouse.LimitY(top * 8, bottom * 8);
+}
+
 }  // namespace kit

@@ -172,6 +172,8 @@ class WindowKit {
   void MenuRemove();
   void MenuFree();
   int OpenMenu() const;
+  // Keeps the mouse pointer over the bar's titles and its pull-downs' items.
+  void LimitMouseToMenuBar();
 
  private:
   struct Parts;  // the window stack, mouse limits, navigation keys, control group, menu bar

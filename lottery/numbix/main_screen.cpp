@@ -79,8 +79,7 @@ void BuildMainScreen(NumbixApp& app) {
   if (app.mousePresent()) {
     kit.MouseShow();
     kit.MouseMoveTo(320, 24);
-    kit.MouseLimitY(24, 64);
-    kit.MouseLimitX(32, 600);
+    kit.LimitMouseToMenuBar();
   }
 }
 

@@ -215,3 +215,28 @@ TEST(NumbixMenuTable, ReadOnlyRefusalsFollowTheTable) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pointer is kept over the menu bar's titles and the items of its
+// pull-downs, as the bar places them: from column 5 (FILES) to column 77,
+// where QUIT's pull-down, which hangs past the main window, ends; from the
+// bar's line 3 to line 8, the last item of the four-item menus.
+TEST(NumbixMainScreen, ThePointerIsKeptOverTheMenuBarAndItsItems) {
+  NumbixFixture f;
+  ASSERT_TRUE(f.RunsDry([&] { lottery::RunNumbix(f.app); }));
+  kit::WindowKit& kit = f.app.kit();
+  struct Cell {
+    int column, line;
+    bool allowed;
+  } cells[] = {{5, 3, true}, {4, 3, false}, {77, 8, true}, {78, 8, false}, {40, 9, false}, {40, 2, false}};
+  for (const Cell& c : cells) EXPECT_EQ(kit.ClickAllowed(c.column, c.line), c.allowed) << c.column << "," << c.line;
+
+  // A click on the far end of EXIT TO DOS chooses it.
+  NumbixFixture g;
+  g.input().Key(Alt('q'));
+  g.input().Click(76, 5);
+  EXPECT_EQ(lottery::RunNumbix(g.app), lottery::NumbixExit::ExitToDos);
+}
+
+}  // namespace
