@@ -130,9 +130,9 @@ void BM_RankingsAndTicketBuildsOfOneScan(benchmark::State& bench) {
   AnalysisContext state = SixFromFortyNine();
   const auto sequence = DefaultIndexSequence();
   for (auto _ : bench) {
-    for (int s = 1; s <= ScanRows; ++s)
-      for (int w = 1; w <= WheelIndexes; ++w) {
-        ApplyScanCombination(state, s, w);
+    for (int row = 1; row <= ScanRows; ++row)
+      for (int wheel = 1; wheel <= WheelIndexes; ++wheel) {
+        ApplyScanCombination(state, row, wheel);
         benchmark::DoNotOptimize(MakeTicketsFrom(sequence, state.analysis.wheelSize, 6, state.tickets));
       }
     benchmark::ClobberMemory();

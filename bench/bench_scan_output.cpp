@@ -98,8 +98,8 @@ void ScanRefreshingPerWinner(lottery::NumbixApp& app) {
     kit.PrintCentred(lottery::numbix_windows::ScanStatus, 0, 0x4E, "SCANNING - " + title);
     kit.Refresh();
   };
-  callbacks.onCell = [&](int s, int w, int h, int) {
-    lottery::ShowScanCell(app, s, w, h, 0x8F, false);
+  callbacks.onCell = [&](int row, int wheel, int hits, int) {
+    lottery::ShowScanCell(app, row, wheel, hits, 0x8F, false);
     kit.Refresh();
   };
   lottery::RunScan(app.state, false, callbacks);
