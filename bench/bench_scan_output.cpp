@@ -98,12 +98,12 @@ void ScanRefreshingPerWinner(lottery::NumbixApp& app) {
     kit.PrintCentred(lottery::numbix_windows::ScanStatus, 0, 0x4E, "SCANNING - " + title);
     kit.Refresh();
   };
-  callbacks.onCell = [&](int s, int w, int h, int) {
-    lottery::ShowScanCell(app, s, w, h, 0x8F, false);
+  callbacks.onCell = [&](int row, int wheel, int hits, int) {
+    lottery::ShowScanCell(app, row, wheel, hits, 0x8F, false);
     kit.Refresh();
   };
   lottery::RunScan(app.state, false, callbacks);
-  lottery::ShowScanTable(app, 0);
+  lottery::ShowScanTable(app, lottery::ScanTablePrint::AskFirst);
 }
 
 // Runs in the pseudo-terminal: one scan, marked in the output stream.

@@ -19,6 +19,10 @@ Control::Hit ButtonControl::HitAt(int column, int row) const {
   return on ? Hit::Take : Hit::Miss;
 }
 
+ControlArea ButtonControl::Area() const {
+  return {column_, row_, column_ + static_cast<int>(caption_.size()) - 1, row_};
+}
+
 PollResult ButtonControl::Click(ControlCanvas&, int, int) { return PollResult{id_, 1, keys::Enter}; }
 
 }  // namespace kit

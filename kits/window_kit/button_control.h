@@ -16,6 +16,7 @@ class ButtonControl : public Control {
   void Paint(ControlCanvas& canvas, bool current) const override;
   PollResult Key(ControlCanvas& canvas, int key) override;
   Hit HitAt(int column, int row) const override;
+  ControlArea Area() const override;
   PollResult Click(ControlCanvas& canvas, int column, int row) override;
 
  private:

@@ -45,6 +45,12 @@ class ControlCanvas {
 // fails, a bright one takes its place.
 std::uint8_t CurrentLook(std::uint8_t attr, std::uint8_t highlight, std::uint8_t around, const LookRule& rule = {});
 
+// The cells a control takes in its window (from 0 inside the frame, both
+// ends included): where a click on it lands, and where the mouse is kept.
+struct ControlArea {
+  int left, top, right, bottom;
+};
+
 class Control {
  public:
   Control(int id, int column, int row) : id_(id), column_(column), row_(row) {}
@@ -69,6 +75,8 @@ class Control {
   };
   // Where a click lands, at a window position.
   virtual Hit HitAt(int column, int row) const = 0;
+  // Every cell HitAt does not miss lies in it.
+  virtual ControlArea Area() const = 0;
   // Which part of the control a window position is on (a list's entry, its
   // scroll bar), so that two clicks can be told to land on the same thing.
   virtual int PartAt(int, int) const { return 0; }

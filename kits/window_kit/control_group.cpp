@@ -67,6 +67,26 @@ int ControlGroup::MarkedCount() const {
   return list ? list->MarkedCount() : 0;
 }
 
+std::optional<ControlArea> ControlGroup::ScreenArea() const {
+  std::optional<ControlArea> all;
+  for (const auto& c : controls_) {
+    const ControlArea a = c->Area();
+    if (a.right < a.left || a.bottom < a.top) continue;
+    if (!all) {
+      all = a;
+      continue;
+    }
+    all->left = std::min(all->left, a.left);
+    all->top = std::min(all->top, a.top);
+    all->right = std::max(all->right, a.right);
+    all->bottom = std::max(all->bottom, a.bottom);
+  }
+  if (!all) return all;
+  const ScreenPoint origin = windows_.ToScreen(window_, 0, 0);
+  return ControlArea{all->left + origin.column, all->top + origin.line, all->right + origin.column,
+                     all->bottom + origin.line};
+}
+
 int ControlGroup::ControlAt(int column, int row) const {
   for (size_t i = 0; i < controls_.size(); ++i)
     if (controls_[i]->HitAt(column, row) != Control::Hit::Miss) return static_cast<int>(i);

@@ -43,6 +43,10 @@ class ControlGroup {
   // gets its cursor back).
   void Attach(Kept kept);
 
+  // The smallest screen rectangle holding every control's area; nothing
+  // for an empty group (or controls that take no cell).
+  std::optional<ControlArea> ScreenArea() const;
+
   bool Marked(int entry) const;
   int MarkedCount() const;
 

@@ -49,13 +49,6 @@ BoxPlace PlaceBox(int textLines) {
 
 constexpr int kMaxTextLines = kLowestBottom - 1 - 4;  // top line 1, frame, blank, button, frame
 
-// Keeps the pointer over the buttons' line of a box while it is open.
-void LimitMouseToRow(WindowKit& kit, int line, int left, int right) {
-  kit.MouseLimitX(left * 8, right * 8);
-  kit.MouseLimitY(line * 8, line * 8);
-  kit.MouseShow();
-}
-
 int UpperLetter(int key) {
   return key > 0 && key < 0x80 ? std::toupper(key) : 0;
 }
@@ -88,11 +81,11 @@ void ShowFaultBox(WindowKit& kit, std::string_view title, std::string_view messa
     kit.PrintCentred(window, static_cast<int>(i) + 1, kFaultText, lines[i]);
   const std::string button = "Press Enter to continue";
   const int column = (kit.InteriorWidth(window) - static_cast<int>(button.size())) / 2;
-  const int line = place.top + 1 + place.buttonRow;
-  LimitMouseToRow(kit, line, kBoxLeft + 1 + column, kBoxLeft + column + static_cast<int>(button.size()));
+  kit.MouseShow();
   kit.Beep();
   kit.BeginControls(window, 1, 1);
   kit.DefineButton(1, column, place.buttonRow, 0, kFaultAttr, 0, button, kFaultAttr);
+  kit.LimitMouseToControls();
   // An Enter typed ahead for the screen under the box must not close it unseen.
   kit.DropTypedAhead();
   for (;;) {
@@ -107,6 +100,7 @@ void ShowFaultBox(WindowKit& kit, std::string_view title, std::string_view messa
 int LetteredChoice(WindowKit& kit, WindowNumber window, const std::vector<ChoiceButton>& buttons, int current,
                    int escAnswer) {
   const int count = static_cast<int>(buttons.size());
+  const WindowKit::MouseBox callers = kit.CurrentMouseLimits();
   kit.BeginControls(window, count, current);
   std::string letters;
   for (int i = 0; i < count; ++i) {
@@ -114,7 +108,10 @@ int LetteredChoice(WindowKit& kit, WindowNumber window, const std::vector<Choice
     kit.DefineButton(i + 1, b.column, b.row, b.style, b.attr, 0, b.caption, b.highlight);
     letters.push_back(LetterOf(b) ? LetterOf(b) : ' ');
   }
-  return WaitForChoice(kit, letters, escAnswer);
+  kit.LimitMouseToControls();
+  const int chosen = WaitForChoice(kit, letters, escAnswer);
+  kit.RestoreMouseLimits(callers);
+  return chosen;
 }
 
 int WaitForChoice(WindowKit& kit, std::string_view letters, int escAnswer) {
@@ -180,8 +177,7 @@ bool AskYesNo(WindowKit& kit, std::string_view title, std::string_view question,
   // " Yes " and " No " side by side, centred.
   const int yesColumn = kit.InteriorWidth(window) / 2 - 7;
   const int noColumn = kit.InteriorWidth(window) / 2 + 2;
-  const int line = place.top + 1 + place.buttonRow;
-  LimitMouseToRow(kit, line, kBoxLeft + 1 + yesColumn, kBoxLeft + noColumn + 4);
+  kit.MouseShow();
   kit.BindNavigationKey(1, keys::Left);
   kit.BindNavigationKey(2, keys::Right);
   std::vector<ChoiceButton> buttons = {

@@ -42,10 +42,12 @@ struct ChoiceButton {
 inline constexpr int kEscDoesNothing = -1;
 
 // The buttons as a control group on the caller's open window, button 1 to n
-// in the order given; the caller has set the mouse limits and navigation
-// keys. Enter on the current button, a click on one or its letter chooses
-// it. Returns the chosen button's number; Esc returns `escAnswer` (any
-// number, 0 included) unless that is kEscDoesNothing.
+// in the order given; the caller has set the navigation keys. While it
+// waits the mouse pointer is kept over the buttons (the cells their clicks
+// land on); the caller's limits come back when it returns. Enter on the
+// current button, a click on one or its letter chooses it. Returns the
+// chosen button's number; Esc returns `escAnswer` (any number, 0 included)
+// unless that is kEscDoesNothing.
 int LetteredChoice(WindowKit& kit, WindowNumber window, const std::vector<ChoiceButton>& buttons,
                    int current = 1, int escAnswer = kEscDoesNothing);
 

@@ -50,6 +50,11 @@ Control::Hit FieldControl::HitAt(int column, int row) const {
   return on ? Hit::Take : Hit::Miss;
 }
 
+ControlArea FieldControl::Area() const {
+  int width = value_ ? static_cast<int>(value_->size()) : 0;
+  return {column_, row_, ValueColumn() + width - 1, row_};
+}
+
 PollResult FieldControl::Click(ControlCanvas&, int, int) { return PollResult{id_, 0, 0}; }
 
 }  // namespace kit

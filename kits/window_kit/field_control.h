@@ -19,6 +19,7 @@ class FieldControl : public Control {
   bool KeepsNavigationKeys() const override { return true; }
   PollResult Key(ControlCanvas& canvas, int key) override;
   Hit HitAt(int column, int row) const override;
+  ControlArea Area() const override;
   PollResult Click(ControlCanvas& canvas, int column, int row) override;
 
  private:

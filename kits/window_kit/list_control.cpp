@@ -97,6 +97,12 @@ Control::Hit PickListControl::HitAt(int column, int row) const {
   return Hit::Miss;
 }
 
+ControlArea PickListControl::Area() const {
+  const int visible = look_.visibleLines;
+  const int scrollBar = count_ > visible ? 1 : 0;
+  return {column_, row_, column_ + look_.width - 1 + scrollBar, row_ + visible - 1};
+}
+
 int PickListControl::PartAt(int column, int row) const {
   return column < column_ + look_.width ? top_ + (row - row_) : -1;
 }

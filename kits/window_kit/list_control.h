@@ -24,6 +24,7 @@ class PickListControl : public Control {
   void Paint(ControlCanvas& canvas, bool current) const override;
   PollResult Key(ControlCanvas& canvas, int key) override;
   Hit HitAt(int column, int row) const override;
+  ControlArea Area() const override;
   int PartAt(int column, int row) const override;
   PollResult Click(ControlCanvas& canvas, int column, int row) override;
   // Moves the view and the highlight by three entries a notch.

@@ -51,11 +51,15 @@ void MenuBar::Create(int window, int count, const std::vector<std::uint8_t>& att
 }
 
 void MenuBar::Define(int menu, int itemCount, const std::vector<std::uint8_t>& attrs,
-                     const std::vector<std::string>& items) {
+                     const std::vector<std::string>& items, const std::string& letters) {
   if (menu < 1 || menu > static_cast<int>(menus_.size())) return;
   Menu& m = menus_[static_cast<size_t>(menu - 1)];
   size_t n = std::min(items.size(), static_cast<size_t>(std::max(0, itemCount)));
   m.items.assign(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(n));
+  m.letters.clear();
+  for (size_t i = 0; i < n; ++i)
+    m.letters += i < letters.size() ? static_cast<char>(std::toupper(static_cast<unsigned char>(letters[i])))
+                                    : FirstLetter(m.items[i]);
   m.attrs = attrs;
   m.width = 0;
   for (const std::string& item : m.items) m.width = std::max(m.width, static_cast<int>(item.size()) + 1);
@@ -123,6 +127,23 @@ void MenuBar::ClosePullDown() {
   RestoreCells(screen_, pullSave_);
   openMenu_ = 0;
   PaintBar();
+}
+
+bool MenuBar::ClickArea(int& left, int& top, int& right, int& bottom) const {
+  if (menus_.empty()) return false;
+  const Menu& last = menus_.back();
+  left = menus_.front().titleColumn - 1;
+  right = last.titleColumn + static_cast<int>(last.title.size()) - 1;
+  top = barSave_.top;
+  bottom = top;
+  for (const Menu& m : menus_) {
+    if (m.items.empty()) continue;
+    const Box box = PullDownBox(m);
+    left = std::min(left, box.left + 1);
+    right = std::max(right, box.right - 1);
+    bottom = std::max(bottom, box.bottom - 1);
+  }
+  return true;
 }
 
 int MenuBar::MenuAtColumn(int column) const {
@@ -212,7 +233,7 @@ MenuPollResult MenuBar::HandleKey(int key) {
   if (key > 0x20 && key < 0x7F) {
     char letter = static_cast<char>(std::toupper(key));
     for (int i = 0; i < items; ++i)
-      if (FirstLetter(m.items[static_cast<size_t>(i)]) == letter) {
+      if (m.letters[static_cast<size_t>(i)] == letter) {
         int menu = openMenu_;
         ClosePullDown();
         return MenuPollResult{menu, i + 1, 1, key};

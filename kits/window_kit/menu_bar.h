@@ -27,14 +27,19 @@ class MenuBar {
   // window's columns; with no such window, across the top line.
   void Create(int window, int count, const std::vector<std::uint8_t>& attrs,
               const std::vector<std::string>& titles);
+  // `letters` holds the letter that chooses each item in turn; an item
+  // beyond it is chosen by its first letter.
   void Define(int menu, int itemCount, const std::vector<std::uint8_t>& attrs,
-              const std::vector<std::string>& items);
+              const std::vector<std::string>& items, const std::string& letters = {});
   void Activate();
   // One event while the bar waits; a result when the caller is to hear of it.
   std::optional<MenuPollResult> Handle(const InputEvent& event);
   void Remove();
   void Free();
   int OpenMenu() const { return openMenu_; }
+  // The screen cells a click on the bar can choose something in: the
+  // titles' line and every pull-down's item lines; false with no menus.
+  bool ClickArea(int& left, int& top, int& right, int& bottom) const;
 
  private:
   struct Menu {
@@ -42,6 +47,7 @@ class MenuBar {
     int titleColumn = 0;
     int width = 0;
     std::vector<std::string> items;
+    std::string letters;  // one per item, upper case
     std::vector<std::uint8_t> attrs;
   };
   struct Box {

@@ -15,6 +15,15 @@ class MouseLimits {
   void MoveTo(int x, int y);
   void LimitX(int min, int max);
   void LimitY(int min, int max);
+  // The limits as they stand, in pixels, to be put back later.
+  struct Box {
+    int xMin, xMax, yMin, yMax;
+  };
+  Box Limits() const { return {xMin_, xMax_, yMin_, yMax_}; }
+  void SetLimits(const Box& box) {
+    LimitX(box.xMin, box.xMax);
+    LimitY(box.yMin, box.yMax);
+  }
   // True when a click on this cell lies inside the limits and the pointer is shown.
   bool ClickAllowed(int column, int line) const;
   // A mouse is there and its pointer shows.

@@ -218,6 +218,22 @@ void WindowKit::EndControls() {
   screen_.cursorVisible = false;
 }
 
+void WindowKit::LimitMouseToControls() {
+  if (std::optional<ControlArea> area = parts_->controls.ScreenArea()) {
+    parts_->mouse.LimitX(area->left * 8, area->right * 8);
+    parts_->mouse.LimitY(area->top * 8, area->bottom * 8);
+  }
+}
+
+WindowKit::MouseBox WindowKit::CurrentMouseLimits() const {
+  const kit::MouseLimits::Box b = parts_->mouse.Limits();
+  return {b.xMin, b.xMax, b.yMin, b.yMax};
+}
+
+void WindowKit::RestoreMouseLimits(const MouseBox& box) {
+  parts_->mouse.SetLimits({box.xMin, box.xMax, box.yMin, box.yMax});
+}
+
 PollResult WindowKit::PollEvent() {
   for (;;)
     if (auto r = parts_->controls.Handle(NextEvent())) return *r;
@@ -295,8 +311,8 @@ void WindowKit::MenuBarCreate(WindowNumber window, int count, const std::vector<
 }
 
 void WindowKit::MenuDefine(int menu, int itemCount, int, const std::vector<std::uint8_t>& attrs,
-                           const std::vector<std::string>& items) {
-  parts_->menu.Define(menu, itemCount, attrs, items);
+                           const std::vector<std::string>& items, const std::string& letters) {
+  parts_->menu.Define(menu, itemCount, attrs, items, letters);
 }
 
 void WindowKit::MenuActivate() { parts_->menu.Activate(); }
@@ -309,5 +325,12 @@ MenuPollResult WindowKit::MenuPoll() {
 void WindowKit::MenuRemove() { parts_->menu.Remove(); }
 void WindowKit::MenuFree() { parts_->menu.Free(); }
 int WindowKit::OpenMenu() const { return parts_->menu.OpenMenu(); }
+
+void WindowKit::LimitMouseToMenuBar() {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  if (!parts_->menu.ClickArea(left, top, right, bottom)) return;
+  parts_->mouse.LimitX(left * 8, right * 8);
+  parts_->mouse.LimitY(top * 8, bottom * 8);
+}
 
 }  // namespace kit

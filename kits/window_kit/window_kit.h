@@ -129,6 +129,17 @@ class WindowKit {
   bool Marked(int entry) const;
   int MarkedCount() const;
   void EndControls();
+  // Keeps the mouse pointer over the cells the group's controls take (the
+  // cells their clicks land on), in place of limits worked out by hand; an
+  // empty group leaves the limits alone.
+  void LimitMouseToControls();
+  // The mouse limits as they stand, and putting them back: a dialog that
+  // keeps the pointer over its own buttons gives the caller's limits back.
+  struct MouseBox {
+    int xMin, xMax, yMin, yMax;
+  };
+  MouseBox CurrentMouseLimits() const;
+  void RestoreMouseLimits(const MouseBox& box);
 
   // Waits for one event and reports it: see PollResult.
   PollResult PollEvent();
@@ -153,13 +164,16 @@ class WindowKit {
   // --- the pull-down menu bar (screen line 1) ----------------------------
   void MenuBarCreate(WindowNumber window, int count, const std::vector<std::uint8_t>& attrs,
                      const std::vector<std::string>& titles);
+  // `letters`: the letter choosing each item (by default its first letter).
   void MenuDefine(int menu, int itemCount, int width, const std::vector<std::uint8_t>& attrs,
-                  const std::vector<std::string>& items);
+                  const std::vector<std::string>& items, const std::string& letters = {});
   void MenuActivate();
   MenuPollResult MenuPoll();
   void MenuRemove();
   void MenuFree();
   int OpenMenu() const;
+  // Keeps the mouse pointer over the bar's titles and its pull-downs' items.
+  void LimitMouseToMenuBar();
 
  private:
   struct Parts;  // the window stack, mouse limits, navigation keys, control group, menu bar

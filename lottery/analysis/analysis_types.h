@@ -26,13 +26,13 @@ struct AnalysisState : NumberRanking {
   std::string wheelSizeText{NoneMarker};
 };
 
-// Winning-ticket counts by strategy row s 1..7, wheel index w 1..4 (wheel
-// size 2w + 10) and winning count h 0..11.
+// Winning-ticket counts by strategy row 1..7, wheel index 1..4 (wheel size
+// 2 * wheel + 10) and number of winning numbers (hits) 0..11.
 struct ScanTable {
   std::array<std::array<std::array<std::int16_t, 12>, WheelIndexes + 1>, ScanRows + 1> cells{};
 
-  std::int16_t& at(int s, int w, int h) { return cells[s][w][h]; }
-  std::int16_t at(int s, int w, int h) const { return cells[s][w][h]; }
+  std::int16_t& at(int row, int wheel, int hits) { return cells[row][wheel][hits]; }
+  std::int16_t at(int row, int wheel, int hits) const { return cells[row][wheel][hits]; }
   void Clear() { cells = {}; }
   bool operator==(const ScanTable&) const = default;
 };

@@ -14,15 +14,15 @@ std::string WheelSizeScreenText(int wheelSize) { return PadName(" " + std::to_st
 
 std::int64_t CombinationScore(const std::int16_t* counts, int ticketSize) {
   std::int64_t score = 0;
-  for (int h = 3; h <= ticketSize; ++h) {
-    const std::int64_t v = counts[h - 3];
-    if (h == 3) {
+  for (int hits = 3; hits <= ticketSize; ++hits) {
+    const std::int64_t v = counts[hits - 3];
+    if (hits == 3) {
       score += static_cast<std::int64_t>(std::nearbyint(std::sqrt(static_cast<double>(v))));
     } else {
-      // v * (h - 2)^h is a whole number well inside a double's exact range,
+      // v * (hits - 2)^hits is a whole number well inside a double's exact range,
       // so integer arithmetic gives the same rounded term.
       std::int64_t factor = 1;
-      for (int i = 0; i < h; ++i) factor *= h - 2;
+      for (int i = 0; i < hits; ++i) factor *= hits - 2;
       score += v * factor;
     }
   }
@@ -43,18 +43,18 @@ AutoSelectResult AutoSelectStrategy(AnalysisContext& state) {
       result.message = read.message;
     } else {
       const int perCombination = ticketSize - 2;
-      for (int s = 1; s <= ScanRows; ++s)
-        for (int w = 1; w <= WheelIndexes; ++w) {
+      for (int row = 1; row <= ScanRows; ++row)
+        for (int wheel = 1; wheel <= WheelIndexes; ++wheel) {
           // A wheel larger than the lottery is never chosen, whatever the file holds.
-          if (!WheelFits(2 * w + 10, state.lottery.highestNumber)) continue;
-          const std::size_t at = static_cast<std::size_t>(((s - 1) * WheelIndexes + (w - 1)) * perCombination);
+          if (!WheelFits(2 * wheel + 10, state.lottery.highestNumber)) continue;
+          const std::size_t at = static_cast<std::size_t>(((row - 1) * WheelIndexes + (wheel - 1)) * perCombination);
           const std::int64_t score = CombinationScore(values.data() + at, ticketSize);
           if (result.bestScore < score) {
             result.bestScore = score;
-            result.chosenRow = s;
-            state.analysis.wheelSize = static_cast<std::int16_t>(2 * w + 10);
-            state.analysis.wheelSizeText = WheelSizeScreenText(2 * w + 10);
-            state.settings.biasOn = s == 2 || s == 4 || s == 7 ? 0 : 1;
+            result.chosenRow = row;
+            state.analysis.wheelSize = static_cast<std::int16_t>(2 * wheel + 10);
+            state.analysis.wheelSizeText = WheelSizeScreenText(2 * wheel + 10);
+            state.settings.biasOn = row == 2 || row == 4 || row == 7 ? 0 : 1;
           }
         }
     }

@@ -49,13 +49,6 @@ void SwapAdjacentRanks(AnalysisState& analysis, int kind, int j) {
   }
 }
 
-int PostDrawing(AnalysisContext& state) {
-  const int error = PostDrawing(state.lottery, state.analysis, state.settings.biasOn, state.biasWeights,
-                                state.dataDrive);
-  state.analysis.strategyName = HighestHitName;
-  return error;
-}
-
 void ApplyPickedNumbers(AnalysisContext& state, int pass, std::span<const std::int16_t> picks) {
   AnalysisState& analysis = state.analysis;
   const int n = RankedCount(state.lottery);

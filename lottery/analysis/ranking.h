@@ -33,11 +33,6 @@ bool RankHighScatter(AnalysisContext& state, const std::function<bool()>& askWhe
 // kind 1: the same for rankedPowerBalls and powerBallScores.
 void SwapAdjacentRanks(AnalysisState& analysis, int kind, int j);
 
-// Posts the drawing in slot 0 (lottery/common/post_drawing.h) with the
-// context's bias and weights, and names the Highest Hit ranking it leaves.
-// Returns 0 or the save's errno value.
-int PostDrawing(AnalysisContext& state);
-
 // Applies one pass of the user's own picks: pass 1 ranks the regular
 // numbers, pass 2 the power-ball candidates. The picked numbers come first in
 // ascending order, then the rest in ascending order. Sets "Pick Your Own".

@@ -63,20 +63,20 @@ const char* const RowLabels[ScanRows + 1] = {"",         "LOW +B  ", "LOW -B  ",
 
 }  // namespace
 
-std::string ScanRowLabel(int s) { return s >= 1 && s <= ScanRows ? RowLabels[s] : ""; }
+std::string ScanRowLabel(int row) { return row >= 1 && row <= ScanRows ? RowLabels[row] : ""; }
 
-bool ScanRowBias(int s) { return s != 2 && s != 4 && s != 7; }
+bool ScanRowBias(int row) { return row != 2 && row != 4 && row != 7; }
 
-std::string ScanTitle(int s, int wheelSize) {
-  if (s < 1 || s > ScanRows) return "";
-  return std::string(TitleWords[s]) + (ScanRowBias(s) ? "with Bias" : "No Bias") + " - Wheel Size " +
+std::string ScanTitle(int row, int wheelSize) {
+  if (row < 1 || row > ScanRows) return "";
+  return std::string(TitleWords[row]) + (ScanRowBias(row) ? "with Bias" : "No Bias") + " - Wheel Size " +
          std::to_string(wheelSize);
 }
 
-void ApplyScanCombination(AnalysisContext& state, int s, int w) {
-  state.analysis.wheelSize = static_cast<std::int16_t>(2 * w + 10);
-  state.settings.biasOn = ScanRowBias(s) ? 1 : 0;
-  switch (s) {
+void ApplyScanCombination(AnalysisContext& state, int row, int wheel) {
+  state.analysis.wheelSize = static_cast<std::int16_t>(2 * wheel + 10);
+  state.settings.biasOn = ScanRowBias(row) ? 1 : 0;
+  switch (row) {
     case 1:
     case 2: RankNumbers(state, RankMode::LowestHit); break;
     case 3:
@@ -108,32 +108,17 @@ std::string WinningTicketLine(const AnalysisContext& state, const std::string& t
   return line;
 }
 
-int ScanCellRow(int s) { return 2 * s + 4; }
-
-int ScanCellColumn(int ticketSize, int w, int h) {
-  const int offset = ticketSize <= 5 ? 12 : ticketSize == 6 ? 6 : 0;
-  if (h <= 4) return offset + 10 + 16 * (h - 3) + 4 * (w - 1);
-  return offset + 42 + 12 * (h - 5) + 3 * (w - 1);
-}
-
-std::string ScanCellText(int count, int h) {
-  const std::size_t width = h <= 4 ? 3 : 2;
-  std::string digits = std::to_string(count);
-  if (digits.size() > width) return digits.substr(0, width);
-  return std::string(width - digits.size(), ' ') + digits;
-}
-
 ScanResult RunScan(AnalysisContext& state, bool keepWinningLines, const ScanCallbacks& callbacks) {
   ScanResult result;
   state.scanTable.Clear();
   // The sequence does not change during a scan: read it once for all 28 builds.
   const auto sequence = ReadIndexSequence(state.settingsPath);
   const Shape shape = ShapeOf(state.lottery);
-  for (int s = 1; s <= ScanRows; ++s) {
-    for (int w = 1; w <= WheelIndexes; ++w) {
-      ApplyScanCombination(state, s, w);
-      const std::string title = ScanTitle(s, state.analysis.wheelSize);
-      if (callbacks.onCombination) callbacks.onCombination(s, w, title);
+  for (int row = 1; row <= ScanRows; ++row) {
+    for (int wheel = 1; wheel <= WheelIndexes; ++wheel) {
+      ApplyScanCombination(state, row, wheel);
+      const std::string title = ScanTitle(row, state.analysis.wheelSize);
+      if (callbacks.onCombination) callbacks.onCombination(row, wheel, title);
       result.error = MakeTicketsFrom(sequence, state.analysis.wheelSize, shape.ticketSize, state.tickets);
       if (!result.error.empty()) return result;
       // A wheel larger than the lottery would hold numbers it does not have:
@@ -141,38 +126,28 @@ ScanResult RunScan(AnalysisContext& state, bool keepWinningLines, const ScanCall
       const bool possible = WheelFits(state.analysis.wheelSize, state.lottery.highestNumber);
       if (possible && BestPossible(state, shape) >= 3) {
         for (int t = 1; t <= TicketCount; ++t) {
-          const int h = WinningCount(state, t);
-          if (h < 3) continue;
-          if (keepWinningLines) result.winningLines[h].push_back(WinningTicketLine(state, title, t));
-          auto& cell = state.scanTable.at(s, w, h);
+          const int hits = WinningCount(state, t);
+          if (hits < 3) continue;
+          if (keepWinningLines) result.winningLines[hits].push_back(WinningTicketLine(state, title, t));
+          auto& cell = state.scanTable.at(row, wheel, hits);
           if (cell < 32767) ++cell;
-          if (callbacks.onCell) callbacks.onCell(s, w, h, cell);
+          if (callbacks.onCell) callbacks.onCell(row, wheel, hits, cell);
         }
       }
-      if (callbacks.onCombinationDone) callbacks.onCombinationDone(s, w);
+      if (callbacks.onCombinationDone) callbacks.onCombinationDone(row, wheel);
     }
   }
   return result;
 }
 
 int WriteTicketWorkFiles(const std::string& dataDrive, const ScanResult& result) {
-  for (int h = 3; h <= MaxTicketSize; ++h) {
+  for (int hits = 3; hits <= MaxTicketSize; ++hits) {
     std::string content;
-    for (const auto& line : result.winningLines[h]) content += line + "\r\n";
-    const int error = dos::WriteFileAtomically(dataDrive + "ticket" + std::to_string(h), content);
+    for (const auto& line : result.winningLines[hits]) content += line + "\r\n";
+    const int error = dos::WriteFileAtomically(dataDrive + "ticket" + std::to_string(hits), content);
     if (error != 0) return error;
   }
   return 0;
-}
-
-std::string WinningTicketsPrintout(const ScanResult& result) {
-  std::string out;
-  for (int h = 3; h <= MaxTicketSize; ++h) {
-    if (result.winningLines[h].empty()) continue;
-    out += "Tickets with  " + std::to_string(h) + "  Winning Numbers\r\n";
-    for (const auto& line : result.winningLines[h]) out += line + "\r\n";
-  }
-  return out;
 }
 
 }  // namespace lottery

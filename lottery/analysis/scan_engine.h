@@ -11,14 +11,14 @@
 namespace lottery {
 
 // "LOW +B  " .. "SCAT -B " for rows 1..7.
-std::string ScanRowLabel(int s);
-// Whether row s ranks with the bias on (rows 2, 4 and 7 do not).
-bool ScanRowBias(int s);
+std::string ScanRowLabel(int row);
+// Whether strategy row `row` ranks with the bias on (rows 2, 4 and 7 do not).
+bool ScanRowBias(int row);
 // "Low Hitters with Bias - Wheel Size 12", "High Scatter No Bias - Wheel Size 18".
-std::string ScanTitle(int s, int wheelSize);
+std::string ScanTitle(int row, int wheelSize);
 
-// Sets the wheel size 2w + 10 and the bias of row s, and runs its ranking.
-void ApplyScanCombination(AnalysisContext& state, int s, int w);
+// Sets the wheel size 2 * wheel + 10 and the bias of strategy row `row`, and runs its ranking.
+void ApplyScanCombination(AnalysisContext& state, int row, int wheel);
 
 // Winning numbers of ticket t against the drawing in slot 0 (each ticket
 // number counts once; with a power ball a matching power ball adds 1).
@@ -28,21 +28,14 @@ int WinningCount(const AnalysisContext& state, int t);
 // power ball.
 std::string WinningTicketLine(const AnalysisContext& state, const std::string& title, int t);
 
-// Where the screen table shows cell (s, w, h): window row and column, and
-// the count's text in its 3 (h = 3, 4) or 2 character width, cut to its
-// leading digits when longer.
-int ScanCellRow(int s);
-int ScanCellColumn(int ticketSize, int w, int h);
-std::string ScanCellText(int count, int h);
-
 struct ScanCallbacks {
-  std::function<void(int s, int w, const std::string& title)> onCombination;  // before each ranking's tickets
-  std::function<void(int s, int w, int h, int count)> onCell;                 // after each count rises
-  std::function<void(int s, int w)> onCombinationDone;                         // once its tickets are counted
+  std::function<void(int row, int wheel, const std::string& title)> onCombination;  // before each ranking's tickets
+  std::function<void(int row, int wheel, int hits, int count)> onCell;                 // after each count rises
+  std::function<void(int row, int wheel)> onCombinationDone;                         // once its tickets are counted
 };
 
 struct ScanResult {
-  // Winning ticket lines by winning count h (3..7), kept when asked for.
+  // Winning ticket lines by number of hits (3..7), kept when asked for.
   std::array<std::vector<std::string>, MaxTicketSize + 1> winningLines;
   std::string error;  // set when the tickets could not be built; the scan stops
 };
@@ -56,9 +49,5 @@ ScanResult RunScan(AnalysisContext& state, bool keepWinningLines, const ScanCall
 // Writes "ticket3" .. "ticket7" (dataDrive prefixed), one line per winning
 // ticket; files without winners are written empty. 0 or an errno value.
 int WriteTicketWorkFiles(const std::string& dataDrive, const ScanResult& result);
-
-// The printout of the winning tickets: per h with winners the heading
-// "Tickets with  h  Winning Numbers" and the lines.
-std::string WinningTicketsPrintout(const ScanResult& result);
 
 }  // namespace lottery

@@ -16,38 +16,7 @@ constexpr int FirstHit = 3;
 
 int LastHit(int ticketSize) { return std::clamp(ticketSize, FirstHit - 1, MaxTicketSize); }
 
-// Hit columns of the printed table: 3, 4 and 5 always, 6 and 7 up to the ticket size.
-int LastPrintedHit(int ticketSize) { return std::clamp(ticketSize, 5, MaxTicketSize); }
-
-int HitLimit(int h) { return h <= 4 ? 925 : 90; }
-
-const char* const RowLabels[ScanRows + 1] = {"",         "LOW +B  ", "LOW -B  ", "HIGH +B ",
-                                              "HIGH -B ", "HOT     ", "SCAT +B ", "SCAT -B "};
-
-const std::string V = "\xB3";  // vertical rule
-const std::string H = "\xC4";  // horizontal rule
-
-std::string Repeat(const std::string& s, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += s;
-  return out;
-}
-
-int ColumnWidth(int h) { return h <= 4 ? 15 : 11; }
-
-// A rule: left end, 8 lines, a junction and the column's lines per column, right end.
-std::string Rule(const char* left, const char* junction, const char* right, int lastHit) {
-  std::string line = std::string(left) + Repeat(H, 8);
-  for (int h = FirstHit; h <= lastHit; ++h) line += std::string(junction) + Repeat(H, ColumnWidth(h));
-  return line + right + "\r\n";
-}
-
-// The count right-aligned in `width` digits; a wider number in full after "%".
-std::string Field(int value, int width) {
-  std::string digits = std::to_string(value);
-  if (static_cast<int>(digits.size()) > width) return "%" + digits;
-  return std::string(static_cast<std::size_t>(width) - digits.size(), ' ') + digits;
-}
+int HitLimit(int hits) { return hits <= 4 ? 925 : 90; }
 
 }  // namespace
 
@@ -98,9 +67,9 @@ HistoryResult ReadHistoryValues(const std::string& path, int ticketSize, std::ve
 
 std::string ScanHistoryText(const ScanTable& table, int ticketSize) {
   std::string content;
-  for (int s = 1; s <= ScanRows; ++s)
-    for (int w = 1; w <= WheelIndexes; ++w)
-      for (int h = FirstHit; h <= LastHit(ticketSize); ++h) content += HistoryLineText(table.at(s, w, h)) + "\r\n";
+  for (int row = 1; row <= ScanRows; ++row)
+    for (int wheel = 1; wheel <= WheelIndexes; ++wheel)
+      for (int hits = FirstHit; hits <= LastHit(ticketSize); ++hits) content += HistoryLineText(table.at(row, wheel, hits)) + "\r\n";
   return content;
 }
 
@@ -119,55 +88,22 @@ HistoryResult ScanHistoryIO(AnalysisContext& state, int mode) {
   ScanTable merged = state.scanTable;
   int halveColumn = 0;
   std::size_t next = 0;
-  for (int s = 1; s <= ScanRows; ++s)
-    for (int w = 1; w <= WheelIndexes; ++w)
-      for (int h = FirstHit; h <= lastHit; ++h) {
-        const int sum = merged.at(s, w, h) + values[next++];
+  for (int row = 1; row <= ScanRows; ++row)
+    for (int wheel = 1; wheel <= WheelIndexes; ++wheel)
+      for (int hits = FirstHit; hits <= lastHit; ++hits) {
+        const int sum = merged.at(row, wheel, hits) + values[next++];
         if (sum > 32767) return {HistoryStatus::Damaged, "The scan history file is damaged - it was not used."};
-        merged.at(s, w, h) = static_cast<std::int16_t>(sum);
-        if (sum > HitLimit(h)) halveColumn = h;
+        merged.at(row, wheel, hits) = static_cast<std::int16_t>(sum);
+        if (sum > HitLimit(hits)) halveColumn = hits;
       }
   if (halveColumn != 0)
-    for (int s = 1; s <= ScanRows; ++s)
-      for (int w = 1; w <= WheelIndexes; ++w) {
-        auto& cell = merged.at(s, w, halveColumn);
+    for (int row = 1; row <= ScanRows; ++row)
+      for (int wheel = 1; wheel <= WheelIndexes; ++wheel) {
+        auto& cell = merged.at(row, wheel, halveColumn);
         cell = static_cast<std::int16_t>(std::nearbyint(cell / 2.0));
       }
   state.scanTable = merged;
   return {};
-}
-
-std::string ScanTablePrintout(const ScanTable& table, int ticketSize) {
-  const int lastHit = LastPrintedHit(ticketSize);
-  std::string out = "         " + V + " 3 WINNING #'S " + V + " 4 WINNING #'S " + V;
-  for (int h = 5; h <= lastHit; ++h) out += std::to_string(h) + " WINNING #" + V;
-  out += "\r\n";
-  out += Rule("\xDA", "\xC5", "\xB4", lastHit);
-  out += V + "WHL.SIZE" + V + " 12  14  16  18" + V + " 12  14  16  18" + V;
-  for (int h = 5; h <= lastHit; ++h) out += "12 14 16 18" + V;
-  out += "\r\n";
-  const std::string separator = Rule("\xC3", "\xC5", "\xB4", lastHit);
-  out += separator;
-  out += V + "STRATEGY" + V;
-  for (int h = FirstHit; h <= lastHit; ++h) out += std::string(static_cast<std::size_t>(ColumnWidth(h)), ' ') + V;
-  out += "\r\n";
-  out += separator;
-  for (int s = 1; s <= ScanRows; ++s) {
-    out += V + RowLabels[s] + V;
-    for (int h = FirstHit; h <= lastHit; ++h) {
-      const int width = h <= 4 ? 3 : 2;
-      for (int w = 1; w <= WheelIndexes; ++w) {
-        if (w > 1) out += ' ';
-        out += Field(table.at(s, w, h), width);
-      }
-      out += V;
-    }
-    out += "\r\n";
-    if (s < ScanRows) out += separator;
-  }
-  out += Rule("\xC0", "\xC1", "\xD9", lastHit);
-  out += "\f\r\n";
-  return out;
 }
 
 }  // namespace lottery

@@ -1,7 +1,7 @@
 #pragma once
 // The scan history file (the lottery's name + ".HIS"): one count per line
-// for strategy row s 1..7, wheel index w 1..4, winning count h 3..ticketSize,
-// merged into and written from ScanTable; and the printed history table.
+// for strategy row 1..7, wheel index 1..4, number of hits 3..ticketSize,
+// merged into and written from ScanTable.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -41,10 +41,6 @@ HistoryResult ScanHistoryIO(AnalysisContext& state, int mode);
 
 // The history file's text for `table`: every cell in file order, one per line.
 std::string ScanHistoryText(const ScanTable& table, int ticketSize);
-
-// The history table as the printer gets it (code page 437 box characters,
-// CR LF line ends), followed by a form feed.
-std::string ScanTablePrintout(const ScanTable& table, int ticketSize);
 
 // The number as a text file holds it: blank or minus sign, digits, blank.
 std::string HistoryLineText(int value);

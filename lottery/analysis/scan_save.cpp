@@ -7,7 +7,7 @@
 
 namespace lottery {
 
-int SaveScanEntry(AnalysisContext& state, bool writeHistory) {
+int PostDrawing(AnalysisContext& state, bool writeHistory) {
   // What a change that does not happen puts back: the drawing is then not
   // posted in memory either, where a later save of the lottery file alone
   // would write it without its history counts.

@@ -6,11 +6,15 @@
 
 namespace lottery {
 
+// What the analyser starts the file builder to do, held in the block's
+// command word.
+enum class BuilderCommand : std::int16_t { None = 0, AddLottery = 1, DeleteLottery = 2 };
+
 struct HandoverBlock {
   std::int16_t inDataDirectory = 0;  // 0: change into "lotto" at start-up
   std::int16_t mousePresent = 0;     // -1 when a mouse answered the reset
   std::int16_t monochrome = 0;
-  std::int16_t commandWord = 0;      // 1 = add a lottery file, 2 = delete one
+  std::int16_t commandWord = 0;      // a BuilderCommand when the builder is started
 
   bool operator==(const HandoverBlock&) const = default;
 };

@@ -21,10 +21,4 @@ void PostDrawingInMemory(LotteryData& data, NumberRanking& ranking, int biasOn, 
   }
 }
 
-int PostDrawing(LotteryData& data, NumberRanking& ranking, int biasOn, const BiasWeights& weights,
-                const std::string& dataDrive) {
-  PostDrawingInMemory(data, ranking, biasOn, weights);
-  return SaveLotteryFile(dataDrive, data);
-}
-
 }  // namespace lottery

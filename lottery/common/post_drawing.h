@@ -15,9 +15,6 @@ namespace lottery {
 // drawing). `ranking` keeps the Highest Hit order of before the shift.
 void PostDrawingInMemory(LotteryData& data, NumberRanking& ranking, int biasOn, const BiasWeights& weights);
 
-// PostDrawingInMemory, then saves the lottery file (dataDrive prefixed).
-// Returns 0 or the save's errno value.
-int PostDrawing(LotteryData& data, NumberRanking& ranking, int biasOn, const BiasWeights& weights,
-                const std::string& dataDrive);
+// (Posting it in the files as well is lottery/analysis/scan_save.h's PostDrawing.)
 
 }  // namespace lottery

@@ -71,14 +71,11 @@ void DeleteLotteryFile(NumbfileApp& app) {
                   {15, "Press Esc to return to the main menu."}});
   kit.CloseAllWindows();
 
-  if (app.mousePresent()) {
-    kit.MouseShow();
-    kit.MouseLimitX(48, 160);
-    kit.MouseLimitY(32, 160);
-  }
+  if (app.mousePresent()) kit.MouseShow();
   app.OpenFramedWindow(3, 3, 26, 23, 53, 0x74, "FILES", 0x47);
   kit.BeginControls(win::MainWindow, 1, 1);
   kit.PickList(1, 2, 1, 16, 15, 0, static_cast<int>(entries.size()), entries, 0x17, 0x71, 0x17, 1);
+  kit.LimitMouseToControls();
 
   const int chosen = kit::WaitForPick(kit, 1, static_cast<int>(entries.size()));
   if (chosen != 0) {
@@ -98,8 +95,6 @@ void DeleteLotteryFile(NumbfileApp& app) {
                     {10, "arrows keys select the desired action"},
                     {11, "and press the Enter key."},
                     {13, "Press Esc to return to the main menu."}});
-    kit.MouseLimitX(328, 496);
-    kit.MouseLimitY(168, 168);
     kit.MouseMoveTo(400, 168);
     kit.ReleaseWindow(win::MainWindow);
 

@@ -8,9 +8,9 @@ NumbfileExit RunNumbfile(NumbfileApp& app) {
   StartLotteryKit(app);
   // The block goes back to the analyser as it came, whatever the screens do.
   const HandoverBlock block = app.handover;
-  if (block.commandWord == 1)
+  if (block.commandWord == static_cast<std::int16_t>(BuilderCommand::AddLottery))
     BuildLotteryFile(app);
-  else if (block.commandWord == 2)
+  else if (block.commandWord == static_cast<std::int16_t>(BuilderCommand::DeleteLottery))
     DeleteLotteryFile(app);
   else
     return NumbfileExit::NothingToDo;

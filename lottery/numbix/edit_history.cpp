@@ -65,8 +65,6 @@ void InsertLine(LotteryData& data, int k) {
 // The list; the chosen line number from 1, or 0 for Esc.
 int ChooseLine(NumbixApp& app, int firstLine) {
   kit::WindowKit& kit = app.kit();
-  kit.MouseLimitX(48, 160);
-  kit.MouseLimitY(24, 160);
   const std::vector<std::string> lines = HistoryLines(app.state.lottery);
   app.OpenFramedWindow(3, 2, 77, 23, 51, 0x3F, "DATA EDITING MODE", 0x71);
   kit.PrintAt(win::MainWindow, 2, 17, 0x71, "PgDn - Next Page                    PgUp - Previous Page ");
@@ -74,6 +72,7 @@ int ChooseLine(NumbixApp& app, int firstLine) {
   kit.PrintAt(win::MainWindow, 2, 19, 0x71, "                     Esc - Leave Editing Mode");
   kit.BeginControls(win::MainWindow, 1, 1);
   kit.PickList(1, 3, 0, 65, 15, firstLine, HistorySlots, lines, 0x71, 0x4F, 0x71, 1);
+  kit.LimitMouseToControls();
   ShowPointer(app);
   const int chosen = kit::WaitForPick(kit, 1, HistorySlots);
   // The list's selection flag: 1 for a drawing chosen, 0 for Esc.
@@ -90,8 +89,6 @@ Action ChooseAction(NumbixApp& app) {
   app.OpenFramedWindow(17, 17, 61, 23, 5, 0x74, "PRESS ARROW TO ADVANCE - ESC TO EXIT", 0x70);
   kit.BindNavigationKey(1, keys::Right);
   kit.BindNavigationKey(2, keys::Left);
-  kit.MouseLimitX(160, 456);
-  kit.MouseLimitY(152, 152);
   ShowPointer(app);
   // No letters here: one stray key must not delete a drawing. Esc leaves.
   const auto action = static_cast<Action>(kit::LetteredChoice(kit, win::MainWindow,
@@ -133,8 +130,8 @@ void EditHistory(NumbixApp& app, int& firstLine) {
           Save(app);
           break;
         case Action::Edit: {
-          int mode = StoredDrawingEntry, slot = k, cancelled = 1;
-          EnterDrawing(app, mode, slot, cancelled);
+          int cancelled = 1;
+          EnterDrawing(app, DrawingEntry::StoredDrawing, k, cancelled);
           // Parts accepted before a cancel are in memory already: keep the
           // file in step with them.
           Save(app);

@@ -13,7 +13,9 @@
 #include "lottery/screens/notice_box.h"
 #include "lottery/screens/screen_routines.h"
 #include "lottery/screens/two_button_prompt.h"
+#include "kits/dos/file_io.h"
 #include "lottery/analysis/ranking.h"
+#include "lottery/analysis/scan_save.h"
 #include "lottery/numbix/numbix_windows.h"
 
 namespace lottery {
@@ -64,14 +66,14 @@ std::string PositionLabel(int p) {
 
 struct Form {
   NumbixApp& app;
-  int mode;
+  DrawingEntry mode;
   int slot;
   int drawSize;
   bool powerBall;  // the last position holds the power ball
   std::array<std::string, 3> date{kBlankField, kBlankField, kBlankYear};
   std::array<std::string, MaxDrawSize + 1> numbers;
 
-  Form(NumbixApp& a, int m, int s)
+  Form(NumbixApp& a, DrawingEntry m, int s)
       : app(a),
         mode(m),
         slot(std::clamp(s, 0, HistorySlots)),
@@ -109,14 +111,14 @@ struct Form {
 
   void StartForm() {
     date = {kBlankField, kBlankField, kBlankYear};
-    if (mode == StoredDrawingEntry) {
+    if (mode == DrawingEntry::StoredDrawing) {
       const std::string& stored = data().drawDates[static_cast<size_t>(slot)];
       date = {DatePartField(stored, 0), DatePartField(stored, 3), DatePartField(stored, 6) + "  "};
     }
     ShowFault("");
     ShowDate();
     for (int p = 1; p <= drawSize; ++p) {
-      if (mode == StoredDrawingEntry) numbers[static_cast<size_t>(p)] = NumberField(data().drawings[slot][p]);
+      if (mode == DrawingEntry::StoredDrawing) numbers[static_cast<size_t>(p)] = NumberField(data().drawings[slot][p]);
       ShowNumber(p);
     }
   }
@@ -163,7 +165,7 @@ struct Form {
   // the newest stored one and not after today; a correction keeps its place
   // between the drawings around it.
   std::string OrderFault(const DrawDate& typed) {
-    if (mode == StoredDrawingEntry) {
+    if (mode == DrawingEntry::StoredDrawing) {
       std::optional<DrawDate> newer, older;
       int newerSlot = 0, olderSlot = 0;
       for (int k = slot - 1; k >= 1 && !newer; --k)
@@ -242,14 +244,14 @@ enum class Choice { Accept = 1, Redo = 2, Cancel = 3 };
 
 }  // namespace
 
-void EnterDrawing(NumbixApp& app, int& entryMode, int& slot, int& cancelled) {
+void EnterDrawing(NumbixApp& app, DrawingEntry entry, int slot, int& cancelled) {
   kit::WindowKit& kit = app.kit();
-  Form form(app, entryMode == StoredDrawingEntry ? StoredDrawingEntry : NewDrawingEntry, slot);
+  Form form(app, entry, slot);
   LotteryData& data = app.state.lottery;
   auto& drawn = data.drawings[static_cast<size_t>(form.slot)];
 
   app.state.pendingNotice = NoticeCode::None;
-  if (form.mode == NewDrawingEntry)
+  if (form.mode == DrawingEntry::NewDrawing)
     for (int p = 1; p <= form.drawSize; ++p) drawn[p] = 0;
   // The form is keyboard-only: the pointer is held in the corner.
   kit.MouseLimitX(1, 1);
@@ -396,11 +398,7 @@ void EnterDrawing(NumbixApp& app, int& entryMode, int& slot, int& cancelled) {
         kit.PrintAt(win::MainWindow, 1, 17, 0x3F, "Press ARROW to change selection");
         kit.BindNavigationKey(1, keys::Right);
         kit.BindNavigationKey(2, keys::Left);
-        if (app.mousePresent()) {
-          kit.MouseLimitX(200, 424);
-          kit.MouseLimitY(144, 144);
-          kit.MouseShow();
-        }
+        if (app.mousePresent()) kit.MouseShow();
         const int chosen = kit::LetteredChoice(
             kit, win::MainWindow,
             {{2, 13, "Accept", 0x17, 0x17, 1}, {13, 13, "Redo", 0x17, 0x17, 1}, {22, 13, "Cancel", 0x17, 0x17, 1}},
@@ -431,12 +429,10 @@ void EnterDrawing(NumbixApp& app, int& entryMode, int& slot, int& cancelled) {
         } else if (chosen == static_cast<int>(Choice::Cancel)) {
           cancelled = 1;
           step = Step::Finish;
-        } else if (form.mode == StoredDrawingEntry) {
+        } else if (form.mode == DrawingEntry::StoredDrawing) {
           step = Step::Finish;
         } else {
           kit.ReleaseWindow(win::MainWindow);
-          kit.MouseLimitX(200, 424);
-          kit.MouseLimitY(96, 96);
           step = Step::PostAnother;
         }
         break;
@@ -456,10 +452,15 @@ void EnterDrawing(NumbixApp& app, int& entryMode, int& slot, int& cancelled) {
           step = Step::Finish;
           break;
         }
-        if (int error = PostDrawing(app.state); error != 0)
+        // Posting is one change of the lottery file: when it fails nothing
+        // is posted, and the drawing stays on the form to post again or cancel.
+        if (int error = PostDrawing(app.state); error != 0) {
           kit::ShowFaultBox(app.kit(), " DRAWING NOT SAVED ",
-                         "The lottery file could not be written: " + std::string(std::strerror(error)),
-                         "The drawing is posted for this run only.");
+                            "The lottery file could not be written: " + dos::FileErrorText(error),
+                            "The drawing was not posted; it is still on the form.");
+          step = Step::Screen;
+          break;
+        }
         for (int q = 1; q <= form.drawSize; ++q) {
           form.numbers[static_cast<size_t>(q)] = kBlankField;
           drawn[q] = 0;

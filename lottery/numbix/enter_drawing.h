@@ -8,15 +8,18 @@
 
 namespace lottery {
 
-// Entry modes of EnterDrawing.
-inline constexpr int NewDrawingEntry = 1;     // a new drawing into slot 0, posting on request
-inline constexpr int StoredDrawingEntry = 3;  // a stored drawing corrected in place
+// What EnterDrawing is asked to do.
+enum class DrawingEntry {
+  NewDrawing,     // a new drawing into slot 0, posting on request
+  StoredDrawing,  // a stored drawing corrected in place
+};
 
 // Enters or corrects the drawing of history `slot`. `cancelled` becomes 1
-// when the user leaves with Esc or Cancel; it is never set back to 0. In
-// mode 1, after Accept, the user may post the drawing at once (PostDrawing)
-// and enter another; the last one is left in slot 0.
-void EnterDrawing(NumbixApp& app, int& entryMode, int& slot, int& cancelled);
+// when the user leaves with Esc or Cancel; it is never set back to 0. For a
+// new drawing, after Accept, the user may post the drawing at once (PostDrawing,
+// which posts nothing when the file cannot be written) and enter another;
+// the last one is left in slot 0.
+void EnterDrawing(NumbixApp& app, DrawingEntry entry, int slot, int& cancelled);
 
 
 }  // namespace lottery

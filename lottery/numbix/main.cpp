@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
   lottery::NumbixApp app{{host.Kit(), host.Dos(), printer, *audio}, lottery::NumbixState(), kit::SaveBuffer()};
   app.state.handover = block;
   app.state.recoveryReport = host.RecoveryReport();
+  if (host.ReadOnlyFolder()) app.state.readOnlyReason = host.ReadOnlyReason();
   lottery::RunNumbix(app);
   return 0;
 }

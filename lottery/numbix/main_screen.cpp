@@ -1,6 +1,7 @@
 // The analyser's start-up after the data directory, its main screen, the
 // menu bar and the dispatch of every menu item.
 #include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "lottery/numbix/commands.h"
 #include "lottery/numbix/numbix_app.h"
 #include "lottery/analysis/ranking.h"
+#include "lottery/numbix/numbix_menu.h"
 #include "lottery/numbix/numbix_windows.h"
 
 namespace lottery {
@@ -20,22 +22,6 @@ namespace {
 namespace win = numbix_windows;
 
 namespace keys = kit::keys;
-
-const std::vector<std::string> kMenuTitles = {"FILES   ", "TICKET     ", "PRINT     ",
-                                              "STRATEGY    ", "UTILITIES    ", "QUIT"};
-
-// The pull-down items, UTILITIES' first three naming the change they make.
-std::vector<std::vector<std::string>> MenuItems(const Settings& s) {
-  return {
-      {" LOAD", " ADD", " DELETE", " EDIT"},
-      {" ENTER DRAWING", " PRINT TICKETS"},
-      {" DRAWING HISTORY", " NUMBER POPULARITY", " SYNAPTOR HISTORY"},
-      {" WHEEL SIZE", " SELECTION STRATEGY"},
-      {s.biasOn == 0 ? " BIAS ON" : " BIAS OFF", s.monochrome == 0 ? " MONOCHROME" : " COLOR",
-       s.soundOn == 0 ? " SOUND ON" : " SOUND OFF", " FILE CONVERSION"},
-      {" EXIT TO DOS"},
-  };
-}
 
 void BuildMainScreen(NumbixApp& app) {
   kit::WindowKit& kit = app.kit();
@@ -75,18 +61,25 @@ void BuildMainScreen(NumbixApp& app) {
     kit.PrintCentred(win::MainWindow, static_cast<int>(i) + 1, 0x5F, printed[printed.size() - shown + i]);
   st.printedLines.clear();
 
-  kit.MenuBarCreate(win::MainWindow, 6, {0x17, 0x1F, 0x1F, 0x17}, kMenuTitles);
-  std::vector<std::vector<std::string>> items = MenuItems(st.settings);
-  for (int menu = 1; menu <= 6; ++menu) {
-    const auto& list = items[static_cast<size_t>(menu - 1)];
-    kit.MenuDefine(menu, static_cast<int>(list.size()), 50, {0x70, 0x70, 0x70, 0x74}, list);
+  std::span<const NumbixMenu> menus = NumbixMenus();
+  std::vector<std::string> titles;
+  for (const NumbixMenu& m : menus) titles.emplace_back(m.title);
+  kit.MenuBarCreate(win::MainWindow, static_cast<int>(titles.size()), {0x17, 0x1F, 0x1F, 0x17}, titles);
+  for (size_t menu = 0; menu < menus.size(); ++menu) {
+    std::vector<std::string> captions;
+    std::string letters;
+    for (const NumbixCommand& c : menus[menu].commands) {
+      captions.push_back(" " + std::string(CommandCaption(c, st.settings)));
+      letters += CommandLetter(c, st.settings);
+    }
+    kit.MenuDefine(static_cast<int>(menu + 1), static_cast<int>(captions.size()), 50, {0x70, 0x70, 0x70, 0x74},
+                   captions, letters);
   }
   kit.MenuActivate();
   if (app.mousePresent()) {
     kit.MouseShow();
     kit.MouseMoveTo(320, 24);
-    kit.MouseLimitY(24, 64);
-    kit.MouseLimitX(32, 600);
+    kit.LimitMouseToMenuBar();
   }
 }
 
@@ -102,7 +95,136 @@ bool StartSibling(NumbixApp& app, const std::string& name) {
   return false;
 }
 
+// The commands' routines, in the order of the menus.
+bool RunLoad(NumbixApp& app, NumbixExit&) {
+  int cancelled = 1;
+  SelectLotteryFile(app, cancelled);
+  return true;
+}
+
+// ADD and DELETE hand over to the builder, the hand-over's command word
+// telling it which.
+bool RunBuilder(NumbixApp& app, NumbixExit& exit, BuilderCommand command) {
+  NumbixState& st = app.state;
+  st.handover.commandWord = static_cast<std::int16_t>(command);
+  if (StartSibling(app, "numbfile")) {
+    exit = NumbixExit::StartedProgram;
+    return false;
+  }
+  st.handover.commandWord = static_cast<std::int16_t>(BuilderCommand::None);
+  return true;
+}
+bool RunAdd(NumbixApp& app, NumbixExit& exit) { return RunBuilder(app, exit, BuilderCommand::AddLottery); }
+bool RunDelete(NumbixApp& app, NumbixExit& exit) { return RunBuilder(app, exit, BuilderCommand::DeleteLottery); }
+
+// The commands that work on a lottery file ask for one first when none is loaded.
+bool EnsureLotteryFile(NumbixApp& app) {
+  if (app.state.lottery.fileName != NoneMarker) return true;
+  int cancelled = 1;
+  SelectLotteryFile(app, cancelled);
+  return cancelled == 0 && app.state.lottery.fileName != NoneMarker;
+}
+
+bool RunEdit(NumbixApp& app, NumbixExit&) {
+  if (!EnsureLotteryFile(app)) return true;
+  app.kit().ClearScreen(app.monochrome() ? 0x07 : 0x17);
+  int firstLine = 0;
+  EditHistory(app, firstLine);
+  return true;
+}
+bool RunEnterDrawing(NumbixApp& app, NumbixExit&) { WinningTicketScan(app); return true; }
+bool RunPrintTickets(NumbixApp& app, NumbixExit&) {
+  app.kit().ClearScreen(app.monochrome() ? 0x07 : 0x17);
+  PrintTickets(app);
+  return true;
+}
+bool RunDrawingHistory(NumbixApp& app, NumbixExit&) { PrintHistory(app); return true; }
+bool RunPopularity(NumbixApp& app, NumbixExit&) { PopularityReport(app); return true; }
+bool RunScanHistory(NumbixApp& app, NumbixExit&) {
+  // A file chosen here and then cancelled still leaves none loaded: the
+  // history is then not printed.
+  if (app.state.lottery.fileName == NoneMarker) {
+    int cancelled = 1;
+    SelectLotteryFile(app, cancelled);
+    if (app.state.lottery.fileName == NoneMarker) return true;
+  }
+  PrintScanHistory(app);
+  return true;
+}
+bool RunWheelSize(NumbixApp& app, NumbixExit&) {
+  int cancelled = 1;
+  WheelSizeScreen(app, cancelled);
+  return true;
+}
+bool RunStrategy(NumbixApp& app, NumbixExit&) {
+  int cancelled = 1;
+  StrategyScreen(app, cancelled);
+  return true;
+}
+bool RunBias(NumbixApp& app, NumbixExit&) { ToggleSetting(app, SwitchedSetting::Bias); return true; }
+bool RunDisplay(NumbixApp& app, NumbixExit&) { ToggleSetting(app, SwitchedSetting::Monochrome); return true; }
+bool RunSound(NumbixApp& app, NumbixExit&) { ToggleSetting(app, SwitchedSetting::Sound); return true; }
+bool RunConversion(NumbixApp& app, NumbixExit& exit) {
+  if (!StartSibling(app, app.state.dataDrive + "remaker")) return true;
+  exit = NumbixExit::StartedProgram;
+  return false;
+}
+bool RunExitToDos(NumbixApp& app, NumbixExit& exit) {
+  app.kit().ClearScreen(0x07);
+  exit = NumbixExit::ExitToDos;
+  return false;
+}
+
+// FILE CONVERSION changes files only after asking, and refuses on a
+// read-only folder itself; the settings switches say when their change holds
+// for the run only.
+constexpr NumbixCommand kFiles[] = {
+    {"Load", "LOAD", 'L', false, nullptr, {}, 0, RunLoad},
+    {"Add", "ADD", 'A', true, nullptr, {}, 0, RunAdd},
+    {"Delete", "DELETE", 'D', true, nullptr, {}, 0, RunDelete},
+    {"Edit", "EDIT", 'E', true, nullptr, {}, 0, RunEdit},
+};
+constexpr NumbixCommand kTicket[] = {
+    {"EnterDrawing", "ENTER DRAWING", 'E', true, nullptr, {}, 0, RunEnterDrawing},
+    {"PrintTickets", "PRINT TICKETS", 'P', false, nullptr, {}, 0, RunPrintTickets},
+};
+constexpr NumbixCommand kPrint[] = {
+    {"DrawingHistory", "DRAWING HISTORY", 'D', false, nullptr, {}, 0, RunDrawingHistory},
+    {"NumberPopularity", "NUMBER POPULARITY", 'N', false, nullptr, {}, 0, RunPopularity},
+    {"SynaptorHistory", "SYNAPTOR HISTORY", 'S', false, nullptr, {}, 0, RunScanHistory},
+};
+constexpr NumbixCommand kStrategy[] = {
+    {"WheelSize", "WHEEL SIZE", 'W', false, nullptr, {}, 0, RunWheelSize},
+    {"SelectionStrategy", "SELECTION STRATEGY", 'S', false, nullptr, {}, 0, RunStrategy},
+};
+constexpr NumbixCommand kUtilities[] = {
+    {"Bias", "BIAS ON", 'B', false, &Settings::biasOn, "BIAS OFF", 'B', RunBias},
+    {"DisplayMode", "MONOCHROME", 'M', false, &Settings::monochrome, "COLOR", 'C', RunDisplay},
+    {"Sound", "SOUND ON", 'S', false, &Settings::soundOn, "SOUND OFF", 'S', RunSound},
+    {"FileConversion", "FILE CONVERSION", 'F', false, nullptr, {}, 0, RunConversion},
+};
+constexpr NumbixCommand kQuit[] = {
+    {"ExitToDos", "EXIT TO DOS", 'E', false, nullptr, {}, 0, RunExitToDos},
+};
+
+constexpr NumbixMenu kMenus[] = {
+    {"FILES   ", kFiles},         {"TICKET     ", kTicket},       {"PRINT     ", kPrint},
+    {"STRATEGY    ", kStrategy}, {"UTILITIES    ", kUtilities}, {"QUIT", kQuit},
+};
+
 }  // namespace
+
+std::span<const NumbixMenu> NumbixMenus() { return kMenus; }
+
+std::string_view CommandCaption(const NumbixCommand& command, const Settings& settings) {
+  if (command.setting != nullptr && settings.*command.setting != 0) return command.captionWhenOn;
+  return command.caption;
+}
+
+char CommandLetter(const NumbixCommand& command, const Settings& settings) {
+  if (command.setting != nullptr && settings.*command.setting != 0) return command.letterWhenOn;
+  return command.letter;
+}
 
 void NumbixApp::OpenFramedWindow(int left, int top, int right, int bottom, int frameCode,
                                  int attr, std::string_view title, int titleAttr) {
@@ -128,26 +250,24 @@ void RecomputeRanking(NumbixApp& app) {
     });
 }
 
-void ToggleSetting(NumbixApp& app, int item) {
+void ToggleSetting(NumbixApp& app, SwitchedSetting setting) {
   Settings& s = app.state.settings;
   int record = 0;
   std::int16_t value = 0;
-  if (item == 1) {
+  if (setting == SwitchedSetting::Bias) {
     s.biasOn = s.biasOn == 1 ? 0 : 1;
     if (app.state.analysis.strategyName != NoneMarker) RecomputeRanking(app);
     record = BiasOnRecord;
     value = s.biasOn;
-  } else if (item == 2) {
+  } else if (setting == SwitchedSetting::Monochrome) {
     s.monochrome = s.monochrome == 1 ? 0 : 1;
     app.kit().SetMonochromeMapping(s.monochrome != 0);
     record = MonochromeRecord;
     value = s.monochrome;
-  } else if (item == 3) {
+  } else {
     s.soundOn = s.soundOn == 1 ? 0 : 1;
     record = SoundOnRecord;
     value = s.soundOn;
-  } else {
-    return;
   }
   if (!WriteSettingsRecord(app.state.settingsPath, record, value))
     kit::ShowFaultBox(app.kit(), " SETTINGS NOT SAVED ",
@@ -160,85 +280,39 @@ bool MainScreenPass(NumbixApp& app, NumbixExit& exit) {
   NumbixState& st = app.state;
   BuildMainScreen(app);
 
+  // The events up to a chosen item; Esc on the bar ends the program.
   int menu = 0, item = 0;
-  st.handover.commandWord = 0;
+  st.handover.commandWord = static_cast<std::int16_t>(BuilderCommand::None);
   for (;;) {
     kit::MenuPollResult r = kit.MenuPoll();
-    menu = r.menu;
-    item = r.item;
-    st.handover.commandWord = static_cast<std::int16_t>(r.flag);
     if (r.key == keys::Esc) {
-      st.handover.commandWord = 0;
       kit.CloseAllWindows();
       exit = NumbixExit::Escape;
       return false;
     }
-    if (r.key == keys::Enter && r.flag == 0) {
-      item = menu;
-      st.handover.commandWord = 0;
+    if (r.flag == 1) {
+      menu = r.menu;
+      item = r.item;
+      break;
     }
-    if (st.handover.commandWord == 2) st.handover.commandWord = 0;
-    if (st.handover.commandWord == 1) break;
   }
   kit.MouseHide();
   kit.ReleaseWindow(win::MainWindow);
   kit.MenuRemove();
   kit.MenuFree();
 
-  int cancelled = 1;
-  switch (menu * 10 + item) {
-    case 11: SelectLotteryFile(app, cancelled); break;
-    case 12:
-    case 13:
-      st.handover.commandWord = static_cast<std::int16_t>(item == 2 ? 1 : 2);
-      if (StartSibling(app, "numbfile")) {
-        exit = NumbixExit::StartedProgram;
-        return false;
-      }
-      st.handover.commandWord = 0;
-      break;
-    case 14: {
-      if (st.lottery.fileName == NoneMarker) {
-        SelectLotteryFile(app, cancelled);
-        if (cancelled == 1 || st.lottery.fileName == NoneMarker) break;
-      }
-      kit.ClearScreen(app.monochrome() ? 0x07 : 0x17);
-      int firstLine = 0;
-      EditHistory(app, firstLine);
-      break;
-    }
-    case 21: WinningTicketScan(app); break;
-    case 22:
-      kit.ClearScreen(app.monochrome() ? 0x07 : 0x17);
-      PrintTickets(app);
-      break;
-    case 31: PrintHistory(app); break;
-    case 32: PopularityReport(app); break;
-    case 33:
-      if (st.lottery.fileName == NoneMarker) {
-        SelectLotteryFile(app, cancelled);
-        if (st.lottery.fileName == NoneMarker) break;
-      }
-      PrintScanHistory(app);
-      break;
-    case 41: WheelSizeScreen(app, cancelled); break;
-    case 42: StrategyScreen(app, cancelled); break;
-    case 51:
-    case 52:
-    case 53: ToggleSetting(app, item); break;
-    case 54:
-      if (StartSibling(app, st.dataDrive + "remaker")) {
-        exit = NumbixExit::StartedProgram;
-        return false;
-      }
-      break;
-    case 61:
-      kit.ClearScreen(0x07);
-      exit = NumbixExit::ExitToDos;
-      return false;
-    default: break;
+  std::span<const NumbixMenu> menus = NumbixMenus();
+  if (menu < 1 || menu > static_cast<int>(menus.size())) return true;
+  std::span<const NumbixCommand> commands = menus[static_cast<size_t>(menu - 1)].commands;
+  if (item < 1 || item > static_cast<int>(commands.size())) return true;
+  const NumbixCommand& command = commands[static_cast<size_t>(item - 1)];
+  // On a folder that cannot be written the commands that change the lottery
+  // files say so before asking anything.
+  if (command.writes && !st.readOnlyReason.empty()) {
+    kit::ShowFaultBox(kit, " READ-ONLY ", "The lottery files cannot be changed:", st.readOnlyReason + ".");
+    return true;
   }
-  return true;
+  return command.run(app, exit);
 }
 
 NumbixExit RunNumbix(NumbixApp& app) {

@@ -40,7 +40,11 @@ NumbixExit RunNumbix(NumbixApp& app);
 // command: what the loop does on each pass. Returns false when the program ends.
 bool MainScreenPass(NumbixApp& app, NumbixExit& exit);
 
-// UTILITIES items 1 to 3: bias, display mode, sound. Writes the setting at once.
-void ToggleSetting(NumbixApp& app, int item);
+// The settings UTILITIES switches.
+enum class SwitchedSetting { Bias, Monochrome, Sound };
+
+// Switches one setting and writes it at once (holding for the run only, after
+// a box, when it cannot be written).
+void ToggleSetting(NumbixApp& app, SwitchedSetting setting);
 
 }  // namespace lottery

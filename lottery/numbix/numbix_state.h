@@ -21,6 +21,9 @@ struct NumbixState : AnalysisContext {
   // Where the print jobs of the last command went, one line each, for the
   // main screen to show when it is built again.
   std::vector<std::string> printedLines;
+  // Why the lottery folder may not be written ("" when it may): the commands
+  // that change the lottery files are then refused.
+  std::string readOnlyReason;
 };
 
 }  // namespace lottery

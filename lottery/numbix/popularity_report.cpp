@@ -32,8 +32,6 @@ void PopularityReport(NumbixApp& app) {
   }
 
   app.DrawBackground(0x38, 8, 3);
-  kit.MouseLimitX(184, 448);
-  kit.MouseLimitY(88, 88);
   int kind = 2;
   if (st.lottery.hasPowerBall == 1) {
     // The title in blue on the window's grey (blue on blue could not be read).
@@ -48,8 +46,6 @@ void PopularityReport(NumbixApp& app) {
 
   const std::vector<std::string> lines = PopularityLines(st, kind);
 
-  kit.MouseLimitX(208, 456);
-  kit.MouseLimitY(96, 96);
   app.OpenFramedWindow(25, 10, 58, 16, 50, 0x47, "", 0x47);
   kit.PrintAt(win::MainWindow, 6, 0, 0x47, "Select Output Mode");
   kit.PrintAt(win::MainWindow, 1, 4, 0x47, "USE ARROW OR MOUSE TO CHANGE");
@@ -66,11 +62,10 @@ void PopularityReport(NumbixApp& app) {
     app.OpenFramedWindow(9, 4, 71, 21, 54, 0x74, "LOTTERY NUMBER POPULARITY", 0x71);
     kit.PrintAt(win::MainWindow, 2, 6, 0x70, "USE Esc TO RETURN");
     kit.PrintAt(win::MainWindow, 2, 7, 0x70, "TO THE MAIN MENU.");
-    kit.MouseLimitX(248, 376);
-    kit.MouseLimitY(40, 136);
     kit.PrintCentred(win::MainWindow, 16, 0x71, "USE ARROW KEYS OR MOUSE TO MOVE UP AND DOWN");
     kit.BeginControls(win::MainWindow, 1, 1);
     kit.PickList(1, 21, 1, 15, 12, 0, static_cast<int>(lines.size()), lines, 0x17, 0x17, 0x71, 1);
+    kit.LimitMouseToControls();
     ShowPointer(app);
     kit::WaitForPick(kit, 1, static_cast<int>(lines.size()));
     kit.MouseHide();

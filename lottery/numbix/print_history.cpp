@@ -19,8 +19,6 @@ void PrintHistory(NumbixApp& app) {
     if (cancelled == 1 || app.state.lottery.fileName == NoneMarker) return;
   }
   app.DrawBackground(0x78, 8, 7);
-  kit.MouseLimitX(232, 400);
-  kit.MouseLimitY(96, 96);
   app.OpenFramedWindow(5, 10, 73, 15, 181, 0x71, "", 0x74);
   kit.PrintCentred(win::MainWindow, 1, 0x74, "PLEASE SET PRINTER AT THE TOP OF THE PAGE AND PRESS ANY KEY.");
   kit.PrintCentred(win::MainWindow, 2, 0x74, "PRESS Esc TO CANCEL AND RETURN TO THE MAIN MENU.");

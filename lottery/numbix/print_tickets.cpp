@@ -67,9 +67,6 @@ void PrintTickets(NumbixApp& app) {
   const std::string numbersText = NumbersSelectedText(st);
   const std::string powerBallsText = powerBall ? PowerBallsSelectedText(st) : std::string();
 
-  const int wheelSize = st.analysis.wheelSize;
-  kit.MouseLimitX((31 - wheelSize) * 8, wheelSize * 8 + 384);
-  kit.MouseLimitY(72, 144);
   app.OpenFramedWindow(4, 2, 78, 24, 7, 0x1F, "", 0x17);
   kit.PrintAt(win::MainWindow, 5, 18, 0x17,
               "USE ARROW KEYS OR MOUSE TO MOVE THE TICKET SELECTION UP OR DOWN");
@@ -99,7 +96,8 @@ void PrintTickets(NumbixApp& app) {
   // Rows 16 and 17, under the list: what the user could not tell from it.
   if (!HasDrawings(st.lottery))
     kit.PrintCentred(win::MainWindow, 16, 0x1E,
-                     "NO DRAWINGS YET: THE WHEEL IS THE NUMBERS 1 TO " + std::to_string(wheelSize) + " IN ORDER.");
+                     "NO DRAWINGS YET: THE WHEEL IS THE NUMBERS 1 TO " + std::to_string(st.analysis.wheelSize) +
+                         " IN ORDER.");
   if (const int repeats = TicketCount - list.Distinct(); repeats > 0)
     kit.PrintCentred(win::MainWindow, 17, 0x17,
                      std::to_string(repeats) + (repeats == 1 ? " TICKET IS A REPEAT" : " TICKETS ARE REPEATS") +
@@ -109,6 +107,7 @@ void PrintTickets(NumbixApp& app) {
   kit.BeginControls(win::MainWindow, 1, 1);
   kit.MarkList(1, 27 - 2 * ticketSize, 6, 2 * ticketSize + 28, 10, 0, TicketCount, entries, 0x1E,
                0x71, 0x1E, 0xFB);
+  kit.LimitMouseToControls();
   ShowPointer(app);
 
   // Enter or a click flips an entry's mark (the list does that itself); F1

@@ -20,6 +20,36 @@ std::string LeftAligned(std::string text, std::size_t width) {
   return text;
 }
 
+constexpr int FirstHit = 3;
+
+// Hit columns of the printed table: 3, 4 and 5 always, 6 and 7 up to the ticket size.
+int LastPrintedHit(int ticketSize) { return std::clamp(ticketSize, 5, MaxTicketSize); }
+
+const std::string V = "\xB3";  // vertical rule
+const std::string H = "\xC4";  // horizontal rule
+
+std::string Repeat(const std::string& text, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += text;
+  return out;
+}
+
+int ColumnWidth(int hits) { return hits <= 4 ? 15 : 11; }
+
+// A rule: left end, 8 lines, a junction and the column's lines per column, right end.
+std::string Rule(const char* left, const char* junction, const char* right, int lastHit) {
+  std::string line = std::string(left) + Repeat(H, 8);
+  for (int hits = FirstHit; hits <= lastHit; ++hits) line += std::string(junction) + Repeat(H, ColumnWidth(hits));
+  return line + right + "\r\n";
+}
+
+// The count right-aligned in `width` digits; a wider number in full after "%".
+std::string Field(int value, int width) {
+  std::string digits = std::to_string(value);
+  if (static_cast<int>(digits.size()) > width) return "%" + digits;
+  return std::string(static_cast<std::size_t>(width) - digits.size(), ' ') + digits;
+}
+
 }  // namespace
 
 std::string HistoryPrintout(const LotteryData& data, const dos::DateTime& now) {
@@ -81,6 +111,49 @@ std::string PopularityPrintout(const std::vector<std::string>& lines) {
   std::string out;
   for (const auto& line : lines) out += line + "\r\n";
   return out + PageBreak;
+}
+
+std::string WinningTicketsPrintout(const ScanResult& result) {
+  std::string out;
+  for (int hits = 3; hits <= MaxTicketSize; ++hits) {
+    if (result.winningLines[hits].empty()) continue;
+    out += "Tickets with  " + std::to_string(hits) + "  Winning Numbers\r\n";
+    for (const auto& line : result.winningLines[hits]) out += line + "\r\n";
+  }
+  return out;
+}
+
+std::string ScanTablePrintout(const ScanTable& table, int ticketSize) {
+  const int lastHit = LastPrintedHit(ticketSize);
+  std::string out = "         " + V + " 3 WINNING #'S " + V + " 4 WINNING #'S " + V;
+  for (int hits = 5; hits <= lastHit; ++hits) out += std::to_string(hits) + " WINNING #" + V;
+  out += "\r\n";
+  out += Rule("\xDA", "\xC5", "\xB4", lastHit);
+  out += V + "WHL.SIZE" + V + " 12  14  16  18" + V + " 12  14  16  18" + V;
+  for (int hits = 5; hits <= lastHit; ++hits) out += "12 14 16 18" + V;
+  out += "\r\n";
+  const std::string separator = Rule("\xC3", "\xC5", "\xB4", lastHit);
+  out += separator;
+  out += V + "STRATEGY" + V;
+  for (int hits = FirstHit; hits <= lastHit; ++hits) out += std::string(static_cast<std::size_t>(ColumnWidth(hits)), ' ') + V;
+  out += "\r\n";
+  out += separator;
+  for (int row = 1; row <= ScanRows; ++row) {
+    out += V + ScanRowLabel(row) + V;
+    for (int hits = FirstHit; hits <= lastHit; ++hits) {
+      const int width = hits <= 4 ? 3 : 2;
+      for (int wheel = 1; wheel <= WheelIndexes; ++wheel) {
+        if (wheel > 1) out += ' ';
+        out += Field(table.at(row, wheel, hits), width);
+      }
+      out += V;
+    }
+    out += "\r\n";
+    if (row < ScanRows) out += separator;
+  }
+  out += Rule("\xC0", "\xC1", "\xD9", lastHit);
+  out += "\f\r\n";
+  return out;
 }
 
 }  // namespace lottery

@@ -1,12 +1,13 @@
 #pragma once
-// Printer texts of the drawing history and the popularity report, as the
-// code page 437 bytes the printer gets (CR LF line ends, form feeds). The
-// ticket, winning ticket and scan history printouts sit beside the code
-// that builds their lines (tickets.h, scan_engine.h, scan_history.h).
+// The analyser's printer texts, as the code page 437 bytes the printer gets
+// (CR LF line ends, form feeds): the drawing history, the popularity
+// report, the winning tickets of a scan and the scan history table. The
+// lines they print come from the logic layer.
 #include <string>
 #include <vector>
 
 #include "kits/dos/dos.h"
+#include "lottery/analysis/scan_engine.h"
 #include "lottery/numbix/numbix_state.h"
 
 namespace lottery {
@@ -26,5 +27,12 @@ std::string ScoreText(double score);
 // in 4 characters, the score in 8 (cut). kind 1 = power ball, 2 = regular.
 std::vector<std::string> PopularityLines(const NumbixState& state, int kind);
 std::string PopularityPrintout(const std::vector<std::string>& lines);
+
+// The winning tickets of a scan: per number of hits with winners the
+// heading "Tickets with  N  Winning Numbers" and the lines.
+std::string WinningTicketsPrintout(const ScanResult& result);
+
+// The scan history table (box characters), followed by a form feed.
+std::string ScanTablePrintout(const ScanTable& table, int ticketSize);
 
 }  // namespace lottery

@@ -10,6 +10,7 @@
 #include "lottery/analysis/scan_history.h"
 #include "lottery/numbix/screen_helpers.h"
 #include "lottery/numbix/numbix_windows.h"
+#include "lottery/numbix/printouts.h"
 
 namespace lottery {
 namespace {
@@ -20,18 +21,18 @@ const std::string V = "\xB3";
 
 // The last winning count with a column: 5 at least, the ticket size at most 7.
 int LastColumn(int ticketSize) { return std::clamp(ticketSize, 5, MaxTicketSize); }
-int ColumnWidth(int h) { return h <= 4 ? 15 : 11; }
+int ColumnWidth(int hits) { return hits <= 4 ? 15 : 11; }
 
 std::string Rule(const char* left, const char* junction, const char* right, int lastHit) {
   std::string line = left + std::string(8, '\xC4');
-  for (int h = 3; h <= lastHit; ++h) line += junction + std::string(static_cast<size_t>(ColumnWidth(h)), '\xC4');
+  for (int hits = 3; hits <= lastHit; ++hits) line += junction + std::string(static_cast<size_t>(ColumnWidth(hits)), '\xC4');
   return line + right;
 }
 
 // A row of the label column and one text per winning-count column.
 std::string Row(const std::string& label, const std::string& wide, const std::string& narrow, int lastHit) {
   std::string line = V + label;
-  for (int h = 3; h <= lastHit; ++h) line += V + (h <= 4 ? wide : narrow);
+  for (int hits = 3; hits <= lastHit; ++hits) line += V + (hits <= 4 ? wide : narrow);
   return line + V;
 }
 
@@ -39,20 +40,35 @@ std::string Row(const std::string& label, const std::string& wide, const std::st
 
 int ScanTableOffset(int ticketSize) { return ticketSize <= 5 ? 12 : ticketSize == 6 ? 6 : 0; }
 
+int ScanCellRow(int row) { return 2 * row + 4; }
+
+int ScanCellColumn(int ticketSize, int wheel, int hits) {
+  const int offset = ScanTableOffset(ticketSize);
+  if (hits <= 4) return offset + 10 + 16 * (hits - 3) + 4 * (wheel - 1);
+  return offset + 42 + 12 * (hits - 5) + 3 * (wheel - 1);
+}
+
+std::string ScanCellText(int count, int hits) {
+  const std::size_t width = hits <= 4 ? 3 : 2;
+  std::string digits = std::to_string(count);
+  if (digits.size() > width) return digits.substr(0, width);
+  return std::string(width - digits.size(), ' ') + digits;
+}
+
 std::vector<std::string> ScanTableScreenLines(int ticketSize) {
   const int lastHit = LastColumn(ticketSize);
   std::vector<std::string> lines;
   std::string titles = std::string(9, ' ') + V + " 3 WINNING #'S " + V + " 4 WINNING #'S " + V;
-  for (int h = 5; h <= lastHit; ++h) titles += std::to_string(h) + " WINNING #" + V;
+  for (int hits = 5; hits <= lastHit; ++hits) titles += std::to_string(hits) + " WINNING #" + V;
   lines.push_back(titles);
   lines.push_back(Rule("\xDA", "\xC5", "\xB4", lastHit));
   lines.push_back(Row("WHL.SIZE", " 12  14  16  18", "12 14 16 18", lastHit));
   const std::string separator = Rule("\xC3", "\xC5", "\xB4", lastHit);
   lines.push_back(separator);
   lines.push_back(Row("STRATEGY", "  \x19   \x19   \x19   \x19", " \x19  \x19  \x19  \x19", lastHit));
-  for (int s = 1; s <= ScanRows; ++s) {
+  for (int row = 1; row <= ScanRows; ++row) {
     lines.push_back(separator);
-    lines.push_back(Row(ScanRowLabel(s), std::string(15, ' '), std::string(11, ' '), lastHit));
+    lines.push_back(Row(ScanRowLabel(row), std::string(15, ' '), std::string(11, ' '), lastHit));
   }
   lines.push_back(Rule("\xC0", "\xC1", "\xD9", lastHit));
   return lines;
@@ -65,12 +81,12 @@ void DrawScanTable(NumbixApp& app, std::uint8_t attr) {
     app.kit().PrintAt(win::MainWindow, ScanTableOffset(ticketSize), static_cast<int>(row), attr, lines[row]);
 }
 
-void ShowScanCell(NumbixApp& app, int s, int w, int h, std::uint8_t attr, bool blankZero) {
+void ShowScanCell(NumbixApp& app, int row, int wheel, int hits, std::uint8_t attr, bool blankZero) {
   const int ticketSize = app.state.lottery.ticketSize;
-  const int count = app.state.scanTable.at(s, w, h);
-  std::string text = ScanCellText(count, h);
+  const int count = app.state.scanTable.at(row, wheel, hits);
+  std::string text = ScanCellText(count, hits);
   if (blankZero && count == 0) text.assign(text.size(), ' ');
-  app.kit().PrintAt(win::MainWindow, ScanCellColumn(ticketSize, w, h), ScanCellRow(s), attr, text);
+  app.kit().PrintAt(win::MainWindow, ScanCellColumn(ticketSize, wheel, hits), ScanCellRow(row), attr, text);
 }
 
 bool AskScanQuestion(NumbixApp& app, kit::WindowNumber window, const std::string& title) {
@@ -78,8 +94,6 @@ bool AskScanQuestion(NumbixApp& app, kit::WindowNumber window, const std::string
   kit::SaveBuffer save;
   kit.OpenWindow(22, 10, 59, 14, 0x34, 0x1E, title, save, window);
   kit.ShowWindow(window);
-  kit.MouseLimitX(176, 456);
-  kit.MouseLimitY(88, 88);
   ShowPointer(app);
   const int answer = TwoButtonChoice(kit, window, 9, 20, 0, 1, " Yes ", " No ", 0x17, 0x17, 2, 2);  // Esc: No
   kit.MouseHide();
@@ -87,8 +101,8 @@ bool AskScanQuestion(NumbixApp& app, kit::WindowNumber window, const std::string
   return answer == 1;
 }
 
-void ShowScanTable(NumbixApp& app, int mode) {
-  if (mode == 0 && !AskScanQuestion(app, win::PrintQuestion, "Do You Want to Print the Screen")) return;
+void ShowScanTable(NumbixApp& app, ScanTablePrint print) {
+  if (print == ScanTablePrint::AskFirst && !AskScanQuestion(app, win::PrintQuestion, "Do You Want to Print the Screen")) return;
   SendToPrinter(app, "Synaptor history", ScanTablePrintout(app.state.scanTable, app.state.lottery.ticketSize));
 }
 
@@ -111,7 +125,7 @@ void PrintScanHistory(NumbixApp& app) {
     kit::ShowFaultBox(app.kit(), " SYNAPTOR HISTORY NOT PRINTED ", merged.message, path);
     return;
   }
-  ShowScanTable(app, 1);
+  ShowScanTable(app, ScanTablePrint::WithoutAsking);
 }
 
 }  // namespace lottery

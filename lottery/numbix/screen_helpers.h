@@ -59,6 +59,7 @@ inline int ChooseLetteredItem(NumbixApp& app, int column, int row, int width,
   const int count = static_cast<int>(items.size());
   kit.BeginControls(numbix_windows::MainWindow, 1, 1);
   kit.PickList(1, column, row, width, count, 0, count, items, 0x71, 0x17, 0x71, 1);
+  kit.LimitMouseToControls();
   ShowPointer(app);
   int choice = -1;
   while (choice < 0) {

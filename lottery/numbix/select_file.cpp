@@ -69,17 +69,14 @@ void SelectLotteryFile(NumbixApp& app, int& cancelled) {
   kit.ReleaseWindow(win::MainWindow);
 
   app.OpenFramedWindow(3, 3, 26, 23, 53, 0x74, "LOTTERIES", 0x47);
-  if (app.mousePresent()) {
-    kit.MouseShow();
-    kit.MouseLimitX(48, 160);
-    kit.MouseLimitY(32, 160);
-  }
+  if (app.mousePresent()) kit.MouseShow();
   kit.BeginControls(win::MainWindow, 1, 1);
   // The list shows each name in its 12 columns; the entry's number picks the
   // file, so a shortened name still opens the file it stands for.
   std::vector<std::string> shown;
   for (const std::string& name : files) shown.push_back(FittedLotteryName(name, 12));
   kit.PickList(1, 2, 1, 12, 15, 0, static_cast<int>(shown.size()), shown, 0x17, 0x71, 0x17, 1);
+  kit.LimitMouseToControls();
   const int chosen = kit::WaitForPick(kit, 1, static_cast<int>(shown.size()));
   kit.ReleaseWindow(win::MainWindow);
 

@@ -50,8 +50,6 @@ void StrategyScreen(NumbixApp& app, int& cancel) {
 
   kit.MouseHide();
   app.DrawBackground(0x38, 8, 3);
-  kit.MouseLimitX(168, 464);
-  kit.MouseLimitY(32, 64);
   app.OpenFramedWindow(5, 3, 75, 23, 0x35, 0x74, "SELECT DESIRED SORT STRATEGY", 0x71);
   for (const auto& [row, text] : kExplanation) kit.PrintAt(win::MainWindow, 2, row, 0x71, text);
 

@@ -31,8 +31,6 @@ void WheelSizeScreen(NumbixApp& app, int& cancel) {
   for (;;) {
     kit.MouseHide();
     app.DrawBackground(0x38, 8, 3);
-    kit.MouseLimitX(248, 360);
-    kit.MouseLimitY(84, 104);
     app.OpenFramedWindow(10, 6, 70, 20, 0x35, 0x74, "", 0x71);
     kit.PrintAt(win::MainWindow, 12, 1, 0x71, "SELECT THE DESIRED SIZE OF THE WHEEL");
     kit.PrintAt(win::MainWindow, 4, 10, 0x71, "THIS SELECTION WILL DETERMINE THE AMOUNT OF NUMBERS");

@@ -16,6 +16,7 @@
 #include "lottery/analysis/scan_engine.h"
 #include "lottery/analysis/scan_history.h"
 #include "lottery/analysis/scan_save.h"
+#include "lottery/numbix/printouts.h"
 #include "lottery/numbix/scan_table_screen.h"
 #include "lottery/numbix/screen_helpers.h"
 #include "lottery/numbix/numbix_windows.h"
@@ -93,9 +94,6 @@ bool AskSave(NumbixApp& app) {
       "it will also change the ticket printout.",
   };
   for (int row = 1; row <= 8; ++row) kit.PrintAt(win::ScanDialog, 1, row, 0x2F, kText[row - 1]);
-  // The pointer may reach the button row only.
-  kit.MouseLimitX(192, 456);
-  kit.MouseLimitY(128, 128);
   ShowPointer(app);
   // Esc keeps the entry out, as "Do Not Save Entry" does.
   const int answer =
@@ -120,7 +118,7 @@ void SaveEntry(NumbixApp& app) {
     HistoryResult merged;
     if (app.services.dos.FileProbe(path) != 0) merged = ScanHistoryIO(st, 0);
     if (!merged.ok()) historyFault = merged.message + " It was left unchanged.";
-    saveError = SaveScanEntry(st, merged.ok());
+    saveError = PostDrawing(st, merged.ok());
   }
   if (!historyFault.empty()) kit::ShowFaultBox(app.kit(), " SYNAPTOR HISTORY NOT SAVED ", historyFault);
   if (saveError != 0)
@@ -144,19 +142,19 @@ void ReviewHistory(NumbixApp& app, StatusLine& status) {
   }
   kit.SetTitleText(win::MainWindow, 0x8F, "SYNAPTOR WINNING TICKET MEMORY SCAN");
   size_t next = 0;
-  for (int s = 1; s <= ScanRows; ++s)
-    for (int w = 1; w <= WheelIndexes; ++w) {
-      ApplyScanCombination(st, s, w);
-      status.Show("SCANNING - " + ScanTitle(s, st.analysis.wheelSize));
-      for (int h = 3; h <= ticketSize; ++h) {
-        st.scanTable.at(s, w, h) = values[next++];
-        ShowScanCell(app, s, w, h, 0x8F, true);
+  for (int row = 1; row <= ScanRows; ++row)
+    for (int wheel = 1; wheel <= WheelIndexes; ++wheel) {
+      ApplyScanCombination(st, row, wheel);
+      status.Show("SCANNING - " + ScanTitle(row, st.analysis.wheelSize));
+      for (int hits = 3; hits <= ticketSize; ++hits) {
+        st.scanTable.at(row, wheel, hits) = values[next++];
+        ShowScanCell(app, row, wheel, hits, 0x8F, true);
       }
       kit.Refresh();
     }
   status.Show("PRESS ANY KEY TO CONTINUE");
   kit.WaitKey();
-  ShowScanTable(app, 0);
+  ShowScanTable(app, ScanTablePrint::AskFirst);
 }
 
 void Scan(NumbixApp& app, StatusLine& status);
@@ -191,7 +189,7 @@ void Scan(NumbixApp& app, StatusLine& status) {
   // winning ticket sent up to 200 small updates for each combination.
   ScanCallbacks callbacks;
   callbacks.onCombination = [&](int, int, const std::string& title) { status.Write("SCANNING - " + title); };
-  callbacks.onCell = [&](int s, int w, int h, int) { ShowScanCell(app, s, w, h, tableAttr, false); };
+  callbacks.onCell = [&](int row, int wheel, int hits, int) { ShowScanCell(app, row, wheel, hits, tableAttr, false); };
   callbacks.onCombinationDone = [&](int, int) { kit.Refresh(); };
   const ScanResult result = RunScan(st, printing, callbacks);
   if (!result.error.empty()) {
@@ -210,7 +208,7 @@ void Scan(NumbixApp& app, StatusLine& status) {
     }
   }
 
-  ShowScanTable(app, 0);
+  ShowScanTable(app, ScanTablePrint::AskFirst);
   if (!AskSave(app)) return;
   SaveEntry(app);
   if (AskScanQuestion(app, win::ScanDialog, "Do You Want to Review History")) ReviewHistory(app, status);
@@ -234,8 +232,8 @@ void WinningTicketScan(NumbixApp& app) {
     if (cancelled == 1 || st.lottery.fileName == NoneMarker) return;
   }
 
-  int mode = NewDrawingEntry, slot = 0, cancelled = 0;
-  EnterDrawing(app, mode, slot, cancelled);
+  int cancelled = 0;
+  EnterDrawing(app, DrawingEntry::NewDrawing, 0, cancelled);
   if (cancelled == 1) {
     ChooseStrategy(app);
     return;

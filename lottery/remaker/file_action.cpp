@@ -25,7 +25,7 @@ void ShowReport(RemakerApp& app, const std::string& title, const std::string& te
   kit.SetTitleAttribute(win::Report, 0x47);
   kit.ShowWindow(win::Report);
   for (std::size_t i = 0; i < lines.size(); ++i) kit.PrintAt(win::Report, 1, static_cast<int>(i), 0x71, lines[i]);
-  ConfinePointer(app, 10, top + 1, 71, bottom - 1);
+  ShowPointer(app);
   kit::LetteredChoice(kit, win::Report, {{28, static_cast<int>(lines.size()) + 1, " OK ", 0x17, 0x17, 1, 'O'}}, 1, 1);
   kit.MouseHide();
   kit.CloseWindow(win::Report, save);
@@ -70,7 +70,7 @@ void FileAction(RemakerApp& app, const LotteryEntry& entry) {
       buttons = {{29, 7, " OK ", 0x17, 0x17, 1, 'O'}};
       break;
   }
-  ConfinePointer(app, 9, 8, 72, 15);
+  ShowPointer(app);
   const int back = static_cast<int>(buttons.size());
   const int choice = kit::LetteredChoice(kit, win::MainWindow, buttons, 1, back);
   kit.MouseHide();

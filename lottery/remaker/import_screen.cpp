@@ -56,7 +56,7 @@ std::string ChooseResultsFile(RemakerApp& app, const std::string& fileName) {
   for (const std::string& path : paths) items.push_back(" " + Cut(codepage::Utf8ToCp437(path), 47));
   kit.BeginControls(win::MainWindow, 1, 1);
   kit.PickList(1, 1, 2, 48, 11, 0, static_cast<int>(items.size()), items, 0x17, 0x71, 0x17, 1);
-  ConfinePointer(app, 15, 6, 66, 20);
+  ShowPointer(app);
   const int entry = kit::WaitForPick(kit, 1, static_cast<int>(paths.size()));
   kit.MouseHide();
   kit.CloseWindow(win::MainWindow, app.mainSave);
@@ -121,7 +121,7 @@ bool Preview(RemakerApp& app, const std::string& fileName, const std::string& pa
   } else {
     kit.DefineButton(2, 34, 20, 1, 0x17, 0, " OK ", 0x17);
   }
-  ConfinePointer(app, 3, 3, 78, 23);
+  ShowPointer(app);
   // A refused row chosen (control 10) does nothing. With only OK there, C
   // closes the box as O does.
   const bool confirmed = kit::WaitForChoice(kit, anything ? "IC" : "CO", 2) == 1 && anything;

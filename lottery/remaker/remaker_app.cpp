@@ -52,7 +52,7 @@ ListChoice FileList(RemakerApp& app, const std::vector<LotteryEntry>& entries, i
   kit.PickList(1, 1, 1, 72, kListLines, current, static_cast<int>(lines.size()), lines, 0x17, 0x71, 0x17, 1);
   kit.DefineButton(kNewButton, 14, 15, 1, 0x17, 0, " New Lottery ", 0x71);
   kit.DefineButton(kBackButton, 38, 15, 1, 0x17, 0, " Back to Ballvane ", 0x71);
-  ConfinePointer(app, 4, 7, 77, 22);
+  ShowPointer(app);
 
   ListChoice choice;
   for (;;) {
@@ -105,12 +105,11 @@ std::string EntryLine(const LotteryEntry& entry) {
          Fitted(KindWord(entry.check.kind), 10) + " " + Fitted(entry.check.reason, 47);
 }
 
-void ConfinePointer(RemakerApp& app, int left, int top, int right, int bottom) {
+void ShowPointer(RemakerApp& app) {
   if (!app.mousePresent()) return;
   kit::WindowKit& kit = app.kit();
   kit.MouseShow();
-  kit.MouseLimitX(left * 8, right * 8);
-  kit.MouseLimitY(top * 8, bottom * 8);
+  kit.LimitMouseToControls();
 }
 
 RemakerExit RunRemaker(RemakerApp& app) {

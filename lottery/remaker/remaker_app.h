@@ -62,7 +62,8 @@ std::string NewLotteryAndImport(RemakerApp& app);
 // or a click on " OK " to go on.
 void ShowReport(RemakerApp& app, const std::string& title, const std::string& text);
 
-// The pointer shown and kept within a rectangle of screen columns and lines.
-void ConfinePointer(RemakerApp& app, int left, int top, int right, int bottom);
+// The pointer shown (with a mouse) and kept over the controls of the group
+// defined last (a lettered choice keeps it over its own buttons).
+void ShowPointer(RemakerApp& app);
 
 }  // namespace lottery

@@ -37,11 +37,7 @@ int NoticeColumn(NoticeCode code) { return NoticeOf(code).column; }
 
 void ShowNotice(LotteryServices& services, bool soundOn, bool mousePresent, NoticeCode& code, kit::WindowNumber window) {
   kit::WindowKit& kit = services.kit;
-  if (mousePresent) {
-    kit.MouseHide();
-    kit.MouseLimitX(216, 420);
-    kit.MouseLimitY(152, 168);
-  }
+  if (mousePresent) kit.MouseHide();
   // With no audio to hear the clip on (or no clip), the bell says it instead.
   if (!soundOn || !PlaySoundClip(services.audio, 9000, 9000, "lottery.slb", "error")) kit.Beep();
   kit::SaveBuffer save;
@@ -50,6 +46,7 @@ void ShowNotice(LotteryServices& services, bool soundOn, bool mousePresent, Noti
   kit.ShowWindow(window);
   kit.BeginControls(window, 1, 1);
   kit.DefineButton(1, NoticeColumn(code), 0, 1, 0x9E, 0, NoticeMessage(code), 0x9E);
+  kit.LimitMouseToControls();
   if (mousePresent) kit.MouseShow();
   // Enter, Esc or a click on the message; no letter chooses it. Keys typed
   // for the screen under the box before it showed are not its answer.

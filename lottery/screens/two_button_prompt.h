@@ -1,5 +1,6 @@
 #pragma once
-// Two push buttons on one row of an open window, as a group of two controls.
+// Two push buttons on one row of an open window, as a group of two controls;
+// the mouse pointer is kept over the two.
 // The caller then polls the kit for the choice (button 1 or 2) and the key,
 // or lets TwoButtonChoice wait for it.
 #include <cstdint>
@@ -16,7 +17,8 @@ void TwoButtonPrompt(kit::WindowKit& kit, kit::WindowNumber window, int firstCol
 
 // TwoButtonPrompt, then the wait for the answer: 1 or 2 for the button
 // chosen with Enter, a click or its caption's first letter (either case);
-// Esc gives escAnswer, or does nothing with kit::kEscDoesNothing.
+// Esc gives escAnswer, or does nothing with kit::kEscDoesNothing. The
+// caller's mouse limits come back when it returns.
 int TwoButtonChoice(kit::WindowKit& kit, kit::WindowNumber window, int firstColumn, int secondColumn, int row,
                     int style, std::string_view firstLabel, std::string_view secondLabel,
                     std::uint8_t firstColour, std::uint8_t secondColour, int current,

@@ -26,11 +26,9 @@ int PickListedStock(FolioApp& app) {
   int count = std::clamp<int>(h.count, 0, MaxStocks);
   std::vector<std::string> items;
   for (int slot = 1; slot <= count; ++slot) items.push_back("  " + h.names[static_cast<std::size_t>(slot)]);
-  // The list's rows lie at screen lines 5 to 18, columns 2 to 17.
-  kit.MouseLimitX(2 * 8, 17 * 8);
-  kit.MouseLimitY(5 * 8, 18 * 8);
   kit.BeginControls(win::ListedStocks, 1, 1);
   kit.PickList(1, 0, 0, 15, 14, 1, count, items, kDataAttr, kBarAttr, kDataAttr, 0);
+  kit.LimitMouseToControls();
   return kit::WaitForPick(kit, 1, count);
 }
 
@@ -55,8 +53,6 @@ void AddHolding(FolioApp& app) {
       {"     GROSS PRICE:$", 4, 11, "1234567890.", std::string(8, ' ')},
       {"BROKER'S COMMISION:$", 2, 14, "1234567890.", std::string(8, ' ')},
   };
-  kit.MouseLimitX(2 * 8, 34 * 8);
-  kit.MouseLimitY(5 * 8, 20 * 8);
   bool completed = RunHoldingForm(app, win::StockData, kDataAttr, fields);
   bool accepted = completed && AcceptOrCancel(app);
   kit.CloseWindow(win::StockData, app.stockDataSave);

@@ -19,9 +19,6 @@ DividendChoice ChooseDividendAction(FolioApp& app) {
   kit::WindowKit& kit = app.kit();
   kit.BindNavigationKey(1, kit::keys::Left);
   kit.BindNavigationKey(2, kit::keys::Right);
-  // The buttons lie on screen line 12, columns 25 to 55.
-  kit.MouseLimitX(25 * 8, 55 * 8);
-  kit.MouseLimitY(12 * 8, 12 * 8);
   // The captions begin with a blank of code 255, so their letters are given; Esc cancels.
   const int chosen = kit::LetteredChoice(kit, win::Dividend,
                                          {{1, 3, "\xFF" "Add To" "\xFF", kEntryAttr, kEntryAttr, 0, 'A'},
@@ -44,8 +41,6 @@ void EnterDividend(FolioApp& app, std::size_t index) {
   kit.SetWindowAttribute(win::Dividend, kEntryAttr);
   kit.ClearWindow(win::Dividend);
   std::vector<FormField> fields = {{"DIVIDEND RECEIVED:$", 2, 1, "1234567890.", std::string(8, ' ')}};
-  kit.MouseLimitX(24 * 8, 56 * 8);
-  kit.MouseLimitY(10 * 8, 10 * 8);
   bool completed = RunForm(app, win::Dividend, kEntryAttr, fields);
   DividendChoice choice = completed ? ChooseDividendAction(app) : DividendChoice::Cancel;
   kit.CloseWindow(win::Dividend, app.dividendSave);

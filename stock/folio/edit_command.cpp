@@ -46,8 +46,6 @@ void EditHolding(FolioApp& app, std::size_t index) {
       {"BROKER'S COMMISION:$", 2, 14, "1234567890.", Prefilled(h.commission.Text())},
       {"DIVIDEND:$", 7, 17, "1234567890.", Prefilled(h.dividends.Text())},
   };
-  kit.MouseLimitX(2 * 8, 34 * 8);
-  kit.MouseLimitY(5 * 8, 23 * 8);
   bool completed = RunHoldingForm(app, win::StockData, kEditAttr, fields);
   bool accepted = completed && AcceptOrCancel(app);
   kit.CloseWindow(win::StockData, app.stockDataSave);

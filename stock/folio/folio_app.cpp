@@ -23,9 +23,6 @@ bool AcceptOrCancel(FolioApp& app) {
   kit.OpenWindow(6, 11, 26, 15, 150, kChoiceBoxAttr, "", app.choiceBoxSave, win::ChoiceBox);
   kit.BindNavigationKey(1, kit::keys::Left);
   kit.BindNavigationKey(2, kit::keys::Right);
-  // Box interior starts at screen column 7, line 12; the buttons sit on row 1.
-  kit.MouseLimitX(8 * 8, 24 * 8);
-  kit.MouseLimitY(13 * 8, 13 * 8);
   // Esc cancels.
   const bool accepted = kit::LetteredChoice(kit, win::ChoiceBox,
                                             {{1, 1, "Accept", kChoiceBoxAttr, kChoiceBoxAttr},
@@ -45,6 +42,7 @@ bool RunForm(FolioApp& app, kit::WindowNumber window, std::uint8_t attr, std::ve
     FormField& f = fields[static_cast<std::size_t>(i)];
     kit.DefineField(i + 1, f.column, f.row, f.label, attr, 0, f.allowed, &f.value);
   }
+  kit.LimitMouseToControls();
   kit.FocusField(1);
   for (;;) {
     const int field = kit::WaitForField(kit, count);

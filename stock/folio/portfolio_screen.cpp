@@ -51,10 +51,6 @@ constexpr MenuItem kMenu[6] = {
     {"\xFF" "Edit" "\xFF", 35, 'E'}, {"\xFF" "Quit" "\xFF", 44, 'Q'},
 };
 
-// Screen cell of a portfolio window position (frame at column 1, line 1).
-constexpr int ScreenColumn(int column) { return column + 2; }
-constexpr int ScreenLine(int row) { return row + 2; }
-
 std::string LeftAligned(std::string_view text, std::size_t width) { return PadTo(text, width); }
 
 // A number right-aligned in its column with a blank before it: a negative
@@ -108,9 +104,8 @@ bool MenuModePass(FolioApp& app) {
   kit::WindowKit& kit = app.kit();
   kit.BindNavigationKey(1, kit::keys::Left);
   kit.BindNavigationKey(2, kit::keys::Right);
-  kit.MouseLimitX(ScreenColumn(kMenu[0].column) * 8, ScreenColumn(kMenu[5].column + 5) * 8);
-  kit.MouseLimitY(ScreenLine(kMenuRow) * 8, ScreenLine(kMenuRow) * 8);
   DrawMenuBar(app, 1);
+  kit.LimitMouseToControls();
   for (;;) {
     kit::PollResult r = kit.PollEvent();
     int item = 0;
@@ -148,11 +143,10 @@ bool MenuModePass(FolioApp& app) {
 // Waits in the list for the holding the pending command works on.
 bool ListModePass(FolioApp& app, const std::vector<std::string>& rows) {
   kit::WindowKit& kit = app.kit();
-  kit.MouseLimitX(ScreenColumn(kListColumn) * 8, ScreenColumn(kListColumn + kListWidth) * 8);
-  kit.MouseLimitY(ScreenLine(kListRow) * 8, ScreenLine(kListRow + kListLines - 1) * 8);
   kit.BeginControls(win::Portfolio, 1, 1);
   kit.PickList(kListId, kListColumn, kListRow, kListWidth, kListLines, 1, static_cast<int>(rows.size()), rows,
                kRowsAttr, kBarAttr, kRowsAttr, 0);
+  kit.LimitMouseToControls();
   const int chosen = kit::WaitForPick(kit, kListId, static_cast<int>(app.holdings.size()));
   const PendingCommand command = app.pending;
   app.listMode = false;

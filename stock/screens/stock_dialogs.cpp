@@ -33,7 +33,6 @@ StockPick PickStock(kit::WindowKit& kit, kit::WindowNumber window, const StockLi
     pick.cancelled = true;
     return pick;
   }
-  pick.eventKind = 1;  // the list's flag for a chosen entry
   pick.item = chosen;
   initialItem = chosen;
   return pick;

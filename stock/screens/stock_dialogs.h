@@ -22,10 +22,10 @@ inline constexpr int ChoiceRetry = 3;
 int ConfirmChoice(kit::WindowKit& kit, kit::WindowNumber window, int column, int row, std::uint8_t buttonColour,
                   std::uint8_t letterColour);
 
+// What PickStock ended with: a slot chosen, or Esc.
 struct StockPick {
-  int eventKind = 0;  // 0 a key (only Esc ends the list that way), otherwise a choice
-  int item = 0;       // the chosen slot of the stock list
-  bool cancelled = false;
+  int item = 0;            // the chosen slot of the stock list; 0 when cancelled
+  bool cancelled = false;  // Esc ended the list
 };
 
 // The stocks of `list` ("  " + name, slot order) as a pick list at column 2,

@@ -1,7 +1,9 @@
 // The main screen of the tracker: title with the trading date, the grid of
 // last closes, the fourteen commands, and the loop that runs them.
 #include <algorithm>
-#include <array>
+#include <cctype>
+#include <iterator>
+#include <string>
 #include <cstdio>
 
 #include "kits/dos/date_text.h"
@@ -10,6 +12,7 @@
 #include "stock/tickex/stock_graph.h"
 #include "stock/tickex/tickex_app.h"
 #include "stock/tickex/tickex_windows.h"
+#include "stock/tickex/tracker_commands.h"
 
 namespace stock {
 namespace keys = kit::keys;
@@ -17,38 +20,71 @@ namespace win = tickex_windows;
 
 namespace {
 
-struct MenuItem {
-  const char* label;
-  const char* highlighted;
-  int letter;
-  int column, row;
+// Where each command's button stands, and what runs it.
+CommandEnd Start(TickexApp& app, const char* name) {
+  return StartStockProgram(app, name) ? CommandEnd::Started : CommandEnd::Again;
+}
+
+CommandEnd RunAddStock(TickexApp& app) { app.ClearAll(); AddStock(app); return CommandEnd::Again; }
+CommandEnd RunChangeDate(TickexApp& app) {
+  app.ClearAll();
+  std::string unused;
+  SetTradingDate(app, app.tradingDate(), unused, 0);
+  return CommandEnd::Again;
+}
+CommandEnd RunDeleteStock(TickexApp& app) { app.ClearAll(); DeleteStock(app); return CommandEnd::Again; }
+CommandEnd RunEditHistory(TickexApp& app) { app.ClearAll(); return Start(app, "tickedit"); }
+CommandEnd RunGraphStock(TickexApp& app) { app.ClearAll(); StockGraph(app); return CommandEnd::Again; }
+CommandEnd RunChangeIndicators(TickexApp& app) { app.ClearAll(); ChangeIndicators(app); return CommandEnd::Again; }
+CommandEnd RunModifyDefaults(TickexApp& app) { app.ClearAll(); return Start(app, "PRESETS"); }
+CommandEnd RunPrintSheet(TickexApp& app) { app.ClearAll(); return Start(app, "tickprint"); }
+CommandEnd RunQuit(TickexApp& app) {
+  kit::WindowKit& kit = app.kit();
+  kit.MouseHide();
+  kit.CloseAllWindows();
+  app.db.Close();
+  kit.ClearScreen(0x07);
+  kit.Refresh();
+  return CommandEnd::Quit;
+}
+CommandEnd RunRecalculate(TickexApp& app) {
+  RecalculateIndexes(app);
+  app.kit().CloseAllWindows();
+  return CommandEnd::Again;
+}
+CommandEnd RunSplitStock(TickexApp& app) { return Start(app, "HALVER"); }
+CommandEnd RunDailyUpdate(TickexApp& app) { return DailyUpdate(app) ? CommandEnd::Started : CommandEnd::Again; }
+CommandEnd RunRenameStock(TickexApp& app) { app.ClearAll(); RenameStock(app); return CommandEnd::Again; }
+CommandEnd RunBegin(TickexApp& app) { return Start(app, "folio"); }
+
+// Four columns of four (the last of two), read down each column: the arrow
+// rules below count on that order.
+constexpr TrackerCommand kCommands[] = {
+    {"AddStock", "(A)dd a Stock", 'A', true, false, 3, 1, RunAddStock},
+    {"ChangeDate", "(C)hange the Date", 'C', false, false, 3, 2, RunChangeDate},
+    {"DeleteStock", "(D)elete a Stock", 'D', true, false, 3, 3, RunDeleteStock},
+    {"EditHistory", "(E)dit History", 'E', false, false, 3, 4, RunEditHistory},
+    {"GraphStock", "(G)raph a Stock", 'G', false, false, 23, 1, RunGraphStock},
+    {"ChangeIndicators", "(I)ndicator Change", 'I', true, false, 23, 2, RunChangeIndicators},
+    {"ModifyDefaults", "(M)odify Defaults", 'M', false, false, 23, 3, RunModifyDefaults},
+    {"PrintTradingSheet", "(P)rint Trading Sheet", 'P', false, false, 23, 4, RunPrintSheet},
+    {"Quit", "(Q)uit", 'Q', false, false, 47, 1, RunQuit},
+    {"RecalculateIndexes", "(R)ecalc. Index", 'R', true, false, 47, 2, RunRecalculate},
+    {"SplitStock", "(S)plit Stock", 'S', false, false, 47, 3, RunSplitStock},
+    {"DailyUpdate", "(U)pdate Stock", 'U', true, false, 47, 4, RunDailyUpdate},
+    {"RenameStock", "(N)ew Name", 'N', true, false, 67, 1, RunRenameStock},
+    {"Begin", "(B)egin", 'B', false, true, 67, 4, RunBegin},
 };
 
-constexpr int kItems = 14;
-constexpr int kQuitItem = 9;
-constexpr int kBeginItem = 14;
+constexpr int kItems = static_cast<int>(std::size(kCommands));
 
-constexpr std::array<MenuItem, kItems> kMenu{{
-    {"(A)dd a Stock", "(A)DD A STOCK", 'A', 1, 1},
-    {"(C)hange the Date", "(C)HANGE THE DATE", 'C', 1, 2},
-    {"(D)elete a Stock", "(D)ELETE A STOCK", 'D', 1, 3},
-    {"(E)dit History", "(E)DIT HISTORY", 'E', 1, 4},
-    {"(G)raph a Stock", "(G)RAPH A STOCK", 'G', 21, 1},
-    {"(I)ndicator Change", "(I)NDICATOR CHANGE", 'I', 21, 2},
-    {"(M)odify Defaults", "(M)ODIFY DEFAULTS", 'M', 21, 3},
-    {"(P)rint Trading Sheet", "(P)RINT TRADING SHEET", 'P', 21, 4},
-    {"(Q)uit", "(Q)UIT", 'Q', 45, 1},
-    {"(R)ecalc. Index", "(R)ECALC. INDEX", 'R', 45, 2},
-    {"(S)plit Stock", "(S)PLIT STOCK", 'S', 45, 3},
-    {"(U)pdate Stock", "(U)PDATE STOCK", 'U', 45, 4},
-    {"(N)ew Name", "(N)EW NAME", 'N', 65, 1},
-    {"(B)egin", "(B)EGIN", 'B', 66, 3},
-}};
+const TrackerCommand& Command(int item) { return kCommands[item - 1]; }
 
-// Where an item's label is written: two columns right of the entry (the
-// push button's caption sits inside its box, one line down).
-int LabelColumn(int item) { return item == kBeginItem ? 67 : kMenu[item - 1].column + 2; }
-int LabelRow(int item) { return item == kBeginItem ? 4 : kMenu[item - 1].row; }
+std::string Capitals(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
 
 // The item an arrow key moves to, or the same item when it does not move.
 int ArrowTarget(int item, int key) {
@@ -113,63 +149,47 @@ void DefineMenu(TickexApp& app, int current) {
   kit::WindowKit& kit = app.kit();
   const std::uint8_t text = app.Colour(1, 3);
   const std::uint8_t lit = app.Colour(4, 3);
-  // The box of the push button (window columns 66 to 74, rows 3 to 5).
-  kit.DrawFrame(68, 21, 76, 23, 50, text, "");
   kit.BeginControls(win::Menu, kItems, current);
   for (int item = 1; item <= kItems; ++item) {
-    const MenuItem& m = kMenu[item - 1];
-    if (item == kBeginItem)
-      kit.DefineButton(item, LabelColumn(item), LabelRow(item), 0, text, 0, m.label, lit);
-    else
-      kit.DefineButton(item, m.column, m.row, 0, text, 0, std::string("  ") + m.label, lit);
+    const TrackerCommand& c = Command(item);
+    if (c.pushButton) {
+      // Its box stands one cell round the caption, nine wide (the menu
+      // window's interior starts at screen column 2, line 18).
+      kit.DrawFrame(c.column + 1, c.row + 17, c.column + 9, c.row + 19, 50, text, "");
+      kit.DefineButton(item, c.column, c.row, 0, text, 0, c.caption, lit);
+    } else {
+      // A line entry's button starts two columns left of its caption.
+      kit.DefineButton(item, c.column - 2, c.row, 0, text, 0, "  " + std::string(c.caption), lit);
+    }
   }
 }
 
-// The current item's label in capitals, in the look the kit gave its button
+// The current item's caption in capitals, in the look the kit gave its button
 // (red where the display shows it apart from the others, else bold or reversed).
 void WriteHighlight(TickexApp& app, int item) {
   kit::WindowKit& kit = app.kit();
-  kit.PrintAt(win::Menu, LabelColumn(item), LabelRow(item),
-              kit.CurrentButtonLook(win::Menu, app.Colour(1, 3), app.Colour(4, 3)), kMenu[item - 1].highlighted);
+  const TrackerCommand& c = Command(item);
+  kit.PrintAt(win::Menu, c.column, c.row, kit.CurrentButtonLook(win::Menu, app.Colour(1, 3), app.Colour(4, 3)),
+              Capitals(c.caption));
 }
 
 enum class Pass { Again, Quit, Started, DataError };
 
-// Runs item `item`; Again when the main screen is to be built again.
+// Runs item `item`; Again when the main screen is to be built again. On a
+// folder that cannot be written the commands that change the stock files
+// say so before asking anything.
 Pass RunCommand(TickexApp& app, int item) {
   kit::WindowKit& kit = app.kit();
   kit.EndControls();
-  auto start = [&](const char* name) { return StartStockProgram(app, name) ? Pass::Started : Pass::Again; };
-  // On a folder that cannot be written the commands that change the stock
-  // files say so before asking anything.
-  constexpr int kChangingItems[] = {1, 3, 6, 10, 12, 13};
-  if (app.db.ReadOnly() && std::find(std::begin(kChangingItems), std::end(kChangingItems), item) !=
-                               std::end(kChangingItems)) {
+  const TrackerCommand& c = Command(item);
+  if (c.writes && app.db.ReadOnly()) {
     kit::ShowFaultBox(kit, "READ-ONLY", "The stock files cannot be changed:", app.db.ReadOnlyReason() + ".");
     return Pass::Again;
   }
-  switch (item) {
-    case 1: app.ClearAll(); AddStock(app); break;
-    case 2: {
-      app.ClearAll();
-      std::string unused;
-      SetTradingDate(app, app.tradingDate(), unused, 0);
-      break;
-    }
-    case 3: app.ClearAll(); DeleteStock(app); break;
-    case 4: app.ClearAll(); return start("tickedit");
-    case 5: app.ClearAll(); StockGraph(app); break;
-    case 6: app.ClearAll(); ChangeIndicators(app); break;
-    case 7: app.ClearAll(); return start("PRESETS");
-    case 8: app.ClearAll(); return start("tickprint");
-    case 10: RecalculateIndexes(app); kit.CloseAllWindows(); break;
-    case 11: return start("HALVER");
-    case 12:
-      if (DailyUpdate(app)) return Pass::Started;
-      break;
-    case 13: app.ClearAll(); RenameStock(app); break;
-    case 14: return start("folio");
-    default: break;
+  switch (c.run(app)) {
+    case CommandEnd::Again: return Pass::Again;
+    case CommandEnd::Quit: return Pass::Quit;
+    case CommandEnd::Started: return Pass::Started;
   }
   return Pass::Again;
 }
@@ -183,6 +203,7 @@ Pass MenuPass(TickexApp& app) {
   FreeMouse(app);
   int current = 1;
   DefineMenu(app, current);
+  const int quit = TrackerCommandNumber("Quit");
   int written = 0;
   for (;;) {
     current = kit.CurrentControl();
@@ -201,30 +222,29 @@ Pass MenuPass(TickexApp& app) {
     if (key >= 'a' && key <= 'z') key -= 32;
     int chosen = 0;
     if (r.flag != 0) {
-      chosen = r.item >= 1 && r.item <= kItems ? r.item : kQuitItem;
+      chosen = r.item >= 1 && r.item <= kItems ? r.item : quit;
     } else if (key == keys::Esc) {
-      chosen = kQuitItem;
+      chosen = quit;
     } else if (key == keys::Enter) {
       chosen = current;
     } else {
       for (int item = 1; item <= kItems && chosen == 0; ++item)
-        if (kMenu[item - 1].letter == key) chosen = item;
+        if (Command(item).letter == key) chosen = item;
     }
     if (chosen == 0) continue;  // a key that selects nothing: the next event
-    if (chosen == kQuitItem) {
-      kit.EndControls();
-      kit.MouseHide();
-      kit.CloseAllWindows();
-      app.db.Close();
-      kit.ClearScreen(0x07);
-      kit.Refresh();
-      return Pass::Quit;
-    }
     return RunCommand(app, chosen);
   }
 }
 
 }  // namespace
+
+std::span<const TrackerCommand> TrackerCommands() { return kCommands; }
+
+int TrackerCommandNumber(std::string_view name) {
+  for (int item = 1; item <= kItems; ++item)
+    if (Command(item).name == name) return item;
+  return 0;
+}
 
 bool BuildMainScreen(TickexApp& app) {
   kit::WindowKit& kit = app.kit();

@@ -5,8 +5,9 @@
 // (the folders' exclusive locks, with their recovery, and the stock files
 // opened), printing the recovery's report.
 //
-// Saves: scan (the scan's Save Entry: history and lottery file), lottery
-// (a lottery file rewritten), create (a new lottery file), settings (a
+// Saves: scan (the scan's Save Entry: history and lottery file), drawing
+// (a drawing posted without a scan, as Post another does), lottery (a
+// lottery file rewritten), create (a new lottery file), settings (a
 // record of RANDOMNO.DAT), post, add, delete, rename, recalc (the stock
 // changes; recalc is the index recalculation of a stock), portfolio
 // (folio.dat rewritten), and the tracker's outside programs' changes:
@@ -84,15 +85,19 @@ int LotterySave(const std::string& save) {
     const int error = lottery::SaveLotteryFile("", st.lottery);
     return error == 0 ? 0 : Fail("lottery: " + dos::FileErrorText(error));
   }
-  for (int s = 1; s <= 7; ++s)
-    for (int w = 1; w <= 4; ++w) st.scanTable.at(s, w, 3) = static_cast<std::int16_t>(s + w);
+  if (save == "drawing") {
+    const int error = lottery::PostDrawing(st);
+    return error == 0 ? 0 : Fail("drawing: " + dos::FileErrorText(error));
+  }
+  for (int row = 1; row <= 7; ++row)
+    for (int wheel = 1; wheel <= 4; ++wheel) st.scanTable.at(row, wheel, 3) = static_cast<std::int16_t>(row + wheel);
   // As Save Entry does: a history that is there is merged first.
   lottery::HistoryResult merged;
   if (dos::DosServices().FileProbe(lottery::HistoryFileName("", st.lottery.fileName)) != 0)
     merged = lottery::ScanHistoryIO(st, 0);
   // As the scan says it: the save goes on, the history left unchanged.
   if (!merged.ok()) std::fprintf(stderr, "crash_driver: history refused: %s\n", merged.message.c_str());
-  const int error = lottery::SaveScanEntry(st, merged.ok());
+  const int error = lottery::PostDrawing(st, merged.ok());
   return error == 0 ? 0 : Fail("scan: " + dos::FileErrorText(error));
 }
 
@@ -281,8 +286,8 @@ int main(int argc, char** argv) {
   if (argc != 3) return Fail("usage: crash_driver DATADIR SAVE|check");
   const std::string data = argv[1], save = argv[2];
   const bool lotterySide =
-      save == "scan" || save == "lottery" || save == "create" || save == "settings" || save == "clips" ||
-      save == "numbix-scan";
+      save == "scan" || save == "drawing" || save == "lottery" || save == "create" || save == "settings" ||
+      save == "clips" || save == "numbix-scan";
   dos::FolderLock lotto, stockLock;
   std::string report;
   if (save == "check") {

@@ -2,7 +2,7 @@
 # makes, the data folder every save starts from, and the state of a folder.
 # Sourced; BIN and DRIVER must be set.
 
-SAVES=(scan lottery create settings post add delete rename recalc portfolio import split correct presets folio halver
+SAVES=(scan drawing lottery create settings post add delete rename recalc portfolio import split correct presets folio halver
   numbix-scan)
 
 # make_start_folder DIR: laid out, three stocks, a history, a purchase of

@@ -86,7 +86,10 @@ wait_for b "EXITED-0"
 if (cd "$WORK" && DATA="$WORK" "$BIN/marketeer" 2>"$WORK/err.txt"); then echo "FAILED: no stock folder gave 0" >&2; exit 1; fi
 grep -q 'marketeer: cannot enter the data directory "stock"' "$WORK/err.txt"
 
-# make run-stock starts the tracker through the launcher.
-make -s -n -C "$SRC" run-stock DATA="$WORK/data" 2>/dev/null | grep -q "bin/marketeer" ||
-  { echo "FAILED: make run-stock does not go through the launcher" >&2; exit 1; }
+# make run-stock starts the tracker through the launcher: read from the
+# Makefile's own text (its run-stock recipe), as a dry run of make would
+# still build the tree.
+recipe="$(awk '/^run-stock:/ { inside = 1; next } inside && /^\t/ { print; next } { inside = 0 }' "$SRC/Makefile")"
+grep -q 'cd $(DATA) && .*/bin/marketeer$' <<<"$recipe" ||
+  { echo "FAILED: make run-stock does not go through the launcher: ${recipe:-no recipe}" >&2; exit 1; }
 echo "stock sheet and defaults end-to-end: passed"

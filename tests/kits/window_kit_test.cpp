@@ -2,6 +2,8 @@
 
 #include "kits/test_face/test_face.h"
 #include "kits/window_kit/control.h"
+#include "kits/window_kit/dialogs.h"
+#include "kits/window_kit/layout.h"
 #include "kits/window_kit/field_editor.h"
 
 namespace {
@@ -431,6 +433,82 @@ TEST(TestFace, ARunDryScriptFailsWithTheScreen) {
   } catch (const kit::ScriptExhausted& e) {
     EXPECT_NE(std::string(e.what()).find("WAITING HERE"), std::string::npos);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The layout step places each control once; the pointer is then kept over
+// exactly the cells those controls take, and a click there chooses.
+TEST(Layout, ARowPlacesItsButtonsOnceAndKeepsThePointerOverThem) {
+  kit::TestFace f;
+  kit::SaveBuffer save;
+  const kit::WindowNumber w{1};
+  f.kit.OpenWindow(11, 5, 60, 12, 53, 0x34, "", save, w);  // interior from column 12, line 6
+  f.kit.MouseReset();
+  f.kit.MouseShow();
+  kit::Layout(f.kit, w).Row(2, 3, 3).Button("Accept", 0x17).Button("Retry", 0x17).Button("Cancel", 0x17).Define(2);
+  // Accept at window columns 2-7, Retry 11-15, Cancel 19-24, all on row 3.
+  EXPECT_EQ(f.TextAt(14, 9, 6), "Accept");
+  EXPECT_EQ(f.TextAt(23, 9, 5), "Retry");
+  EXPECT_EQ(f.TextAt(31, 9, 6), "Cancel");
+  EXPECT_EQ(f.kit.CurrentControl(), 2);
+  struct Cell {
+    int column, line;
+    bool allowed;
+  } cells[] = {{14, 9, true}, {36, 9, true}, {13, 9, false}, {37, 9, false}, {20, 8, false}, {20, 10, false}};
+  for (const Cell& c : cells)
+    EXPECT_EQ(f.kit.ClickAllowed(c.column, c.line), c.allowed) << c.column << "," << c.line;
+  f.input.Click(33, 9);
+  kit::PollResult r = f.kit.PollEvent();
+  EXPECT_EQ(r.flag, 1);
+  EXPECT_EQ(r.item, 3);
+}
+
+// A column steps down by its lines; a pick list's area takes its scroll bar
+// when it has more entries than lines, and a field its label and value.
+TEST(Layout, AColumnOfAFieldAndAListLimitsThePointerToBoth) {
+  kit::TestFace f;
+  kit::SaveBuffer save;
+  const kit::WindowNumber w{1};
+  f.kit.OpenWindow(1, 1, 60, 20, 53, 0x34, "", save, w);  // interior from column 2, line 2
+  f.kit.MouseReset();
+  f.kit.MouseShow();
+  std::string value(5, ' ');
+  kit::Layout(f.kit, w)
+      .Column(3, 1, 2)
+      .Field("NAME:", 0x17, 0, "", &value)
+      .PickList(20, 4, 0, {"one", "two", "three", "four", "five"}, 0x17, 0x71, 0x17, 1)
+      .Define(1);
+  // The field: window columns 3 to 13 (label, blank, five cells) on row 1;
+  // the list: rows 3 to 6, columns 3 to 22 and its scroll bar at 23.
+  EXPECT_EQ(f.TextAt(5, 3, 5), "NAME:");
+  EXPECT_EQ(f.TextAt(5, 5, 3), "one");
+  EXPECT_TRUE(f.kit.ClickAllowed(5, 3));
+  EXPECT_TRUE(f.kit.ClickAllowed(25, 8));
+  EXPECT_FALSE(f.kit.ClickAllowed(26, 8));
+  EXPECT_FALSE(f.kit.ClickAllowed(5, 2));
+  EXPECT_FALSE(f.kit.ClickAllowed(5, 9));
+}
+
+// A lettered choice keeps the pointer over its buttons while it waits, and
+// gives the caller's limits back when it returns.
+TEST(Layout, ALetteredChoiceGivesTheCallersLimitsBack) {
+  kit::TestFace f;
+  kit::SaveBuffer save;
+  const kit::WindowNumber w{1};
+  f.kit.OpenWindow(11, 5, 60, 12, 53, 0x34, "", save, w);
+  f.kit.MouseReset();
+  f.kit.MouseShow();
+  f.kit.MouseLimitX(0, 640);
+  f.kit.MouseLimitY(0, 200);
+  // A click beside the buttons is passed over; one on "No" chooses it.
+  f.input.Click(40, 7).Click(24, 7);
+  EXPECT_EQ(kit::LetteredChoice(f.kit, w, {{2, 1, "Yes", 0x17, 0x17}, {12, 1, "No", 0x17, 0x17}}), 2);
+  EXPECT_EQ(f.input.Remaining(), 1u) << "only the last click's release is left";
+  EXPECT_TRUE(f.kit.ClickAllowed(1, 1));
+  EXPECT_TRUE(f.kit.ClickAllowed(80, 25));
 }
 
 }  // namespace

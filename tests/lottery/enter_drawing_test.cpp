@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
+#include "kits/dos/file_change.h"
 #include "lottery/numbix/enter_drawing.h"
 #include "tests/support/button_looks.h"
 #include "tests/lottery/drawing_script.h"
@@ -28,8 +31,8 @@ struct DrawingFixture : NumbixFixture {
     data.highestNumber = static_cast<std::int16_t>(highest);
   }
   // Runs the form; returns the cancelled flag.
-  int Run(int mode, int slot, int cancelled) {
-    EnterDrawing(app, mode, slot, cancelled);
+  int Run(lottery::DrawingEntry entry, int slot, int cancelled) {
+    EnterDrawing(app, entry, slot, cancelled);
     return cancelled;
   }
   std::vector<int> Drawn(int slot) const {
@@ -71,7 +74,7 @@ TEST(EnterDrawing, DatesAreRealDaysWithTwoDigitOrFourDigitYears) {
     DrawingFixture f;
     Play(f.input(), c.script);
     f.input().Key(keys::Esc);  // leaves from number field 1, or the refused field
-    EXPECT_EQ(f.Run(1, 0, 0), 1) << c.script;
+    EXPECT_EQ(f.Run(lottery::DrawingEntry::NewDrawing, 0, 0), 1) << c.script;
     EXPECT_EQ(f.app.state.lottery.drawDates[0], c.date) << c.script;
     EXPECT_EQ(f.Drawn(0), (std::vector<int>{0, 0, 0, 0, 0, 0})) << c.script << ": no digit ran into a number";
     // The two free lines, read as one text.
@@ -95,7 +98,7 @@ TEST(EnterDrawing, EscStepsBackFromEveryPartOfTheForm) {
   for (const Case& c : cases) {
     DrawingFixture f;
     Play(f.input(), c.script);
-    EXPECT_EQ(f.Run(1, 0, 0), c.cancelled) << c.script;
+    EXPECT_EQ(f.Run(lottery::DrawingEntry::NewDrawing, 0, 0), c.cancelled) << c.script;
     EXPECT_EQ(f.input().Remaining(), 0u) << c.script;
     EXPECT_EQ(f.app.state.lottery.drawings[1][1], 0) << c.script << ": nothing was posted";
   }
@@ -109,7 +112,7 @@ TEST(EnterDrawing, AFourDigitYearGivesTheDrawingMeant) {
   f.app.state.lottery.drawings[1] = {0, 1, 2, 3, 4, 5, 6};
   f.dos.now = {2027, 1, 5, 20, 0, 0};
   Play(f.input(), "01 05 2027 03 09 17 22 38 11 A N");
-  EXPECT_EQ(f.Run(1, 0, 0), 0);
+  EXPECT_EQ(f.Run(lottery::DrawingEntry::NewDrawing, 0, 0), 0);
   EXPECT_EQ(f.app.state.lottery.drawDates[0], "01/05/27");
   EXPECT_EQ(f.Drawn(0), (std::vector<int>{3, 9, 17, 22, 38, 11}));
   EXPECT_EQ(f.TextAt(24 + 3, 5 + 1, 27), "Drawing Date:  01 / 05 / 27");
@@ -138,7 +141,7 @@ TEST(EnterDrawing, ANewDrawingComesAfterTheNewestStoredOneAndNotAfterToday) {
     Play(f.input(), c.date);
     if (*c.message) {
       // The box waits for Enter; the form is back at the month, nothing stored.
-      EXPECT_THROW(f.Run(1, 0, 0), kit::ScriptExhausted) << c.date;
+      EXPECT_THROW(f.Run(lottery::DrawingEntry::NewDrawing, 0, 0), kit::ScriptExhausted) << c.date;
       EXPECT_NE(f.Dump().find("DATE REFUSED"), std::string::npos) << f.Dump();
       EXPECT_TRUE(f.Shows(c.message)) << f.Dump();
       EXPECT_TRUE(f.Shows("12/30/2026.")) << "the message names the newest drawing\n" << f.Dump();
@@ -147,7 +150,7 @@ TEST(EnterDrawing, ANewDrawingComesAfterTheNewestStoredOneAndNotAfterToday) {
       continue;
     }
     Play(f.input(), "07 08 09 A N");
-    EXPECT_EQ(f.Run(1, 0, 0), 0) << c.date;
+    EXPECT_EQ(f.Run(lottery::DrawingEntry::NewDrawing, 0, 0), 0) << c.date;
     EXPECT_EQ(f.Drawn(0), (std::vector<int>{7, 8, 9})) << c.date;
     EXPECT_EQ(data.drawDates[0].substr(0, 5), std::string(c.date).substr(0, 2) + "/" + std::string(c.date).substr(3, 2));
   }
@@ -165,14 +168,14 @@ TEST(EnterDrawing, ACorrectionKeepsTheOrderOfTheDrawingsAroundIt) {
   f.dos.now = {2027, 1, 4, 20, 0, 0};
   // Any date between its neighbours is taken, also before the newest.
   Play(f.input(), "01 07 95 X");
-  EXPECT_EQ(f.Run(3, 5, 1), 1);
+  EXPECT_EQ(f.Run(lottery::DrawingEntry::StoredDrawing, 5, 1), 1);
   EXPECT_EQ(data.drawDates[5], "01/07/95");
 
   DrawingFixture g;
   g.app.state.lottery = data;
   g.dos.now = {2027, 1, 4, 20, 0, 0};
   Play(g.input(), "01 09 95");
-  EXPECT_THROW(g.Run(3, 5, 1), kit::ScriptExhausted);
+  EXPECT_THROW(g.Run(lottery::DrawingEntry::StoredDrawing, 5, 1), kit::ScriptExhausted);
   EXPECT_NE(g.Dump().find("DATE REFUSED"), std::string::npos) << g.Dump();
   EXPECT_EQ(g.app.state.lottery.drawDates[5], "01/07/95") << "a date out of order is not stored";
 }
@@ -182,7 +185,7 @@ TEST(EnterDrawing, FormShowsItsLabelsAndAcceptedDrawingStaysInSlotZero) {
   f.app.state.lottery.drawings[1] = {0, 1, 2, 3, 4, 5, 6};
   // The power ball may repeat a regular number and leads straight to the choice.
   Play(f.input(), "03 07 95 05 12 23 34 45 12 A N");
-  EXPECT_EQ(f.Run(1, 0, 0), 0);
+  EXPECT_EQ(f.Run(lottery::DrawingEntry::NewDrawing, 0, 0), 0);
   EXPECT_EQ(f.Drawn(0), (std::vector<int>{5, 12, 23, 34, 45, 12}));
   EXPECT_EQ(f.app.state.lottery.drawDates[0], "03/07/95");
   EXPECT_EQ(f.app.state.lottery.drawings[1][1], 1) << "nothing was posted";
@@ -213,7 +216,7 @@ TEST(EnterDrawing, RefusedNumbersShowTheirNoticeAndAreAskedAgain) {
       // The notice is on the screen while the form waits for Enter.
       DrawingFixture f;
       Play(f.input(), c.before);
-      EXPECT_THROW(f.Run(1, 0, 0), kit::ScriptExhausted) << c.before;
+      EXPECT_THROW(f.Run(lottery::DrawingEntry::NewDrawing, 0, 0), kit::ScriptExhausted) << c.before;
       EXPECT_NE(f.Dump().find(c.notice), std::string::npos) << f.Dump();
       EXPECT_EQ(f.app.state.pendingNotice, c.code);
     }
@@ -222,7 +225,7 @@ TEST(EnterDrawing, RefusedNumbersShowTheirNoticeAndAreAskedAgain) {
     f.input().Key(keys::Enter);
     Play(f.input(), c.after);
     Play(f.input(), "A N");
-    EXPECT_EQ(f.Run(1, 0, 0), 0) << c.before;
+    EXPECT_EQ(f.Run(lottery::DrawingEntry::NewDrawing, 0, 0), 0) << c.before;
     EXPECT_EQ(f.Drawn(0), c.drawn) << c.before;
     EXPECT_EQ(f.app.state.pendingNotice, lottery::NoticeCode::None);
   }
@@ -231,7 +234,7 @@ TEST(EnterDrawing, RefusedNumbersShowTheirNoticeAndAreAskedAgain) {
 TEST(EnterDrawing, ZeroIsAskedAgainWithoutANotice) {
   DrawingFixture f(3, false, 20);
   Play(f.input(), "01 02 95 00 05 06 07 A N");
-  EXPECT_EQ(f.Run(1, 0, 0), 0);
+  EXPECT_EQ(f.Run(lottery::DrawingEntry::NewDrawing, 0, 0), 0);
   EXPECT_EQ(f.Drawn(0), (std::vector<int>{5, 6, 7}));
 }
 
@@ -240,7 +243,7 @@ TEST(EnterDrawing, DownStaysWhileTheNextFieldIsBlankAndUpGoesBack) {
   // Down from number 1 (number 2 blank) stays, so 05 lands in number 1; Up
   // twice reaches the year, Down from a valid year comes back to number 1.
   Play(f.input(), "01 02 95 v 05 ^ ^ v 04 06 07 A N");
-  EXPECT_EQ(f.Run(1, 0, 0), 0);
+  EXPECT_EQ(f.Run(lottery::DrawingEntry::NewDrawing, 0, 0), 0);
   EXPECT_EQ(f.Drawn(0), (std::vector<int>{4, 6, 7}));
 }
 
@@ -252,7 +255,7 @@ TEST(EnterDrawing, AStoredDrawingOfThisCenturyCanBeCorrected) {
   data.drawDates[5] = "01/05/26";
   data.drawings[5] = {0, 4, 8, 15, 16, 23, 42};
   Play(f.input(), "v v v v v v v v 43 A");
-  EXPECT_EQ(f.Run(3, 5, 1), 1) << "the flag is never set back to 0";
+  EXPECT_EQ(f.Run(lottery::DrawingEntry::StoredDrawing, 5, 1), 1) << "the flag is never set back to 0";
   EXPECT_EQ(f.input().Remaining(), 0u);
   EXPECT_EQ(data.drawDates[5], "01/05/26");
   EXPECT_EQ(f.Drawn(5), (std::vector<int>{4, 8, 15, 16, 23, 43}));
@@ -264,7 +267,7 @@ TEST(EnterDrawing, EditingAStoredDrawingWritesThroughEvenWhenLeftWithEsc) {
   data.drawDates[5] = "03/10/95";
   data.drawings[5] = {0, 4, 8, 15, 16, 23, 42};
   Play(f.input(), "07 X");  // new month accepted, then Esc in the day field
-  EXPECT_EQ(f.Run(3, 5, 1), 1);
+  EXPECT_EQ(f.Run(lottery::DrawingEntry::StoredDrawing, 5, 1), 1);
   EXPECT_EQ(data.drawDates[5], "07/10/95");
   EXPECT_EQ(f.Drawn(5), (std::vector<int>{4, 8, 15, 16, 23, 42}));
 
@@ -274,7 +277,7 @@ TEST(EnterDrawing, EditingAStoredDrawingWritesThroughEvenWhenLeftWithEsc) {
   g.app.state.lottery.drawDates[5] = " 3/ 1/95";
   g.app.state.lottery.drawings[5] = {0, 4, 8, 15, 16, 23, 42};
   Play(g.input(), "v v v v 09 v v v v A");
-  EXPECT_EQ(g.Run(3, 5, 1), 1) << "cancelled is never set back to 0";
+  EXPECT_EQ(g.Run(lottery::DrawingEntry::StoredDrawing, 5, 1), 1) << "cancelled is never set back to 0";
   EXPECT_EQ(g.Drawn(5), (std::vector<int>{4, 9, 15, 16, 23, 42}));
   EXPECT_EQ(g.app.state.lottery.drawDates[5], " 3/ 1/95");
   EXPECT_EQ(g.TextAt(24 + 18, 5 + 1, 12), " 3 /  1 / 95");
@@ -283,7 +286,7 @@ TEST(EnterDrawing, EditingAStoredDrawingWritesThroughEvenWhenLeftWithEsc) {
 TEST(EnterDrawing, RedoKeepsTheNumbersAndCancelLeavesWhatWasAccepted) {
   DrawingFixture f(3, false, 20);
   Play(f.input(), "01 02 95 01 02 03 R 05 06 96 v v v C");
-  EXPECT_EQ(f.Run(1, 0, 0), 1);
+  EXPECT_EQ(f.Run(lottery::DrawingEntry::NewDrawing, 0, 0), 1);
   EXPECT_EQ(f.Drawn(0), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(f.app.state.lottery.drawDates[0], "05/06/96");
 }
@@ -294,7 +297,7 @@ TEST(EnterDrawing, PostingThreeAndKeepingTheFourth) {
   Play(f.input(), "01 02 95 04 05 06 A y");
   Play(f.input(), "01 03 95 07 08 09 A Y");
   Play(f.input(), "01 04 95 10 11 12 A n");
-  EXPECT_EQ(f.Run(1, 0, 0), 0);
+  EXPECT_EQ(f.Run(lottery::DrawingEntry::NewDrawing, 0, 0), 0);
   const auto& data = f.app.state.lottery;
   EXPECT_EQ(f.Drawn(0), (std::vector<int>{10, 11, 12}));
   EXPECT_EQ(f.Drawn(1), (std::vector<int>{7, 8, 9}));
@@ -310,6 +313,31 @@ TEST(EnterDrawing, PostingThreeAndKeepingTheFourth) {
   EXPECT_EQ(onDisk.drawings[1][1], 7);
   EXPECT_EQ(onDisk.drawings[3][3], 3);
   EXPECT_EQ(onDisk.drawings[4][1], 0);
+}
+
+// A posting the lottery file cannot take (the change journal's name is
+// taken by a folder) posts nothing: the box says so, and the drawing is
+// still the one on the form.
+TEST(EnterDrawing, APostingThatCannotBeWrittenPostsNothing) {
+  DrawingFixture f(3, false, 30);
+  ASSERT_EQ(::mkdir(dos::FileChangeJournalName, 0755), 0);
+  f.app.state.lottery.drawings[1][1] = 29;
+  Play(f.input(), "01 01 95 01 02 03 A Y");
+  ASSERT_TRUE(f.RunsDry([&] { f.Run(lottery::DrawingEntry::NewDrawing, 0, 0); }));  // at the fault box
+  EXPECT_TRUE(f.Shows("The drawing was not posted; it is still on the form.")) << f.Dump();
+  EXPECT_EQ(f.Drawn(1)[0], 29) << "the history did not move";
+
+  // Past the box the form is back with the numbers typed; Esc leaves it.
+  DrawingFixture g(3, false, 30);
+  ASSERT_EQ(::mkdir(dos::FileChangeJournalName, 0755), 0);
+  g.app.state.lottery.drawings[1][1] = 29;
+  Play(g.input(), "01 01 95 01 02 03 A Y");
+  g.input().Key(keys::Enter);  // the fault box
+  g.input().Key(keys::Esc);
+  EXPECT_EQ(g.Run(lottery::DrawingEntry::NewDrawing, 0, 0), 1);
+  EXPECT_TRUE(g.Shows("1st Number: 01")) << g.Dump();
+  EXPECT_EQ(g.Drawn(0), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(g.Drawn(1)[0], 29) << "the history did not move";
 }
 
 // Whatever the colours, the button Enter would choose is the one that stands
@@ -344,7 +372,7 @@ TEST(EnterDrawing, TheCurrentButtonIsTheOneThatStandsOut) {
       f.app.state.settings.monochrome = d.monochromeSetting ? 1 : 0;
       f.face.kit.SetMonochromeMapping(d.monochromeSetting);
       Play(f.input(), c.script);
-      EXPECT_THROW(f.Run(1, 0, 0), kit::ScriptExhausted);
+      EXPECT_THROW(f.Run(lottery::DrawingEntry::NewDrawing, 0, 0), kit::ScriptExhausted);
       EXPECT_TRUE(testsupport::CurrentButtonStandsOut(f.face, c.buttons, c.current, c.plain))
           << c.script << ", depth " << static_cast<int>(d.depth) << ", monochrome setting " << d.monochromeSetting;
     }

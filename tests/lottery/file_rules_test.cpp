@@ -77,7 +77,7 @@ TEST(LotteryFileRules, WritersKeepTheModeAndWriteThroughSymlinks) {
          st.lottery.drawDates[0] = "12/20/26";
          for (int j = 1; j <= 6; ++j) st.lottery.drawings[0][j] = static_cast<std::int16_t>(j);
          st.scanTable.at(1, 1, 3) = 5;
-         ASSERT_EQ(lottery::SaveScanEntry(st, true), 0);
+         ASSERT_EQ(lottery::PostDrawing(st, true), 0);
        }},
       {"a setting", "RANDOMNO.DAT",
        [] { ASSERT_TRUE(lottery::WriteSettingsRecord("RANDOMNO.DAT", lottery::SoundOnRecord, 1)); }},
@@ -95,28 +95,32 @@ TEST(LotteryFileRules, WritersKeepTheModeAndWriteThroughSymlinks) {
   }
 }
 
-// Save Entry that cannot write its files (here the change journal's name is
-// taken by a folder) leaves both files and the loaded lottery as they were:
-// the drawing is not half posted in memory, where a later save of the
-// lottery file would write it without its history.
-TEST(LotteryFileRules, AScanSaveThatFailsLeavesTheDrawingUnpostedInMemoryToo) {
-  testsupport::TempDir dir;
-  dir.Write("FIVE69PB.LOT", Sample());
-  ASSERT_EQ(::mkdir(dos::FileChangeJournalName, 0755), 0);
-  lottery::AnalysisContext st;
-  st.lottery.fileName = lottery::PadName("FIVE69PB.LOT");
-  ASSERT_EQ(lottery::LoadLotteryFile("", st.lottery.fileName, st.lottery), lottery::NoticeCode::None);
-  st.lottery.drawDates[0] = "12/20/26";
-  for (int j = 1; j <= 6; ++j) st.lottery.drawings[0][j] = static_cast<std::int16_t>(j);
-  st.analysis.strategyName = lottery::PadName("Lowest Hit");
-  const std::string before = lottery::FormatLotteryFile(st.lottery);
+// A posting that cannot write its files (here the change journal's name is
+// taken by a folder) leaves the files and the loaded lottery as they were,
+// after a scan (Save Entry, with the history) and without one (Post
+// another): the drawing is not half posted in memory, where a later save of
+// the lottery file would write it without its history.
+TEST(LotteryFileRules, APostingThatFailsLeavesTheDrawingUnpostedInMemoryToo) {
+  for (const bool writeHistory : {true, false}) {
+    SCOPED_TRACE(writeHistory ? "with the history" : "lottery file alone");
+    testsupport::TempDir dir;
+    dir.Write("FIVE69PB.LOT", Sample());
+    ASSERT_EQ(::mkdir(dos::FileChangeJournalName, 0755), 0);
+    lottery::AnalysisContext st;
+    st.lottery.fileName = lottery::PadName("FIVE69PB.LOT");
+    ASSERT_EQ(lottery::LoadLotteryFile("", st.lottery.fileName, st.lottery), lottery::NoticeCode::None);
+    st.lottery.drawDates[0] = "12/20/26";
+    for (int j = 1; j <= 6; ++j) st.lottery.drawings[0][j] = static_cast<std::int16_t>(j);
+    st.analysis.strategyName = lottery::PadName("Lowest Hit");
+    const std::string before = lottery::FormatLotteryFile(st.lottery);
 
-  EXPECT_NE(lottery::SaveScanEntry(st, true), 0);
-  EXPECT_EQ(dir.Read("FIVE69PB.LOT"), Sample());
-  EXPECT_FALSE(dir.Exists("FIVE69PB.HIS"));
-  EXPECT_TRUE(lottery::FormatLotteryFile(st.lottery) == before);
-  EXPECT_EQ(st.lottery.drawDates[0], "12/20/26") << "the typed drawing is still the one being entered";
-  EXPECT_EQ(st.analysis.strategyName, lottery::PadName("Lowest Hit"));
+    EXPECT_NE(lottery::PostDrawing(st, writeHistory), 0);
+    EXPECT_EQ(dir.Read("FIVE69PB.LOT"), Sample());
+    EXPECT_FALSE(dir.Exists("FIVE69PB.HIS"));
+    EXPECT_TRUE(lottery::FormatLotteryFile(st.lottery) == before);
+    EXPECT_EQ(st.lottery.drawDates[0], "12/20/26") << "the typed drawing is still the one being entered";
+    EXPECT_EQ(st.analysis.strategyName, lottery::PadName("Lowest Hit"));
+  }
 }
 
 }  // namespace

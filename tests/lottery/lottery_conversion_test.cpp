@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "lottery/analysis/ranking.h"
+#include "lottery/analysis/scan_save.h"
 #include "lottery/common/lottery_conversion.h"
 #include "tests/support/temp_dir.h"
 

@@ -2,6 +2,7 @@
 
 #include "lottery/common/settings_file.h"
 #include "lottery/numbix/commands.h"
+#include "lottery/numbix/numbix_menu.h"
 #include "lottery/analysis/ranking.h"
 #include "tests/lottery/numbix_fixture.h"
 #include "tests/support/golden_screen.h"
@@ -143,12 +144,99 @@ TEST(NumbixMainScreen, BiasToggleRecomputesTheRankingInForce) {
   st.settings.biasOn = 0;
   lottery::RankNumbers(st, lottery::RankMode::HighestHit);
   EXPECT_EQ(st.analysis.numberScores[1], st.analysis.numberScores[2]);
-  lottery::ToggleSetting(f.app, 1);
+  lottery::ToggleSetting(f.app, lottery::SwitchedSetting::Bias);
   EXPECT_EQ(st.settings.biasOn, 1);
   EXPECT_EQ(st.analysis.strategyName, lottery::HighestHitName);
   EXPECT_EQ(st.analysis.rankedNumbers[1], 1);
   EXPECT_GT(st.analysis.numberScores[1], st.analysis.numberScores[6]);
   EXPECT_EQ(lottery::ReadSettingsRecord("RANDOMNO.DAT", 5009), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The menu table drives the bar: every item runs something and is chosen in
+// its open menu by a letter no other item of that menu has, the first one of
+// the caption it shows under either value of its setting.
+TEST(NumbixMenuTable, EveryItemHasAHandlerAndALetterOfItsOwn) {
+  std::span<const lottery::NumbixMenu> menus = lottery::NumbixMenus();
+  ASSERT_EQ(menus.size(), 6u);
+  lottery::Settings off, on;
+  on.biasOn = on.monochrome = on.soundOn = 1;
+  for (const lottery::Settings& settings : {off, on}) {
+    for (const lottery::NumbixMenu& menu : menus) {
+      std::string letters;
+      for (const lottery::NumbixCommand& c : menu.commands) {
+        SCOPED_TRACE(std::string(c.name) + (&settings == &on ? " on" : " off"));
+        EXPECT_NE(c.run, nullptr);
+        const char letter = lottery::CommandLetter(c, settings);
+        EXPECT_EQ(lottery::CommandCaption(c, settings).front(), letter);
+        EXPECT_EQ(letters.find(letter), std::string::npos) << "letter used twice in " << menu.title;
+        letters += letter;
+      }
+    }
+  }
+}
+
+// In monochrome the display item reads COLOR and C chooses it.
+TEST(NumbixMenuTable, ASwitchedItemIsChosenByTheLetterItShows) {
+  NumbixFixture f;
+  ASSERT_TRUE(lottery::WriteSettingsRecord("RANDOMNO.DAT", lottery::MonochromeRecord, 1));
+  f.input().Keys({Alt('u'), 'c', keys::Esc});
+  EXPECT_EQ(lottery::RunNumbix(f.app), lottery::NumbixExit::Escape);
+  EXPECT_EQ(lottery::ReadSettingsRecord("RANDOMNO.DAT", lottery::MonochromeRecord), 0);
+}
+
+// On a folder that cannot be written the items that change the lottery
+// files say so and start nothing; the others go on as always.
+TEST(NumbixMenuTable, ReadOnlyRefusalsFollowTheTable) {
+  struct Case {
+    char menuLetter;
+    int itemLetter;
+    bool refused;
+  } cases[] = {{'f', 'a', true}, {'f', 'd', true}, {'f', 'e', true}, {'t', 'e', true}, {'u', 'f', false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(1, static_cast<char>(c.menuLetter)) + static_cast<char>(c.itemLetter));
+    NumbixFixture f;
+    f.app.state.readOnlyReason = "the data folder cannot be written";
+    f.input().Keys({Alt(c.menuLetter), c.itemLetter});
+    if (c.refused) {
+      ASSERT_TRUE(f.RunsDry([&] { lottery::RunNumbix(f.app); }));
+      EXPECT_TRUE(f.Shows(" READ-ONLY ")) << f.Dump();
+      EXPECT_TRUE(f.Shows("the data folder cannot be written.")) << f.Dump();
+      EXPECT_TRUE(f.dos.starts.empty());
+    } else {
+      EXPECT_EQ(lottery::RunNumbix(f.app), lottery::NumbixExit::StartedProgram);
+      ASSERT_EQ(f.dos.starts.size(), 1u);
+      EXPECT_EQ(f.dos.starts[0].name, "remaker");
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The pointer is kept over the menu bar's titles and the items of its
+// pull-downs, as the bar places them: from column 5 (FILES) to column 77,
+// where QUIT's pull-down, which hangs past the main window, ends; from the
+// bar's line 3 to line 8, the last item of the four-item menus.
+TEST(NumbixMainScreen, ThePointerIsKeptOverTheMenuBarAndItsItems) {
+  NumbixFixture f;
+  ASSERT_TRUE(f.RunsDry([&] { lottery::RunNumbix(f.app); }));
+  kit::WindowKit& kit = f.app.kit();
+  struct Cell {
+    int column, line;
+    bool allowed;
+  } cells[] = {{5, 3, true}, {4, 3, false}, {77, 8, true}, {78, 8, false}, {40, 9, false}, {40, 2, false}};
+  for (const Cell& c : cells) EXPECT_EQ(kit.ClickAllowed(c.column, c.line), c.allowed) << c.column << "," << c.line;
+
+  // A click on the far end of EXIT TO DOS chooses it.
+  NumbixFixture g;
+  g.input().Key(Alt('q'));
+  g.input().Click(76, 5);
+  EXPECT_EQ(lottery::RunNumbix(g.app), lottery::NumbixExit::ExitToDos);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "lottery/analysis/ranking.h"
+#include "lottery/analysis/scan_save.h"
 #include "tests/lottery/analysis_fixture.h"
 #include "tests/support/temp_dir.h"
 

@@ -6,6 +6,8 @@
 
 #include "lottery/common/settings_file.h"
 #include "lottery/analysis/scan_engine.h"
+#include "lottery/numbix/printouts.h"
+#include "lottery/numbix/scan_table_screen.h"
 #include "lottery/analysis/tickets.h"
 #include "tests/lottery/analysis_fixture.h"
 #include "tests/support/temp_dir.h"

@@ -7,6 +7,7 @@
 
 #include "lottery/analysis/auto_select.h"
 #include "lottery/analysis/scan_history.h"
+#include "lottery/numbix/printouts.h"
 #include "tests/lottery/analysis_fixture.h"
 #include "tests/support/temp_dir.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "stock/common/stock_handover.h"
+#include "stock/tickex/tracker_commands.h"
 #include "tests/stock/tickex_fixture.h"
 #include "tests/support/golden_screen.h"
 
@@ -36,9 +37,12 @@ const LabelPlace kLabels[15] = {
 };
 
 struct ArrowCase {
+  const char* name;  // the case's name in the test list
   std::vector<int> keys;
   int expected;
 };
+// GoogleTest lists a case with its parameter printed: the name, not its bytes.
+void PrintTo(const ArrowCase& c, std::ostream* out) { *out << c.name; }
 
 class MenuArrows : public ::testing::TestWithParam<ArrowCase> {};
 
@@ -65,13 +69,17 @@ std::vector<int> Then(std::vector<int> a, std::initializer_list<int> b) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, MenuArrows,
-    ::testing::Values(ArrowCase{{}, 1}, ArrowCase{{keys::Right}, 5}, ArrowCase{{keys::Right, keys::Right, keys::Right}, 13},
-                      ArrowCase{Then(Downs(9), {keys::Right}), 14},   // item 10 -> 14
-                      ArrowCase{Then(Downs(10), {keys::Right}), 11},  // item 11 stays
-                      ArrowCase{Then(Downs(11), {keys::Right}), 12},  // item 12 stays
-                      ArrowCase{{keys::Left}, 1}, ArrowCase{{keys::Down, keys::Down, keys::Down, keys::Left}, 4},
-                      ArrowCase{{keys::Right, keys::Right, keys::Left}, 5}, ArrowCase{{keys::Up}, 14},
-                      ArrowCase{Then(Downs(13), {keys::Down}), 1}));
+    ::testing::Values(ArrowCase{"NoKeyStaysOnTheFirst", {}, 1}, ArrowCase{"RightGoesToTheNextColumn", {keys::Right}, 5},
+                      ArrowCase{"ThreeRightsReachTheLastColumn", {keys::Right, keys::Right, keys::Right}, 13},
+                      ArrowCase{"RightFromItem10GoesTo14", Then(Downs(9), {keys::Right}), 14},
+                      ArrowCase{"RightFromItem11Stays", Then(Downs(10), {keys::Right}), 11},
+                      ArrowCase{"RightFromItem12Stays", Then(Downs(11), {keys::Right}), 12},
+                      ArrowCase{"LeftInTheFirstColumnStays", {keys::Left}, 1},
+                      ArrowCase{"LeftFromItem4Stays", {keys::Down, keys::Down, keys::Down, keys::Left}, 4},
+                      ArrowCase{"LeftGoesBackAColumn", {keys::Right, keys::Right, keys::Left}, 5},
+                      ArrowCase{"UpFromTheFirstWrapsToTheLast", {keys::Up}, 14},
+                      ArrowCase{"DownFromTheLastWrapsToTheFirst", Then(Downs(13), {keys::Down}), 1}),
+    [](const ::testing::TestParamInfo<ArrowCase>& c) { return std::string(c.param.name); });
 
 TEST(TickexMenu, WholeScreenMatchesItsGoldenDump) {
   TickexFixture f;
@@ -245,6 +253,45 @@ TEST(TickexMenu, ADateSetFromTheMenuShowsInTheTitle) {
   f.input().Key('c').Type("03").Key(keys::Enter).Type("15").Key(keys::Enter).Type("92").Key(keys::Enter).Key('a');
   ASSERT_TRUE(f.RunsDry([&] { TrackerMenu(f.app); }));
   EXPECT_EQ(f.TextAt(47, 2, 8), "03/15/92");
+}
+
+}  // namespace
+}  // namespace stock::fixtures
+
+namespace stock::fixtures {
+namespace {
+
+// The command table drives the menu: every entry runs something, is chosen
+// by the letter its caption shows in brackets, and no two share a letter.
+TEST(TickexMenuTable, EveryCommandHasAHandlerAndItsOwnBracketedLetter) {
+  std::span<const TrackerCommand> commands = TrackerCommands();
+  ASSERT_EQ(commands.size(), 14u);
+  std::string letters;
+  for (const TrackerCommand& c : commands) {
+    SCOPED_TRACE(std::string(c.name));
+    EXPECT_NE(c.run, nullptr);
+    EXPECT_NE(c.caption.find(std::string("(") + c.letter + ")"), std::string_view::npos) << c.caption;
+    EXPECT_EQ(letters.find(c.letter), std::string::npos) << "letter used twice";
+    letters += c.letter;
+  }
+  EXPECT_EQ(TrackerCommandNumber("Quit"), 9);
+  EXPECT_EQ(TrackerCommandNumber("Begin"), 14);
+  EXPECT_EQ(TrackerCommandNumber("NoSuchCommand"), 0);
+}
+
+// On a read-only folder exactly the commands the table marks as writing are
+// refused; the others run (here: each starts its program or shows its screen).
+TEST(TickexMenuTable, ReadOnlyRefusalsFollowTheTable) {
+  for (const TrackerCommand& c : TrackerCommands()) {
+    if (c.name == "Quit") continue;
+    SCOPED_TRACE(std::string(c.name));
+    TickexFixture f;
+    f.Put("ACME", DayEntry{11, 9, 10, 500});
+    f.app.db.SetReadOnly("the data folder cannot be written");
+    f.input().Key(c.letter);
+    f.RunsDry([&] { TrackerMenu(f.app); });
+    EXPECT_EQ(f.Shows(" READ-ONLY "), c.writes) << f.Dump();
+  }
 }
 
 }  // namespace
