@@ -1,5 +1,6 @@
 // RANDOMNO.DAT as any bytes: the settings and the index sequence read
-// without a fault, and the ticket builder on that sequence either fills 200
+// without a fault, the check passing only records a settings file holds,
+// and the ticket builder on that sequence either fills 200
 // tickets of distinct positions within the wheel or says why not, leaving
 // the table empty.
 #include <cstdint>
@@ -17,11 +18,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   file.Write(in.Rest());
   const lottery::Settings settings = lottery::LoadSettings(file.Path());
   static_cast<void>(settings);
-  if (!lottery::SettingsFileProblem(file.Path()).empty()) std::abort();  // a regular file is no problem
+  // The one check: a file it passes gives settings of 0 or 1 and a sequence
+  // of 1 to 20; a file it refuses gives the defaults and no sequence.
+  const std::string fault = lottery::SettingsFileFault(file.Path());
+  std::string problem;
+  const lottery::Settings taken = lottery::LoadSettings(file.Path(), problem);
+  if (fault.empty() != problem.empty()) std::abort();
+  if (!problem.empty() && (taken.monochrome | taken.soundOn | taken.biasOn) != 0) std::abort();
+  for (const int value : {taken.monochrome, taken.soundOn, taken.biasOn})
+    if (value != 0 && value != 1) std::abort();
+  std::string why;
+  const auto checked = lottery::ReadCheckedIndexSequence(file.Path(), why);
+  if (why.empty() != fault.empty()) std::abort();
+  if (fault.empty() && checked.size() != static_cast<std::size_t>(lottery::IndexSequenceLength)) std::abort();
+  for (const int value : checked)
+    if (value < 1 || value > lottery::IndexSequenceMost) std::abort();
   const auto sequence = lottery::ReadIndexSequence(file.Path());
   if (sequence.size() != static_cast<std::size_t>(lottery::IndexSequenceLength)) std::abort();
   lottery::TicketTable table;
-  const std::string why = lottery::MakeTicketsFrom(sequence, wheelSize, ticketSize, table);
+  why = lottery::MakeTicketsFrom(sequence, wheelSize, ticketSize, table);
   for (int t = 1; t <= lottery::TicketCount; ++t)
     for (int j = 1; j <= ticketSize; ++j) {
       const int entry = table.at(t, j);

@@ -15,6 +15,8 @@
 #include "lottery/common/clip_libraries.h"
 #include "lottery/common/sample_lotteries.h"
 #include "lottery/common/settings_file.h"
+#include "stock/common/portfolio.h"
+#include "stock/common/stock_file_io.h"
 #include "stock/common/stock_files.h"
 
 namespace {
@@ -30,6 +32,18 @@ bool MakeFolder(const std::string& path) {
 bool Exists(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0;
+}
+
+// Why a name mkdata lays out is taken by what no program can read as that
+// file ("is a folder, not a file"), or "" when it is free or a file (kept
+// as it is). A link counts as what it points at; one to nothing is said.
+std::string TakenBy(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return "";
+  if (S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0) return "is a link to nothing";
+  if (S_ISDIR(st.st_mode)) return "is a folder, not a file";
+  if (!S_ISREG(st.st_mode)) return "is not a regular file (a pipe, device or socket)";
+  return "";
 }
 
 }  // namespace
@@ -61,12 +75,32 @@ int main(int argc, char** argv) {
     }
   }
   std::string settings = lotto + "/" + lottery::SettingsFileName;
+  std::vector<std::pair<std::string, std::string>> files = lottery::ClipLibraries();
+  for (auto& sample : lottery::SampleLotteries()) files.push_back(sample);
+  // A name taken by a folder, a pipe or a dangling link, or a settings file
+  // kept that no program can use, leaves a data directory the programs
+  // refuse: each is said, and nothing is laid out until it is moved away.
+  std::vector<std::string> taken;
+  std::vector<std::string> laidOut = {settings};
+  for (const auto& file : files) laidOut.push_back(lotto + "/" + file.first);
+  for (const char* name : {stock::files::kIndexFile, stock::files::kHeaderFile, stock::files::kPriceFile, stock::PortfolioFileName})
+    laidOut.push_back(stock + "/" + name);
+  for (const std::string& name : laidOut)
+    if (const std::string why = TakenBy(name); !why.empty()) taken.push_back(name + " " + why);
+  if (taken.empty() && Exists(settings))
+    if (const std::string fault = lottery::SettingsFileFault(settings); !fault.empty())
+      taken.push_back(settings + " " + fault + " (remove it for the shipped one)");
+  for (const std::string& why : taken)
+    std::fprintf(stderr, "mkdata: %s: nothing was laid out\n", dos::TerminalSafe(why).c_str());
+  if (!taken.empty()) {
+    lottoLock.ReleaseUntouched();  // the lock files this run made go too
+    stockLock.ReleaseUntouched();
+    return 1;
+  }
   if (!Exists(settings) && !lottery::WriteDefaultSettingsFile(settings)) {
     std::fprintf(stderr, "mkdata: cannot write %s\n", dos::TerminalSafe(settings).c_str());
     return 1;
   }
-  std::vector<std::pair<std::string, std::string>> files = lottery::ClipLibraries();
-  for (auto& sample : lottery::SampleLotteries()) files.push_back(sample);
   for (const auto& [name, bytes] : files) {
     std::string path = lotto + "/" + name;
     const int error = dos::CreateFileAtomically(path, bytes);

@@ -112,7 +112,11 @@ ScanResult RunScan(AnalysisContext& state, bool keepWinningLines, const ScanCall
   ScanResult result;
   state.scanTable.Clear();
   // The sequence does not change during a scan: read it once for all 28 builds.
-  const auto sequence = ReadIndexSequence(state.settingsPath);
+  const auto sequence = ReadCheckedIndexSequence(state.settingsPath, result.error);
+  if (!result.error.empty()) {
+    result.error += " - no tickets were made to scan.";
+    return result;
+  }
   const Shape shape = ShapeOf(state.lottery);
   for (int row = 1; row <= ScanRows; ++row) {
     for (int wheel = 1; wheel <= WheelIndexes; ++wheel) {

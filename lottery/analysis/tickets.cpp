@@ -81,7 +81,12 @@ std::string MakeTickets(AnalysisContext& state) {
   if (!WheelFits(state.analysis.wheelSize, state.lottery.highestNumber))
     return "This lottery has " + std::to_string(state.lottery.highestNumber) + " numbers, fewer than the wheel of " +
            std::to_string(state.analysis.wheelSize) + ".";
-  const auto sequence = ReadIndexSequence(state.settingsPath);
+  std::string problem;
+  const auto sequence = ReadCheckedIndexSequence(state.settingsPath, problem);
+  if (!problem.empty()) {
+    state.tickets = TicketTable{};
+    return problem + " - no tickets were made.";
+  }
   return MakeTicketsFrom(sequence, state.analysis.wheelSize, state.lottery.ticketSize, state.tickets);
 }
 

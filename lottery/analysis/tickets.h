@@ -26,7 +26,8 @@ bool WheelFits(int wheelSize, int highestNumber);
 
 // Reads the index sequence from state.settingsPath and builds
 // state.tickets for the current wheel size and ticket size. A wheel larger
-// than the lottery's numbers is refused with a message.
+// than the lottery's numbers, and a settings file SettingsFileFault refuses
+// (a missing one too), are refused with a message.
 std::string MakeTickets(AnalysisContext& state);
 
 // One ticket as the list shows it: a 4-character cell per number (blank,

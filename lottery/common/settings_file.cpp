@@ -10,6 +10,9 @@ namespace lottery {
 
 namespace {
 
+// SettingsFileFault's words for a file that is not there.
+constexpr const char* kMissing = "is missing";
+
 // Reads up to `count` records from record `first` on; missing ones stay 0.
 std::vector<std::int16_t> ReadRecords(const std::string& path, int first, int count) {
   std::vector<std::int16_t> values(static_cast<std::size_t>(count), 0);
@@ -58,21 +61,15 @@ bool WriteSettingsRecord(const std::string& path, int record, std::int16_t value
   return file.WriteAt(bytes, 2, offset) == 0 && file.Close() == 0;
 }
 
-std::string SettingsFileProblem(const std::string& path) {
-  dos::File file;
-  const int error = dos::OpenFile(path, dos::OpenMode::Read, file);
-  if (error == 0 || error == ENOENT) return "";
-  return std::string(SettingsFileName) + " cannot be read: " + dos::FileErrorText(error);
-}
-
 std::string SettingsFileFault(const std::string& path) {
   std::string bytes;
   int error = 0;
   constexpr std::int64_t kMostBytes = static_cast<std::int64_t>(SettingsRecordCount) * 2;
   if (!dos::ReadWholeFile(path, bytes, error, kMostBytes))
-    return error == EFBIG ? "is larger than " + std::to_string(kMostBytes) + " bytes (" +
-                                std::to_string(SettingsRecordCount) + " records of 2 bytes)"
-                          : "cannot be read: " + dos::FileErrorText(error);
+    return error == EFBIG    ? "is larger than " + std::to_string(kMostBytes) + " bytes (" +
+                                   std::to_string(SettingsRecordCount) + " records of 2 bytes)"
+           : error == ENOENT ? std::string(kMissing)
+                             : "cannot be read: " + dos::FileErrorText(error);
   const std::size_t records = bytes.size() / 2;
   if (bytes.size() % 2 != 0 || records < static_cast<std::size_t>(IndexSequenceLength))
     return "is " + std::to_string(bytes.size()) + " bytes long, too short for the " +
@@ -93,6 +90,31 @@ std::string SettingsFileFault(const std::string& path) {
 Settings LoadSettings(const std::string& path) {
   const auto records = ReadRecords(path, MonochromeRecord, 3);
   return Settings{records[0], records[1], records[2]};
+}
+
+std::string SettingsFileProblem(const std::string& path) {
+  const std::string fault = SettingsFileFault(path);
+  if (fault.empty() || fault == kMissing) return "";
+  return std::string(SettingsFileName) + " " + fault;
+}
+
+Settings LoadSettings(const std::string& path, std::string& problem) {
+  problem = SettingsFileProblem(path);
+  return problem.empty() ? LoadSettings(path) : Settings{};
+}
+
+std::string SaveSetting(const std::string& path, int record, std::int16_t value) {
+  if (const std::string fault = SettingsFileFault(path); !fault.empty())
+    return "The setting was not written: " + std::string(SettingsFileName) + " " + fault + ".";
+  if (!WriteSettingsRecord(path, record, value))
+    return "The setting could not be written to " + std::string(SettingsFileName) + ".";
+  return "";
+}
+
+std::vector<std::int16_t> ReadCheckedIndexSequence(const std::string& path, std::string& problem) {
+  const std::string fault = SettingsFileFault(path);
+  problem = fault.empty() ? "" : std::string(SettingsFileName) + " " + fault;
+  return fault.empty() ? ReadIndexSequence(path) : std::vector<std::int16_t>{};
 }
 
 std::vector<std::int16_t> ReadIndexSequence(const std::string& path) {

@@ -28,20 +28,41 @@ std::int16_t ReadSettingsRecord(const std::string& path, int record);
 // is shorter. False when the file cannot be opened or written.
 bool WriteSettingsRecord(const std::string& path, int record, std::int16_t value);
 
+// The records as they are, whatever they hold (a missing file reads as 0).
 Settings LoadSettings(const std::string& path);
-// Why the settings file cannot be used ("RANDOMNO.DAT cannot be read: not a
-// regular file ..."), or "" when it is a readable file or missing (missing
-// records read as 0 either way).
-std::string SettingsFileProblem(const std::string& path);
 
 // The values the records hold: the index sequence 1 to IndexSequenceMost
 // (the default sequence and every file laid out so far), the settings 0 or 1.
 inline constexpr int IndexSequenceMost = 20;
-// Why the file's records are not what a settings file holds, as the end of
-// a sentence about it ("record 17 holds 0, where the index sequence holds 1
-// to 20"), or "" when they are: records 1..5000 all there and each 1 to 20,
-// the three settings (when there) 0 or 1, and no more than 5009 records.
+// The one check of the file as a whole, for every program that reads it:
+// why its records are not what a settings file holds, as the end of a
+// sentence about it ("record 17 holds 0, where the index sequence holds 1
+// to 20", "is missing", "cannot be read: ..."), or "" when they are:
+// records 1..5000 all there and each 1 to 20, the three settings (when
+// there) 0 or 1, and no more than 5009 records.
 std::string SettingsFileFault(const std::string& path);
+
+// Why the settings file cannot be used, as a sentence naming it
+// ("RANDOMNO.DAT record 17 holds 0, where ..."; "RANDOMNO.DAT cannot be
+// read: not a regular file ..."), or "" when it is sound or missing: a
+// missing file gives the settings 0 and no index sequence.
+std::string SettingsFileProblem(const std::string& path);
+
+// The settings start-up takes: the file's when it is sound or missing;
+// colour, sound off and bias off when SettingsFileProblem refuses it, and
+// `problem` then says why (a damaged record is never taken as a setting).
+Settings LoadSettings(const std::string& path, std::string& problem);
+
+// Writes one setting into a sound file: "" when written; otherwise the
+// sentence for the screen, and nothing is written. A damaged file is never
+// written to, and a missing one is not made up of zero records (it would
+// hold no index sequence).
+std::string SaveSetting(const std::string& path, int record, std::int16_t value);
+
+// The index sequence of a file SettingsFileFault passes; otherwise none,
+// and `problem` is the sentence naming the file and its fault (a missing
+// file too).
+std::vector<std::int16_t> ReadCheckedIndexSequence(const std::string& path, std::string& problem);
 
 // Records 1..5000 (missing ones as 0), read in one go.
 std::vector<std::int16_t> ReadIndexSequence(const std::string& path);

@@ -187,8 +187,17 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
       return Fail("the power balls must run from 1 to at least " + std::to_string(largest) +
                   " (the largest in the file) and at most " + std::to_string(shape.highestNumber));
   }
-  if (!options.png.empty() && Inside(options.png, lotto))
-    return Fail("the picture may not be written into the lotto folder: " + options.png);
+  if (!options.png.empty()) {
+    // The picture is a new file: never written over one, nor through a link
+    // (one leading nowhere could lead into the lotto folder).
+    if (fs::symlink_status(options.png, ec).type() != fs::file_type::not_found)
+      return Fail(options.png + " is there already: the picture is made as a new file, never over another one");
+    const fs::path parent = fs::path(options.png).parent_path();
+    if (!fs::is_directory(parent.empty() ? fs::path(".") : parent, ec))
+      return Fail("the picture cannot be made: " + parent.string() + " is not a folder");
+    if (Inside(options.png, lotto))
+      return Fail("the picture may not be written into the lotto folder: " + options.png);
+  }
 
   std::array<WheelPattern, lottery::WheelIndexes + 1> wheels;
   const std::string wheelProblem =
@@ -204,8 +213,10 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     gfx::Framebuffer frame;
     DrawPicture(report, frame);
     std::string problemWriting;
-    if (!gfx::WritePng(frame, options.png, problemWriting))
-      return Fail("the picture could not be written: " + problemWriting);
+    bool taken = false;
+    if (!gfx::CreatePng(frame, options.png, problemWriting, taken))
+      return Fail(taken ? options.png + " is there already: the picture is made as a new file, never over another one"
+                        : "the picture could not be written: " + problemWriting);
     if (!options.csv) out << "\nThe picture is in " << options.png << ".\n";
   }
   return 0;

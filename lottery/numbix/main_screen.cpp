@@ -269,10 +269,9 @@ void ToggleSetting(NumbixApp& app, SwitchedSetting setting) {
     record = SoundOnRecord;
     value = s.soundOn;
   }
-  if (!WriteSettingsRecord(app.state.settingsPath, record, value))
-    kit::ShowFaultBox(app.kit(), " SETTINGS NOT SAVED ",
-                   "The setting could not be written to " + app.state.settingsPath + ".",
-                   "It holds for this run only.");
+  // A damaged or missing settings file is not written to: it stays as it is.
+  if (const std::string fault = SaveSetting(app.state.settingsPath, record, value); !fault.empty())
+    kit::ShowFaultBox(app.kit(), " SETTINGS NOT SAVED ", fault, "It holds for this run only.");
 }
 
 bool MainScreenPass(NumbixApp& app, NumbixExit& exit) {
@@ -321,7 +320,9 @@ NumbixExit RunNumbix(NumbixApp& app) {
   kit.SetKitOption(2, 1);
   kit.BindNavigationKey(2, keys::Right);
   kit.BindNavigationKey(1, keys::Left);
-  st.settings = LoadSettings(st.settingsPath);
+  // Settings from a damaged file are not taken: the defaults stand in.
+  std::string settingsProblem;
+  st.settings = LoadSettings(st.settingsPath, settingsProblem);
   kit.SetScreenLines(25);
   st.handover.mousePresent = static_cast<std::int16_t>(kit.MouseReset());
   kit.MouseHide();
@@ -335,10 +336,10 @@ NumbixExit RunNumbix(NumbixApp& app) {
     kit.CloseWindow(win::MainWindow, app.mainSave);
   });
   st.biasWeights = BuildBiasWeights();
-  // A settings file that cannot be used (a pipe in its place, say) is
-  // passed over, not waited on: the user is told once.
-  if (const std::string problem = SettingsFileProblem(st.settingsPath); !problem.empty())
-    kit::ShowFaultBox(kit, " SETTINGS NOT READ ", problem + ".",
+  // A settings file that cannot be used (a pipe in its place, a record no
+  // settings file holds) is passed over, not waited on: the user is told once.
+  if (!settingsProblem.empty())
+    kit::ShowFaultBox(kit, " SETTINGS NOT READ ", settingsProblem + ".",
                       "Colour, sound off and bias off are used; tickets cannot be made.");
   // A save killed half-way was finished (or its damaged journal set aside)
   // when the folder was locked: the user learns which files that touched.

@@ -32,7 +32,11 @@ CommandOutcome RunImportCommand(const std::string& dataDir, const std::string& l
   };
   std::string folder = dataDir.empty() ? "." : dataDir;
   if (folder.back() != '/') folder += '/';
-  if (!IsFolder(folder)) return fail("the data folder " + dataDir + " does not exist");
+  if (!IsFolder(folder)) {
+    struct stat st {};
+    const bool there = ::stat(dataDir.c_str(), &st) == 0;
+    return fail("the data folder " + dataDir + (there ? " is not a folder" : " does not exist"));
+  }
   if (IsFolder(folder + "lotto")) folder += "lotto/";
   // The lottery is named, never given as a path out of the data folder.
   if (lotteryName.empty() || lotteryName.find('/') != std::string::npos)

@@ -116,7 +116,9 @@ RemakerExit RunRemaker(RemakerApp& app) {
   if (app.startedAlone) {
     // No analyser handed over its findings: ask the mouse and the settings file.
     app.handover.mousePresent = static_cast<std::int16_t>(app.kit().MouseReset());
-    app.handover.monochrome = LoadSettings(SettingsFileName).monochrome;
+    // A damaged settings file gives colour, as the analyser takes it.
+    std::string problem;
+    app.handover.monochrome = LoadSettings(SettingsFileName, problem).monochrome;
   }
   StartLotteryKit(app);
   // After an action the list comes back on the file acted on.

@@ -18,7 +18,7 @@ namespace stock {
 // another program is named in one line and nothing is touched), opens the
 // terminal, and runs RunOutsideProgram with `routine`. The exit
 // status: 0 once tickex took over, 1 when the program could not start or
-// tickex could not be started.
+// tickex could not be started (the lock file goes then when the run made it).
 inline int RunOutsideMain(const char* name, const OutsideRoutine& routine, const std::string& dataOption = "") {
   StockHandover block;
   if (!DeserializeHandover(dos::TakeHandoverBlock(), block)) {
@@ -33,7 +33,11 @@ inline int RunOutsideMain(const char* name, const OutsideRoutine& routine, const
   OutsideProgram app({host.Kit(), host.Dos(), printer}, block, name);
   // A folder we may not write: what is there can be looked at, every change is refused.
   if (host.ReadOnlyFolder()) app.db.SetReadOnly(host.ReadOnlyReason());
-  return RunOutsideProgram(app, routine) == OutsideExit::HandedBack ? 0 : 1;
+  if (RunOutsideProgram(app, routine) == OutsideExit::HandedBack) return 0;
+  // Nobody takes the folder over: the lock file this run (or the tracker
+  // that started it) made goes with it, so the folder is left as found.
+  host.LeaveFolderUntouched();
+  return 1;
 }
 
 }  // namespace stock

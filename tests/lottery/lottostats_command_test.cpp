@@ -250,6 +250,12 @@ TEST(LottostatsCommand, InputItCannotUseGivesAMessageAndExitOne) {
   folder.dir.Write("empty/lotto/FIVE69PB.LOT", lottery::SampleLotteries()[0].second);
   const std::string data = folder.Data();
   const std::string empty = (folder.dir.Path() / "empty").string();
+  // A picture's name already taken: by a file, or by a link leading nowhere
+  // (here into the lotto folder, where it would have made NEW.LOT).
+  folder.dir.Write("taken.png", "mine");
+  const std::string taken = (folder.dir.Path() / "taken.png").string();
+  const fs::path dangling = folder.dir.Path() / "dangling.png";
+  fs::create_symlink(fs::absolute(folder.dir.Path() / "data/lotto/NEW.LOT"), dangling);
   struct Case {
     std::vector<std::string> args;
     const char* message;
@@ -264,6 +270,9 @@ TEST(LottostatsCommand, InputItCannotUseGivesAMessageAndExitOne) {
       {{(folder.dir.Path() / "nowhere").string(), "FIVE69PB.LOT"}, "is not a folder"},
       {{data, "../FIVE69PB.LOT"}, "is not a lottery file name"},
       {{"--png", data + "/lotto/x.png", data, "FIVE69PB.LOT"}, "may not be written into the lotto folder"},
+      {{"--png", taken, data, "FIVE69PB.LOT"}, "taken.png is there already: the picture is made as a new file"},
+      {{"--png", dangling.string(), data, "FIVE69PB.LOT"}, "dangling.png is there already"},
+      {{"--png", taken + "/x.png", data, "FIVE69PB.LOT"}, "the picture cannot be made: "},
       {{"--power-balls", "20", data, "FIVE69PB.LOT"}, "at least 26"},
   };
   const auto before = folder.Lotto();
@@ -275,6 +284,7 @@ TEST(LottostatsCommand, InputItCannotUseGivesAMessageAndExitOne) {
   }
   EXPECT_EQ(folder.Lotto(), before);
   EXPECT_FALSE(fs::exists(folder.dir.Path() / "data/lotto/x.png"));
+  EXPECT_EQ(folder.dir.Read("taken.png"), "mine");
 }
 
 TEST(LottostatsCommand, RefusedWhileAWriterHoldsTheFolderAndSharesItWithReaders) {

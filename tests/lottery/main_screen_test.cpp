@@ -46,6 +46,8 @@ TEST(NumbixMainScreen, WholeScreenMatchesItsGoldenDump) {
 
 TEST(NumbixMainScreen, MonochromeKeepsTheLatticeAttributeThroughTheMapping) {
   NumbixFixture f;
+  // A whole settings file: one of settings records alone holds no index sequence and is refused.
+  ASSERT_TRUE(lottery::WriteDefaultSettingsFile("RANDOMNO.DAT"));
   ASSERT_TRUE(lottery::WriteSettingsRecord("RANDOMNO.DAT", 5007, 1));
   f.input().Key(keys::Esc);
   lottery::RunNumbix(f.app);
@@ -57,6 +59,8 @@ TEST(NumbixMainScreen, MonochromeKeepsTheLatticeAttributeThroughTheMapping) {
 
 TEST(NumbixMainScreen, UtilitiesNameTheChangeTheyMakeAndTogglesAreWrittenAtOnce) {
   NumbixFixture f;
+  // A whole settings file: one of settings records alone holds no index sequence and is refused.
+  ASSERT_TRUE(lottery::WriteDefaultSettingsFile("RANDOMNO.DAT"));
   ASSERT_TRUE(lottery::WriteSettingsRecord("RANDOMNO.DAT", 5009, 1));
   // Open UTILITIES, read its items, then toggle colour twice and sound once.
   f.input().Key(Alt('u'));
@@ -80,6 +84,8 @@ TEST(NumbixMainScreen, UtilitiesNameTheChangeTheyMakeAndTogglesAreWrittenAtOnce)
 
 TEST(NumbixMainScreen, UtilitiesItemsFollowTheSettings) {
   NumbixFixture f;
+  // A whole settings file: one of settings records alone holds no index sequence and is refused.
+  ASSERT_TRUE(lottery::WriteDefaultSettingsFile("RANDOMNO.DAT"));
   ASSERT_TRUE(lottery::WriteSettingsRecord("RANDOMNO.DAT", 5009, 1));
   f.input().Key(Alt('u'));
   f.app.state.settings = lottery::LoadSettings("RANDOMNO.DAT");
@@ -133,6 +139,7 @@ TEST(NumbixMainScreen, AMissingSiblingProgramIsReportedAndTheMainScreenComesBack
 
 TEST(NumbixMainScreen, BiasToggleRecomputesTheRankingInForce) {
   NumbixFixture f;
+  ASSERT_TRUE(lottery::WriteDefaultSettingsFile("RANDOMNO.DAT"));  // a missing file is not made up
   lottery::NumbixState& st = f.app.state;
   st.lottery.fileName = lottery::PadName("T.LOT");
   st.lottery.ticketSize = 5;

@@ -180,8 +180,9 @@ TEST(PrintTickets, AnUnusableIndexSequenceIsReportedAndMakesNoList) {
   f.dir.Write("RANDOMNO.DAT", std::string(40, '\0'));
   EXPECT_THROW(PrintTickets(f.app), kit::ScriptExhausted);
   // The message wraps at a whole word and keeps its end.
-  EXPECT_NE(f.Dump().find("RANDOMNO.DAT holds no usable index sequence - no tickets were "), std::string::npos);
-  EXPECT_NE(f.Dump().find(" made. "), std::string::npos) << f.Dump();
+  EXPECT_NE(f.Dump().find("RANDOMNO.DAT is 40 bytes long, too short for the 5000 records of "), std::string::npos)
+      << f.Dump();
+  EXPECT_NE(f.Dump().find(" the index sequence - no tickets were made. "), std::string::npos) << f.Dump();
   f.input().Key(keys::Enter);  // dismisses the message
   PrintTickets(f.app);
   EXPECT_EQ(f.input().Remaining(), 0u);

@@ -390,6 +390,7 @@ TEST(RemakerCommand, ImportsIntoANamedLotteryOfTheDataFolderOrSaysWhyNot) {
        "PB.LOT: 0 drawings posted, 3 skipped (3 already held, 0 older than the newest stored), 1 row refused"},
       {"data", "../lotto/PB.LOT", 1, "name the lottery by its file name in the data folder, such as PICK6.LOT"},
       {"nowhere", "PB.LOT", 1, "the data folder nowhere does not exist"},
+      {"results.csv", "PB.LOT", 1, "the data folder results.csv is not a folder"},
       {"data", "NONE", 1, "NONE.LOT cannot be read: No such file or directory; nothing was written"},
   };
   for (const Case& c : cases) {

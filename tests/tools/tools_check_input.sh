@@ -108,6 +108,23 @@ for made in ELEVEN.LOT FOUR.LOT SEVEN.LOT SIXDRAWN.LOT A.B.LOT SIX.CSV; do
   [[ ! -e $made ]] || { echo "FAILED: drawings2lot wrote $made after refusing" >&2; failures=$((failures + 1)); }
 done
 
+# mkdata over names taken by what no program reads as that file (a folder,
+# a pipe, a link to nothing, a settings file cut to nothing): each is said,
+# with exit 1, and nothing is laid out, the lock files it made not either.
+mkdir -p taken/lotto taken/stock/stock.idx
+mkfifo taken/lotto/lottery.slb
+ln -s nowhere taken/stock/folio.dat
+expect 1 "taken/stock/stock.idx is a folder, not a file: nothing was laid out" "$BIN/mkdata" taken
+grep -qF "taken/lotto/lottery.slb is not a regular file" err.txt &&
+  grep -qF "taken/stock/folio.dat is a link to nothing" err.txt ||
+  { echo "FAILED: mkdata did not name every taken name: $(cat err.txt)" >&2; failures=$((failures + 1)); }
+[[ "$(ls -A taken/lotto taken/stock | tr '\n' ' ')" == "taken/lotto: lottery.slb  taken/stock: folio.dat stock.idx " ]] ||
+  { echo "FAILED: mkdata laid out files beside taken names: $(ls -A taken/*)" >&2; failures=$((failures + 1)); }
+mkdir -p cut/lotto && : >cut/lotto/RANDOMNO.DAT
+expect 1 "cut/lotto/RANDOMNO.DAT is 0 bytes long, too short for the 5000 records" "$BIN/mkdata" cut
+[[ -z "$(ls -A cut/stock)" && "$(ls -A cut/lotto)" == RANDOMNO.DAT ]] ||
+  { echo "FAILED: mkdata laid out beside a damaged RANDOMNO.DAT" >&2; failures=$((failures + 1)); }
+
 if ((failures > 0)); then
   echo "tools: $failures case(s) failed" >&2
   exit 1
