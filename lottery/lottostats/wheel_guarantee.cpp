@@ -75,7 +75,9 @@ std::vector<GuaranteeCell> WheelGuarantee(const WheelPattern& wheel, int regular
     cells.withBall.subsets += static_cast<long long>(size);
     // The ball at a position gives k + 1 exactly when one of its tickets
     // holds all k.
-    const TicketSet& allK = reached[static_cast<std::size_t>(k - 1)];
+    const std::size_t level = static_cast<std::size_t>(k - 1);
+    if (level >= reached.size()) return;  // k runs from 1 to kLevels; said for the optimiser's bounds check
+    const TicketSet& allK = reached[level];
     for (std::size_t ball = 1; ball <= size; ++ball)
       for (const BallTickets& at : ballTickets[ball])
         if ((allK[at.word] & at.bits) != 0) {

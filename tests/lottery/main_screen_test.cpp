@@ -189,6 +189,7 @@ TEST(NumbixMenuTable, EveryItemHasAHandlerAndALetterOfItsOwn) {
 // In monochrome the display item reads COLOR and C chooses it.
 TEST(NumbixMenuTable, ASwitchedItemIsChosenByTheLetterItShows) {
   NumbixFixture f;
+  ASSERT_TRUE(lottery::WriteDefaultSettingsFile("RANDOMNO.DAT"));
   ASSERT_TRUE(lottery::WriteSettingsRecord("RANDOMNO.DAT", lottery::MonochromeRecord, 1));
   f.input().Keys({Alt('u'), 'c', keys::Esc});
   EXPECT_EQ(lottery::RunNumbix(f.app), lottery::NumbixExit::Escape);
