@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 
+#include "kits/dos/file_io.h"
 #include "lottery/common/lottery_data.h"
 #include "lottery/common/sample_lotteries.h"
 #include "lottery/common/settings_file.h"

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "kits/dos/dos_services.h"
 #include "kits/dos/printer.h"
 #include "kits/sound_clip/audio_output.h"
 #include "kits/terminal/terminal_face.h"

@@ -31,7 +31,8 @@
 #include <string>
 #include <vector>
 
-#include "kits/dos/dos.h"
+#include "kits/dos/program_start.h"
+
 
 namespace {
 

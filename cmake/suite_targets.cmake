@@ -13,7 +13,7 @@
 
 # Each library's headers are reached through an include folder of its own,
 # build/include/NAME, holding links to them under their source paths: a
-# target sees `#include "kits/dos/dos.h"` only when it links kit_dos, so the
+# target sees `#include "kits/dos/dos_services.h"` only when it links kit_dos, so the
 # include path follows the link graph and no shared root exposes the rest.
 # The headers are those of the current folder, or of FOLDER below it.
 function(suite_expose_headers target scope)

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "kits/dos/dos.h"
+#include "kits/dos/file_io.h"
 #include "kits/dos/terminal_text.h"
 #include "kits/sound_clip/audio_output.h"
 #include "kits/sound_clip/clip_format.h"

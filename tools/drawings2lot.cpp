@@ -12,7 +12,8 @@
 #include <cstring>
 #include <string>
 
-#include "kits/dos/dos.h"
+#include "kits/dos/date_time.h"
+#include "kits/dos/dos_services.h"
 #include "kits/dos/file_io.h"
 #include "kits/dos/folder_lock.h"
 #include "kits/dos/terminal_text.h"

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "kits/dos/dos.h"
+#include "kits/dos/file_io.h"
 #include "kits/dos/folder_lock.h"
 #include "kits/dos/terminal_text.h"
 #include "kits/usage/usage.h"

@@ -1,4 +1,3 @@
-#include "kits/dos/dos.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -13,7 +12,11 @@
 #include <cstring>
 #include <ctime>
 
+#include "kits/dos/date_time.h"
+#include "kits/dos/dos_names.h"
+#include "kits/dos/dos_services.h"
 #include "kits/dos/program_search.h"
+#include "kits/dos/program_start.h"
 #include "kits/dos/suite_program.h"
 
 namespace dos {

@@ -16,7 +16,8 @@
 #include <ctime>
 #include <vector>
 
-#include "kits/dos/dos.h"
+#include "kits/dos/dos_names.h"
+
 
 namespace dos {
 namespace {

@@ -9,7 +9,9 @@
 #include <sstream>
 
 #include "kits/codepage/cp437.h"
-#include "kits/dos/dos.h"
+#include "kits/dos/date_time.h"
+#include "kits/dos/dos_services.h"
+#include "kits/dos/file_io.h"
 #include "kits/dos/print_queue.h"
 
 namespace dos {

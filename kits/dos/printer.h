@@ -10,10 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "kits/dos/dos.h"
 #include "kits/dos/print_queue.h"
 
 namespace dos {
+
+struct DateTime;
 
 class Printer {
  public:

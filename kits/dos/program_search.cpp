@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "kits/dos/dos.h"
+#include "kits/dos/program_start.h"
 
 namespace dos {
 namespace {

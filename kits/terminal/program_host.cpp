@@ -8,6 +8,7 @@
 
 #include "kits/dos/data_root.h"
 #include "kits/dos/program_search.h"
+#include "kits/dos/program_start.h"
 #include "kits/dos/suite_program.h"
 #include "kits/dos/terminal_text.h"
 

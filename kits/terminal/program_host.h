@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "kits/dos/dos.h"
+#include "kits/dos/dos_services.h"
 #include "kits/dos/folder_lock.h"
 #include "kits/terminal/terminal_face.h"
 #include "kits/window_kit/window_kit.h"

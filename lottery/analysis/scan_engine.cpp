@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "kits/dos/dos.h"
+#include "kits/dos/file_io.h"
 #include "lottery/common/settings_file.h"
 #include "lottery/analysis/ranking.h"
 #include "lottery/analysis/tickets.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "kits/dos/dos.h"
+#include "kits/dos/file_io.h"
 #include "lottery/common/lottery_data.h"
 
 namespace lottery {

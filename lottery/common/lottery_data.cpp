@@ -6,7 +6,7 @@
 #include <cctype>
 #include <optional>
 
-#include "kits/dos/dos.h"
+#include "kits/dos/file_io.h"
 #include "kits/text/calendar_date.h"
 #include "lottery/common/draw_date.h"
 #include "lottery/common/lottery_items.h"

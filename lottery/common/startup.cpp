@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "kits/dos/dos_services.h"
+
 namespace lottery {
 
 BiasWeights BuildBiasWeights() {

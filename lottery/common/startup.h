@@ -5,7 +5,11 @@
 #include <functional>
 #include <string>
 
-#include "kits/dos/dos.h"
+
+
+namespace dos {
+class DosServices;
+}  // namespace dos
 
 namespace lottery {
 

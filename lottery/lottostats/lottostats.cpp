@@ -7,7 +7,8 @@
 #include <optional>
 
 #include "kits/dos/count_text.h"
-#include "kits/dos/dos.h"
+#include "kits/dos/dos_names.h"
+#include "kits/dos/file_io.h"
 #include "kits/dos/folder_lock.h"
 #include "kits/dos/terminal_text.h"
 #include "kits/graphics/png_writer.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "kits/dos/dos_services.h"
 #include "kits/dos/file_io.h"
 #include "kits/window_kit/dialogs.h"
 #include "lottery/common/lottery_data.h"

@@ -1,6 +1,7 @@
 // numbfile: wires the real terminal and dos layer together and runs the
 // lottery file builder.
 #include "kits/dos/printer.h"
+#include "kits/dos/program_start.h"
 #include "kits/sound_clip/audio_output.h"
 #include "kits/terminal/program_host.h"
 #include "kits/usage/usage.h"

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+#include "kits/dos/date_time.h"
+#include "kits/dos/dos_services.h"
 #include "kits/text/typed_date.h"
 #include "kits/window_kit/dialogs.h"
 #include "lottery/common/draw_date.h"

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "kits/dos/printer.h"
+#include "kits/dos/program_start.h"
 #include "kits/sound_clip/audio_output.h"
 #include "kits/terminal/program_host.h"
 #include "kits/usage/usage.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "kits/dos/dos_services.h"
 #include "kits/window_kit/dialogs.h"
 #include "kits/window_kit/text_wrap.h"
 #include "lottery/screens/screen_routines.h"

@@ -1,5 +1,6 @@
 // PRINT > DRAWING HISTORY: the stored drawings on the printer, newest first.
 #include "lottery/screens/screen_routines.h"
+#include "kits/dos/dos_services.h"
 #include "lottery/numbix/commands.h"
 #include "lottery/numbix/printouts.h"
 #include "lottery/numbix/screen_helpers.h"

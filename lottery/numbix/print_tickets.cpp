@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "kits/dos/dos_services.h"
 #include "kits/window_kit/dialogs.h"
 #include "lottery/screens/screen_routines.h"
 #include "lottery/numbix/commands.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "kits/dos/dos.h"
+#include "kits/dos/date_time.h"
 #include "lottery/analysis/scan_engine.h"
 #include "lottery/numbix/numbix_state.h"
 

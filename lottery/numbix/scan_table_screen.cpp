@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kits/dos/dos_services.h"
 #include "kits/window_kit/dialogs.h"
 #include "lottery/screens/screen_routines.h"
 #include "lottery/screens/two_button_prompt.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "kits/dos/dos.h"
+#include "kits/dos/dos_services.h"
 #include "kits/window_kit/dialogs.h"
 #include "lottery/common/lottery_data.h"
 #include "lottery/screens/notice_box.h"

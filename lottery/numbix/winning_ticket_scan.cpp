@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "kits/dos/dos_services.h"
 #include "kits/dos/file_io.h"
 #include "kits/window_kit/dialogs.h"
 #include "lottery/screens/screen_routines.h"

@@ -5,6 +5,9 @@
 
 #include "kits/codepage/cp437.h"
 #include "kits/dos/count_text.h"
+#include "kits/dos/date_time.h"
+#include "kits/dos/dos_services.h"
+#include "kits/dos/file_io.h"
 #include "kits/window_kit/dialogs.h"
 #include "lottery/common/drawing_import.h"
 #include "lottery/remaker/remaker_app.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kits/dos/printer.h"
+#include "kits/dos/program_start.h"
 #include "kits/sound_clip/audio_output.h"
 #include "kits/terminal/program_host.h"
 #include "kits/dos/terminal_text.h"

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "kits/dos/dos_services.h"
 #include "lottery/common/settings_file.h"
 #include "lottery/screens/screen_routines.h"
 #include "lottery/remaker/remaker_windows.h"

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "kits/dos/dos_services.h"
 #include "kits/window_kit/dialogs.h"
 #include "lottery/common/lottery_data.h"
 #include "lottery/screens/screen_routines.h"

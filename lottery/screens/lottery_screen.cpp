@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "kits/dos/dos_services.h"
 #include "kits/window_kit/dialogs.h"
 #include "lottery/screens/screen_routines.h"
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "kits/dos/date_text.h"
-#include "kits/dos/dos.h"
+#include "kits/dos/dos_services.h"
 #include "kits/graphics/draw_macro.h"
 #include "kits/text/trim.h"
 

@@ -7,7 +7,8 @@
 #include <cstring>
 #include <limits>
 
-#include "kits/dos/dos.h"
+#include "kits/dos/dos_services.h"
+#include "kits/dos/file_io.h"
 #include "kits/text/calendar_date.h"
 #include "stock/common/number_text.h"
 #include "stock/common/stock_files.h"

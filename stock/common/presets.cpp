@@ -5,7 +5,6 @@
 #include <cstring>
 #include <vector>
 
-#include "kits/dos/dos.h"
 #include "kits/dos/file_io.h"
 #include "stock/common/stock_files.h"
 

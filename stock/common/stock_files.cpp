@@ -5,7 +5,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "kits/dos/dos.h"
+#include "kits/dos/file_io.h"
 #include "kits/dos/folder_lock.h"
 #include "kits/dos/le_bytes.h"
 #include "stock/common/number_text.h"

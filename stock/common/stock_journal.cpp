@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <string>
 
-#include "kits/dos/dos.h"
+#include "kits/dos/file_io.h"
 #include "stock/common/portfolio.h"
 #include "stock/common/stock_file_io.h"
 #include "stock/common/stock_files.h"

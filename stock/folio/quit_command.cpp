@@ -1,5 +1,6 @@
 // Quit: hands the block back to the tracker, which starts in its place.
 #include "kits/window_kit/dialogs.h"
+#include "kits/dos/dos_services.h"
 #include "stock/folio/folio_app.h"
 
 namespace stock {

@@ -2,6 +2,7 @@
 // then the portfolio's holdings of the stock.
 #include <optional>
 
+#include "kits/dos/dos_services.h"
 #include "stock/common/number_text.h"
 #include "stock/common/stock_changes.h"
 #include "stock/halver/halver_app.h"

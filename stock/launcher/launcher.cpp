@@ -1,6 +1,7 @@
 // The launcher: the defaults into the block, then the tracker.
 #include "stock/launcher/launcher_app.h"
 
+#include "kits/dos/dos_services.h"
 #include "kits/window_kit/dialogs.h"
 
 namespace stock {

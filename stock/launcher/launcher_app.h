@@ -2,10 +2,13 @@
 // marketeer, the launcher of the stock programs: it reads the defaults of
 // the stock folder, fills the colours and the data folder flag of the block
 // the stock programs hand each other, and starts the tracker with it.
-#include "kits/dos/dos.h"
 #include "kits/window_kit/window_kit.h"
 #include "stock/common/presets.h"
 #include "stock/common/stock_handover.h"
+
+namespace dos {
+class DosServices;
+}  // namespace dos
 
 namespace stock {
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "kits/dos/printer.h"
+#include "kits/dos/program_start.h"
 #include "kits/terminal/program_host.h"
 #include "stock/screens/outside_program.h"
 

@@ -1,6 +1,7 @@
 // Start-up and hand-back of the tracker's outside programs.
 #include "stock/screens/outside_program.h"
 
+#include "kits/dos/dos_services.h"
 #include "kits/window_kit/dialogs.h"
 #include "stock/screens/stock_dialogs.h"
 #include "stock/screens/stock_windows.h"

@@ -1,8 +1,11 @@
 #pragma once
 // What the stock programs' routines draw and act through.
-#include "kits/dos/dos.h"
 #include "kits/dos/printer.h"
 #include "kits/window_kit/window_kit.h"
+
+namespace dos {
+class DosServices;
+}  // namespace dos
 
 namespace stock {
 

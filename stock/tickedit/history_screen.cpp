@@ -2,6 +2,8 @@
 // days, and the form of one day.
 #include <cstdio>
 
+#include "kits/dos/date_time.h"
+#include "kits/dos/dos_services.h"
 #include "kits/text/typed_date.h"
 #include "kits/window_kit/dialogs.h"
 #include "stock/common/number_text.h"

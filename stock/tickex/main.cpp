@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "kits/dos/printer.h"
+#include "kits/dos/program_start.h"
 #include "kits/terminal/program_host.h"
 #include "kits/usage/usage.h"
 #include "stock/common/stock_handover.h"

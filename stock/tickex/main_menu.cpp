@@ -7,6 +7,8 @@
 #include <cstdio>
 
 #include "kits/dos/date_text.h"
+#include "kits/dos/date_time.h"
+#include "kits/dos/dos_services.h"
 #include "kits/window_kit/dialogs.h"
 #include "stock/common/number_text.h"
 #include "stock/tickex/stock_graph.h"

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "kits/dos/date_time.h"
+#include "kits/dos/dos_services.h"
 #include "kits/graphics/png_writer.h"
 #include "kits/graphics/graphics_screen.h"
 #include "kits/window_kit/dialogs.h"

@@ -1,5 +1,6 @@
 // The tracker's program starts.
 #include "stock/tickex/tickex_app.h"
+#include "kits/dos/dos_services.h"
 #include "kits/window_kit/dialogs.h"
 
 namespace stock {

@@ -1,6 +1,8 @@
 // The trading date setting: month, day and year fields, the day checked
 // against the month, then Accept / Cancel / Retry.
 #include "kits/dos/date_text.h"
+#include "kits/dos/date_time.h"
+#include "kits/dos/dos_services.h"
 #include "kits/text/typed_date.h"
 #include "kits/window_kit/dialogs.h"
 #include "stock/common/date_checks.h"

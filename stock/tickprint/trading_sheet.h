@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "kits/dos/dos.h"
+#include "kits/dos/date_time.h"
 #include "stock/common/portfolio.h"
 #include "stock/common/stock_files.h"
 

@@ -32,7 +32,8 @@
 #include <string>
 #include <vector>
 
-#include "kits/dos/dos.h"
+#include "kits/dos/dos_services.h"
+#include "kits/dos/file_io.h"
 #include "kits/dos/folder_lock.h"
 #include "kits/dos/printer.h"
 #include "kits/sound_clip/audio_output.h"

@@ -11,7 +11,10 @@
 #include <filesystem>
 
 #include "kits/dos/date_text.h"
-#include "kits/dos/dos.h"
+#include "kits/dos/date_time.h"
+#include "kits/dos/dos_names.h"
+#include "kits/dos/dos_services.h"
+#include "kits/dos/file_io.h"
 #include "kits/dos/terminal_text.h"
 #include "kits/dos/printer.h"
 #include "kits/dos/suite_program.h"

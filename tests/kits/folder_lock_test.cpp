@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "kits/dos/dos.h"
+#include "kits/dos/dos_services.h"
 #include "kits/dos/file_change.h"
 #include "kits/dos/folder_lock.h"
 #include "tests/support/temp_dir.h"

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 
+#include "kits/dos/dos_services.h"
 #include "lottery/common/handover.h"
 #include "lottery/common/lottery_data.h"
 #include "lottery/common/settings_file.h"

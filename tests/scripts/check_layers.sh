@@ -12,8 +12,8 @@ tree() {
   git init -q .
   mkdir -p kits/dos kits/window_kit lottery/common lottery/analysis lottery/screens lottery/numbix \
            lottery/numbfile stock/common stock/chart stock/tickex tools tests/lottery
-  echo '#include "kits/dos/dos.h"' > kits/window_kit/window_kit.h
-  printf '#include "kits/dos/dos.h"\n#include <vector>\n' > lottery/common/lottery_data.h
+  echo '#include "kits/dos/dos_services.h"' > kits/window_kit/window_kit.h
+  printf '#include "kits/dos/dos_services.h"\n#include <vector>\n' > lottery/common/lottery_data.h
   echo '#include "lottery/common/lottery_data.h"' > lottery/analysis/ranking.h
   printf '#include "lottery/common/lottery_data.h"\n#include "kits/window_kit/window_kit.h"\n' \
     > lottery/screens/notice_box.h
@@ -21,7 +21,7 @@ tree() {
     > lottery/numbix/numbix_app.h
   echo '#include "lottery/numbix/numbix_app.h"' > lottery/numbix/main.cpp
   echo '#include "lottery/screens/notice_box.h"' > lottery/numbfile/numbfile_app.h
-  echo '#include "kits/dos/dos.h"' > stock/common/stock_files.h
+  echo '#include "kits/dos/dos_services.h"' > stock/common/stock_files.h
   echo '#include "stock/common/stock_files.h"' > stock/chart/stock_chart.h
   echo '#include "stock/chart/stock_chart.h"' > stock/tickex/tickex_app.h
   printf '#include "lottery/common/lottery_data.h"\n#include "stock/chart/stock_chart.h"\n' > tools/mkdata.cpp

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "kits/dos/dos.h"
+#include "kits/dos/date_time.h"
+#include "kits/dos/dos_services.h"
+
 
 namespace testsupport {
 

@@ -1,14 +1,15 @@
 #pragma once
 // The operating-system services the programs rely on, in the shape the
-// programs use them: working directory, file search and probe with DOS
-// name matching (no regard to case), drives, date and time, starting a
-// sibling program with a hand-over block. One fixed drive, C:, exists here.
+// programs use them, behind one class a test can fake: working directory,
+// file search and probe with DOS name matching (no regard to case), drives,
+// the clock, starting a sibling program with a hand-over block. One fixed
+// drive, C:, exists here.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "kits/dos/file_io.h"
+#include "kits/dos/date_time.h"
 
 namespace dos {
 
@@ -17,11 +18,6 @@ inline constexpr int kAttrDirectory = 16;
 struct FoundFile {
   std::string name;  // as stored on disk
   bool directory = false;
-};
-
-struct DateTime {
-  int year = 2000, month = 1, day = 1;
-  int hour = 0, minute = 0, second = 0;
 };
 
 // Everything a program asks of the system that a test may want to fake.
@@ -55,23 +51,5 @@ class DosServices {
   // (the data folder's lock could not be handed over).
   std::function<std::string()> startRefusal;
 };
-
-// The hand-over block this process was started with, or an empty vector when
-// it was started on its own. Taken once: later calls give an empty vector.
-std::vector<std::uint8_t> TakeHandoverBlock();
-
-// The folder holding the running program.
-std::string ProgramDirectory();
-
-// Case-insensitive DOS wildcard match of one name ('*' and '?').
-bool WildcardMatch(const std::string& pattern, const std::string& name);
-
-// The name under which `path` exists when it exists under another mix of
-// upper and lower case (DOS names ignore case); otherwise `path` itself.
-std::string ExistingSpelling(const std::string& path);
-
-// "hh:mm:ss" and "mm-dd-yyyy".
-std::string TimeText(const DateTime& t);
-std::string DateText(const DateTime& t);
 
 }  // namespace dos
