@@ -273,7 +273,8 @@ int WindowKit::EditField(WindowNumber window, std::string& value, int flags, std
 }
 
 int WindowKit::EditField(WindowNumber window, std::string& value, int flags, std::string_view allowed,
-                         const std::function<bool(const std::string&)>& complete) {
+                         const std::function<bool(const std::string&)>& complete,
+                         const std::function<bool(const std::string&, int)>& refusesMore) {
   const std::uint8_t attr = parts_->windows.AttrOf(window.Value());
   const int column = editColumn_, line = editLine_;
   FieldEditor editor;
@@ -290,6 +291,15 @@ int WindowKit::EditField(WindowNumber window, std::string& value, int flags, std
     if (EndsEdit(e.key)) {
       screen_.cursorVisible = false;
       return e.key;
+    }
+    // The first character typed replaces the old text, so only typing on
+    // into what was typed is asked about.
+    char typedChar = 0;
+    if (refusesMore && !editor.fresh && FieldTakes(e.key, flags, allowed, typedChar) &&
+        refusesMore(value, editor.cursor)) {
+      Beep();
+      paint();
+      continue;
     }
     const std::string before = value;
     FieldEditor::Outcome outcome = editor.Apply(value, e.key, flags, allowed);

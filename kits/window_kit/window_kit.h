@@ -158,8 +158,13 @@ class WindowKit {
   // text `complete` (a field of two digits or four ends after two unless
   // they begin a four-digit year). A field that ends by itself never lets
   // the next characters typed run into the field after it unasked.
+  // `refusesMore(value, cursor)`, when given, is asked before a character
+  // the field takes is typed at `cursor` of the text already typed: true
+  // refuses it with a beep (the caller may say why), so that what the field
+  // cannot take is never passed on to the field after it.
   int EditField(WindowNumber window, std::string& value, int flags, std::string_view allowed,
-                const std::function<bool(const std::string&)>& complete);
+                const std::function<bool(const std::string&)>& complete,
+                const std::function<bool(const std::string&, int)>& refusesMore = nullptr);
 
   // --- the pull-down menu bar (screen line 1) ----------------------------
   void MenuBarCreate(WindowNumber window, int count, const std::vector<std::uint8_t>& attrs,

@@ -288,13 +288,24 @@ void EnterDrawing(NumbixApp& app, DrawingEntry entry, int slot, int& cancelled) 
         std::string& field = form.date[static_cast<size_t>(d - 1)];
         kit.LocateCursor(win::MainWindow, 18 + 5 * (d - 1), 1);
         const std::string remembered = field;
-        // The year ends by itself after two digits unless they begin a
-        // four-digit year (19.., 20..), then after four (or on Enter).
-        int key = d == 3 ? kit.EditField(win::MainWindow, field, kDateFlags, kDigits,
-                                         [](const std::string& text) {
-                                           const std::string typed = text.substr(0, text.find(' '));
-                                           return typed.size() == 2 && !text::BeginsFourDigitYear(typed);
-                                         })
+        // The year ends after two digits, unless they could begin a
+        // four-digit year someone types (1000 to 2999): 19 and 20 wait for
+        // the other two of a year the files hold (or Enter); the others of
+        // 10 to 29 wait for Enter and take no third digit, which is refused
+        // with a beep and the reason, never passed on to the first number
+        // ("2150" is no 2021 and a number 50).
+        auto yearEnds = [](const std::string& text) {
+          const std::string typed = text.substr(0, text.find(' '));
+          return typed.size() == 2 && typed[0] != '1' && typed[0] != '2';
+        };
+        auto yearTakesNoMore = [&form](const std::string& text, int cursor) {
+          const std::string typed = text.substr(0, text.find(' '));
+          if (cursor != 2 || typed.size() != 2 || text::BeginsFourDigitYear(typed)) return false;
+          form.ShowFault("Press Enter for " + std::to_string(text::FullYear(std::stoi(typed))) +
+                         ": the files hold no year " + typed + "xx.");
+          return true;
+        };
+        int key = d == 3 ? kit.EditField(win::MainWindow, field, kDateFlags, kDigits, yearEnds, yearTakesNoMore)
                          : kit.EditField(win::MainWindow, field, kDateFlags, kDigits);
         if (key == keys::Esc) {
           cancelled = 1;

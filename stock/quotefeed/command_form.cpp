@@ -1,5 +1,4 @@
 // quotefeed DATADIR STOCKNAME FILE: the import without a terminal.
-#include <cctype>
 #include <filesystem>
 #include <ostream>
 
@@ -47,25 +46,6 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
   options.stockName = plain[1];
   options.file = plain[2];
   return true;
-}
-
-// The slot of the stock named `name`: the exact name, or else the one name
-// equal to it without regard to case.
-int FindStock(const StockList& list, const std::string& name, std::string& error) {
-  std::vector<int> exact, folded;
-  auto lower = [](std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-  };
-  for (int i = 1; i <= list.count; ++i) {
-    if (list.slots[static_cast<size_t>(i)].name == TrimRight(name)) exact.push_back(i);
-    if (lower(list.slots[static_cast<size_t>(i)].name) == lower(TrimRight(name))) folded.push_back(i);
-  }
-  const std::vector<int>& found = exact.empty() ? folded : exact;
-  if (found.size() == 1) return found[0];
-  error = found.empty() ? "there is no stock named \"" + name + "\""
-                        : std::to_string(found.size()) + " stocks are named \"" + name + "\"";
-  return 0;
 }
 
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const CalendarDate& today) {
@@ -127,7 +107,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     lock.ReleaseUntouched();  // no stock folder: left as it was found
     return fail("the stock files cannot be read: " + error);
   }
-  int slot = FindStock(list, options.stockName, error);
+  int slot = FindStockNamed(list, options.stockName, error);
   if (slot == 0) return fail(error);
   const int record = list.slots[static_cast<size_t>(slot)].headerRecord;
   StockHeader header;

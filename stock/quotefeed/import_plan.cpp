@@ -11,25 +11,6 @@
 
 namespace stock {
 
-namespace {
-
-std::string DayText(const ImportDay& day) {
-  return "line " + std::to_string(day.line) + " (" + FullDateText(day.date) + ")";
-}
-
-// The day's values as the stock's entry mode keeps them.
-DayEntry EntryOf(const PriceRow& row, int entryMode) {
-  DayEntry entry;
-  entry.close = static_cast<float>(row.close);
-  entry.high = row.high ? static_cast<float>(*row.high) : entry.close;
-  entry.low = row.low ? static_cast<float>(*row.low) : entry.close;
-  entry.volume = static_cast<float>(row.volume);
-  PriceRecord kept = EnteredDay(entry, entryMode, "");
-  return DayEntry{kept.high, kept.low, kept.close, kept.volume};
-}
-
-}  // namespace
-
 std::string ImportDescription(const ImportPlan& plan, const std::string& file, const std::string& stockName) {
   // The stock before the file: a journal keeps 200 characters of this, and
   // a long path must not cut the stock's name off.
@@ -43,41 +24,6 @@ std::string OverlapText(const std::string& on, const ImportPlan& plan) {
 
 std::string CountText(std::size_t count, const std::string& thing) {
   return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
-}
-
-std::string FullDateText(const CalendarDate& date) {
-  char text[24];
-  std::snprintf(text, sizeof text, "%02d/%02d/%04d", date.month % 100, date.day % 100, date.year % 10000);
-  return text;
-}
-
-std::string DayNotHeld(const CalendarDate& date, const CalendarDate& tradingDate) {
-  if (!text::TwoDigitYearHolds(date.year))
-    return "the day " + FullDateText(date) + " is outside the years the stock files hold (" +
-           std::to_string(text::FirstTwoDigitYear) + " to " + std::to_string(text::LastTwoDigitYear) + ")";
-  if (date > tradingDate)
-    return "the day " + FullDateText(date) + " is after the trading date " + FullDateText(tradingDate);
-  return "";
-}
-
-void RefuseDaysNotHeld(PriceFile& file, const CalendarDate& tradingDate) {
-  std::vector<PriceRow> kept;
-  bool moved = false;
-  for (PriceRow& row : file.rows) {
-    std::string why = DayNotHeld(row.date, tradingDate);
-    if (why.empty()) {
-      kept.push_back(row);
-      continue;
-    }
-    // Said once per kind, however many rows share it.
-    const char* kind = text::TwoDigitYearHolds(row.date.year) ? "after the trading date" : "outside the stored years";
-    file.refused.push_back({row.line, "", std::move(why), kind});
-    moved = true;
-  }
-  if (!moved) return;
-  file.rows = std::move(kept);
-  std::stable_sort(file.refused.begin(), file.refused.end(),
-                   [](const RefusedLine& a, const RefusedLine& b) { return a.line < b.line; });
 }
 
 bool PlanImport(const PriceFile& file, const StockHeader& header, const PriceWindow& window,
@@ -102,34 +48,13 @@ bool PlanImport(const PriceFile& file, const StockHeader& header, const PriceWin
   }
   plan.newestStored = *newestDate;
   plan.onlyAddedDay = TrimRight(window[WindowDays - 2].date).empty();
-  if (header.entryMode == EntryFullPrice) {
-    for (PriceColumn needed : {PriceColumn::High, PriceColumn::Low}) {
-      if (!file.Has(needed)) {
-        error = name + " is entered with high, low, close and volume, but the file has no " + ColumnName(needed) +
-                " column";
-        return false;
-      }
-    }
-  }
+  if (!HasEntryColumns(file, header.entryMode, name, error)) return false;
 
   // One order through the whole file, rising or falling; no date twice.
   int direction = 0;
-  for (std::size_t i = 1; i < file.rows.size(); ++i) {
-    const PriceRow& before = file.rows[i - 1];
-    const PriceRow& row = file.rows[i];
-    if (row.date == before.date) {
-      error = "the date " + FullDateText(row.date) + " stands on lines " + std::to_string(before.line) + " and " +
-              std::to_string(row.line);
-      return false;
-    }
-    int step = row.date > before.date ? 1 : -1;
-    if (direction == 0) direction = step;
-    if (step != direction) {
-      error = "the dates are not in order: line " + std::to_string(row.line) + " (" + FullDateText(row.date) +
-              ") comes after line " + std::to_string(before.line) + " (" + FullDateText(before.date) + ")";
-      return false;
-    }
-  }
+  if (!FileDatesInOrder(file, direction, error)) return false;
+  for (const PriceRow& row : file.rows)
+    if (!RowFitsStockFiles(row, error)) return false;
 
   // The closes the window holds by date, to compare the file with.
   std::map<CalendarDate, float> stored;
@@ -138,18 +63,18 @@ bool PlanImport(const PriceFile& file, const StockHeader& header, const PriceWin
 
   for (const PriceRow& row : file.rows) {
     if (row.date > plan.newestStored) {
-      plan.days.push_back({row.line, row.date, EntryOf(row, header.entryMode)});
+      plan.days.push_back({row.line, row.date, EntryOfRow(row, header.entryMode)});
       continue;
     }
     if (plan.onlyAddedDay && row.date < plan.newestStored) {
-      plan.earlier.push_back({row.line, row.date, EntryOf(row, header.entryMode)});
+      plan.earlier.push_back({row.line, row.date, EntryOfRow(row, header.entryMode)});
       continue;
     }
     ++plan.skipped;
     auto same = stored.find(row.date);
     if (same == stored.end()) continue;
     ++plan.overlapping;
-    const float close = EntryOf(row, header.entryMode).close;
+    const float close = EntryOfRow(row, header.entryMode).close;
     if (BeyondFivePercent(same->second, close)) {
       if (plan.farOff++ == 0)
         plan.farOffExample = FullDateText(row.date) + ": the file's close" + SingleText(close) + ", the stored" +
@@ -172,22 +97,9 @@ bool PlanImport(const PriceFile& file, const StockHeader& header, const PriceWin
   }
   auto check = [&](const ImportDay& day) {
     const DayEntry& e = day.entry;
-    std::optional<UpdateNotice> notice;
-    if (header.entryMode == EntryFullPrice) {
-      notice = CheckHigh(previousHigh, e.high);
-      if (!notice) notice = CheckLow(e.high, e.low);
-    }
-    if (!notice || notice->kind == NoticeKind::Warning) {
-      std::optional<UpdateNotice> closeNotice = CheckClose(header.entryMode, e.high, e.low, e.close, previousClose);
-      if (closeNotice && (!notice || closeNotice->kind == NoticeKind::Refusal)) notice = closeNotice;
-    }
+    std::optional<UpdateNotice> notice = CheckFileDay(header.entryMode, previousHigh, previousClose, e);
     if (notice && notice->kind == NoticeKind::Refusal) {
-      std::string what = notice->message == " " ? "A CLOSE OF 0 OR LESS" : notice->message;
-      error = DayText(day) + ": " + what;
-      if (notice->firstValue != " ")
-        error += " (" + notice->firstLabel + TrimRight(notice->firstValue) + ", " + notice->secondLabel +
-                 TrimRight(notice->secondValue) + ")";
-      error += "; the daily update refuses such a day";
+      error = DayRefusalText(day.line, day.date, *notice);
       return false;
     }
     if (notice) plan.jumps.push_back({day.line, day.date, *notice});

@@ -17,6 +17,7 @@
 #include "stock/common/stock_files.h"
 #include "stock/common/update_checks.h"
 #include "stock/common/price_file.h"
+#include "stock/common/price_file_days.h"
 
 namespace stock {
 
@@ -55,23 +56,14 @@ struct ImportPlan {
   std::string farOffExample;
 };
 
-// Why the stock files cannot take a day of `date` when the trading date is
-// `tradingDate`, or "": a day after the trading date has not been traded
-// yet, and a year outside 1969..2068 would read back from its two digits as
-// another century (text::TwoDigitYearHolds).
-std::string DayNotHeld(const CalendarDate& date, const CalendarDate& tradingDate);
-
-// Moves every row of `file` that DayNotHeld refuses to its refused lines
-// (in line order with those already there), each with its line and reason.
-void RefuseDaysNotHeld(PriceFile& file, const CalendarDate& tradingDate);
-
 // Plans the import of `file` into the stock of `header` and `window`. False
 // with the reason, when nothing may be imported: the newest stored day has
 // no date, the stock is entered with high and low and the file has none,
 // the file's dates are not in order or a date comes twice, a row is one
-// DayNotHeld refuses (RefuseDaysNotHeld takes them out first), or a day to
-// be posted is one the daily update refuses (a close of 0 or less, a low
-// above the high, a close outside high and low).
+// DayNotHeld refuses (RefuseDaysNotHeld takes them out first), a value is
+// larger than a single holds, or a day to be posted is one the daily update
+// refuses (a close of 0 or less, a low above the high, a close outside high
+// and low). The checks are price_file_days.h's, which stockstats makes too.
 bool PlanImport(const PriceFile& file, const StockHeader& header, const PriceWindow& window,
                 const CalendarDate& tradingDate, ImportPlan& plan, std::string& error);
 
@@ -94,9 +86,6 @@ std::string CountText(std::size_t count, const std::string& thing);
 // Where the file's closes are far off: "on 2 of the 7 days", or "on the one
 // day" when the file and the stock share only one; `on` is "on" or "On".
 std::string OverlapText(const std::string& on, const ImportPlan& plan);
-
-// "05/30/2024".
-std::string FullDateText(const CalendarDate& date);
 
 // The result for a person: "57 days posted (04/02/2024 to 06/21/2024), 1204
 // days skipped (on or before 04/01/2024), 2 lines refused"; with earlier

@@ -1,41 +1,14 @@
 #include "stock/stockstats/price_series.h"
 
 #include <algorithm>
-#include <cfloat>
-#include <cmath>
 #include <cstdio>
 
 #include "stock/common/number_text.h"
-#include "stock/common/update_checks.h"
+#include "stock/common/price_file_days.h"
 
 namespace stockstats {
 
 using namespace stock;
-
-namespace {
-
-// The day's values as the stock's entry mode keeps them.
-DayEntry EntryOf(const PriceRow& row, int entryMode) {
-  DayEntry entry;
-  entry.close = static_cast<float>(row.close);
-  entry.high = row.high ? static_cast<float>(*row.high) : entry.close;
-  entry.low = row.low ? static_cast<float>(*row.low) : entry.close;
-  entry.volume = static_cast<float>(row.volume);
-  const PriceRecord kept = EnteredDay(entry, entryMode, "");
-  return DayEntry{kept.high, kept.low, kept.close, kept.volume};
-}
-
-std::string DayText(const FileDay& day) {
-  return "line " + std::to_string(day.line) + " (" + FullDate(day.date) + ")";
-}
-
-}  // namespace
-
-std::string FullDate(const CalendarDate& date) {
-  char text[24];
-  std::snprintf(text, sizeof text, "%02d/%02d/%04d", date.month % 100, date.day % 100, date.year % 10000);
-  return text;
-}
 
 std::string IsoDate(const CalendarDate& date) {
   char text[24];
@@ -63,48 +36,14 @@ bool TakeFileDays(const PriceFile& file, int entryMode, const std::string& stock
   series = FileSeries{};
   series.entryMode = entryMode;
   series.refused = file.refused;
-  if (entryMode == EntryFullPrice) {
-    for (PriceColumn needed : {PriceColumn::High, PriceColumn::Low}) {
-      if (!file.Has(needed)) {
-        error = stockName + " is entered with high, low, close and volume, but the file has no " +
-                ColumnName(needed) + " column";
-        return false;
-      }
-    }
-  }
+  if (!HasEntryColumns(file, entryMode, stockName, error)) return false;
 
   // One order through the whole file, rising or falling; no date twice.
   int direction = 0;
-  for (std::size_t i = 1; i < file.rows.size(); ++i) {
-    const PriceRow& before = file.rows[i - 1];
-    const PriceRow& row = file.rows[i];
-    if (row.date == before.date) {
-      error = "the date " + FullDate(row.date) + " stands on lines " + std::to_string(before.line) + " and " +
-              std::to_string(row.line);
-      return false;
-    }
-    const int step = row.date > before.date ? 1 : -1;
-    if (direction == 0) direction = step;
-    if (step != direction) {
-      error = "the dates are not in order: line " + std::to_string(row.line) + " (" + FullDate(row.date) +
-              ") comes after line " + std::to_string(before.line) + " (" + FullDate(before.date) + ")";
-      return false;
-    }
-  }
+  if (!FileDatesInOrder(file, direction, error)) return false;
   for (const PriceRow& row : file.rows) {
-    // A value past the largest single would become infinite in the stock
-    // files' form (and its conversion is undefined): refused, not stored.
-    const std::pair<const char*, double> values[] = {
-        {"close", row.close}, {"high", row.high.value_or(0)}, {"low", row.low.value_or(0)}, {"volume", row.volume}};
-    for (const auto& [what, value] : values)
-      if (std::fabs(value) > static_cast<double>(FLT_MAX)) {
-        char shown[32];
-        std::snprintf(shown, sizeof shown, "%.4g", value);
-        error = "line " + std::to_string(row.line) + " (" + FullDate(row.date) + "): the " + what + " " + shown +
-                " is larger than the stock files can hold";
-        return false;
-      }
-    series.days.push_back({row.line, row.date, EntryOf(row, entryMode)});
+    if (!RowFitsStockFiles(row, error)) return false;
+    series.days.push_back({row.line, row.date, EntryOfRow(row, entryMode)});
   }
   if (direction < 0) std::reverse(series.days.begin(), series.days.end());
 
@@ -115,24 +54,11 @@ bool TakeFileDays(const PriceFile& file, int entryMode, const std::string& stock
   float previousClose = series.days.front().entry.close;
   for (const FileDay& day : series.days) {
     const DayEntry& e = day.entry;
-    std::optional<UpdateNotice> notice;
-    if (entryMode == EntryFullPrice) {
-      notice = CheckHigh(previousHigh, e.high);
-      if (!notice) notice = CheckLow(e.high, e.low);
-    }
-    if (!notice || notice->kind == NoticeKind::Warning) {
-      std::optional<UpdateNotice> closeNotice = CheckClose(entryMode, e.high, e.low, e.close, previousClose);
-      if (closeNotice && (!notice || closeNotice->kind == NoticeKind::Refusal)) notice = closeNotice;
-    }
+    const std::optional<UpdateNotice> notice = CheckFileDay(entryMode, previousHigh, previousClose, e);
     // A change of more than 5% is a question the import asks, not a
     // refusal: a price history is full of them, and they are taken.
     if (notice && notice->kind == NoticeKind::Refusal) {
-      const std::string what = notice->message == " " ? "A CLOSE OF 0 OR LESS" : notice->message;
-      error = DayText(day) + ": " + what;
-      if (notice->firstValue != " ")
-        error += " (" + notice->firstLabel + TrimRight(notice->firstValue) + ", " + notice->secondLabel +
-                 TrimRight(notice->secondValue) + ")";
-      error += "; the daily update refuses such a day";
+      error = DayRefusalText(day.line, day.date, *notice);
       return false;
     }
     previousHigh = e.high;
@@ -153,8 +79,8 @@ bool TakeStoredDays(const PriceWindow& window, std::vector<StoredDay>& days, std
       return false;
     }
     if (!days.empty() && !(*date > days.back().date)) {
-      error = "the stored days are not in date order: day " + std::to_string(d + 1) + " (" + FullDate(*date) +
-              ") comes after " + FullDate(days.back().date);
+      error = "the stored days are not in date order: day " + std::to_string(d + 1) + " (" + FullDateText(*date) +
+              ") comes after " + FullDateText(days.back().date);
       return false;
     }
     days.push_back({*date, record});

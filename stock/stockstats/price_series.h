@@ -36,8 +36,10 @@ int EntryModeFor(const stock::PriceFile& file);
 // Checks the read file as the import checks it and puts its days in order.
 // False with the import's own reason when quotefeed would refuse the file:
 // a stock entered with high and low and a file without them, dates out of
-// order or twice, or a day the daily update refuses (each day against the
-// one before it, the first against itself as the adding checks it).
+// order or twice, a value no single holds, or a day the daily update
+// refuses (each day against the one before it, the first against itself as
+// the adding checks it). Days after today are taken out before, by line
+// (RefuseDaysNotHeld).
 // `stockName` names the stock whose entry mode is given.
 bool TakeFileDays(const stock::PriceFile& file, int entryMode, const std::string& stockName, FileSeries& series,
                   std::string& error);
@@ -53,8 +55,6 @@ struct StoredDay {
 // the reason when a date is no date or the days are not in date order.
 bool TakeStoredDays(const stock::PriceWindow& window, std::vector<StoredDay>& days, std::string& error);
 
-// "03/16/2024".
-std::string FullDate(const stock::CalendarDate& date);
 // "2024-03-16".
 std::string IsoDate(const stock::CalendarDate& date);
 // Days from 1970-01-01 (the calendar's own count, leap years included).

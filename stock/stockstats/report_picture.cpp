@@ -7,6 +7,7 @@
 #include <string>
 
 #include "kits/dos/count_text.h"
+#include "stock/common/price_file_days.h"
 #include "stock/stockstats/report.h"
 #include "stock/stockstats/text_figures.h"
 
@@ -172,7 +173,7 @@ void DrawPicture(const Report& report, gfx::Framebuffer& frame) {
     }
 
   // The dates below, the figures at the foot.
-  const std::string first = FullDate(d.dates.front()), last = FullDate(d.dates.back());
+  const std::string first = stock::FullDateText(d.dates.front()), last = stock::FullDateText(d.dates.back());
   frame.Text(kPlotLeft / gfx::kCellSize + 1, 39, gfx::kLightGrey, first);
   frame.Text(kPlotRight / gfx::kCellSize + 1 - static_cast<int>(last.size()) + 1, 39, gfx::kLightGrey, last);
   frame.Text(1, 41, kStrategyColour,

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kits/dos/count_text.h"
+#include "stock/common/price_file_days.h"
 #include "stock/stockstats/report.h"
 #include "stock/stockstats/text_figures.h"
 
@@ -31,7 +32,7 @@ std::string Heading(const Report& report) {
   const TradedDays& d = a.days;
   std::string out = Fitted(report.name, 80) + "\n" + Thousands(static_cast<long long>(d.dates.size())) +
                     (d.dates.size() == 1 ? " day, " : " days, ") +
-                    dos::RangeText(FullDate(d.dates.front()), FullDate(d.dates.back())) + " (" +
+                    dos::RangeText(stock::FullDateText(d.dates.front()), stock::FullDateText(d.dates.back())) + " (" +
                     Thousands(a.calendarDays) + " calendar days)\n";
   if (d.stored)
     out += "Signals: the tracker's, as the stock keeps them (" + LengthsText(d.lengths) + ").\n";

@@ -18,6 +18,7 @@
 #include "kits/usage/usage.h"
 #include "stock/common/number_text.h"
 #include "stock/common/price_file.h"
+#include "stock/common/price_file_days.h"
 #include "stock/common/price_file_text.h"
 #include "stock/common/stock_files.h"
 #include "stock/stockstats/analysis.h"
@@ -175,41 +176,16 @@ bool Inside(const fs::path& path, const fs::path& folder) {
   return true;
 }
 
-// The slot of the stock named `name`: the exact name, or else the one name
-// equal to it without regard to case (as quotefeed finds it).
-int FindStock(const stock::StockList& list, const std::string& name, std::string& error) {
-  std::vector<int> exact, folded;
-  auto lower = [](std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-  };
-  const std::string wanted = stock::TrimRight(name);
-  for (int i = 1; i <= list.count; ++i) {
-    const std::string& held = list.slots[static_cast<std::size_t>(i)].name;
-    if (held == wanted) exact.push_back(i);
-    if (lower(held) == lower(wanted)) folded.push_back(i);
-  }
-  const std::vector<int>& found = exact.empty() ? folded : exact;
-  if (found.size() == 1) return found[0];
-  error = found.empty() ? "there is no stock named \"" + name + "\""
-                        : std::to_string(found.size()) + " stocks are named \"" + name + "\"";
-  return 0;
-}
-
-int CurrentYear() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local.tm_year + 1900;
-}
-
 // The price file read and checked as the import reads and checks it.
+// Days after `today` are refused by line, as the import's command form
+// refuses them, and the rest taken.
 bool ReadFileSeries(const std::string& path, stock::DateForm dateOrder, std::optional<int> entryMode,
-                    const std::string& stockName, FileSeries& series, std::string& error) {
+                    const std::string& stockName, const stock::CalendarDate& today, FileSeries& series,
+                    std::string& error) {
   std::string text;
   if (!stock::ReadPriceFileText(path, text, error)) return false;
   stock::PriceFile file;
-  if (!stock::ReadPriceFile(text, CurrentYear(), dateOrder, file, error)) {
+  if (!stock::ReadPriceFile(text, today.year, dateOrder, file, error)) {
     error = path + ": " + error;
     return false;
   }
@@ -218,6 +194,7 @@ bool ReadFileSeries(const std::string& path, stock::DateForm dateOrder, std::opt
             " can be read month first or day first; say which with --dates=mdy or --dates=dmy";
     return false;
   }
+  stock::RefuseDaysNotHeld(file, today);
   if (!TakeFileDays(file, entryMode ? *entryMode : EntryModeFor(file), stockName, series, error)) {
     error = path + ": " + error;
     return false;
@@ -231,7 +208,8 @@ std::uint64_t FreshSeed() {
   return (static_cast<std::uint64_t>(device()) << 32 ^ device()) ^ clock;
 }
 
-int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+        const stock::CalendarDate& today) {
   for (const std::string& a : args)
     if (a == "--help" || a == "-h") {
       out << kUsage;
@@ -281,7 +259,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   if (o.operands.size() == 1) {
     name = o.operands[0];
     FileSeries series;
-    if (!ReadFileSeries(name, o.dateOrder, std::nullopt, "", series, error)) return Fail(error);
+    if (!ReadFileSeries(name, o.dateOrder, std::nullopt, "", today, series, error)) return Fail(error);
     if (static_cast<int>(series.days.size()) < DaysNeeded(lengths))
       return Fail(name + " holds " + dos::CountText(static_cast<long long>(series.days.size()), "day", "days") +
                   " that can be read; the long length " + std::to_string(lengths.longLength) + " and a chord of " +
@@ -304,7 +282,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     db.SetReadOnly("stockstats only reads the stock files");
     stock::StockList list;
     if (!db.LoadStockList(list, error)) return Fail("the stock files cannot be read: " + error);
-    const int slot = FindStock(list, o.operands[1], error);
+    const int slot = stock::FindStockNamed(list, o.operands[1], error);
     if (slot == 0) return Fail(error);
     stock::StockHeader header;
     stock::PriceWindow window;
@@ -316,7 +294,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     const Lengths own{header.longLength, header.shortLength, header.chordLength};
     if (o.operands.size() == 3) {
       FileSeries series;
-      if (!ReadFileSeries(o.operands[2], o.dateOrder, header.entryMode, name, series, error))
+      if (!ReadFileSeries(o.operands[2], o.dateOrder, header.entryMode, name, today, series, error))
         return Fail(name + ": " + error);
       if (static_cast<int>(series.days.size()) < DaysNeeded(own))
         return Fail(o.operands[2] + " holds " +
@@ -364,11 +342,19 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
 
 }  // namespace
 
-int RunStockstats(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunStockstats(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                  const stock::CalendarDate& today) {
   // Names from the arguments, the files and the stock files reach the
   // terminal with their control characters shown as '?'.
   dos::TerminalSafeStream safeOut(out), safeErr(err);
-  return Run(args, safeOut, safeErr);
+  return Run(args, safeOut, safeErr, today);
+}
+
+int RunStockstats(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return RunStockstats(args, out, err, stock::CalendarDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday});
 }
 
 }  // namespace stockstats

@@ -13,10 +13,16 @@
 #include <string>
 #include <vector>
 
+#include "stock/common/trading_dates.h"
+
 namespace stockstats {
 
 // The tables (or the CSV) go to `out`, messages to `err`. Returns the exit
 // status: 0 done, 1 input that cannot be used, 2 a command line that cannot.
+// A price file's days after today (the clock's, or `today`) are refused by
+// line, as the import's command form refuses them.
 int RunStockstats(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunStockstats(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                  const stock::CalendarDate& today);
 
 }  // namespace stockstats

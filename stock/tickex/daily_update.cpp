@@ -1,10 +1,12 @@
 // The daily price update: the loading method, then for one stock after
 // another the pick list, the posting date, the price form and the posting.
 #include <algorithm>
+#include <optional>
 
 #include "kits/dos/date_text.h"
 #include "kits/window_kit/dialogs.h"
 #include "stock/common/number_text.h"
+#include "stock/common/price_file_days.h"
 #include "stock/common/stock_changes.h"
 #include "stock/screens/stock_dialogs.h"
 #include "stock/screens/price_form.h"
@@ -68,14 +70,27 @@ Posting PostOneStock(TickexApp& app, const StockSlot& slot) {
     kit::ShowFaultBox(app.kit(), "PROBLEM", "The stock's records cannot be read:", error);
     return Posting::LeaveModule;
   }
-  int answer = AskAboutDate(app);
-  kit.CloseAllWindows();
-  kit.ClearScreen(0x17);
-  if (answer == 0) return Posting::LeaveModule;
-  if (answer == 2) {
-    std::string unused, typed;
-    SetTradingDate(app, unused, typed, 1);
-    if (!typed.empty()) app.tradingDate() = typed;
+  // The day posted becomes day 99: one on or before the newest stored day
+  // would put the 100 days out of date order, so the date is asked again.
+  const int year = app.services.dos.Now().year;
+  const std::optional<CalendarDate> newestDate = ReadTradingDate(newest.date, year);
+  for (;;) {
+    int answer = AskAboutDate(app);
+    kit.CloseAllWindows();
+    kit.ClearScreen(0x17);
+    if (answer == 0) return Posting::LeaveModule;
+    if (answer == 2) {
+      std::string unused, typed;
+      SetTradingDate(app, unused, typed, 1);
+      if (!typed.empty()) app.tradingDate() = typed;
+    }
+    const std::optional<CalendarDate> posting = ReadTradingDate(app.tradingDate(), year);
+    if (!newestDate || !posting || *posting > *newestDate) break;
+    kit::ShowFaultBox(kit, "DAY NOT POSTED",
+                      "The posting date " + FullDateText(*posting) + " is not after " + FullDateText(*newestDate) +
+                          ", the newest day stored for " + TrimRight(header.name) +
+                          ": the 100 days are kept in date order. Nothing was written.",
+                      "Choose Change It for a later day, or Esc to leave.");
   }
   const std::string postingDate = app.tradingDate();
   const std::uint8_t text = app.Colour(1, 7);

@@ -252,7 +252,9 @@ int NumbixScanSave() {
   // A drawing after the newest stored one (the scan save's, of 12/20/26) and
   // not after the program's today.
   dos.now = {2026, 12, 23, 9, 5, 7};
-  for (const char* typed : {"12", "23", "26", "03", "14", "27", "45", "60", "07"}) face.input.Type(typed);
+  // A year of 10 to 29 typed with two digits ends with Enter.
+  face.input.Type("122326").Key(kit::keys::Enter);
+  for (const char* typed : {"03", "14", "27", "45", "60", "07"}) face.input.Type(typed);
   for (int key : {int{'A'}, int{'N'}, int{'N'}, int{'N'}, int{'S'}, int{'N'}}) face.input.Key(key);
   try {
     lottery::WinningTicketScan(app);

@@ -81,8 +81,9 @@ wait_for a "THE MARKETEER"
 wait_for a "TRADING DATE BEING USED - 03/04/95"
 wait_for a "ACME      11.5"
 # A new close posted in the tracker reaches folio through the hand-over:
-# Calc copies it into both holdings of the stock.
-open_posting a ACME
+# Calc copies it into both holdings of the stock. The day posted comes after
+# the one the stock was added on.
+open_posting a ACME 03 06 95
 keys a 12.2 Enter 11 Enter 11.9 Enter 700 Enter
 wait_for a "Accept  Cancel  Retry"
 keys a a
@@ -97,5 +98,5 @@ wait_for a "ACME        01/15/92      10     7.00   100.00    6.50   11.90"
 grep -q '"ACME","01/15/92",10,7,100,11.9,6.5' stock/folio.dat
 grep -q '"ACME","02/02/95",4,1,46,11.9,0' stock/folio.dat
 keys a q
-wait_for a "TRADING DATE BEING USED - 03/04/95"
+wait_for a "TRADING DATE BEING USED - 03/06/95"  # the posting's Change It kept
 echo "folio end-to-end: passed"

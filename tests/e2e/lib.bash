@@ -57,8 +57,10 @@ add_lottery() {
   wait_for "$s" "Alt + First Menu Letter"
 }
 
-# open_posting SESSION NAME: (U)pdate Stock by manual entry in a running
-# tracker, the first stock picked, the date kept, up to the price form of NAME.
+# open_posting SESSION NAME [MM DD YY]: (U)pdate Stock by manual entry in a
+# running tracker, the first stock picked, the date kept (or changed to the
+# one given, which must come after the stock's newest day), up to the price
+# form of NAME.
 open_posting() {
   local s="$1"
   keys "$s" u
@@ -69,7 +71,13 @@ open_posting() {
   wait_for "$s" "Accept  Cancel  Retry"
   keys "$s" a
   wait_for "$s" "THE CURRENT DATE IS"
-  keys "$s" k
+  if [[ $# -ge 5 ]]; then
+    keys "$s" c
+    wait_for "$s" "MARKETEER DATE SETTING"
+    keys "$s" "$3" Enter "$4" Enter "$5" Enter a
+  else
+    keys "$s" k
+  fi
   wait_for "$s" "Posting $2 stock"
 }
 

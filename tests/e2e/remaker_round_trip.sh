@@ -70,7 +70,7 @@ wait_gone a "STRATEGY:None"
 
 keys a M-t Enter                               # TICKET > ENTER DRAWING: the scan runs
 wait_for a "WINNING TICKET INPUT MODE"
-keys a 081026 04 11 23 38 60 12                # after the newest stored drawing (08/05/26)
+keys a 081026 Enter 04 11 23 38 60 12          # after the newest stored drawing (08/05/26); 26 ends with Enter
 wait_for a "Accept"
 keys a a
 wait_for a "DO YOU WISH TO POST ANOTHER?"

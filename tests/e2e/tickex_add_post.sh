@@ -8,6 +8,12 @@ cd "$WORK/data"
 start a "$BIN/tickex; echo EXITED-\$?; sleep 60"
 wait_for a "THE MARKETEER"
 wait_for a "SELECT DESIRED ACTION"
+# The stock is added on a trading date of its own, so that a later day (no
+# day after today) can be posted.
+keys a c
+wait_for a "MARKETEER DATE SETTING"
+keys a 03 Enter 04 Enter 95 Enter a
+wait_for a "TRADING DATE BEING USED - 03/04/95"
 keys a a
 wait_for a "New Stock Name:"
 keys a A C M E Enter
@@ -23,7 +29,7 @@ wait_for a "Accept  Cancel  Retry"
 keys a a
 wait_for a "ACME      11.5"
 
-open_posting a ACME
+open_posting a ACME 03 06 95
 keys a 1 1 . 8 Enter
 wait_for a "Accept  Cancel  Retry"
 keys a a

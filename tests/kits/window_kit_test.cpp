@@ -211,6 +211,20 @@ TEST(WindowKitFieldEditor, AFullFieldRefusesMoreAndAFieldMayEndWhenComplete) {
             keys::Enter);
   EXPECT_EQ(century, "2027");
   EXPECT_EQ(f.input.Remaining(), 2u) << "03 is left for the next field";
+
+  // A field may refuse to be typed on: the digit beeps and stays out of both
+  // fields, the Enter after it ends the field with what it held.
+  kit::TestFace g;
+  kit::SaveBuffer gSave;
+  g.kit.OpenWindow(41, 12, 76, 21, 53, 0x70, "", gSave, kit::WindowNumber{2});
+  std::string held = "    ";
+  g.input.Type("215").Key(keys::Enter);
+  auto noThird = [](const std::string&, int cursor) { return cursor == 2; };
+  EXPECT_EQ(g.kit.EditField(kit::WindowNumber{2}, held, kit::kFieldExitWhenFull, "0123456789", nullptr, noThird),
+            keys::Enter);
+  EXPECT_EQ(held, "21  ");
+  EXPECT_EQ(g.display.beeps, 1);
+  EXPECT_EQ(g.input.Remaining(), 0u);
 }
 
 TEST(WindowKitLists, PickListScrollsPagesAndReturnsTheEntryNumber) {

@@ -43,19 +43,20 @@ struct DrawingFixture : NumbixFixture {
 
 TEST(EnterDrawing, DatesAreRealDaysWithTwoDigitOrFourDigitYears) {
   // Month and day end by themselves after two digits, and so does a year
-  // unless its two digits begin a four-digit one (19, 20); a refused part is
-  // asked again, its reason on the form's free line.
+  // unless its two digits could begin a four-digit one (10 to 29: 19 and 20
+  // wait for four or Enter, the others for Enter); a refused part is asked
+  // again, its reason on the form's free line.
   struct Case {
     const char* script;
     const char* date;
     const char* fault;  // shown last on the free lines ("": none)
   } cases[] = {
-      {"02 29 96", "02/29/96", ""},      {"02 29 24", "02/29/24", ""},
+      {"02 29 96", "02/29/96", ""},      {"02 29 24 E", "02/29/24", ""},
       {"02 30 28 96", "02/28/96", ""},   {"04 31 30 95", "04/30/95", ""},
       {"06 31 30 90", "06/30/90", ""},   {"01 15 87", "01/15/87", ""},
       {"01 15 99", "01/15/99", ""},      {"13 00 12 05 95", "12/05/95", ""},
       {"01 20 ^ 15 95", "01/15/95", ""}, {"01 00 32 31 95", "01/31/95", ""},
-      {"01 15 00", "01/15/00", ""},      {"01 15 E 26", "01/15/26", ""},
+      {"01 15 00", "01/15/00", ""},      {"01 15 E 26 E", "01/15/26", ""},
       // A February 29 of no leap year goes back to the day.
       {"02 29 95 28 95", "02/28/95", ""},
       // Four-digit years of the years the files hold; 19 and 20 alone take Enter.
@@ -69,6 +70,13 @@ TEST(EnterDrawing, DatesAreRealDaysWithTwoDigitOrFourDigitYears) {
       {"02 29 2025", "        ", "February 2025 has no day 29."},
       {"01 05 2099", "        ", "The files hold the years 1969 to 2068, not 2099."},
       {"01 05 1950", "        ", "The files hold the years 1969 to 2068, not 1950."},
+      // Two digits that begin a four-digit year the files cannot hold (10 to
+      // 18, 21 to 29) wait for Enter: a third digit is refused with a beep,
+      // never passed on to the first number.
+      {"01 05 2150", "        ", "Press Enter for 2021: the files hold no year 21xx."},
+      {"01 05 1850", "        ", "Press Enter for 2018: the files hold no year 18xx."},
+      {"01 05 2150 E", "01/05/21", ""},
+      {"01 05 25 E", "01/05/25", ""},
   };
   for (const auto& c : cases) {
     DrawingFixture f;
@@ -124,9 +132,9 @@ TEST(EnterDrawing, ANewDrawingComesAfterTheNewestStoredOneAndNotAfterToday) {
     const char* message;  // in the box; "" when taken
   } cases[] = {
       {"01 03 2027", ""},
-      {"01 04 27", ""},
-      {"12 30 26", "12/30/2026 is not after 12/30/2026."},
-      {"06 01 26", "06/01/2026 is not after 12/30/2026."},
+      {"01 04 27 E", ""},
+      {"12 30 26 E", "12/30/2026 is not after 12/30/2026."},
+      {"06 01 26 E", "06/01/2026 is not after 12/30/2026."},
       {"01 05 2027", "01/05/2027 is after today, 01/04/2027."},
   };
   for (const Case& c : cases) {

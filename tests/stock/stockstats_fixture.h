@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -152,10 +153,11 @@ struct CommandRun {
   std::string out, err;
 };
 
-inline CommandRun RunCommand(const std::vector<std::string>& args) {
+// Without `today`, the clock's day.
+inline CommandRun RunCommand(const std::vector<std::string>& args, std::optional<CalendarDate> today = std::nullopt) {
   std::ostringstream out, err;
   CommandRun run;
-  run.status = stockstats::RunStockstats(args, out, err);
+  run.status = today ? stockstats::RunStockstats(args, out, err, *today) : stockstats::RunStockstats(args, out, err);
   run.out = out.str();
   run.err = err.str();
   return run;

@@ -96,6 +96,7 @@ TEST(StockstatsReplay, AFileTheImportRefusesIsRefusedWithTheImportsWords) {
       {"a close above the high", head + "2010-01-04,11,9,10,5\n2010-01-05,10.4,9.9,10.6,5\n"},
       {"a close of 0", head + "2010-01-04,11,9,10,5\n2010-01-05,11,0,0,5\n"},
       {"no high column", "Date,Low,Close\n2010-01-04,9,10\n2010-01-05,9,10\n"},
+      {"a close no single holds", head + "2010-01-04,11,9,10,5\n2010-01-05,11,9,1" + std::string(40, '0') + ",5\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -132,6 +133,53 @@ TEST(StockstatsReplay, AFileTheImportRefusesIsRefusedWithTheImportsWords) {
       const CommandRun alone = RunCommand({"--tries", "10", "--long", "3", "--short", "1", "p.csv"});
       EXPECT_EQ(alone.status, 1);
       EXPECT_EQ(alone.err, "stockstats: p.csv: " + reason);
+    }
+  }
+}
+
+TEST(StockstatsReplay, DaysAfterTodayAreLeftOutByLineAsTheCommandFormOfTheImportLeavesThem) {
+  // Forty days from 2010-01-04 read on the 36th (02/08/2010): the last four
+  // are refused by line in the import's words, the first 36 replayed.
+  const CalendarDate today = NthDay(35);
+  testsupport::TempDir dir;
+  std::string error;
+  std::filesystem::create_directory("stock");
+  ASSERT_TRUE(CreateEmptyStockDatabase("stock", error)) << error;
+  {
+    StockDatabase db("stock");
+    StockList list;
+    ASSERT_TRUE(db.LoadStockList(list, error)) << error;
+    NewStock stock;
+    stock.name = "ACME";
+    stock.entryMode = EntryFullPrice;
+    stock.day = {40.01f, 39.99f, 40, 1000};
+    stock.longLength = 5;
+    stock.shortLength = 2;
+    stock.chordLength = 1;
+    ASSERT_EQ(AddStockRecords(db, list, stock, "01/03/10", error), AddOutcome::Added) << error;
+  }
+  dir.Write("p.csv", PriceFileOf(RandomWalk(3, 40)));
+  std::ostringstream out, err;
+  ASSERT_EQ(RunQuotefeedCommand({".", "ACME", "p.csv", "--yes"}, out, err, today), 0) << err.str();
+  const std::string imported = out.str();
+  ASSERT_NE(imported.find("36 days posted"), std::string::npos) << imported;
+  ASSERT_NE(imported.find("4 lines refused"), std::string::npos) << imported;
+
+  for (const bool withStock : {false, true}) {
+    SCOPED_TRACE(withStock ? "the stock's own lengths" : "a file alone");
+    const std::vector<std::string> args =
+        withStock ? std::vector<std::string>{"--csv", "--tries", "10", "--seed", "1", ".", "ACME", "p.csv"}
+                  : std::vector<std::string>{"--csv", "--tries", "10", "--seed", "1", "--long", "5", "--short", "2",
+                                             "--chord", "1", "p.csv"};
+    const CommandRun run = RunCommand(args, today);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(CsvSection(run.out, "days").size(), 37u);  // the column line and 36 days
+    const std::vector<std::string> refused = CsvSection(run.out, "refused");
+    ASSERT_EQ(refused.size(), 5u) << run.out;
+    for (int i = 0; i < 4; ++i) {
+      const std::string reason = "the day " + FullDateText(NthDay(36 + i)) + " is after the trading date 02/08/2010";
+      EXPECT_EQ(refused[static_cast<std::size_t>(i) + 1], std::to_string(38 + i) + "," + reason + ",");
+      EXPECT_NE(imported.find(i == 0 ? reason : "first at line 38"), std::string::npos) << imported;
     }
   }
 }

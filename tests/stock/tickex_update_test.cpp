@@ -324,5 +324,55 @@ TEST(TickexUpdate, TheCurrentButtonOfEachBoxIsTheOneThatStandsOut) {
     }
 }
 
+TEST(TickexUpdate, ADayOnOrBeforeTheNewestStoredOneIsRefusedNamingItAndNothingIsWritten) {
+  // ACME's newest day is 03/15/92. Kept as the trading date (the same day,
+  // or one before it) or typed with Change It, such a day would stand as
+  // day 99 after a later one.
+  struct Case {
+    const char* name;
+    const char* tradingDate;
+    std::vector<std::string> changedTo;  // Change It's month, day, year; Keep It when empty
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"kept, the same day", "03/15/92", {}, "03/15/1992"},
+      {"kept, a day before", "01/02/92", {}, "01/02/1992"},
+      {"kept, a year before", "12/31/91", {}, "12/31/1991"},
+      {"changed to a day before", "04/01/93", {"03", "14", "1992"}, "03/14/1992"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UpdateFixture f(EntryCloseOnly);
+    f.app.tradingDate() = c.tradingDate;
+    const std::string before = f.Files();
+    f.input().Key('m').Key(keys::Enter).Key('a').Key(c.changedTo.empty() ? 'k' : 'c');
+    for (const std::string& part : c.changedTo) f.Field(part);
+    if (!c.changedTo.empty()) f.input().Key('a');
+    ASSERT_TRUE(f.RunsDry([&] { DailyUpdate(f.app); }));
+    const std::string screen = f.Dump();
+    EXPECT_NE(screen.find("DAY NOT POSTED"), std::string::npos) << screen;
+    EXPECT_NE(screen.find(std::string("The posting date ") + c.shown), std::string::npos) << screen;
+    EXPECT_NE(screen.find(" is not after 03/15/1992, the newest"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("day stored for ACME"), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("Posting ACME stock"), std::string::npos) << "no price form for a day refused";
+    EXPECT_EQ(f.face.display.beeps, 1);
+    EXPECT_EQ(f.Files(), before);
+  }
+
+  // After the box the date is asked again: a later day is posted as day 99
+  // after the stored one.
+  UpdateFixture f(EntryCloseOnly);
+  f.app.tradingDate() = "03/15/92";
+  f.input().Key('m').Key(keys::Enter).Key('a').Key('k').Key(keys::Enter).Key('c');
+  f.Field("03").Field("16").Field("92");
+  f.input().Key('a');
+  f.Field("10.1");
+  f.input().Key('a').Key(keys::Esc);
+  DailyUpdate(f.app);
+  EXPECT_EQ(f.Day99().date, "03/16/92");
+  EXPECT_EQ(TrimRight(f.Window(1)[98].date), "03/15/92");
+  EXPECT_FLOAT_EQ(f.Day99().close, 10.1f);
+}
+
 }  // namespace
 }  // namespace stock::fixtures
