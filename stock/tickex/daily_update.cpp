@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "kits/dos/date_text.h"
+#include "kits/dos/dos_services.h"
 #include "kits/window_kit/dialogs.h"
 #include "stock/common/number_text.h"
 #include "stock/common/price_file_days.h"
