@@ -1,26 +1,15 @@
 // The raw figures, one per line, for a spreadsheet or a script.
-#include <cstdio>
 #include <string>
 
+#include "kits/text/table_text.h"
 #include "lottery/lottostats/report.h"
 
 namespace lottostats {
 
 namespace {
 
-std::string Number(double value) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.10g", value);
-  return buffer;
-}
-
-// A text field, quoted when it holds a comma or a quote.
-std::string Field(const std::string& text) {
-  if (text.find_first_of(",\"") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (const char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return quoted + "\"";
-}
+using text::CsvField;
+using text::CsvNumber;
 
 struct Row {
   std::string section, row, wheel, winning, date, observed, chanceMean, chanceSd, p, ticketChance, guaranteed,
@@ -44,9 +33,9 @@ std::string FormatCsv(const Report& report) {
     Row row;
     row.section = "random_tickets";
     row.winning = all ? "3+" : std::to_string(h);
-    row.chanceMean = Number(spread.mean);
-    row.chanceSd = Number(spread.sd);
-    row.ticketChance = Number(all ? f.ticketWinChance : f.ticketChances[at]);
+    row.chanceMean = CsvNumber(spread.mean);
+    row.chanceSd = CsvNumber(spread.sd);
+    row.ticketChance = CsvNumber(all ? f.ticketWinChance : f.ticketChances[at]);
     out += row.Line();
   }
   for (const PairFigures& pair : f.pairs) {
@@ -61,9 +50,9 @@ std::string FormatCsv(const Report& report) {
     }
     row.winning = "3+";
     row.observed = std::to_string(pair.winners);
-    row.chanceMean = Number(pair.byChance.mean);
-    row.chanceSd = Number(pair.byChance.sd);
-    row.p = Number(pair.p);
+    row.chanceMean = CsvNumber(pair.byChance.mean);
+    row.chanceSd = CsvNumber(pair.byChance.sd);
+    row.p = CsvNumber(pair.p);
     out += row.Line();
   }
   for (const PairFigures& pair : f.pairs)
@@ -73,10 +62,10 @@ std::string FormatCsv(const Report& report) {
       row.row = RowLabel(pair.row);
       row.wheel = std::to_string(kWheelSizes[pair.wheel]);
       row.winning = "3+";
-      row.date = Field(report.backtest.days[d].date);
+      row.date = CsvField(report.backtest.days[d].date);
       row.observed = std::to_string(pair.perDrawing[d]);
-      row.chanceMean = Number(pair.chancePerDrawing[d].mean);
-      row.chanceSd = Number(pair.chancePerDrawing[d].sd);
+      row.chanceMean = CsvNumber(pair.chancePerDrawing[d].mean);
+      row.chanceSd = CsvNumber(pair.chancePerDrawing[d].sd);
       out += row.Line();
     }
   for (int w = 1; w <= lottery::WheelIndexes; ++w)

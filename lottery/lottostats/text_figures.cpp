@@ -15,16 +15,6 @@ std::string Printed(const char* format, double value) {
 
 }  // namespace
 
-std::string Pad(const std::string& text, int width) {
-  const auto size = static_cast<int>(text.size());
-  return size >= width ? text : text + std::string(static_cast<std::size_t>(width - size), ' ');
-}
-
-std::string Right(const std::string& text, int width) {
-  const auto size = static_cast<int>(text.size());
-  return size >= width ? text : std::string(static_cast<std::size_t>(width - size), ' ') + text;
-}
-
 std::string Amount(double value) {
   const double size = std::fabs(value);
   if (size == 0.0) return "0";
@@ -57,13 +47,6 @@ std::string Percent(double share) {
   if (percent >= 0.1) return Printed("%.1f", percent) + "%";
   if (percent >= 0.01) return Printed("%.2f", percent) + "%";
   return "<0.01%";
-}
-
-std::string Thousands(long long value) {
-  std::string digits = std::to_string(value < 0 ? -value : value);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
-    digits.insert(static_cast<std::size_t>(at), ",");
-  return value < 0 ? "-" + digits : digits;
 }
 
 }  // namespace lottostats

@@ -3,10 +3,13 @@
 // many digits as they need, chances and shares.
 #include <string>
 
+#include "kits/text/table_text.h"
+
 namespace lottostats {
 
-std::string Pad(const std::string& text, int width);    // left-aligned, blanks after
-std::string Right(const std::string& text, int width);  // right-aligned, blanks before
+using text::Pad;
+using text::Right;
+using text::Thousands;
 
 // 1234.5 -> "1234.5", 12.34 -> "12.3", 0.1234 -> "0.123", 0.00001234 -> "1.2e-05"
 std::string Amount(double value);
@@ -16,7 +19,5 @@ std::string Probability(double p);
 std::string Odds(double chance);
 // A share as a percentage: "100%", "45.5%", "0.04%", "0%"
 std::string Percent(double share);
-// 16800 -> "16,800"
-std::string Thousands(long long value);
 
 }  // namespace lottostats

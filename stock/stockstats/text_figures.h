@@ -2,17 +2,14 @@
 // How the tables and the picture write their figures.
 #include <string>
 
+#include "kits/text/table_text.h"
+
 namespace stockstats {
 
-std::string Pad(const std::string& text, int width);    // left-aligned, blanks after
-std::string Right(const std::string& text, int width);  // right-aligned, blanks before
-
-// The words of `text` in lines of at most `width` columns (a word longer
-// than that stands alone), each line ended by a line end.
-std::string Wrap(const std::string& text, std::size_t width = 80);
-
-// 16800 -> "16,800"
-std::string Thousands(long long value);
+using text::Pad;
+using text::Right;
+using text::Thousands;
+using text::Wrap;
 // A final multiple of the money: "1.234", "12.35", "123.5", "1.23e+04"
 std::string Multiple(double value);
 // A return as a signed percentage: "+4.40%", "-12.1%"
