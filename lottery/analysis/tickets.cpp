@@ -2,31 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <map>
 #include <set>
 
 #include "lottery/common/settings_file.h"
 
 namespace lottery {
-
-namespace {
-
-std::string SelectedText(const char* label, const std::array<std::int16_t, MaxNumbers + 1>& ranked, int count) {
-  std::vector<int> numbers(ranked.begin() + 1, ranked.begin() + 1 + count);
-  std::sort(numbers.begin(), numbers.end());
-  std::string text = label;
-  for (const int number : numbers) {
-    std::string cell = " " + std::to_string(number);
-    if (cell.size() < 3) cell += ' ';
-    text += cell;
-  }
-  return text;
-}
-
-int WheelCount(const AnalysisContext& state) { return std::clamp<int>(state.analysis.wheelSize, 0, MaxNumbers); }
-
-}  // namespace
 
 std::string MakeTicketsFrom(std::span<const std::int16_t> sequence, int wheelSize, int ticketSize,
                             TicketTable& table) {
@@ -90,54 +70,6 @@ std::string MakeTickets(AnalysisContext& state) {
   return MakeTicketsFrom(sequence, state.analysis.wheelSize, state.lottery.ticketSize, state.tickets);
 }
 
-std::string TicketLine(const AnalysisContext& state, int ticket) {
-  const int ticketSize = std::clamp<int>(state.lottery.ticketSize, 0, MaxTicketSize);
-  const bool powerBall = state.lottery.hasPowerBall != 0 && ticketSize > 0;
-  const int regular = powerBall ? ticketSize - 1 : ticketSize;
-  std::vector<int> numbers;
-  for (int j = 1; j <= regular; ++j) numbers.push_back(state.analysis.rankedNumbers[state.tickets.at(ticket, j)]);
-  std::sort(numbers.begin(), numbers.end());
-  if (powerBall) numbers.push_back(state.analysis.rankedPowerBalls[state.tickets.at(ticket, ticketSize)]);
-  std::string line;
-  char cell[16];
-  for (const int number : numbers) {
-    std::snprintf(cell, sizeof cell, " %02d ", number);
-    line += cell;
-  }
-  return line;
-}
-
-int TicketList::Distinct() const {
-  return static_cast<int>(std::count(sameAs.begin(), sameAs.end(), 0));
-}
-
-namespace {
-
-std::string EntryLabel(std::size_t entry) {
-  std::string label = "  TICKET #" + std::to_string(entry);
-  label.resize(14, ' ');
-  return label + " ";
-}
-
-}  // namespace
-
-TicketList MakeTicketList(const AnalysisContext& state) {
-  TicketList list;
-  for (int t = 1; t <= TicketCount; ++t) list.lines.push_back(TicketLine(state, t));
-  std::sort(list.lines.begin(), list.lines.end());
-  int first = 0;
-  for (std::size_t i = 0; i < list.lines.size(); ++i) {
-    // Sorted, a ticket's repeats follow it.
-    const bool repeat = i > 0 && list.lines[i] == list.lines[i - 1];
-    if (!repeat) first = static_cast<int>(i) + 1;
-    list.sameAs.push_back(repeat ? first : 0);
-    list.entries.push_back(EntryLabel(i + 1) + (repeat ? " same as #" + std::to_string(first) : list.lines[i]));
-  }
-  return list;
-}
-
-std::vector<std::string> TicketListEntries(const AnalysisContext& state) { return MakeTicketList(state).entries; }
-
 int DistinctTickets(const TicketTable& table, int ticketSize, bool powerBall) {
   const int size = std::clamp(ticketSize, 0, MaxTicketSize);
   const int regular = powerBall && size > 0 ? size - 1 : size;
@@ -151,31 +83,6 @@ int DistinctTickets(const TicketTable& table, int ticketSize, bool powerBall) {
     tickets.insert(ticket);
   }
   return static_cast<int>(tickets.size());
-}
-
-std::string NumbersSelectedText(const AnalysisContext& state) {
-  return SelectedText("No's Selected:", state.analysis.rankedNumbers, WheelCount(state));
-}
-
-std::string PowerBallsSelectedText(const AnalysisContext& state) {
-  return SelectedText("Power Ball   :", state.analysis.rankedPowerBalls, WheelCount(state));
-}
-
-std::string TicketsPrintout(const TicketList& list, const std::vector<int>& marked, const dos::DateTime& now) {
-  if (marked.empty()) return "";
-  char date[32];
-  std::snprintf(date, sizeof date, "%02d-%02d-%04d", now.month, now.day, now.year);
-  std::string out = std::string("TICKETS SELECTED ON ") + date + "\r\n\r\n";
-  // The entry each ticket line was printed with numbers under.
-  std::map<std::string, int> printed;
-  for (const int entry : marked) {
-    if (entry < 1 || entry > static_cast<int>(list.entries.size())) continue;
-    const std::size_t i = static_cast<std::size_t>(entry - 1);
-    auto [at, isNew] = printed.emplace(list.lines[i], entry);
-    out += EntryLabel(i + 1) + (isNew ? list.lines[i] : " same as #" + std::to_string(at->second)) + "\r\n";
-  }
-  out += "\r\n\f\r\n";
-  return out;
 }
 
 }  // namespace lottery

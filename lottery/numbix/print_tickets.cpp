@@ -9,6 +9,7 @@
 #include "lottery/numbix/commands.h"
 #include "lottery/numbix/screen_helpers.h"
 #include "lottery/analysis/tickets.h"
+#include "lottery/numbix/printouts.h"
 #include "lottery/numbix/numbix_windows.h"
 
 namespace lottery {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <map>
 
 #include "kits/dos/date_text.h"
 
@@ -153,6 +154,23 @@ std::string ScanTablePrintout(const ScanTable& table, int ticketSize) {
   }
   out += Rule("\xC0", "\xC1", "\xD9", lastHit);
   out += "\f\r\n";
+  return out;
+}
+
+std::string TicketsPrintout(const TicketList& list, const std::vector<int>& marked, const dos::DateTime& now) {
+  if (marked.empty()) return "";
+  char date[32];
+  std::snprintf(date, sizeof date, "%02d-%02d-%04d", now.month, now.day, now.year);
+  std::string out = std::string("TICKETS SELECTED ON ") + date + "\r\n\r\n";
+  // The entry each ticket line was printed with numbers under.
+  std::map<std::string, int> printed;
+  for (const int entry : marked) {
+    if (entry < 1 || entry > static_cast<int>(list.entries.size())) continue;
+    const std::size_t i = static_cast<std::size_t>(entry - 1);
+    auto [at, isNew] = printed.emplace(list.lines[i], entry);
+    out += TicketEntryLabel(i + 1) + (isNew ? list.lines[i] : " same as #" + std::to_string(at->second)) + "\r\n";
+  }
+  out += "\r\n\f\r\n";
   return out;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The analyser's printer texts, as the code page 437 bytes the printer gets
 // (CR LF line ends, form feeds): the drawing history, the popularity
-// report, the winning tickets of a scan and the scan history table. The
+// report, the marked tickets, the winning tickets of a scan and the scan
+// history table. The
 // lines they print come from the logic layer.
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "kits/dos/date_time.h"
 #include "lottery/analysis/scan_engine.h"
 #include "lottery/numbix/numbix_state.h"
+#include "lottery/numbix/ticket_texts.h"
 
 namespace lottery {
 
@@ -34,5 +36,10 @@ std::string WinningTicketsPrintout(const ScanResult& result);
 
 // The scan history table (box characters), followed by a form feed.
 std::string ScanTablePrintout(const ScanTable& table, int ticketSize);
+
+// The printout of the marked list entries (from 1, in list order): each
+// ticket's numbers once; a marked repeat of a ticket printed above is
+// printed as "same as #n", one whose first was not marked with its numbers.
+std::string TicketsPrintout(const TicketList& list, const std::vector<int>& marked, const dos::DateTime& now);
 
 }  // namespace lottery

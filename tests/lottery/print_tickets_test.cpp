@@ -11,6 +11,7 @@
 #include "lottery/numbix/commands.h"
 #include "lottery/analysis/ranking.h"
 #include "lottery/analysis/tickets.h"
+#include "lottery/numbix/ticket_texts.h"
 #include "tests/lottery/analysis_fixture.h"
 #include "tests/lottery/numbix_fixture.h"
 

@@ -8,6 +8,7 @@
 #include "lottery/common/settings_file.h"
 #include "lottery/analysis/ranking.h"
 #include "lottery/analysis/tickets.h"
+#include "lottery/numbix/printouts.h"
 #include "lottery/common/lottery_data.h"
 #include "lottery/common/sample_lotteries.h"
 #include "tests/lottery/analysis_fixture.h"
