@@ -2,8 +2,8 @@
 // The analyser's printer texts, as the code page 437 bytes the printer gets
 // (CR LF line ends, form feeds): the drawing history, the popularity
 // report, the marked tickets, the winning tickets of a scan and the scan
-// history table. The
-// lines they print come from the logic layer.
+// history table. The scan's lines come from the logic layer, the tickets'
+// from ticket_texts.h.
 #include <string>
 #include <vector>
 
