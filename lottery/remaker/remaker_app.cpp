@@ -2,8 +2,10 @@
 #include "lottery/remaker/remaker_app.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "kits/dos/dos_services.h"
+#include "kits/window_kit/layout.h"
 #include "lottery/common/settings_file.h"
 #include "lottery/screens/screen_routines.h"
 #include "lottery/remaker/remaker_windows.h"
@@ -49,10 +51,15 @@ ListChoice FileList(RemakerApp& app, const std::vector<LotteryEntry>& entries, i
   kit.PrintAt(win::MainWindow, 1, 13, 0x71, "one from a results file (.csv) in this folder or in the folder ../import.");
   std::vector<std::string> lines;
   for (const LotteryEntry& e : entries) lines.push_back(EntryLine(e));
-  kit.BeginControls(win::MainWindow, 3, 1);
-  kit.PickList(1, 1, 1, 72, kListLines, current, static_cast<int>(lines.size()), lines, 0x17, 0x71, 0x17, 1);
-  kit.DefineButton(kNewButton, 14, 15, 1, 0x17, 0, " New Lottery ", 0x71);
-  kit.DefineButton(kBackButton, 38, 15, 1, 0x17, 0, " Back to Ballvane ", 0x71);
+  // Controls 1 (the list), kNewButton and kBackButton, in that order.
+  kit::Layout(kit, win::MainWindow)
+      .At(1, 1)
+      .PickList(72, kListLines, current, std::move(lines), 0x17, 0x71, 0x17, 1)
+      .At(14, 15)
+      .Button(" New Lottery ", 0x17, 0x71)
+      .At(38, 15)
+      .Button(" Back to Ballvane ", 0x17, 0x71)
+      .Define(1);
   ShowPointer(app);
 
   ListChoice choice;

@@ -116,6 +116,56 @@ TEST(Remaker, TheMouseChoosesAFileAndTheButtons) {
   EXPECT_EQ(f.dos.starts.size(), 1u);
 }
 
+// The list's buttons answer a click on every cell they are drawn on and on
+// none beside them: the cells a click is tested against and the ones the
+// layout drew are the same. A click that chose nothing is followed by one
+// that shows where the screen stood.
+TEST(Remaker, AClickOnAButtonsEdgeChoosesItAndOneBesideItNothing) {
+  const std::string file = PowerBallFile({{"01/06/96", {3, 17, 22, 30, 38, 4}}});
+  RemakerFixture probe;
+  probe.Write("PB.LOT", file);
+  EXPECT_THROW(RunRemaker(probe.app), kit::ScriptExhausted);
+  const std::string row = probe.face.TextAt(0, 22, 80);
+  const std::string newCaption = " New Lottery ", backCaption = " Back to Ballvane ";
+  ASSERT_NE(row.find(newCaption), std::string::npos) << probe.face.Dump();
+  ASSERT_NE(row.find(backCaption), std::string::npos) << probe.face.Dump();
+  const int newFirst = static_cast<int>(row.find(newCaption));
+  const int newLast = newFirst + static_cast<int>(newCaption.size()) - 1;
+  const int backFirst = static_cast<int>(row.find(backCaption));
+  const int backLast = backFirst + static_cast<int>(backCaption.size()) - 1;
+  ASSERT_LT(newLast + 1, backFirst - 1);  // blanks between the two
+
+  struct Case {
+    const char* what;
+    std::vector<int> columns;  // clicks on line 22
+    bool handsBack;             // Back to Ballvane was chosen (and nothing else)
+  } cases[] = {
+      {"Back's first cell", {backFirst}, true},
+      {"Back's last cell", {backLast}, true},
+      // New Lottery opens the builder, where a click on Back's cells is no Back.
+      {"New Lottery's first cell", {newFirst, backFirst}, false},
+      {"New Lottery's last cell", {newLast, backFirst}, false},
+      {"beside New Lottery, then Back", {newLast + 1, backFirst}, true},
+      {"before New Lottery, then Back", {newFirst - 1, backLast}, true},
+      // Had the click beside Back chosen it, the second would never come.
+      {"beside Back, then New Lottery", {backLast + 1, newFirst}, false},
+      {"before Back, then New Lottery", {backFirst - 1, newLast}, false},
+  };
+  for (const Case& c : cases) {
+    RemakerFixture f;
+    f.app.handover.mousePresent = -1;
+    f.Write("PB.LOT", file);
+    for (const int column : c.columns) f.input().Click(column, 22);
+    bool handedBack = false;
+    try {
+      handedBack = RunRemaker(f.app) == RemakerExit::StartedNumbix;
+    } catch (const kit::ScriptExhausted&) {
+    }
+    EXPECT_EQ(handedBack, c.handsBack) << c.what << "\n" << f.face.Dump();
+    EXPECT_EQ(f.dos.starts.size(), c.handsBack ? 1u : 0u) << c.what;
+  }
+}
+
 TEST(Remaker, TheCurrentButtonOfEveryBoxStandsOutOnEveryDisplay) {
   struct Case {
     const char* name;
