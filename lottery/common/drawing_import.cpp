@@ -51,16 +51,20 @@ void RefuseSharedDates(std::vector<ResultsRow>& rows) {
     const ResultsRow first = rows[byDate[begin].second];
     bool allSame = true;
     for (std::size_t k = begin; k < end; ++k) allSame = allSame && SameRowNumbers(rows[byDate[k].second], first);
-    for (std::size_t k = begin; k < end; ++k) {
-      ResultsRow& row = rows[byDate[k].second];
-      if (allSame) {
-        if (k > begin) row.Refuse("repeat", "repeats the drawing of line " + std::to_string(first.line));
-      } else {
-        const ResultsRow& other = rows[byDate[k == begin ? begin + 1 : begin].second];
-        row.Refuse("shared", "the date " + FullDateText(date) + " is also on line " + std::to_string(other.line) +
-                                 " with other numbers");
-      }
+    // One text for the whole group, shared by its rows: a file that repeats
+    // every drawing many times holds one text per drawing, not per row.
+    if (allSame) {
+      const RowRefusal repeat("repeat", "repeats the drawing of line " + std::to_string(first.line));
+      for (std::size_t k = begin + 1; k < end; ++k) rows[byDate[k].second].Refuse(repeat);
+      continue;
     }
+    const auto sharedText = [&](const ResultsRow& other) {
+      return RowRefusal("shared", "the date " + FullDateText(date) + " is also on line " + std::to_string(other.line) +
+                                      " with other numbers");
+    };
+    const RowRefusal toFirst = sharedText(first);
+    rows[byDate[begin].second].Refuse(sharedText(rows[byDate[begin + 1].second]));
+    for (std::size_t k = begin + 1; k < end; ++k) rows[byDate[k].second].Refuse(toFirst);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <ostream>
 #include <map>
 #include <optional>
@@ -514,25 +515,47 @@ ResultsFile ReadResultsFile(std::string_view content, const LotteryShape& shape,
   return file;
 }
 
-RowRefusal& RowRefusal::operator=(std::string_view text) {
-  if (text.empty()) {
-    text_.reset();
-    return *this;
+// A row of a large file is the most of the memory an import takes: its
+// refusal is one pointer, the kind of it kept with the text.
+static_assert(sizeof(ResultsRow) <= 48);
+
+struct RowRefusal::Kept {
+  std::uint32_t holders;
+  std::uint32_t size;
+  std::string_view kind;
+  // The text follows, in the same allocation.
+  const char* Text() const { return reinterpret_cast<const char*>(this + 1); }
+};
+
+void RowRefusal::Hold() noexcept {
+  if (text_) ++text_->holders;
+}
+
+void RowRefusal::Release() noexcept {
+  if (text_ && --text_->holders == 0) {
+    text_->~Kept();
+    ::operator delete(static_cast<void*>(text_));
   }
-  const auto size = static_cast<std::uint32_t>(std::min<std::size_t>(text.size(), UINT32_MAX));
-  std::unique_ptr<char[]> kept(new char[sizeof size + size]);
-  std::memcpy(kept.get(), &size, sizeof size);
-  std::memcpy(kept.get() + sizeof size, text.data(), size);
-  text_ = std::move(kept);
+  text_ = nullptr;
+}
+
+RowRefusal& RowRefusal::Set(std::string_view kind, std::string_view text) {
+  Release();
+  if (text.empty()) return *this;
+  const auto size = static_cast<std::uint32_t>(std::min<std::size_t>(text.size(), UINT32_MAX - sizeof(Kept)));
+  void* place = ::operator new(sizeof(Kept) + size);
+  Kept* kept = new (place) Kept{1, size, kind};
+  std::memcpy(static_cast<char*>(place) + sizeof(Kept), text.data(), size);
+  text_ = kept;
   return *this;
 }
 
 std::string_view RowRefusal::View() const {
   if (!text_) return {};
-  std::uint32_t size = 0;
-  std::memcpy(&size, text_.get(), sizeof size);
-  return {text_.get() + sizeof size, size};
+  return {text_->Text(), text_->size};
 }
+
+std::string_view RowRefusal::Kind() const { return text_ ? text_->kind : std::string_view(); }
 
 std::ostream& operator<<(std::ostream& out, const RowRefusal& r) { return out << r.View(); }
 
@@ -543,7 +566,7 @@ std::string RefusalText(const ResultsRow& row) {
 std::vector<std::string> RefusalLines(const std::vector<ResultsRow>& rows) {
   text::RowFaults faults;
   for (const ResultsRow& row : rows)
-    if (!row.Usable()) faults.Add(row.line, row.refusalKind, row.refusal);
+    if (!row.Usable()) faults.Add(row.line, row.RefusalKind(), row.refusal);
   return faults.Lines();
 }
 

@@ -48,27 +48,49 @@ struct ResultsColumn {
 
 // Why a row cannot be used, empty when it can: one pointer in the row, so
 // that the usable rows (most of a large file) carry no string of their own.
+// The text is never changed once made, so a copy shares it (a count in the
+// same allocation): the many repeats of one drawing hold one text. The
+// kind of the refusal ("date", "count", ...), so that a fault repeated on
+// many rows is said once, is kept beside the text: always a word written in
+// the code, so a view of it is kept.
 class RowRefusal {
  public:
   RowRefusal() = default;
-  RowRefusal(const RowRefusal& other) { *this = other.View(); }
-  RowRefusal(RowRefusal&&) noexcept = default;
-  RowRefusal& operator=(const RowRefusal& other) {
-    if (this != &other) *this = other.View();
+  RowRefusal(const RowRefusal& other) noexcept : text_(other.text_) { Hold(); }
+  RowRefusal(RowRefusal&& other) noexcept : text_(other.text_) { other.text_ = nullptr; }
+  RowRefusal& operator=(const RowRefusal& other) noexcept {
+    if (text_ != other.text_) {
+      Release();
+      text_ = other.text_;
+      Hold();
+    }
     return *this;
   }
-  RowRefusal& operator=(RowRefusal&&) noexcept = default;
-  RowRefusal& operator=(std::string_view text);
+  RowRefusal& operator=(RowRefusal&& other) noexcept {
+    if (this != &other) {
+      Release();
+      text_ = other.text_;
+      other.text_ = nullptr;
+    }
+    return *this;
+  }
+  RowRefusal& operator=(std::string_view text) { return Set({}, text); }
+  RowRefusal(std::string_view kind, std::string_view text) { Set(kind, text); }
+  ~RowRefusal() { Release(); }
 
   bool empty() const { return !text_; }
   std::string_view View() const;
+  std::string_view Kind() const;
   operator std::string_view() const { return View(); }
   friend bool operator==(const RowRefusal& a, std::string_view b) { return a.View() == b; }
   friend std::ostream& operator<<(std::ostream& out, const RowRefusal& r);
 
  private:
-  // The length (a std::uint32_t) and then the text, in one allocation.
-  std::unique_ptr<char[]> text_;
+  struct Kept;  // the holders' count, the kind, the length, then the text
+  RowRefusal& Set(std::string_view kind, std::string_view text);
+  void Hold() noexcept;
+  void Release() noexcept;
+  Kept* text_ = nullptr;
 };
 
 struct ResultsRow {
@@ -76,17 +98,13 @@ struct ResultsRow {
   DrawDate date;
   // Positions 1..drawSize as the lottery stores them (the power ball last).
   std::array<std::int16_t, MaxDrawSize + 1> numbers{};
-  RowRefusal refusal;  // why the row cannot be used; empty when it can
-  // The kind of the refusal ("date", "count", ...), so that a fault
-  // repeated on many rows is said once: always a word written in the code,
-  // so a view of it is kept.
-  std::string_view refusalKind;
+  RowRefusal refusal;  // why the row cannot be used, and its kind; empty when it can
 
   bool Usable() const { return refusal.empty(); }
-  void Refuse(std::string_view kind, const std::string& text) {
-    refusalKind = kind;
-    refusal = text;
-  }
+  std::string_view RefusalKind() const { return refusal.Kind(); }
+  void Refuse(std::string_view kind, const std::string& text) { refusal = RowRefusal(kind, text); }
+  // Refuses the row with a refusal already made, sharing its text.
+  void Refuse(const RowRefusal& made) { refusal = made; }
 };
 
 struct ResultsFile {

@@ -75,6 +75,37 @@ TEST(PlanImport, OnlyNewerDrawingsArePostedOldestFirst) {
             "newest stored), 5 rows refused");
 }
 
+// A drawing repeated on many rows is refused with one text that all its
+// repeats share, each still said as its own line and of its own kind.
+TEST(PlanImport, RowsRefusedAlikeShareOneText) {
+  const LotteryData lottery = PowerBallLottery({}, {});
+  const std::string text =
+      "Draw Date,Winning Numbers,Powerball\n"
+      "03/24/1995,11 12 13 14 15,1\n"   // line 2
+      "03/24/1995,11 12 13 14 15,1\n"   // 3: a repeat of line 2
+      "03/17/1995,1 2 3 4 5,6\n"        // 4
+      "03/24/1995,11 12 13 14 15,1\n"   // 5: a repeat of line 2
+      "03/17/1995,1 2 3 4 7,6\n"        // 6: 03/17 with other numbers
+      "03/17/1995,1 2 3 4 5,6\n";       // 7
+  const ImportPlan plan = PlanImport(lottery, ReadResultsFile(text, LotteryShape::Of(lottery), kToday));
+  ASSERT_EQ(plan.fault, "");
+  EXPECT_EQ(Lines(plan.toPost), (std::vector<std::string>{"03/24/1995"}));
+  ASSERT_EQ(Lines(plan.refused), (std::vector<std::string>{
+                                     "line 3: repeats the drawing of line 2",
+                                     "line 4: the date 03/17/1995 is also on line 6 with other numbers",
+                                     "line 5: repeats the drawing of line 2",
+                                     "line 6: the date 03/17/1995 is also on line 4 with other numbers",
+                                     "line 7: the date 03/17/1995 is also on line 4 with other numbers",
+                                 }));
+  const std::vector<ResultsRow>& refused = plan.refused;
+  EXPECT_EQ(refused[0].RefusalKind(), "repeat");
+  EXPECT_EQ(refused[2].RefusalKind(), "repeat");
+  EXPECT_EQ(refused[1].RefusalKind(), "shared");
+  EXPECT_EQ(refused[4].RefusalKind(), "shared");
+  EXPECT_EQ(refused[0].refusal.View().data(), refused[2].refusal.View().data());
+  EXPECT_EQ(refused[3].refusal.View().data(), refused[4].refusal.View().data());
+}
+
 TEST(PlanImport, StoredDrawingsWithoutADateCannotTellWhatIsNew) {
   const LotteryData lottery = PowerBallLottery({{1, 2, 3, 4, 5, 6}}, {"--/--/--"});
   const ImportPlan plan =

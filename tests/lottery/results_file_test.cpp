@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "lottery/common/draw_date.h"
 #include "lottery/common/results_file.h"
@@ -222,6 +223,32 @@ TEST(ResultsFile, SharedRealFilesReadWithoutARefusal) {
     EXPECT_EQ(file.rows[0].date, c.first);
     EXPECT_EQ(Numbers(file.rows[0], shape), c.numbers);
   }
+}
+
+// A refusal's copies share its text: each outlives the others, and one
+// given a new text leaves the rest as they were.
+TEST(RowRefusal, CopiesShareATextThatOutlivesEachOfThem) {
+  RowRefusal copy;
+  {
+    const RowRefusal made("count", "4 numbers where the lottery draws 5");
+    copy = made;
+    EXPECT_EQ(copy.View().data(), made.View().data());
+  }
+  EXPECT_EQ(copy, "4 numbers where the lottery draws 5");
+  EXPECT_EQ(copy.Kind(), "count");
+  RowRefusal other(copy), moved(std::move(copy));
+  const RowRefusal& same = other;
+  other = same;
+  EXPECT_EQ(other, "4 numbers where the lottery draws 5");
+  other = "no date";
+  EXPECT_EQ(other, "no date");
+  EXPECT_EQ(other.Kind(), "");
+  EXPECT_EQ(moved, "4 numbers where the lottery draws 5");
+  moved = std::move(other);
+  EXPECT_EQ(moved, "no date");
+  moved = "";
+  EXPECT_TRUE(moved.empty());
+  EXPECT_EQ(moved.Kind(), "");
 }
 
 TEST(DrawDate, FormsOfResultsFilesAndOfLotteryFiles) {
