@@ -17,6 +17,9 @@ std::string Thousands(long long value);
 // than that stands alone), each line ended by a line end.
 std::string Wrap(const std::string& text, std::size_t width = 80);
 
+// `text` with the blanks at the end of each of its lines dropped.
+std::string WithoutTrailingBlanks(const std::string& text);
+
 // A text field, quoted when it holds a comma, a quote or a line end (a
 // quote inside doubled).
 std::string CsvField(const std::string& text);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kits/dos/count_text.h"
+#include "kits/text/table_text.h"
 
 #include "lottery/common/lottery_data.h"
 #include "lottery/lottostats/report.h"
@@ -11,20 +12,6 @@
 namespace lottostats {
 
 namespace {
-
-std::string WithoutTrailingBlanks(const std::string& text) {
-  std::string out;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    line.erase(line.find_last_not_of(' ') + 1);
-    out += line + (end < text.size() ? "\n" : "");
-    start = end + 1;
-  }
-  return out;
-}
 
 std::string ShapeLine(const Report& report) {
   const LotteryShape& shape = report.figures.shape;
@@ -170,7 +157,7 @@ std::string FormatTables(const Report& report) {
            (f.drawingsTested == 1 ? "), ranked as on its own day.\n" : "), each ranked as on its own day.\n");
   out += HitsLines(report) + "\n";
   out += BacktestTable(report) + "\n" + ChanceTable(report) + "\n" + GuaranteeTable(report);
-  return WithoutTrailingBlanks(out);
+  return text::WithoutTrailingBlanks(out);
 }
 
 }  // namespace lottostats

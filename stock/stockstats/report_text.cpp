@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kits/dos/count_text.h"
+#include "kits/text/table_text.h"
 #include "stock/common/price_file_days.h"
 #include "stock/stockstats/report.h"
 #include "stock/stockstats/text_figures.h"
@@ -153,27 +154,13 @@ std::string SweepTable(const Analysis& a) {
   return out + Wrap(note);
 }
 
-std::string WithoutTrailingBlanks(const std::string& text) {
-  std::string out;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    line.erase(line.find_last_not_of(' ') + 1);
-    out += line + (end < text.size() ? "\n" : "");
-    start = end + 1;
-  }
-  return out;
-}
-
 }  // namespace
 
 std::string FormatTables(const Report& report) {
   const Analysis& a = report.analysis;
   std::string out = Heading(report) + "\n" + FiguresTable(a) + "\n" + LuckTable(a);
   if (a.sweep) out += "\n" + SweepTable(a);
-  return WithoutTrailingBlanks(out);
+  return text::WithoutTrailingBlanks(out);
 }
 
 }  // namespace stockstats
