@@ -14,6 +14,11 @@ bool RankHighScatter(AnalysisContext& state, const std::function<bool()>& askWhe
   if (state.analysis.wheelSize == 0 && (!askWheelSize || !askWheelSize())) return false;
   if (state.analysis.wheelSize == 0) return false;
   RankNumbers(state, RankMode::HighestHit);
+  ScatterHighestHit(state);
+  return true;
+}
+
+void ScatterHighestHit(AnalysisContext& state) {
   AnalysisState& analysis = state.analysis;
   const LotteryData& data = state.lottery;
   analysis.strategyName = HighScatterName;
@@ -35,7 +40,6 @@ bool RankHighScatter(AnalysisContext& state, const std::function<bool()>& askWhe
     analysis.numberScores[pos] = data.positionHits[data.positionOrder[i]];
     ++pos;
   }
-  return true;
 }
 
 void SwapAdjacentRanks(AnalysisState& analysis, int kind, int j) {

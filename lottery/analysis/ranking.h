@@ -28,6 +28,11 @@ void RankNumbers(AnalysisContext& state, RankMode mode);
 // size screen); when it returns false (Esc) nothing changes and the result is
 // false.
 bool RankHighScatter(AnalysisContext& state, const std::function<bool()>& askWheelSize);
+// The High Scatter step alone, on the Highest Hit ranking in place (as
+// RankNumbers left it, with the bias High Scatter ranks with) and the wheel
+// size set: half the wheel keeps the highest hitters, the rest follows the
+// position hits. A scan that has that ranking already starts from it.
+void ScatterHighestHit(AnalysisContext& state);
 
 // kind 0: exchanges positions j and j+1 of rankedNumbers and numberScores;
 // kind 1: the same for rankedPowerBalls and powerBallScores.

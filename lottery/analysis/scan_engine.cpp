@@ -1,6 +1,7 @@
 #include "lottery/analysis/scan_engine.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "kits/dos/file_io.h"
 #include "lottery/common/settings_file.h"
@@ -34,14 +35,33 @@ bool IsDrawnRegular(const LotteryData& data, const Shape& shape, int number) {
   return false;
 }
 
+// The ranking positions 1..wheel whose number is drawn, bit p - 1 for
+// position p.
+std::uint32_t DrawnPositions(const AnalysisContext& state, const Shape& shape, int wheel) {
+  std::uint32_t drawn = 0;
+  for (int p = 1; p <= wheel; ++p)
+    if (IsDrawnRegular(state.lottery, shape, state.analysis.rankedNumbers[p])) drawn |= std::uint32_t{1} << (p - 1);
+  return drawn;
+}
+
+// The number of positions in a set (the bit count by hand: the processor's
+// own instruction cannot be assumed, and the library's fallback is a call).
+int PositionsIn(std::uint32_t set) {
+  set -= (set >> 1) & 0x55555555u;
+  set = (set & 0x33333333u) + ((set >> 2) & 0x33333333u);
+  set = (set + (set >> 4)) & 0x0F0F0F0Fu;
+  return static_cast<int>((set * 0x01010101u) >> 24);
+}
+
+inline constexpr int LargestWheel = 2 * WheelIndexes + 10;
+static_assert(LargestWheel <= 32, "a wheel's positions are the bits of one word");
+
 // The most winning numbers any ticket of the current wheel can have: regular
-// hits among the wheel's numbers (at most the ticket's regular slots) plus
-// the power ball when it is among the wheel's candidates.
-int BestPossible(const AnalysisContext& state, const Shape& shape) {
-  const int wheel = std::clamp<int>(state.analysis.wheelSize, 0, MaxNumbers);
-  int regular = 0;
-  for (int i = 1; i <= wheel; ++i) regular += IsDrawnRegular(state.lottery, shape, state.analysis.rankedNumbers[i]);
-  int best = std::min(regular, shape.regularSlots);
+// hits among the wheel's numbers (`drawn`, at most the ticket's regular
+// slots) plus the power ball when it is among the wheel's candidates.
+int BestPossible(const AnalysisContext& state, const Shape& shape, std::uint32_t drawn) {
+  const int wheel = std::clamp<int>(state.analysis.wheelSize, 0, LargestWheel);
+  int best = std::min(PositionsIn(drawn), shape.regularSlots);
   if (shape.powerBall) {
     const int ball = state.lottery.drawings[0][shape.drawSize];
     const auto begin = state.analysis.rankedPowerBalls.begin() + 1;
@@ -49,6 +69,40 @@ int BestPossible(const AnalysisContext& state, const Shape& shape) {
   }
   return best;
 }
+
+// The ranking of each combination. A row's ranking does not depend on the
+// wheel size, and the history does not change while a scan runs: each row is
+// ranked once, at its first wheel, and the High Scatter rows start from the
+// Highest Hit ranking of their bias, which rows 3 and 4 made already.
+class ScanRankings {
+ public:
+  void Apply(AnalysisContext& state, int row, int wheel) {
+    const bool scatter = row >= 6;
+    const std::size_t bias = ScanRowBias(row) ? 1 : 0;
+    if (wheel == 1 && !scatter) {
+      ApplyScanCombination(state, row, wheel);
+      if (row == 3 || row == 4) {
+        highestHit_[bias] = state.analysis;
+        counted_[bias] = true;
+      }
+      return;
+    }
+    if (scatter && !counted_[bias]) {
+      ApplyScanCombination(state, row, wheel);
+      return;
+    }
+    state.analysis.wheelSize = static_cast<std::int16_t>(2 * wheel + 10);
+    state.settings.biasOn = bias == 1 ? 1 : 0;
+    if (scatter) {
+      static_cast<NumberRanking&>(state.analysis) = highestHit_[bias];
+      ScatterHighestHit(state);
+    }
+  }
+
+ private:
+  std::array<NumberRanking, 2> highestHit_{};  // by bias: off, on
+  std::array<bool, 2> counted_{};
+};
 
 const char* const TitleWords[ScanRows + 1] = {"",
                                                "Low Hitters ",
@@ -108,29 +162,69 @@ std::string WinningTicketLine(const AnalysisContext& state, const std::string& t
   return line;
 }
 
+ScanWheels MakeScanWheels(const AnalysisContext& state) {
+  const Shape shape = ShapeOf(state.lottery);
+  ScanWheels wheels;
+  wheels.ticketSize = shape.ticketSize;
+  wheels.powerBall = shape.powerBall;
+  const auto sequence = ReadCheckedIndexSequence(state.settingsPath, wheels.error);
+  if (!wheels.error.empty()) {
+    wheels.error += " - no tickets were made to scan.";
+    return wheels;
+  }
+  for (int wheel = 1; wheel <= WheelIndexes; ++wheel) {
+    const auto w = static_cast<std::size_t>(wheel);
+    TicketTable& table = wheels.tickets[w];
+    wheels.ticketsError[w] = MakeTicketsFrom(sequence, 2 * wheel + 10, shape.ticketSize, table);
+    for (int t = 1; t <= TicketCount; ++t)
+      for (int j = 1; j <= shape.regularSlots; ++j)
+        if (table.at(t, j) >= 1 && table.at(t, j) <= LargestWheel)
+          wheels.regularPositions[w][static_cast<std::size_t>(t)] |= std::uint32_t{1} << (table.at(t, j) - 1);
+  }
+  return wheels;
+}
+
 ScanResult RunScan(AnalysisContext& state, bool keepWinningLines, const ScanCallbacks& callbacks) {
+  state.scanTable.Clear();
+  return RunScan(state, MakeScanWheels(state), keepWinningLines, callbacks);
+}
+
+ScanResult RunScan(AnalysisContext& state, const ScanWheels& wheels, bool keepWinningLines,
+                   const ScanCallbacks& callbacks) {
+  const Shape shape = ShapeOf(state.lottery);
+  if (wheels.ticketSize != shape.ticketSize || wheels.powerBall != shape.powerBall)
+    throw std::invalid_argument("RunScan: the wheels were made for a lottery of another shape");
   ScanResult result;
   state.scanTable.Clear();
-  // The sequence does not change during a scan: read it once for all 28 builds.
-  const auto sequence = ReadCheckedIndexSequence(state.settingsPath, result.error);
-  if (!result.error.empty()) {
-    result.error += " - no tickets were made to scan.";
+  if (!wheels.error.empty()) {
+    result.error = wheels.error;
     return result;
   }
-  const Shape shape = ShapeOf(state.lottery);
+  ScanRankings rankings;
   for (int row = 1; row <= ScanRows; ++row) {
     for (int wheel = 1; wheel <= WheelIndexes; ++wheel) {
-      ApplyScanCombination(state, row, wheel);
+      rankings.Apply(state, row, wheel);
       const std::string title = ScanTitle(row, state.analysis.wheelSize);
       if (callbacks.onCombination) callbacks.onCombination(row, wheel, title);
-      result.error = MakeTicketsFrom(sequence, state.analysis.wheelSize, shape.ticketSize, state.tickets);
-      if (!result.error.empty()) return result;
+      const auto w = static_cast<std::size_t>(wheel);
+      if (!wheels.ticketsError[w].empty()) {
+        state.tickets = TicketTable{};
+        result.error = wheels.ticketsError[w];
+        return result;
+      }
+      state.tickets = wheels.tickets[w];
       // A wheel larger than the lottery would hold numbers it does not have:
       // such a combination is never counted.
       const bool possible = WheelFits(state.analysis.wheelSize, state.lottery.highestNumber);
-      if (possible && BestPossible(state, shape) >= 3) {
+      const std::uint32_t drawn = possible ? DrawnPositions(state, shape, state.analysis.wheelSize) : 0;
+      if (possible && BestPossible(state, shape, drawn) >= 3) {
+        const auto& positions = wheels.regularPositions[w];
+        const int ball = state.lottery.drawings[0][shape.drawSize];
         for (int t = 1; t <= TicketCount; ++t) {
-          const int hits = WinningCount(state, t);
+          // As WinningCount counts it: the ticket's positions are different,
+          // so its drawn ones are its winning regular numbers.
+          int hits = PositionsIn(positions[static_cast<std::size_t>(t)] & drawn);
+          if (shape.powerBall && ball == state.analysis.rankedPowerBalls[state.tickets.at(t, shape.ticketSize)]) ++hits;
           if (hits < 3) continue;
           if (keepWinningLines) result.winningLines[hits].push_back(WinningTicketLine(state, title, t));
           auto& cell = state.scanTable.at(row, wheel, hits);

@@ -22,6 +22,8 @@ Backtest RunBacktest(const lottery::LotteryData& file, const std::string& settin
   lottery::AnalysisContext context;
   context.lottery = EmptyLike(file);
   context.settingsPath = settingsPath;
+  // Every day's scan wheels the same tickets: they are made once.
+  const lottery::ScanWheels wheels = lottery::MakeScanWheels(context);
   std::size_t next = 0;
   for (int slot = lottery::HistorySlots; slot >= 1; --slot) {
     context.lottery.drawDates[0] = file.drawDates[static_cast<std::size_t>(slot)];
@@ -42,7 +44,7 @@ Backtest RunBacktest(const lottery::LotteryData& file, const std::string& settin
         auto& balls = day.ballCandidates[static_cast<std::size_t>(s)][static_cast<std::size_t>(w)];
         for (std::size_t q = 1; q < balls.size(); ++q) balls[q] = context.analysis.rankedPowerBalls[q];
       };
-      const lottery::ScanResult scan = lottery::RunScan(context, false, callbacks);
+      const lottery::ScanResult scan = lottery::RunScan(context, wheels, false, callbacks);
       if (!scan.error.empty()) {
         result.error = scan.error;
         return result;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 
 #include "lottery/common/settings_file.h"
 #include "lottery/analysis/scan_engine.h"
@@ -117,6 +118,54 @@ TEST(RunScan, AgreesWithACountOfEachTicketsNumbers) {
   // A second scan of the same drawing starts from an empty table.
   RunScan(state, false);
   EXPECT_EQ(state.scanTable, scanned);
+}
+
+// The scan ranks each row once and makes each wheel once: every
+// combination must still see the ranking and the tickets its own steps
+// make, and count what WinningCount counts. A power-ball lottery whose
+// position hits differ, so that High Scatter differs from Highest Hit.
+TEST(RunScan, EachCombinationSeesWhatItsOwnStepsMake) {
+  testsupport::TempDir dir;
+  ASSERT_TRUE(WriteDefaultSettingsFile("RANDOMNO.DAT"));
+  std::vector<std::vector<int>> history;
+  for (int k = 0; k < 80; ++k)
+    history.push_back({(k * 7) % 40 + 1, (k * 11 + 3) % 40 + 1, (k * 13 + 5) % 40 + 1, (k * 17 + 9) % 40 + 1,
+                       (k * 3) % 40 + 1, (k * 5) % 20 + 1});
+  NumbixState state = fixtures::MakeLottery(40, 6, true, 6, history);
+  for (int p = 10; p <= 40; ++p) state.lottery.positionHits[p] = static_cast<std::int16_t>(7 * p % 11);
+  DerivePositionOrder(state.lottery);
+  SetDrawing(state, {4, 12, 19, 27, 33, 6});
+  const NumbixState before = state;
+  int combinations = 0;
+  ScanCallbacks callbacks;
+  callbacks.onCombinationDone = [&](int s, int w) {
+    ++combinations;
+    NumbixState own = before;
+    ApplyScanCombination(own, s, w);
+    ASSERT_EQ(MakeTickets(own), "");
+    EXPECT_EQ(state.analysis.rankedNumbers, own.analysis.rankedNumbers) << s << "/" << w;
+    EXPECT_EQ(state.analysis.numberScores, own.analysis.numberScores) << s << "/" << w;
+    EXPECT_EQ(state.analysis.rankedPowerBalls, own.analysis.rankedPowerBalls) << s << "/" << w;
+    EXPECT_EQ(state.analysis.strategyName, own.analysis.strategyName) << s << "/" << w;
+    EXPECT_EQ(state.analysis.wheelSize, own.analysis.wheelSize) << s << "/" << w;
+    EXPECT_EQ(state.settings.biasOn, own.settings.biasOn) << s << "/" << w;
+    EXPECT_EQ(state.tickets, own.tickets) << s << "/" << w;
+    int counts[12] = {};
+    for (int t = 1; t <= 200; ++t) ++counts[WinningCount(own, t)];
+    for (int h = 3; h <= 6; ++h) EXPECT_EQ(state.scanTable.at(s, w, h), counts[h]) << s << "/" << w << "/" << h;
+  };
+  ASSERT_EQ(RunScan(state, false, callbacks).error, "");
+  EXPECT_EQ(combinations, 28);
+  // High Scatter does differ from Highest Hit here (else the rows' own
+  // rankings would not be told apart).
+  NumbixState scatter = before, highest = before;
+  ApplyScanCombination(scatter, 6, 1);
+  ApplyScanCombination(highest, 3, 1);
+  EXPECT_NE(scatter.analysis.rankedNumbers, highest.analysis.rankedNumbers);
+  // Wheels made for another shape are refused.
+  NumbixState other = before;
+  other.lottery.ticketSize = 5;
+  EXPECT_THROW(RunScan(other, MakeScanWheels(before), false), std::invalid_argument);
 }
 
 TEST(WinningCount, PowerBallTicketCountsItsPowerBallOnce) {
