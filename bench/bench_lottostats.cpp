@@ -53,20 +53,42 @@ std::string LargestShape(bool powerBall) {
   return lottery::FormatLotteryFile(data);
 }
 
-// A data folder laid out once: DIR/lotto with the samples and RANDOMNO.DAT.
-const std::string& DataFolder() {
-  static const std::string folder = [] {
+// A data folder laid out once: DIR/lotto with the samples and RANDOMNO.DAT,
+// removed again when the benchmarks end. Empty when no folder could be made
+// (the benchmarks then stop with an error, and nothing is removed).
+class BenchFolder {
+ public:
+  BenchFolder() {
     std::string templ = (std::filesystem::temp_directory_path() / "bench-lottostats-XXXXXX").string();
-    const char* dir = mkdtemp(templ.data());
-    const std::string data = dir ? dir : ".";
-    std::filesystem::create_directories(data + "/lotto");
-    for (const auto& [name, bytes] : lottery::SampleLotteries()) dos::WriteFileAtomically(data + "/lotto/" + name, bytes);
-    dos::WriteFileAtomically(data + "/lotto/LARGE11.LOT", LargestShape(false));
-    dos::WriteFileAtomically(data + "/lotto/LARGE11P.LOT", LargestShape(true));
-    lottery::WriteDefaultSettingsFile(data + "/lotto/RANDOMNO.DAT");
-    return data;
-  }();
-  return folder;
+    if (mkdtemp(templ.data()) == nullptr) return;
+    path_ = templ;
+    std::filesystem::create_directories(path_ + "/lotto");
+    for (const auto& [name, bytes] : lottery::SampleLotteries()) dos::WriteFileAtomically(path_ + "/lotto/" + name, bytes);
+    dos::WriteFileAtomically(path_ + "/lotto/LARGE11.LOT", LargestShape(false));
+    dos::WriteFileAtomically(path_ + "/lotto/LARGE11P.LOT", LargestShape(true));
+    lottery::WriteDefaultSettingsFile(path_ + "/lotto/RANDOMNO.DAT");
+  }
+  ~BenchFolder() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+  }
+  BenchFolder(const BenchFolder&) = delete;
+  BenchFolder& operator=(const BenchFolder&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+const std::string& DataFolder() {
+  static const BenchFolder folder;
+  return folder.path();
+}
+
+// Whether the data folder is there; a benchmark without it stops at once.
+bool FolderReady(benchmark::State& bench) {
+  if (DataFolder().empty()) bench.SkipWithError("no temporary data folder could be made");
+  return !DataFolder().empty();
 }
 
 lottery::LotteryData Sample() {
@@ -76,6 +98,7 @@ lottery::LotteryData Sample() {
 }
 
 void BM_Backtest(benchmark::State& bench) {
+  if (!FolderReady(bench)) return;
   const lottery::LotteryData data = Sample();
   const std::string settings = DataFolder() + "/lotto/RANDOMNO.DAT";
   for (auto _ : bench) {
@@ -86,6 +109,7 @@ void BM_Backtest(benchmark::State& bench) {
 BENCHMARK(BM_Backtest)->Unit(benchmark::kMillisecond);
 
 void BM_ChanceAndGuarantees(benchmark::State& bench) {
+  if (!FolderReady(bench)) return;
   const lottery::LotteryData data = Sample();
   const std::string settings = DataFolder() + "/lotto/RANDOMNO.DAT";
   const lottostats::Backtest backtest = lottostats::RunBacktest(data, settings);
@@ -100,6 +124,7 @@ void BM_ChanceAndGuarantees(benchmark::State& bench) {
 BENCHMARK(BM_ChanceAndGuarantees)->Unit(benchmark::kMillisecond);
 
 void WholeCommand(benchmark::State& bench, const char* lottery) {
+  if (!FolderReady(bench)) return;
   for (auto _ : bench) {
     std::ostringstream out, err;
     if (lottostats::RunLottostats({DataFolder(), lottery}, out, err) != 0) bench.SkipWithError(err.str().c_str());
@@ -113,6 +138,7 @@ BENCHMARK_CAPTURE(WholeCommand, Largest11of104PB, "LARGE11P.LOT")->Unit(benchmar
 // run by turns in one loop so that both see the same machine, and the
 // ratio of their times (counter "ratio", at most 1.5 wanted).
 void LargestAgainstSample(benchmark::State& bench, const char* lottery) {
+  if (!FolderReady(bench)) return;
   using Clock = std::chrono::steady_clock;
   Clock::duration largest{}, sample{};
   const auto run = [&bench](const char* name, Clock::duration& spent) {
