@@ -56,69 +56,127 @@ struct CountByProcessor {
   static int In(std::uint64_t word) { return __builtin_popcountll(word); }
 };
 
-// The words each ball position's tickets stand in (a run of bits).
-struct BallWords {
-  std::size_t count = 0;
-  std::array<std::size_t, kTicketWords> word{};
-  std::array<std::uint64_t, kTicketWords> bits{};
-};
-
-struct SetCounts {
-  const TicketsByPosition& tickets;
-  int count, most;
-  std::size_t balls, sizes;
-  const std::vector<BallWords>& ballWords;  // entry q - 1 for ball position q
-  long long* alone;                         // sizes rows of kCounts
-  long long* withBall;                      // balls * sizes rows of kCounts
-  bool inTwoWords;                          // every ball position's run within two words
-};
-
 constexpr std::size_t kCounts = lottery::TicketCount + 1;
 
-// Every set of at most `most` of the positions 1..count, each reached from
-// the one without its largest position (depth first, with a stack of its
-// own so that the whole walk is one function, compiled once for each way
-// of counting bits): per set its winners alone, and with the ball at each
-// position the winners plus the tickets that hold two of the set and their
-// ball there.
-template <typename Count>
-[[gnu::always_inline]] inline void CountSetsWith(const SetCounts& job) {
-  using Reached = std::array<TicketSet, 3>;
+// The tickets as bits of `Words` words, in an order of the walk's own (see
+// LayOut): ball positions' tickets together.
+template <std::size_t Words>
+using Bits = std::array<std::uint64_t, Words>;
+
+// Where one ball position's tickets stand: a run of bits in one word.
+struct BallRun {
+  std::size_t word = 0;
+  std::uint64_t bits = 0;
+};
+
+// The wheel's tickets laid out for the walk: holding[p] the tickets that take
+// position p + 1; per ball position q (entry q - 1) its tickets, as runs.
+template <std::size_t Words>
+struct Layout {
+  std::array<Bits<Words>, 32> holding{};
+  std::vector<std::vector<BallRun>> balls;
+};
+
+// Every ball position's tickets in one word each where they can be packed so
+// (the longest runs placed first, each in the first word with room): the
+// walk then counts a ball's tickets with one AND and one bit count. Else
+// (a ball with more than 64 tickets, or no packing found) in the order of
+// their balls, a run then reaching over into the next words.
+template <std::size_t Words>
+bool LayOut(const WheelPattern& wheel, std::size_t balls, bool packed, Layout<Words>& layout) {
+  std::vector<std::vector<std::size_t>> byBall(balls + 1);
+  for (std::size_t t = 0; t < wheel.regular.size(); ++t)
+    byBall[balls == 0 ? 0 : std::min<std::size_t>(wheel.powerBall[t], balls)].push_back(t);
+  std::vector<std::size_t> start(balls + 1, 0);  // the first bit of each ball's tickets
+  if (packed) {
+    std::vector<std::size_t> order;
+    for (std::size_t q = 1; q <= balls; ++q) order.push_back(q);
+    std::stable_sort(order.begin(), order.end(),
+                     [&byBall](std::size_t a, std::size_t b) { return byBall[a].size() > byBall[b].size(); });
+    std::array<std::size_t, Words> used{};
+    if (!byBall[0].empty()) return false;  // every ticket has its ball among the positions
+    for (const std::size_t q : order) {
+      std::size_t w = 0;
+      while (w < Words && used[w] + byBall[q].size() > 64) ++w;
+      if (w == Words) return false;
+      start[q] = w * 64 + used[w];
+      used[w] += byBall[q].size();
+    }
+  } else {
+    std::size_t next = 0;
+    for (std::size_t q = 0; q <= balls; ++q) {
+      start[q] = next;
+      next += byBall[q].size();
+    }
+    if (next > Words * 64) return false;
+  }
+  layout.balls.assign(balls, {});
+  for (std::size_t q = 0; q <= balls; ++q) {
+    for (std::size_t i = 0; i < byBall[q].size(); ++i) {
+      const std::size_t bit = start[q] + i;
+      const std::uint64_t mask = std::uint64_t{1} << (bit % 64);
+      for (std::size_t p = 0; p < layout.holding.size(); ++p)
+        if (wheel.regular[byBall[q][i]] >> p & 1u) layout.holding[p][bit / 64] |= mask;
+      if (q == 0) continue;
+      std::vector<BallRun>& runs = layout.balls[q - 1];
+      if (runs.empty() || runs.back().word != bit / 64) runs.push_back({bit / 64, 0});
+      runs.back().bits |= mask;
+    }
+  }
+  return true;
+}
+
+template <std::size_t Words>
+struct SetCounts {
+  const Layout<Words>& layout;
+  int count, most;
+  std::size_t balls, sizes;
+  long long* alone;     // sizes rows of kCounts
+  long long* withBall;  // balls * sizes rows of kCounts
+};
+
+// Every set of at most `most` of the positions 1..count, depth first (with a
+// stack of its own, so that the whole walk is one function, compiled once
+// for each way of counting bits): per set its winners alone, and with the
+// ball at each position the winners plus the tickets that hold two of the
+// set and their ball there. A set's child (the set and one larger position)
+// is counted from the tickets the set holds exactly one and exactly two of;
+// only a child with children of its own keeps what it holds. `OneRun`: every
+// ball position's tickets stand in one word.
+template <typename Count, std::size_t Words, bool OneRun>
+[[gnu::always_inline]] inline void CountSetsWith(const SetCounts<Words>& job) {
+  using Set = Bits<Words>;
   struct Frame {
-    Reached reached;
+    Set one, two;          // the tickets that hold at least 1, at least 2 of the set
+    Set onlyOne, onlyTwo;  // exactly 1, exactly 2
+    std::size_t winners;
     int next;
   };
   std::array<Frame, 33> stack;
-  const auto visit = [&job](std::size_t size, const Reached& reached) {
-    std::size_t winners = 0;
-    for (std::size_t i = 0; i < kTicketWords; ++i) winners += static_cast<std::size_t>(Count::In(reached[2][i]));
+  const std::size_t stride = job.sizes * kCounts;
+  std::vector<BallRun> runs;  // one per ball when OneRun
+  for (const std::vector<BallRun>& ball : job.layout.balls) runs.push_back(ball.empty() ? BallRun{} : ball.front());
+  const auto visit = [&](std::size_t size, std::size_t winners, const Set& twos) {
     const std::size_t row = size * kCounts + winners;
     ++job.alone[row];
     if (job.balls == 0) return;
-    TicketSet twos;
-    for (std::size_t i = 0; i < kTicketWords; ++i) twos[i] = reached[1][i] & ~reached[2][i];
     long long* at = job.withBall + row;
-    const std::size_t stride = job.sizes * kCounts;
     for (std::size_t q = 0; q < job.balls; ++q, at += stride) {
-      const BallWords& ball = job.ballWords[q];
-      std::size_t extra;
-      if (job.inTwoWords) {
-        // Each run in two words at most (a word of no bits where it is one).
-        extra = static_cast<std::size_t>(Count::In(twos[ball.word[0]] & ball.bits[0]) +
-                                         Count::In(twos[ball.word[1]] & ball.bits[1]));
+      std::size_t extra = 0;
+      if constexpr (OneRun) {
+        extra = static_cast<std::size_t>(Count::In(twos[runs[q].word] & runs[q].bits));
       } else {
-        extra = 0;
-        for (std::size_t w = 0; w < ball.count; ++w)
-          extra += static_cast<std::size_t>(Count::In(twos[ball.word[w]] & ball.bits[w]));
+        for (const BallRun& run : job.layout.balls[q]) extra += static_cast<std::size_t>(Count::In(twos[run.word] & run.bits));
       }
       ++at[extra];
     }
   };
   const int most = std::min(job.most, job.count);
   if (most < 0) return;
-  stack[0].reached = Reached{};
+  stack[0] = Frame{};
+  stack[0].winners = 0;
   stack[0].next = 0;
-  visit(0, stack[0].reached);
+  visit(0, 0, Set{});
   int depth = 0;
   while (depth >= 0) {
     Frame& from = stack[static_cast<std::size_t>(depth)];
@@ -127,41 +185,72 @@ template <typename Count>
       continue;
     }
     const int p = from.next++;
-    Frame& to = stack[static_cast<std::size_t>(depth) + 1];
-    const TicketSet& holds = job.tickets.holding[static_cast<std::size_t>(p)];
-    #pragma GCC unroll 4
-    for (std::size_t i = 0; i < kTicketWords; ++i) {
-      std::uint64_t below = holds[i];  // the tickets that gain a position here
-      #pragma GCC unroll 8
-      for (std::size_t j = 0; j < 3; ++j) {
-        const std::uint64_t was = from.reached[j][i];
-        to.reached[j][i] = was | below;
-        below &= was;
-      }
+    const Set& holds = job.layout.holding[static_cast<std::size_t>(p)];
+    std::size_t winners = from.winners;
+    Set twos{};
+    #pragma GCC unroll 8
+    for (std::size_t i = 0; i < Words; ++i) {
+      winners += static_cast<std::size_t>(Count::In(holds[i] & from.onlyTwo[i]));
+      twos[i] = (from.onlyTwo[i] & ~holds[i]) | (from.onlyOne[i] & holds[i]);
     }
+    const auto size = static_cast<std::size_t>(depth) + 1;
+    visit(size, winners, twos);
+    if (depth + 1 == most || p + 1 >= job.count) continue;  // a set without children of its own
+    Frame& to = stack[size];
+    #pragma GCC unroll 8
+    for (std::size_t i = 0; i < Words; ++i) {
+      to.one[i] = from.one[i] | holds[i];
+      to.two[i] = from.two[i] | (from.one[i] & holds[i]);
+      to.onlyOne[i] = to.one[i] & ~to.two[i];
+      to.onlyTwo[i] = twos[i];
+    }
+    to.winners = winners;
     to.next = p + 1;
     ++depth;
-    visit(static_cast<std::size_t>(depth), to.reached);
   }
 }
 
-void CountSetsByHand(const SetCounts& job) { CountSetsWith<CountByHand>(job); }
+// The walk for one layout, compiled for each way of counting bits: by hand,
+// or by the processor's own instruction where it has one.
+template <std::size_t Words, bool OneRun>
+void CountSetsByHand(const SetCounts<Words>& job) {
+  CountSetsWith<CountByHand, Words, OneRun>(job);
+}
 
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-__attribute__((target("popcnt"))) void CountSetsByProcessor(const SetCounts& job) {
-  CountSetsWith<CountByProcessor>(job);
+template <std::size_t Words, bool OneRun>
+__attribute__((target("popcnt"))) void CountSetsByProcessor(const SetCounts<Words>& job) {
+  CountSetsWith<CountByProcessor, Words, OneRun>(job);
 }
-void CountSets(const SetCounts& job) {
+template <std::size_t Words, bool OneRun>
+void CountSets(const SetCounts<Words>& job) {
   static const bool hasCount = __builtin_cpu_supports("popcnt");
   if (hasCount) {
-    CountSetsByProcessor(job);
+    CountSetsByProcessor<Words, OneRun>(job);
   } else {
-    CountSetsByHand(job);
+    CountSetsByHand<Words, OneRun>(job);
   }
 }
 #else
-void CountSets(const SetCounts& job) { CountSetsByHand(job); }
+template <std::size_t Words, bool OneRun>
+void CountSets(const SetCounts<Words>& job) {
+  CountSetsByHand<Words, OneRun>(job);
+}
 #endif
+
+// Lays the tickets out and walks the sets: each ball's tickets in one word
+// of five where they pack so, else in the order of their balls in four.
+void CountAllSets(const WheelPattern& wheel, int count, int most, std::size_t balls, std::size_t sizes,
+                  long long* alone, long long* withBall) {
+  constexpr std::size_t kPacked = kTicketWords + 1;
+  if (Layout<kPacked> packed; balls > 0 && LayOut(wheel, balls, true, packed)) {
+    CountSets<kPacked, true>({packed, count, most, balls, sizes, alone, withBall});
+    return;
+  }
+  Layout<kTicketWords> inOrder;
+  LayOut(wheel, balls, false, inOrder);
+  CountSets<kTicketWords, false>({inOrder, count, most, balls, sizes, alone, withBall});
+}
 
 }  // namespace
 
@@ -175,18 +264,7 @@ WheelChance::WheelChance(const WheelPattern& wheel, const LotteryShape& shape)
   // How many sets of each size give each count: the chance of one set of
   // wheel numbers being exactly the drawn ones depends on its size alone.
   std::vector<long long> alone(sizes * kCounts, 0), withBall(balls * sizes * kCounts, 0);
-  const TicketsByPosition tickets = SortTicketsByPosition(wheel);
-  std::vector<BallWords> ballWords(balls);
-  for (std::size_t q = 1; q <= balls; ++q)
-    for (std::size_t i = 0; i < kTicketWords; ++i)
-      if (tickets.ballAt[q][i] != 0) {
-        BallWords& at = ballWords[q - 1];
-        at.word[at.count] = i;
-        at.bits[at.count++] = tickets.ballAt[q][i];
-      }
-  const bool inTwoWords =
-      std::all_of(ballWords.begin(), ballWords.end(), [](const BallWords& at) { return at.count <= 2; });
-  if (most >= 0) CountSets({tickets, usable, most, balls, sizes, ballWords, alone.data(), withBall.data(), inTwoWords});
+  if (most >= 0) CountAllSets(wheel, usable, most, balls, sizes, alone.data(), withBall.data());
   const double drawings = Choose(shape.highestNumber, shape.regularDrawn);
   alone_.assign(kCounts, 0.0);
   withBall_.assign(balls * kCounts, 0.0);

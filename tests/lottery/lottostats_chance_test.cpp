@@ -12,6 +12,7 @@
 #include "lottery/analysis/tickets.h"
 #include "lottery/common/settings_file.h"
 #include "lottery/lottostats/chance.h"
+#include "lottery/lottostats/wheel_patterns.h"
 
 namespace {
 
@@ -202,6 +203,50 @@ TEST(LottostatsChance, AWheelOnRandomDrawingsMatchesASimulation) {
                       "total of at least " + std::to_string(threshold));
     }
     EXPECT_EQ(lottostats::ChanceOfAtLeast(run, 0), 1.0);
+  }
+}
+
+// A wheel's distribution is exact: against the winners counted over every
+// drawing there is (every set of regular numbers and every power ball), the
+// wheel of 12 holding the numbers 1..12. The power-ball candidates are 1..6
+// at positions 1..6 and out of the range elsewhere, so balls 7 and 8 bring
+// none. The counting walk lays the tickets out by their balls: the shipped
+// sequence packs each ball's tickets into one word, the sequence that gives
+// every ticket the ball at position 5 runs them over four words.
+TEST(LottostatsChance, AWheelsDistributionIsTheCountOverEveryDrawing) {
+  std::vector<std::int16_t> oneBall;
+  while (oneBall.size() < static_cast<std::size_t>(lottery::IndexSequenceLength))
+    for (const int v : {1, 2, 3, 4, 5, 6, 7, 8, 9, 5, 10, 11, 12, 1, 5, 2, 9, 12, 6, 5})
+      oneBall.push_back(static_cast<std::int16_t>(v));
+  const std::vector<std::int16_t> shipped = lottery::DefaultIndexSequence();
+  struct Case {
+    LotteryShape shape;
+    const std::vector<std::int16_t>* sequence;
+  } cases[] = {
+      {Shape(14, 4, true, 8), &shipped},
+      {Shape(14, 4, true, 8), &oneBall},
+      {Shape(15, 5, false, 0), &shipped},
+  };
+  for (const Case& c : cases) {
+    std::array<lottostats::WheelPattern, lottery::WheelIndexes + 1> wheels;
+    ASSERT_EQ(lottostats::BuildWheelPatterns(*c.sequence, c.shape.ticketSize, c.shape.powerBall, wheels), "");
+    const lottostats::WheelPattern& wheel = wheels[1];
+    std::vector<double> counted(lottery::TicketCount + 1, 0.0);
+    const int balls = c.shape.powerBall ? c.shape.powerBallRange : 1;
+    const double each = 1.0 / (lottostats::Choose(c.shape.highestNumber, c.shape.regularDrawn) * balls);
+    lottostats::ForEachSubset(c.shape.highestNumber, c.shape.regularDrawn, [&](std::uint32_t drawn) {
+      for (int ball = 1; ball <= balls; ++ball) {
+        int winners = 0;
+        for (std::size_t t = 0; t < wheel.regular.size(); ++t) {
+          const bool ballWins = c.shape.powerBall && wheel.powerBall[t] <= 6 && wheel.powerBall[t] == ball;
+          winners += lottostats::PositionCount(wheel.regular[t] & drawn) + (ballWins ? 1 : 0) >= 3 ? 1 : 0;
+        }
+        counted[static_cast<std::size_t>(winners)] += each;
+      }
+    });
+    const std::vector<double> exact = lottostats::WheelChance(wheel, c.shape).DrawingDistribution(0x3F);
+    ASSERT_EQ(exact.size(), counted.size());
+    for (std::size_t x = 0; x < exact.size(); ++x) EXPECT_NEAR(exact[x], counted[x], 1e-12) << "winners " << x;
   }
 }
 
