@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace lottostats {
 
@@ -323,6 +324,23 @@ Capped CapAt(const std::vector<double>& distribution, std::size_t cap) {
   return capped;
 }
 
+// at[y] += scale * from[y] for y below `count`, two entries to an
+// instruction where the processor takes two: each entry is worked out as
+// on its own, the same product and the same sum.
+void AddScaled(double* at, const double* from, std::size_t count, double scale) {
+  using Two = double __attribute__((vector_size(16)));
+  const Two scales = {scale, scale};
+  std::size_t y = 0;
+  for (; y + 2 <= count; y += 2) {
+    Two sum, add;
+    std::memcpy(&sum, at + y, sizeof sum);
+    std::memcpy(&add, from + y, sizeof add);
+    sum += scales * add;
+    std::memcpy(at + y, &sum, sizeof sum);
+  }
+  for (; y < count; ++y) at[y] += scale * from[y];
+}
+
 // The distribution of the sum of two independent counts.
 Capped Convolve(const Capped& a, const Capped& b, std::size_t cap) {
   if (a.empty() || b.empty()) return {};
@@ -336,8 +354,7 @@ Capped Convolve(const Capped& a, const Capped& b, std::size_t cap) {
     if (px == 0.0) continue;
     // Sums x + y below the cap land on their own entry; the rest on the cap.
     const std::size_t below = x >= cap ? 0 : std::min(b.size(), cap - x);
-    double* at = sum.data() + x;
-    for (std::size_t y = 0; y < below; ++y) at[y] += px * from[y];
+    AddScaled(sum.data() + x, from, below, px);
     if (below < b.size()) sum[cap] += px * fromHere[below];
   }
   return sum;
