@@ -61,38 +61,89 @@ std::vector<GuaranteeCell> WheelGuarantee(const WheelPattern& wheel, int regular
   for (std::size_t ball = 1; ball <= size && hasPowerBall; ++ball)
     for (std::size_t i = 0; i < kTicketWords; ++i)
       if (tickets.ballAt[ball][i] != 0) ballTickets[ball].push_back({i, tickets.ballAt[ball][i]});
-  // Every set of k drawn positions at once, k up to `most`: per set the
-  // best ticket, and for the ball the best among the tickets whose ball
-  // stands at each position.
-  ForEachHeldSet<kLevels>(tickets, wheel.wheelSize, most, [&](int k, const std::array<TicketSet, kLevels>& reached) {
-    if (k < least) return;
-    CellPair& cells = pairs[static_cast<std::size_t>(k - least)];
-    const int best = MostHeld(reached, k);
-    cells.alone.guaranteed = std::min(cells.alone.guaranteed, best);
-    ++cells.alone.subsets;
-    if (best == k) ++cells.alone.allHeld;
-    if (!hasPowerBall) return;
-    cells.withBall.subsets += static_cast<long long>(size);
-    // The ball at a position gives k + 1 exactly when one of its tickets
-    // holds all k.
-    const std::size_t level = static_cast<std::size_t>(k - 1);
-    if (level >= reached.size()) return;  // k runs from 1 to kLevels; said for the optimiser's bounds check
-    const TicketSet& allK = reached[level];
-    for (std::size_t ball = 1; ball <= size; ++ball)
-      for (const BallTickets& at : ballTickets[ball])
-        if ((allK[at.word] & at.bits) != 0) {
-          ++cells.withBall.allHeld;
-          break;
-        }
-    // The best ticket with the ball can only lower the guarantee where the
-    // best without it is already below it.
-    if (best >= cells.withBall.guaranteed) return;
-    for (std::size_t ball = 1; ball <= size; ++ball) {
-      const std::vector<BallTickets>& at = ballTickets[ball];
-      const int withBall = at.empty() ? 0 : MostHeld(reached, k, at) + 1;
-      cells.withBall.guaranteed = std::min(cells.withBall.guaranteed, std::max(best, withBall));
+  // Every set of k drawn positions at once, k up to `most`, depth first with
+  // a stack of its own: per set the best ticket, and for the ball the best
+  // among the tickets whose ball stands at each position. A set's best is
+  // its parent's (the set without its largest position), one more when a
+  // ticket holding that many of the parent's also holds the new position;
+  // only a set with children of its own, or whose ball cell needs them,
+  // works out which tickets hold how many of it.
+  using Reached = std::array<TicketSet, kLevels>;
+  struct Frame {
+    Reached reached;  // [j]: the tickets holding at least j + 1 of the set; levels past its size unset
+    int best = 0;
+    int next = 0;
+  };
+  std::array<Frame, kLevels + 1> stack;
+  Frame childless;
+  const int count = wheel.wheelSize;
+  const int deepest = std::max(most, 0);
+  // The child's levels 1..k from its parent's (k - 1 positions) and the
+  // tickets that hold the new position.
+  const auto reach = [](const Frame& from, const TicketSet& holds, int k, Frame& to) {
+    const auto top = static_cast<std::size_t>(k - 1);
+    if (top == 0) {
+      to.reached[0] = holds;
+      return;
     }
-  });
+    for (std::size_t i = 0; i < kTicketWords; ++i) to.reached[0][i] = from.reached[0][i] | holds[i];
+    for (std::size_t j = 1; j < top; ++j)
+      for (std::size_t i = 0; i < kTicketWords; ++i)
+        to.reached[j][i] = from.reached[j][i] | (from.reached[j - 1][i] & holds[i]);
+    for (std::size_t i = 0; i < kTicketWords; ++i) to.reached[top][i] = from.reached[top - 1][i] & holds[i];
+  };
+  stack[0] = Frame{};
+  int depth = 0;
+  while (depth >= 0) {
+    Frame& from = stack[static_cast<std::size_t>(depth)];
+    if (depth == deepest || from.next >= count) {
+      --depth;
+      continue;
+    }
+    const int p = from.next++;
+    const TicketSet& holds = tickets.holding[static_cast<std::size_t>(p)];
+    const int k = depth + 1;
+    const bool grows =
+        AnyTicket(from.best == 0 ? holds : Both(from.reached[static_cast<std::size_t>(from.best - 1)], holds));
+    const int best = from.best + (grows ? 1 : 0);
+    const bool hasChildren = k < deepest && p + 1 < count;
+    Frame& to = hasChildren ? stack[static_cast<std::size_t>(k)] : childless;
+    bool reached = false;
+    if (k >= least) {
+      CellPair& cells = pairs[static_cast<std::size_t>(k - least)];
+      cells.alone.guaranteed = std::min(cells.alone.guaranteed, best);
+      ++cells.alone.subsets;
+      if (best == k) ++cells.alone.allHeld;
+      if (hasPowerBall) {
+        cells.withBall.subsets += static_cast<long long>(size);
+        // The ball at a position gives k + 1 exactly when one of its tickets
+        // holds all k.
+        const TicketSet allK = k == 1 ? holds : Both(from.reached[static_cast<std::size_t>(k - 2)], holds);
+        for (std::size_t ball = 1; ball <= size; ++ball)
+          for (const BallTickets& at : ballTickets[ball])
+            if ((allK[at.word] & at.bits) != 0) {
+              ++cells.withBall.allHeld;
+              break;
+            }
+        // The best ticket with the ball can only lower the guarantee where
+        // the best without it is already below it.
+        if (best < cells.withBall.guaranteed) {
+          reach(from, holds, k, to);
+          reached = true;
+          for (std::size_t ball = 1; ball <= size; ++ball) {
+            const std::vector<BallTickets>& at = ballTickets[ball];
+            const int withBall = at.empty() ? 0 : MostHeld(to.reached, k, at) + 1;
+            cells.withBall.guaranteed = std::min(cells.withBall.guaranteed, std::max(best, withBall));
+          }
+        }
+      }
+    }
+    if (!hasChildren) continue;
+    if (!reached) reach(from, holds, k, to);
+    to.best = best;
+    to.next = p + 1;
+    ++depth;
+  }
   std::vector<GuaranteeCell> cells, withBall;
   for (const CellPair& pair : pairs) {
     if (pair.alone.k >= 3) cells.push_back(pair.alone);
