@@ -59,22 +59,19 @@ struct CountByProcessor {
 
 constexpr std::size_t kCounts = lottery::TicketCount + 1;
 
-// The tickets as bits of `Words` words, in an order of the walk's own (see
-// LayOut): ball positions' tickets together.
-template <std::size_t Words>
-using Bits = std::array<std::uint64_t, Words>;
-
 // Where one ball position's tickets stand: a run of bits in one word.
 struct BallRun {
   std::size_t word = 0;
   std::uint64_t bits = 0;
 };
 
-// The wheel's tickets laid out for the walk: holding[p] the tickets that take
-// position p + 1; per ball position q (entry q - 1) its tickets, as runs.
-template <std::size_t Words>
+// The wheel's tickets laid out for the walk, in an order of its own (see
+// LayOut): holding[p] the tickets that take position p + 1; per ball
+// position q (entry q - 1) its tickets, as runs.
+constexpr std::size_t kPositions = 32;  // a wheel's positions at most
+
 struct Layout {
-  std::array<Bits<Words>, 32> holding{};
+  std::array<TicketSet, kPositions> holding{};
   std::vector<std::vector<BallRun>> balls;
 };
 
@@ -83,8 +80,7 @@ struct Layout {
 // walk then counts a ball's tickets with one AND and one bit count. Else
 // (a ball with more than 64 tickets, or no packing found) in the order of
 // their balls, a run then reaching over into the next words.
-template <std::size_t Words>
-bool LayOut(const WheelPattern& wheel, std::size_t balls, bool packed, Layout<Words>& layout) {
+bool LayOut(const WheelPattern& wheel, std::size_t balls, bool packed, Layout& layout) {
   std::vector<std::vector<std::size_t>> byBall(balls + 1);
   for (std::size_t t = 0; t < wheel.regular.size(); ++t)
     byBall[balls == 0 ? 0 : std::min<std::size_t>(wheel.powerBall[t], balls)].push_back(t);
@@ -94,12 +90,12 @@ bool LayOut(const WheelPattern& wheel, std::size_t balls, bool packed, Layout<Wo
     for (std::size_t q = 1; q <= balls; ++q) order.push_back(q);
     std::stable_sort(order.begin(), order.end(),
                      [&byBall](std::size_t a, std::size_t b) { return byBall[a].size() > byBall[b].size(); });
-    std::array<std::size_t, Words> used{};
+    std::array<std::size_t, kTicketWords> used{};
     if (!byBall[0].empty()) return false;  // every ticket has its ball among the positions
     for (const std::size_t q : order) {
       std::size_t w = 0;
-      while (w < Words && used[w] + byBall[q].size() > 64) ++w;
-      if (w == Words) return false;
+      while (w < kTicketWords && used[w] + byBall[q].size() > 64) ++w;
+      if (w == kTicketWords) return false;
       start[q] = w * 64 + used[w];
       used[w] += byBall[q].size();
     }
@@ -109,7 +105,7 @@ bool LayOut(const WheelPattern& wheel, std::size_t balls, bool packed, Layout<Wo
       start[q] = next;
       next += byBall[q].size();
     }
-    if (next > Words * 64) return false;
+    if (next > kTicketWords * 64) return false;
   }
   layout.balls.assign(balls, {});
   for (std::size_t q = 0; q <= balls; ++q) {
@@ -127,9 +123,8 @@ bool LayOut(const WheelPattern& wheel, std::size_t balls, bool packed, Layout<Wo
   return true;
 }
 
-template <std::size_t Words>
 struct SetCounts {
-  const Layout<Words>& layout;
+  const Layout& layout;
   int count, most;
   std::size_t balls, sizes;
   long long* alone;     // sizes rows of kCounts
@@ -144,9 +139,12 @@ struct SetCounts {
 // is counted from the tickets the set holds exactly one and exactly two of;
 // only a child with children of its own keeps what it holds. `OneRun`: every
 // ball position's tickets stand in one word.
-template <typename Count, std::size_t Words, bool OneRun>
-[[gnu::always_inline]] inline void CountSetsWith(const SetCounts<Words>& job) {
-  using Set = Bits<Words>;
+template <typename Count, bool OneRun>
+[[gnu::always_inline]] inline void CountSetsWith(const SetCounts& job) {
+  // The words of a set of tickets as one value, each operation on all of
+  // them at once (in as many instructions as the processor needs).
+  using Set = std::uint64_t __attribute__((vector_size(sizeof(TicketSet))));
+  static_assert(sizeof(Set) == sizeof(TicketSet) && kTicketWords == 4, "a set of tickets is one value of four words");
   struct Frame {
     Set one, two;          // the tickets that hold at least 1, at least 2 of the set
     Set onlyOne, onlyTwo;  // exactly 1, exactly 2
@@ -154,6 +152,8 @@ template <typename Count, std::size_t Words, bool OneRun>
     int next;
   };
   std::array<Frame, 33> stack;
+  std::array<Set, kPositions> holding;
+  for (std::size_t p = 0; p < holding.size(); ++p) std::memcpy(&holding[p], job.layout.holding[p].data(), sizeof(Set));
   const std::size_t stride = job.sizes * kCounts;
   std::vector<BallRun> runs;  // one per ball when OneRun
   for (const std::vector<BallRun>& ball : job.layout.balls) runs.push_back(ball.empty() ? BallRun{} : ball.front());
@@ -174,7 +174,7 @@ template <typename Count, std::size_t Words, bool OneRun>
   };
   const int most = std::min(job.most, job.count);
   if (most < 0) return;
-  stack[0] = Frame{};
+  stack[0].one = stack[0].two = stack[0].onlyOne = stack[0].onlyTwo = Set{};
   stack[0].winners = 0;
   stack[0].next = 0;
   visit(0, 0, Set{});
@@ -186,25 +186,19 @@ template <typename Count, std::size_t Words, bool OneRun>
       continue;
     }
     const int p = from.next++;
-    const Set& holds = job.layout.holding[static_cast<std::size_t>(p)];
-    std::size_t winners = from.winners;
-    Set twos{};
-    #pragma GCC unroll 8
-    for (std::size_t i = 0; i < Words; ++i) {
-      winners += static_cast<std::size_t>(Count::In(holds[i] & from.onlyTwo[i]));
-      twos[i] = (from.onlyTwo[i] & ~holds[i]) | (from.onlyOne[i] & holds[i]);
-    }
+    const Set holds = holding[static_cast<std::size_t>(p)];
+    const Set gained = holds & from.onlyTwo;  // the tickets that reach three here
+    const std::size_t winners = from.winners + static_cast<std::size_t>(Count::In(gained[0]) + Count::In(gained[1]) +
+                                                                        Count::In(gained[2]) + Count::In(gained[3]));
+    const Set twos = (from.onlyTwo & ~holds) | (from.onlyOne & holds);
     const auto size = static_cast<std::size_t>(depth) + 1;
     visit(size, winners, twos);
     if (depth + 1 == most || p + 1 >= job.count) continue;  // a set without children of its own
     Frame& to = stack[size];
-    #pragma GCC unroll 8
-    for (std::size_t i = 0; i < Words; ++i) {
-      to.one[i] = from.one[i] | holds[i];
-      to.two[i] = from.two[i] | (from.one[i] & holds[i]);
-      to.onlyOne[i] = to.one[i] & ~to.two[i];
-      to.onlyTwo[i] = twos[i];
-    }
+    to.one = from.one | holds;
+    to.two = from.two | (from.one & holds);
+    to.onlyOne = to.one & ~to.two;
+    to.onlyTwo = twos;
     to.winners = winners;
     to.next = p + 1;
     ++depth;
@@ -213,44 +207,43 @@ template <typename Count, std::size_t Words, bool OneRun>
 
 // The walk for one layout, compiled for each way of counting bits: by hand,
 // or by the processor's own instruction where it has one.
-template <std::size_t Words, bool OneRun>
-void CountSetsByHand(const SetCounts<Words>& job) {
-  CountSetsWith<CountByHand, Words, OneRun>(job);
+template <bool OneRun>
+void CountSetsByHand(const SetCounts& job) {
+  CountSetsWith<CountByHand, OneRun>(job);
 }
 
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-template <std::size_t Words, bool OneRun>
-__attribute__((target("popcnt"))) void CountSetsByProcessor(const SetCounts<Words>& job) {
-  CountSetsWith<CountByProcessor, Words, OneRun>(job);
+template <bool OneRun>
+__attribute__((target("popcnt"))) void CountSetsByProcessor(const SetCounts& job) {
+  CountSetsWith<CountByProcessor, OneRun>(job);
 }
-template <std::size_t Words, bool OneRun>
-void CountSets(const SetCounts<Words>& job) {
+template <bool OneRun>
+void CountSets(const SetCounts& job) {
   static const bool hasCount = __builtin_cpu_supports("popcnt");
   if (hasCount) {
-    CountSetsByProcessor<Words, OneRun>(job);
+    CountSetsByProcessor<OneRun>(job);
   } else {
-    CountSetsByHand<Words, OneRun>(job);
+    CountSetsByHand<OneRun>(job);
   }
 }
 #else
-template <std::size_t Words, bool OneRun>
-void CountSets(const SetCounts<Words>& job) {
-  CountSetsByHand<Words, OneRun>(job);
+template <bool OneRun>
+void CountSets(const SetCounts& job) {
+  CountSetsByHand<OneRun>(job);
 }
 #endif
 
 // Lays the tickets out and walks the sets: each ball's tickets in one word
-// of five where they pack so, else in the order of their balls in four.
+// where they pack so, else in the order of their balls.
 void CountAllSets(const WheelPattern& wheel, int count, int most, std::size_t balls, std::size_t sizes,
                   long long* alone, long long* withBall) {
-  constexpr std::size_t kPacked = kTicketWords + 1;
-  if (Layout<kPacked> packed; balls > 0 && LayOut(wheel, balls, true, packed)) {
-    CountSets<kPacked, true>({packed, count, most, balls, sizes, alone, withBall});
+  if (Layout packed; balls > 0 && LayOut(wheel, balls, true, packed)) {
+    CountSets<true>({packed, count, most, balls, sizes, alone, withBall});
     return;
   }
-  Layout<kTicketWords> inOrder;
+  Layout inOrder;
   LayOut(wheel, balls, false, inOrder);
-  CountSets<kTicketWords, false>({inOrder, count, most, balls, sizes, alone, withBall});
+  CountSets<false>({inOrder, count, most, balls, sizes, alone, withBall});
 }
 
 }  // namespace
