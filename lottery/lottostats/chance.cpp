@@ -317,15 +317,19 @@ Capped CapAt(const std::vector<double>& distribution, std::size_t cap) {
   return capped;
 }
 
-// at[y] += scale * from[y] for y below `count`, two entries to an
-// instruction where the processor takes two: each entry is worked out as
-// on its own, the same product and the same sum.
-void AddScaled(double* at, const double* from, std::size_t count, double scale) {
-  using Two = double __attribute__((vector_size(16)));
-  const Two scales = {scale, scale};
+// at[y] += scale * from[y] for y below `count`, `Lanes` entries to an
+// instruction: each entry is worked out as on its own, the same product and
+// the same sum (never fused into one rounding).
+using TwoEntries = double __attribute__((vector_size(2 * sizeof(double))));
+using FourEntries = double __attribute__((vector_size(4 * sizeof(double))));
+
+template <typename Wide>
+[[gnu::always_inline]] inline void AddScaledBy(double* at, const double* from, std::size_t count, double scale) {
+  constexpr std::size_t Lanes = sizeof(Wide) / sizeof(double);
+  const Wide scales = Wide{} + scale;
   std::size_t y = 0;
-  for (; y + 2 <= count; y += 2) {
-    Two sum, add;
+  for (; y + Lanes <= count; y += Lanes) {
+    Wide sum, add;
     std::memcpy(&sum, at + y, sizeof sum);
     std::memcpy(&add, from + y, sizeof add);
     sum += scales * add;
@@ -333,6 +337,30 @@ void AddScaled(double* at, const double* from, std::size_t count, double scale) 
   }
   for (; y < count; ++y) at[y] += scale * from[y];
 }
+
+void AddScaledByTwo(double* at, const double* from, std::size_t count, double scale) {
+  AddScaledBy<TwoEntries>(at, from, count, scale);
+}
+
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+// Four at once where the processor has the wide instructions (AVX2 brings
+// no fused multiply-add along: the products are rounded as above).
+__attribute__((target("avx2"))) void AddScaledByFour(double* at, const double* from, std::size_t count, double scale) {
+  AddScaledBy<FourEntries>(at, from, count, scale);
+}
+void AddScaled(double* at, const double* from, std::size_t count, double scale) {
+  static const bool wide = __builtin_cpu_supports("avx2");
+  if (wide) {
+    AddScaledByFour(at, from, count, scale);
+  } else {
+    AddScaledByTwo(at, from, count, scale);
+  }
+}
+#else
+void AddScaled(double* at, const double* from, std::size_t count, double scale) {
+  AddScaledByTwo(at, from, count, scale);
+}
+#endif
 
 // The distribution of the sum of two independent counts.
 Capped Convolve(const Capped& a, const Capped& b, std::size_t cap) {
