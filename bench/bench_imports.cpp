@@ -5,8 +5,18 @@
 // from yesterday, newest first: the newest ones posted, the rest older than
 // the newest stored drawing) and of 12.5 MB (the same rows, every date
 // forty times: the repeats refused). The aim: each import within 10 times
-// `wc -l`, and the memory it takes over its own start (its peak with a
-// one-row file) at most 3 times the file.
+// `wc -l`, and the memory it takes over its own start at most 3 times the
+// file.
+//
+// The memory of an import is the peak of the import process's own resident
+// set (VmHWM, read from /proc while the process is held at its exit through
+// ptrace), less the same peak of the same program on a file of one row
+// (remaker) or one day (quotefeed): what the file's size adds to the
+// program's fixed footprint. The ru_maxrss that wait4 gives is not used: a
+// fork and exec count the forking process's own pages in it (the kernel
+// folds the old address space's peak into the process's), so it measured
+// this bench's size as much as the import's. Memory is taken in runs of
+// its own, so the time of the timed runs carries no tracing.
 //
 //   bench_imports [RUNS]        (default 21: the median of each is shown)
 //   bench_imports --files DIR   only lays the folder out, for valgrind or
@@ -15,6 +25,7 @@
 // The commands take turns run by run, so a machine that gets busier or
 // quieter weighs on all alike; the stock and lottery files are put back
 // before each import.
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -152,6 +163,11 @@ bool LayOut(const std::string& root, Folder& folder, std::string& error) {
   Write(root + "/results.csv", Drawings(10000, 1));
   Write(root + "/large.csv", Drawings(12500000 / 31, 40));
   Write(root + "/one.csv", Drawings(1, 1));
+  {
+    const std::string prices = TenYears();
+    const std::size_t second = prices.find('\n', prices.find('\n') + 1);
+    Write(root + "/one-day.csv", prices.substr(0, second + 1));
+  }
   for (const char* name : {"stock/stock.hdr", "stock/stock.dat", "stock/stock.idx", "lotto/FIVE69PB.LOT"})
     folder.Snapshot(root + "/" + name);
   return true;
@@ -159,16 +175,29 @@ bool LayOut(const std::string& root, Folder& folder, std::string& error) {
 
 struct Run {
   double seconds = 0;
-  long peakKb = 0;
+  long peakKb = 0;  // the process's own VmHWM at its exit (memory runs only)
   int status = 0;
 };
 
-Run Measure(const std::vector<std::string>& argv) {
+// The "VmHWM:" line of /proc/PID/status, in KB; -1 when it cannot be read.
+long OwnPeakKb(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+  return -1;
+}
+
+// Runs `argv` with its output thrown away. With `memory`, the process is
+// traced (no system call is stopped on: only its exec, its exit and the
+// signals it gets) so that its own peak can be read at its exit.
+Run Measure(const std::vector<std::string>& argv, bool memory = false) {
   Run run;
   const Clock::time_point start = Clock::now();
   const pid_t pid = fork();
   if (pid == 0) {
     if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(126);
+    if (memory && ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(125);
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
@@ -177,9 +206,26 @@ Run Measure(const std::vector<std::string>& argv) {
   }
   int status = 0;
   rusage usage{};
-  wait4(pid, &status, 0, &usage);
+  if (memory) {
+    bool options = false;
+    for (;;) {
+      if (waitpid(pid, &status, 0) != pid) break;
+      if (!WIFSTOPPED(status)) break;
+      int deliver = 0;
+      if (!options) {  // the stop after the exec
+        ptrace(PTRACE_SETOPTIONS, pid, nullptr, reinterpret_cast<void*>(PTRACE_O_TRACEEXIT | PTRACE_O_EXITKILL));
+        options = true;
+      } else if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8))) {
+        run.peakKb = OwnPeakKb(pid);
+      } else {
+        deliver = WSTOPSIG(status);
+      }
+      ptrace(PTRACE_CONT, pid, nullptr, reinterpret_cast<void*>(static_cast<long>(deliver)));
+    }
+  } else {
+    wait4(pid, &status, 0, &usage);
+  }
   run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  run.peakKb = usage.ru_maxrss;
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
   return run;
 }
@@ -192,8 +238,9 @@ double Median(std::vector<double> v) {
 struct Pair {
   std::string name, file;
   std::vector<std::string> import;
+  std::vector<std::string> base;  // the same program on a one-row file
   std::vector<double> importSeconds, wcSeconds;
-  long peakKb = 0;
+  std::vector<double> peakKb, baseKb, extraKb;  // per run: own peaks, and their difference
 };
 
 }  // namespace
@@ -208,6 +255,7 @@ int main(int argc, char** argv) {
     }
     const std::string bin = BinFolder(), d = argv[2];
     std::printf("%s/quotefeed %s ACME %s/prices.csv\n", bin.c_str(), d.c_str(), d.c_str());
+    std::printf("%s/quotefeed %s ACME %s/one-day.csv\n", bin.c_str(), d.c_str(), d.c_str());
     for (const char* f : {"results.csv", "large.csv", "one.csv"})
       std::printf("%s/remaker %s FIVE69PB.LOT %s/%s\n", bin.c_str(), d.c_str(), d.c_str(), f);
     std::printf("(the stock and FIVE69PB.LOT change with each import: lay the folder out again between runs)\n");
@@ -221,40 +269,53 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::string bin = BinFolder();
+  const std::string quotefeed = bin + "/quotefeed", remaker = bin + "/remaker";
   std::vector<Pair> pairs = {
-      {"quotefeed, 10 years of prices", root + "/prices.csv", {bin + "/quotefeed", root, "ACME", root + "/prices.csv"}, {}, {}, 0},
-      {"remaker, 10,000 rows", root + "/results.csv", {bin + "/remaker", root, "FIVE69PB.LOT", root + "/results.csv"}, {}, {}, 0},
-      {"remaker, 12.5 MB", root + "/large.csv", {bin + "/remaker", root, "FIVE69PB.LOT", root + "/large.csv"}, {}, {}, 0},
+      {"quotefeed, 10 years of prices", root + "/prices.csv", {quotefeed, root, "ACME", root + "/prices.csv"},
+       {quotefeed, root, "ACME", root + "/one-day.csv"}, {}, {}, {}, {}, {}},
+      {"remaker, 10,000 rows", root + "/results.csv", {remaker, root, "FIVE69PB.LOT", root + "/results.csv"},
+       {remaker, root, "FIVE69PB.LOT", root + "/one.csv"}, {}, {}, {}, {}, {}},
+      {"remaker, 12.5 MB", root + "/large.csv", {remaker, root, "FIVE69PB.LOT", root + "/large.csv"},
+       {remaker, root, "FIVE69PB.LOT", root + "/one.csv"}, {}, {}, {}, {}, {}},
   };
-  long oneRowKb = 0, quotefeedStartKb = 0;
   for (int r = 0; r < runs; ++r) {
     for (Pair& p : pairs) {
       const bool wcFirst = r % 2 == 0;
       if (wcFirst) p.wcSeconds.push_back(Measure({"wc", "-l", p.file}).seconds);
       folder.Restore();
       const Run run = Measure(p.import);
-      if (run.status != 0) {
-        std::fprintf(stderr, "bench_imports: %s ended with status %d\n", p.name.c_str(), run.status);
+      if (!wcFirst) p.wcSeconds.push_back(Measure({"wc", "-l", p.file}).seconds);
+      folder.Restore();
+      const Run peak = Measure(p.import, true);
+      folder.Restore();
+      const Run base = Measure(p.base, true);
+      for (const Run& each : {run, peak, base})
+        if (each.status != 0) {
+          std::fprintf(stderr, "bench_imports: %s ended with status %d\n", p.name.c_str(), each.status);
+          return 1;
+        }
+      if (peak.peakKb < 0 || base.peakKb < 0) {
+        std::fprintf(stderr, "bench_imports: the peak of %s could not be read\n", p.name.c_str());
         return 1;
       }
       p.importSeconds.push_back(run.seconds);
-      p.peakKb = std::max(p.peakKb, run.peakKb);
-      if (!wcFirst) p.wcSeconds.push_back(Measure({"wc", "-l", p.file}).seconds);
+      p.peakKb.push_back(static_cast<double>(peak.peakKb));
+      p.baseKb.push_back(static_cast<double>(base.peakKb));
+      p.extraKb.push_back(static_cast<double>(peak.peakKb - base.peakKb));
     }
-    folder.Restore();
-    oneRowKb = std::max(oneRowKb, Measure({bin + "/remaker", root, "FIVE69PB.LOT", root + "/one.csv"}).peakKb);
-    // quotefeed's own start: a stock name it does not hold ends it after the stock list is read.
-    quotefeedStartKb = std::max(quotefeedStartKb, Measure({bin + "/quotefeed", root, "NOSUCH", root + "/prices.csv"}).peakKb);
   }
-  std::printf("%d runs each, medians; memory over the program's own start (its peak on a file it ends at once)\n", runs);
-  std::printf("%-32s %10s %10s %7s %10s %10s %7s\n", "", "import ms", "wc -l ms", "ratio", "file KB", "extra KB", "x file");
+  std::printf("%d runs each, medians; memory: the import's own peak less the program's on a one-row file "
+              "(lowest to highest of the runs)\n", runs);
+  std::printf("%-30s %9s %8s %6s %8s %8s %8s %8s %6s %11s\n", "", "import ms", "wc -l ms", "ratio", "file KB",
+              "peak KB", "start KB", "extra KB", "x file", "x file span");
   for (const Pair& p : pairs) {
     const double importMs = Median(p.importSeconds) * 1000, wcMs = Median(p.wcSeconds) * 1000;
-    const long fileKb = static_cast<long>(fs::file_size(p.file) / 1024);
-    const long baseKb = p.name.rfind("quotefeed", 0) == 0 ? quotefeedStartKb : oneRowKb;
-    const long extraKb = std::max(0L, p.peakKb - baseKb);
-    std::printf("%-32s %10.2f %10.2f %7.2f %10ld %10ld %7.2f\n", p.name.c_str(), importMs, wcMs, importMs / wcMs, fileKb,
-                extraKb, static_cast<double>(extraKb) / static_cast<double>(std::max(1L, fileKb)));
+    const double fileKb = static_cast<double>(fs::file_size(p.file)) / 1024;
+    const double extraKb = Median(p.extraKb);
+    const auto [low, high] = std::minmax_element(p.extraKb.begin(), p.extraKb.end());
+    std::printf("%-30s %9.2f %8.2f %6.2f %8.0f %8.0f %8.0f %8.0f %6.2f %5.2f-%5.2f\n", p.name.c_str(), importMs, wcMs,
+                importMs / wcMs, fileKb, Median(p.peakKb), Median(p.baseKb), extraKb, extraKb / fileKb, *low / fileKb,
+                *high / fileKb);
   }
   std::error_code ec;
   fs::remove_all(root, ec);
