@@ -1,6 +1,6 @@
 // The shared reading layer on any bytes: the CSV records of a text, each
 // field taken as a date in both slash orders and as a header word, and the
-// faults of its rows summed up.
+// faults of its rows summed up; and the records read again in pieces.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -47,5 +47,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const text::RowFaults::Group& g : faults.Groups()) counted += g.count;
   if (counted != faults.Rows() || faults.Lines().size() != faults.Groups().size()) std::abort();
   static_cast<void>(order.Result());
+  // The same records read in pieces (their size from the first byte), as a
+  // file is read a chunk at a time.
+  text::TextInMemory pieces(input, size > 0 ? 1 + data[0] % 7 : 1);
+  text::CsvReader reader(pieces, 0, size > 1 ? 1 + data[1] % 5 : 1);
+  if (reader.separator() != records.separator) std::abort();
+  std::size_t r = 0;
+  for (; reader.Next(); ++r) {
+    if (r >= records.size() || reader.Line() != records.Line(r) || reader.Text() != records.Text(r) ||
+        reader.FieldCount() != records.FieldCount(r))
+      std::abort();
+    for (std::size_t c = 0; c < reader.FieldCount(); ++c)
+      if (reader.Field(c) != records.Field(r, c)) std::abort();
+  }
+  if (r != records.size() || reader.UnclosedQuoteLine() != records.unclosedQuoteLine) std::abort();
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "kits/text/csv_records.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -15,7 +16,30 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
 
 bool LineEnd(char c) { return c == '\n' || c == '\r'; }
 
+// Whether the first line of `text` ends in it: a line end outside quotes.
+bool FirstLineEnds(std::string_view text) {
+  bool quoted = false;
+  for (const char c : text) {
+    if (c == '"') quoted = !quoted;
+    else if (!quoted && LineEnd(c)) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+std::size_t TextInMemory::Read(char* into, std::size_t most) {
+  std::size_t n = std::min(most, text_.size() - at_);
+  if (piece_ > 0) n = std::min(n, piece_);
+  text_.copy(into, n, at_);
+  at_ += n;
+  return n;
+}
+
+std::optional<std::string_view> TextInMemory::Whole() const {
+  if (piece_ > 0) return std::nullopt;
+  return text_;
+}
 
 char CsvSeparator(std::string_view text) {
   text = WithoutByteOrderMark(text);
@@ -45,21 +69,70 @@ CsvReader::CsvReader(std::string_view whole, char separatorGiven) : text_(Withou
   separator_ = separatorGiven != 0 ? separatorGiven : CsvSeparator(text_);
 }
 
+CsvReader::CsvReader(TextSource& source, char separatorGiven, std::size_t chunk) {
+  source.Rewind();
+  if (const std::optional<std::string_view> whole = source.Whole()) {
+    text_ = WithoutByteOrderMark(*whole);
+    separator_ = separatorGiven != 0 ? separatorGiven : CsvSeparator(text_);
+    return;
+  }
+  source_ = &source;
+  chunk_ = std::max<std::size_t>(chunk, 1);
+  ended_ = false;
+  // Enough for the byte order mark, and the first line whole when the
+  // separator is to be told from it.
+  while (!ended_ && (text_.size() < 3 || (separatorGiven == 0 && !FirstLineEnds(text_)))) ReadMore(0);
+  if (text_.substr(0, 3) == "\xEF\xBB\xBF") at_ = 3;
+  separator_ = separatorGiven != 0 ? separatorGiven : CsvSeparator(text_);
+}
+
+void CsvReader::ReadMore(std::size_t keep) {
+  held_.erase(0, keep);
+  at_ -= std::min(at_, keep);
+  const std::size_t have = held_.size();
+  const std::size_t want = std::max(chunk_, have);
+  held_.resize(have + want);
+  const std::size_t got = source_->Read(held_.data() + have, want);
+  held_.resize(have + got);
+  if (got == 0) ended_ = true;
+  text_ = held_;
+}
+
+bool CsvReader::MayGoOn(std::size_t end) const {
+  if (ended_) return false;
+  // A line end not yet read, or a CR whose LF may be the next byte.
+  return end >= text_.size() || (text_[end] == '\r' && end + 1 >= text_.size());
+}
+
 bool CsvReader::Next() {
+  for (;;) {
+    cells_.clear();
+    copies_.clear();
+    if (at_ >= text_.size() && !ended_) ReadMore(at_);
+    if (at_ >= text_.size()) return false;
+    const std::size_t start = at_;
+    const int startLine = line_, unclosedBefore = unclosedQuoteLine_;
+    std::size_t end = 0;
+    const bool anyText = ParseRecord(end);
+    if (MayGoOn(end)) {
+      // Read again from its start once more of it is held.
+      at_ = start;
+      line_ = startLine;
+      unclosedQuoteLine_ = unclosedBefore;
+      ReadMore(start);
+      continue;
+    }
+    if (anyText) return true;
+  }
+}
+
+bool CsvReader::ParseRecord(std::size_t& recordEnd) {
   const std::string_view text = text_;
   const char separator = separator_;
   const std::size_t n = text.size();
   std::size_t& i = at_;
   int& line = line_;
-  // Passes over one line end at i (CR LF counts once).
-  auto passLineEnd = [&] {
-    if (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
-    ++i;
-    ++line;
-  };
-  cells_.clear();
-  copies_.clear();
-  while (i < n) {
+  {
     recordLine_ = line;
     const std::size_t recordStart = i;
     bool anyText = false;
@@ -129,12 +202,15 @@ bool CsvReader::Next() {
       break;
     }
     recordText_ = text.substr(recordStart, i - recordStart);
-    if (i < n) passLineEnd();
-    if (anyText) return true;
-    cells_.clear();
-    copies_.clear();
+    recordEnd = i;
+    // Past one line end (CR LF counts once).
+    if (i < n) {
+      if (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
+      ++i;
+      ++line;
+    }
+    return anyText;
   }
-  return false;
 }
 
 bool CsvReader::Copied(std::string_view field) const {

@@ -16,8 +16,15 @@
 //
 // The fields are views into the text wherever they stand in it whole; only
 // a field with a doubled quote is copied. The text must outlive the records.
+//
+// A CsvReader also reads a text it is given in pieces (a TextSource: a file
+// read a chunk at a time), holding only the records not yet passed: what it
+// gives is what it gives for the whole text, wherever the pieces part it
+// (inside a quoted field, between the CR and LF of a line end, inside the
+// byte order mark).
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,6 +33,39 @@
 namespace text {
 
 char CsvSeparator(std::string_view text);
+
+// A text taken in pieces, from its first byte, as often as a reader passes
+// over it.
+class TextSource {
+ public:
+  virtual ~TextSource() = default;
+  // Back to the first byte, for another pass.
+  virtual void Rewind() = 0;
+  // Up to `most` of the next bytes into `into`; how many, 0 at the end (and
+  // once the reading failed, which the source itself then says).
+  virtual std::size_t Read(char* into, std::size_t most) = 0;
+  // The whole text, when it is in memory already: a reader then takes its
+  // fields as views into it and copies nothing.
+  virtual std::optional<std::string_view> Whole() const { return std::nullopt; }
+};
+
+// A text in memory as a source: given whole, or in pieces of `piece` bytes
+// (what a reader does with a file read in chunks, shown on a small text).
+class TextInMemory : public TextSource {
+ public:
+  explicit TextInMemory(std::string_view text, std::size_t piece = 0) : text_(text), piece_(piece) {}
+  void Rewind() override { at_ = 0; }
+  std::size_t Read(char* into, std::size_t most) override;
+  std::optional<std::string_view> Whole() const override;
+
+ private:
+  std::string_view text_;
+  std::size_t piece_ = 0;
+  std::size_t at_ = 0;
+};
+
+// How many bytes a reader asks a source for at a time.
+inline constexpr std::size_t CsvChunkBytes = 16u << 10;
 
 class CsvRecords {
  public:
@@ -70,11 +110,15 @@ class CsvRecords {
 
 // The records of a text one at a time, read as ReadCsvRecords reads them,
 // holding only the current one: a large file read in several passes keeps
-// no field of every row. The text must outlive the reader; the fields of a
-// record are valid until the next Next.
+// no field of every row. The text (or the source) must outlive the reader;
+// the fields of a record are valid until the next Next.
 class CsvReader {
  public:
   explicit CsvReader(std::string_view text, char separator = 0);
+  // The records of `source` from its first byte (it is rewound), asked for
+  // `chunk` bytes at a time: only the bytes of the record being read and
+  // one chunk are held (a record longer than a chunk is held whole).
+  explicit CsvReader(TextSource& source, char separator = 0, std::size_t chunk = CsvChunkBytes);
 
   char separator() const { return separator_; }
   // Moves to the next record; false when the text has no more.
@@ -95,7 +139,22 @@ class CsvReader {
   bool Copied(std::string_view field) const;
 
  private:
-  std::string_view text_;
+  // Parses the record at at_ (a line of empty cells too): its fields into
+  // cells_, at_ past its line end. Whether it holds any text; `end` gets
+  // where its line end stands.
+  bool ParseRecord(std::size_t& end);
+  // Whether the record that ends at `end` may go on in bytes not read yet.
+  bool MayGoOn(std::size_t end) const;
+  // Drops the bytes before `keep` and reads more after the others: at
+  // least a chunk, and as many as are held, so that a long record is read
+  // in a number of steps that grows with the log of its length.
+  void ReadMore(std::size_t keep);
+
+  std::string_view text_;  // the whole text, or the bytes of the source held
+  TextSource* source_ = nullptr;
+  std::string held_;  // the bytes of the source not yet passed
+  std::size_t chunk_ = CsvChunkBytes;
+  bool ended_ = true;  // the source has no more bytes
   char separator_ = ',';
   std::size_t at_ = 0;
   int line_ = 1;

@@ -158,6 +158,54 @@ TEST(CsvRecords, TheReaderGivesTheRecordsOneAtATime) {
   EXPECT_EQ(records.unclosedQuoteLine, 5);
 }
 
+// A text read in pieces gives the records the whole text gives, wherever
+// the pieces part it: each case is read in pieces of every size from one
+// byte to the whole text, asked for in chunks of 1, 2 and 3 bytes and of
+// the reader's own size (more than the text: a file smaller than a chunk).
+TEST(CsvRecords, PiecesPartingTheTextAnywhereGiveTheSameRecords) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::vector<std::vector<std::string>> fields;
+    std::vector<int> lines;
+    char separator;
+    int unclosedQuoteLine;
+  } cases[] = {
+      {"a quoted field over a line end", "a,\"two\r\nlines, \"\"quoted\"\"\"\nb,c\n",
+       {{"a", "two\r\nlines, \"quoted\""}, {"b", "c"}}, {1, 3}, ',', 0},
+      {"CR LF line ends, and CR alone", "x;y\r\n\r\nz;1\r2;3\r\n", {{"x", "y"}, {"z", "1"}, {"2", "3"}}, {1, 3, 4}, ';', 0},
+      {"a byte order mark, text after a closing quote", "\xEF\xBB\xBF\"12\" 5\tx\n", {{"12 5", "x"}}, {1}, '\t', 0},
+      {"rows of empty cells, no line end at the end", "a,b\n,,\n\"\",\"\"\nc,d", {{"a", "b"}, {"c", "d"}}, {1, 4}, ',', 0},
+      {"the first line's separators inside quotes", "\"a;b\nc;d\",e\n1,2\n", {{"a;b\nc;d", "e"}, {"1", "2"}}, {1, 3}, ',', 0},
+      {"a quote left open", "n,v\n1,\"open\r\nrest\n", {{"n", "v"}, {"1", "open\r\nrest\n"}}, {1, 2}, ',', 2},
+      {"one short line", "7", {{"7"}}, {1}, ',', 0},
+  };
+  for (const Case& c : cases) {
+    for (const std::size_t chunk : {std::size_t{1}, std::size_t{2}, std::size_t{3}, CsvChunkBytes}) {
+      for (std::size_t piece = 1; piece <= c.text.size(); ++piece) {
+        TextInMemory source(c.text, piece);
+        CsvReader reader(source, 0, chunk);
+        std::vector<std::vector<std::string>> read;
+        std::vector<int> lines;
+        while (reader.Next()) {
+          read.emplace_back(reader.Fields().begin(), reader.Fields().end());
+          lines.push_back(reader.Line());
+        }
+        const std::string where = std::string(c.what) + ", pieces of " + std::to_string(piece) + ", chunks of " +
+                                  std::to_string(chunk);
+        EXPECT_EQ(reader.separator(), c.separator) << where;
+        EXPECT_EQ(read, c.fields) << where;
+        EXPECT_EQ(lines, c.lines) << where;
+        EXPECT_EQ(reader.UnclosedQuoteLine(), c.unclosedQuoteLine) << where;
+      }
+    }
+    // And the same as the text read whole.
+    const CsvRecords whole = ReadCsvRecords(c.text);
+    EXPECT_EQ(AllFields(whole), c.fields) << c.what;
+    EXPECT_EQ(whole.unclosedQuoteLine, c.unclosedQuoteLine) << c.what;
+  }
+}
+
 TEST(Trim, BlanksAndTabsOrSpacesAlone) {
   struct Case {
     std::string_view text, trimmed, right, spaces, spacesRight;
