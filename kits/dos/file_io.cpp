@@ -75,6 +75,7 @@ bool AllAlphanumeric(const std::string& text, std::size_t from) {
 
 std::string FileErrorText(int error) {
   if (error == kNotRegularFile) return "not a regular file (a pipe, device or socket)";
+  if (error == kChangedWhileRead) return "it changed while it was read";
   return std::strerror(error);
 }
 

@@ -31,6 +31,8 @@ namespace dos {
 
 // A pipe, device, socket or other special file where a data file belongs.
 inline constexpr int kNotRegularFile = 0x10000;
+// A file read in several passes (file_text_source.h) that changed between them.
+inline constexpr int kChangedWhileRead = 0x10001;
 
 // "No such file or directory", "is not a regular file (a pipe or device)", ...
 std::string FileErrorText(int error);

@@ -8,6 +8,7 @@
 
 #include "kits/dos/file_change.h"
 #include "kits/dos/file_io.h"
+#include "kits/dos/file_text_source.h"
 #include "kits/dos/le_bytes.h"
 #include "tests/support/temp_dir.h"
 
@@ -77,6 +78,43 @@ TEST(FileLayer, ReadsAndWritesAtOffsetsAreWhole) {
   dos::File moved = std::move(file);
   EXPECT_FALSE(file.IsOpen());
   EXPECT_TRUE(moved.IsOpen());
+}
+
+// A file read as a reader's text, a chunk at a time: every pass gives its
+// records; a pipe, a folder or a file over the limit is refused at the
+// open, and a file that changes between two passes is a fault of the
+// second, which the records read then cannot be trusted over.
+TEST(FileLayer, AFileReadInChunksPassAfterPassAndItsFaults) {
+  testsupport::TempDir dir;
+  dir.Write("rows.csv", "\xEF\xBB\xBFn,v\r\n1,\"a\r\nb\"\r\n2,c\r\n");
+  dos::FileTextSource source;
+  ASSERT_EQ(source.Open("ROWS.CSV", 100), 0);
+  for (int pass = 0; pass < 2; ++pass) {
+    text::CsvReader reader(source, 0, 3);
+    std::vector<std::string> read;
+    while (reader.Next()) read.push_back(std::to_string(reader.Line()) + ":" + std::string(reader.Field(1)));
+    EXPECT_EQ(read, (std::vector<std::string>{"1:v", "2:a\r\nb", "4:c"})) << "pass " << pass;
+    EXPECT_EQ(source.Error(), 0);
+  }
+  ASSERT_EQ(::mkfifo("pipe.csv", 0644), 0);
+  fs::create_directory("folder.csv");
+  for (const auto& [path, error] : {std::pair<const char*, int>{"pipe.csv", dos::kNotRegularFile}, {"folder.csv", EISDIR},
+                                    {"missing.csv", ENOENT}}) {
+    dos::FileTextSource refused;
+    EXPECT_EQ(refused.Open(path, 100), error) << path;
+  }
+  dos::FileTextSource large;
+  EXPECT_EQ(large.Open("rows.csv", 10), EFBIG);
+
+  // Another size after the first pass.
+  dos::FileTextSource changing;
+  ASSERT_EQ(changing.Open("rows.csv", 100), 0);
+  { text::CsvReader first(changing); while (first.Next()) {} }
+  EXPECT_EQ(changing.Error(), 0);
+  dir.Write("rows.csv", "n,v\r\n1,x\r\n");
+  { text::CsvReader second(changing); while (second.Next()) {} }
+  EXPECT_EQ(changing.Error(), dos::kChangedWhileRead);
+  EXPECT_EQ(dos::FileErrorText(changing.Error()), "it changed while it was read");
 }
 
 // A replace keeps the mode of the file replaced, so a private file stays
