@@ -9,14 +9,19 @@
 // file.
 //
 // The memory of an import is the peak of the import process's own resident
-// set (VmHWM, read from /proc while the process is held at its exit through
-// ptrace), less the same peak of the same program on a file of one row
+// set, less the same peak of the same program on a file of one row
 // (remaker) or one day (quotefeed): what the file's size adds to the
-// program's fixed footprint. The ru_maxrss that wait4 gives is not used: a
-// fork and exec count the forking process's own pages in it (the kernel
-// folds the old address space's peak into the process's), so it measured
-// this bench's size as much as the import's. Memory is taken in runs of
-// its own, so the time of the timed runs carries no tracing.
+// program's fixed footprint. The process is traced (ptrace) and stopped at
+// every system call that can give memory back (munmap, brk, madvise,
+// mremap) and at its exit; there its resident set is read from /proc
+// (VmRSS, the exact count), and the peak is the highest of these: between
+// two of them the resident set only grows. The figures the kernel keeps
+// for the peak are not used: wait4's ru_maxrss counts the forking
+// process's own pages too (the kernel folds the old address space's peak
+// into the process's at the exec), so it measured this bench as much as
+// the import; and VmHWM is taken from counters kept per processor that it
+// reads without summing them, some hundred KB low. Memory is taken in runs
+// of its own, so the timed runs carry no tracing.
 //
 //   bench_imports [RUNS]        (default 21: the median of each is shown)
 //   bench_imports --files DIR   only lays the folder out, for valgrind or
@@ -27,6 +32,7 @@
 // before each import.
 #include <sys/ptrace.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -175,22 +181,25 @@ bool LayOut(const std::string& root, Folder& folder, std::string& error) {
 
 struct Run {
   double seconds = 0;
-  long peakKb = 0;  // the process's own VmHWM at its exit (memory runs only)
+  long peakKb = 0;  // the process's own peak resident set (memory runs only), -1 when unread
   int status = 0;
 };
 
-// The "VmHWM:" line of /proc/PID/status, in KB; -1 when it cannot be read.
-long OwnPeakKb(pid_t pid) {
+// The "VmRSS:" line of /proc/PID/status, in KB; -1 when it cannot be read.
+long ResidentKb(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   std::string line;
   while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+    if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
   return -1;
 }
 
+bool GivesMemoryBack(std::uint64_t call) {
+  return call == SYS_munmap || call == SYS_brk || call == SYS_madvise || call == SYS_mremap;
+}
+
 // Runs `argv` with its output thrown away. With `memory`, the process is
-// traced (no system call is stopped on: only its exec, its exit and the
-// signals it gets) so that its own peak can be read at its exit.
+// traced so that its peak can be read (see the top of the file).
 Run Measure(const std::vector<std::string>& argv, bool memory = false) {
   Run run;
   const Clock::time_point start = Clock::now();
@@ -208,19 +217,28 @@ Run Measure(const std::vector<std::string>& argv, bool memory = false) {
   rusage usage{};
   if (memory) {
     bool options = false;
+    auto sample = [&] {
+      const long kb = ResidentKb(pid);
+      run.peakKb = kb < 0 ? -1 : (run.peakKb < 0 ? -1 : std::max(run.peakKb, kb));
+    };
     for (;;) {
-      if (waitpid(pid, &status, 0) != pid) break;
-      if (!WIFSTOPPED(status)) break;
+      if (waitpid(pid, &status, 0) != pid || !WIFSTOPPED(status)) break;
       int deliver = 0;
       if (!options) {  // the stop after the exec
-        ptrace(PTRACE_SETOPTIONS, pid, nullptr, reinterpret_cast<void*>(PTRACE_O_TRACEEXIT | PTRACE_O_EXITKILL));
+        ptrace(PTRACE_SETOPTIONS, pid, nullptr,
+               reinterpret_cast<void*>(PTRACE_O_TRACEEXIT | PTRACE_O_EXITKILL | PTRACE_O_TRACESYSGOOD));
         options = true;
+      } else if (WSTOPSIG(status) == (SIGTRAP | 0x80)) {
+        __ptrace_syscall_info info{};
+        if (ptrace(PTRACE_GET_SYSCALL_INFO, pid, reinterpret_cast<void*>(sizeof info), &info) > 0 &&
+            info.op == PTRACE_SYSCALL_INFO_ENTRY && GivesMemoryBack(info.entry.nr))
+          sample();
       } else if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8))) {
-        run.peakKb = OwnPeakKb(pid);
+        sample();
       } else {
         deliver = WSTOPSIG(status);
       }
-      ptrace(PTRACE_CONT, pid, nullptr, reinterpret_cast<void*>(static_cast<long>(deliver)));
+      ptrace(PTRACE_SYSCALL, pid, nullptr, reinterpret_cast<void*>(static_cast<long>(deliver)));
     }
   } else {
     wait4(pid, &status, 0, &usage);
