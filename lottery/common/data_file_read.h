@@ -14,4 +14,7 @@ namespace lottery {
 // words ("No such file or directory").
 std::string ReadDataFile(const std::string& path, std::int64_t maxBytes, const char* what, std::string& bytes);
 
+// The same words for a file layer's error code (from a file read in chunks).
+std::string DataFileFault(int error, std::int64_t maxBytes, const char* what);
+
 }  // namespace lottery

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "kits/dos/file_io.h"
+#include "kits/dos/file_text_source.h"
 #include "kits/dos/count_text.h"
 #include "lottery/common/data_file_read.h"
 #include "lottery/common/number_ranking.h"
@@ -34,19 +35,30 @@ bool SameNumbers(const LotteryData& lottery, int slot, const ResultsRow& row) {
 
 bool SameRowNumbers(const ResultsRow& a, const ResultsRow& b) { return a.numbers == b.numbers; }
 
+// A usable row's date as one number in the order of the dates: its year is
+// one a lottery file keeps (1969 to 2068), its month and day real.
+std::uint32_t DateKey(const DrawDate& date) {
+  return static_cast<std::uint32_t>(date.year) << 9 | static_cast<std::uint32_t>(date.month) << 5 |
+         static_cast<std::uint32_t>(date.day);
+}
+
 
 // Refuses every row that shares its date with another: a later repeat of
 // the same drawing points at its first line, differing drawings at each other.
 void RefuseSharedDates(std::vector<ResultsRow>& rows) {
   // The usable rows by date, in file order within a date: one list, not a
-  // node per date.
-  std::vector<std::pair<DrawDate, std::uint32_t>> byDate;
+  // node per date, made at its size (growing it would hold two) of eight
+  // bytes a row, the date as one number that sorts as the dates do.
+  std::size_t usable = 0;
+  for (const ResultsRow& row : rows) usable += row.Usable() ? 1 : 0;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> byDate;
+  byDate.reserve(usable);
   for (std::size_t i = 0; i < rows.size(); ++i)
-    if (rows[i].Usable()) byDate.emplace_back(rows[i].date, static_cast<std::uint32_t>(i));
+    if (rows[i].Usable()) byDate.emplace_back(DateKey(rows[i].date), static_cast<std::uint32_t>(i));
   std::sort(byDate.begin(), byDate.end());
   for (std::size_t begin = 0, end = 0; begin < byDate.size(); begin = end) {
-    const DrawDate date = byDate[begin].first;
-    for (end = begin + 1; end < byDate.size() && byDate[end].first == date;) ++end;
+    const DrawDate date = rows[byDate[begin].second].date;
+    for (end = begin + 1; end < byDate.size() && byDate[end].first == byDate[begin].first;) ++end;
     if (end - begin < 2) continue;
     const ResultsRow first = rows[byDate[begin].second];
     bool allSame = true;
@@ -165,11 +177,21 @@ int PostAndWriteImport(const std::string& path, LotteryData& lottery, const Impo
 }
 
 ResultsFile LoadResultsFile(const std::string& path, const LotteryShape& shape, const DrawDate& today) {
-  std::string bytes;
+  // Read a chunk at a time, pass after pass: the rows are held, never the
+  // whole text beside them.
+  constexpr auto kMost = static_cast<std::int64_t>(MaxResultsFileBytes);
+  dos::FileTextSource source;
   ResultsFile file;
-  file.fault = ReadDataFile(path, static_cast<std::int64_t>(MaxResultsFileBytes), "a results file", bytes);
-  if (!file.fault.empty()) return file;
-  return ReadResultsFile(bytes, shape, today);
+  if (const int error = source.Open(path, kMost); error != 0) {
+    file.fault = DataFileFault(error, kMost, "a results file");
+    return file;
+  }
+  file = ReadResultsFile(source, shape, today);
+  if (const int error = source.Error(); error != 0) {
+    file = ResultsFile{};
+    file.fault = DataFileFault(error, kMost, "a results file");
+  }
+  return file;
 }
 
 ImportRun ImportIntoLotteryFile(const std::string& folder, const std::string& fileName,

@@ -27,7 +27,7 @@ std::string_view FieldOf(Fields fields, std::size_t c) { return c < fields.size(
 // Calls `each` with every record of `content` from the `from`th on: the
 // file is read again for each pass, never held record by record.
 template <typename Each>
-void EachRecord(std::string_view content, std::size_t from, Each&& each) {
+void EachRecord(text::TextSource& content, std::size_t from, Each&& each) {
   CsvReader reader(content);
   for (std::size_t r = 0; reader.Next(); ++r)
     if (r >= from) each(reader);
@@ -228,7 +228,7 @@ void ShapeRow(ResultsRow& row, const RowNumbers& read, const LotteryShape& shape
 }
 
 // How many regular numbers most rows hold.
-int TypicalRegularCount(std::string_view content, std::size_t from, const std::vector<ResultsColumn>& columns) {
+int TypicalRegularCount(text::TextSource& content, std::size_t from, const std::vector<ResultsColumn>& columns) {
   std::map<int, int> counts;
   RowNumbers n;
   EachRecord(content, from, [&](const CsvReader& record) {
@@ -246,7 +246,7 @@ int TypicalRegularCount(std::string_view content, std::size_t from, const std::v
 
 // A game of two extra balls from a machine of its own: rows of `typical`
 // numbers and `extras` extra balls, which no lottery file keeps whole.
-std::string TwoMachinesFault(std::string_view content, std::size_t from, const std::vector<ResultsColumn>& columns,
+std::string TwoMachinesFault(text::TextSource& content, std::size_t from, const std::vector<ResultsColumn>& columns,
                              int typical, int extras) {
   int highest = 0, highestExtra = 0;
   EachRecord(content, from, [&](const CsvReader& record) {
@@ -346,7 +346,12 @@ std::vector<std::string> ResultsFile::Mapping(const LotteryShape& shape) const {
   return lines;
 }
 
-ResultsFile ReadResultsFile(std::string_view content, const LotteryShape& shape, const DrawDate& today) {
+ResultsFile ReadResultsFile(std::string_view text, const LotteryShape& shape, const DrawDate& today) {
+  text::TextInMemory content(text);
+  return ReadResultsFile(content, shape, today);
+}
+
+ResultsFile ReadResultsFile(text::TextSource& content, const LotteryShape& shape, const DrawDate& today) {
   ResultsFile file;
   // One pass over the whole text first: the names on the first record; what
   // each column of the others holds and how their dates are written, or,

@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kits/text/csv_records.h"
 #include "lottery/common/draw_date.h"
 #include "lottery/common/lottery_data.h"
 
@@ -135,6 +136,9 @@ inline constexpr std::size_t MaxResultsFileBytes = 16u << 20;
 // Reads the text of a results file for a lottery of `shape`. Dates after
 // `today` are refused.
 ResultsFile ReadResultsFile(std::string_view text, const LotteryShape& shape, const DrawDate& today);
+// The same over a text read in pieces (a file read a chunk at a time): it is
+// passed over a few times, never held whole.
+ResultsFile ReadResultsFile(text::TextSource& text, const LotteryShape& shape, const DrawDate& today);
 
 // "line 17: the number 70 is outside 1 to 69".
 std::string RefusalText(const ResultsRow& row);

@@ -206,6 +206,36 @@ TEST(ImportIntoLotteryFile, FaultsWriteNothing) {
   }
 }
 
+// A results file is read from disk a chunk at a time, pass after pass: a
+// file of many chunks, with CR LF line ends, a byte order mark, quoted
+// fields over line ends and refused rows, gives the rows its text gives.
+TEST(LoadResultsFile, AFileOfManyChunksGivesTheRowsOfItsText) {
+  testsupport::TempDir dir;
+  std::string text = "\xEF\xBB\xBF" "Draw Date,Numbers,Ball,Notes\r\n";
+  for (int i = 0; i < 3000; ++i) {
+    const int month = 1 + i % 12, day = 1 + i % 28, year = 1990 + i / 336;
+    text += std::to_string(month) + "/" + std::to_string(day) + "/" + std::to_string(year) + ",\"" +
+            std::to_string(1 + i % 30) + " " + std::to_string(31 + i % 5) + " 36 37 " + std::to_string(i % 97 == 0 ? 99 : 38) +
+            "\"," + std::to_string(1 + i % 39) + (i % 7 == 0 ? ",\"two\r\nlines\"" : ",") + "\r\n";
+  }
+  ASSERT_GT(text.size(), 4 * text::CsvChunkBytes);
+  dir.Write("many.csv", text);
+  const LotteryShape shape{6, true, 39};
+  const ResultsFile loaded = LoadResultsFile("many.csv", shape, kToday);
+  const ResultsFile whole = ReadResultsFile(text, shape, kToday);
+  ASSERT_EQ(loaded.fault, "");
+  ASSERT_EQ(loaded.rows.size(), 3000u);
+  EXPECT_EQ(Lines(loaded.rows), Lines(whole.rows));
+  EXPECT_EQ(loaded.Mapping(shape), whole.Mapping(shape));
+  EXPECT_EQ(RefusalLines(loaded.rows), RefusalLines(whole.rows));
+  EXPECT_EQ(RefusalLines(loaded.rows).size(), 1u) << "the number 99, on every 97th row";
+  for (std::size_t r = 0; r < loaded.rows.size(); ++r) {
+    ASSERT_EQ(loaded.rows[r].numbers, whole.rows[r].numbers) << r;
+    ASSERT_EQ(loaded.rows[r].date, whole.rows[r].date) << r;
+    ASSERT_EQ(loaded.rows[r].line, whole.rows[r].line) << r;
+  }
+}
+
 // A lottery file's name keeps 13 characters in memory; the import writes the
 // file it read, whatever the length of its name.
 TEST(ImportIntoLotteryFile, WritesTheFileItReadHoweverLongItsName) {
