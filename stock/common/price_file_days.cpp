@@ -28,12 +28,16 @@ std::string DayNotHeld(const CalendarDate& date, const CalendarDate& tradingDate
 }
 
 void RefuseDaysNotHeld(PriceFile& file, const CalendarDate& tradingDate) {
-  std::vector<PriceRow> kept;
+  // The rows kept are closed up in place: a copy of them would hold a large
+  // file's days twice.
+  std::size_t kept = 0;
   bool moved = false;
-  for (PriceRow& row : file.rows) {
+  for (std::size_t i = 0; i < file.rows.size(); ++i) {
+    const PriceRow& row = file.rows[i];
     std::string why = DayNotHeld(row.date, tradingDate);
     if (why.empty()) {
-      kept.push_back(row);
+      if (kept != i) file.rows[kept] = row;
+      ++kept;
       continue;
     }
     // Said once per kind, however many rows share it.
@@ -42,7 +46,7 @@ void RefuseDaysNotHeld(PriceFile& file, const CalendarDate& tradingDate) {
     moved = true;
   }
   if (!moved) return;
-  file.rows = std::move(kept);
+  file.rows.resize(kept);
   std::stable_sort(file.refused.begin(), file.refused.end(),
                    [](const RefusedLine& a, const RefusedLine& b) { return a.line < b.line; });
 }

@@ -61,6 +61,14 @@ bool PlanImport(const PriceFile& file, const StockHeader& header, const PriceWin
   for (const PriceRecord& day : window)
     if (std::optional<CalendarDate> d = ReadTradingDate(day.date, currentYear)) stored[*d] = day.close;
 
+  // The lists made at their size: growing them would hold up to twice the days.
+  std::size_t later = 0, before = 0;
+  for (const PriceRow& row : file.rows) {
+    later += row.date > plan.newestStored ? 1 : 0;
+    before += plan.onlyAddedDay && row.date < plan.newestStored ? 1 : 0;
+  }
+  plan.days.reserve(later);
+  plan.earlier.reserve(before);
   for (const PriceRow& row : file.rows) {
     if (row.date > plan.newestStored) {
       plan.days.push_back({row.line, row.date, EntryOfRow(row, header.entryMode)});
