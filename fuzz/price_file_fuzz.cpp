@@ -36,7 +36,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   stock::PriceFile file;
   std::string error;
-  if (!stock::ReadPriceFile(in.Rest(), currentYear, order, file, error)) {
+  const std::string_view text = in.Rest();
+  const bool read = stock::ReadPriceFile(text, currentYear, order, file, error);
+  // Read in pieces (their size from the shape byte), as a file is read a
+  // chunk at a time: the same outcome.
+  {
+    text::TextInMemory pieces(text, 1 + shape % 13);
+    stock::PriceFile again;
+    std::string againError;
+    if (stock::ReadPriceFile(pieces, currentYear, order, again, againError) != read || againError != error ||
+        again.rows.size() != file.rows.size() || again.refused.size() != file.refused.size() ||
+        again.firstLines != file.firstLines || again.dateForm != file.dateForm || again.decimalMark != file.decimalMark)
+      std::abort();
+    for (std::size_t r = 0; r < file.rows.size(); ++r)
+      if (again.rows[r].line != file.rows[r].line || !(again.rows[r].date == file.rows[r].date)) std::abort();
+  }
+  if (!read) {
     if (error.empty()) std::abort();
     return 0;
   }

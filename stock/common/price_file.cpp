@@ -212,32 +212,91 @@ std::string RefusedSummary(const std::vector<RefusedLine>& refused, std::size_t 
   return text;
 }
 
-bool ReadPriceFile(std::string_view content, int /*currentYear*/, DateForm dateOrder, PriceFile& file,
+bool ReadPriceFile(std::string_view content, int currentYear, DateForm dateOrder, PriceFile& file,
+                   std::string& error) {
+  text::TextInMemory source(content);
+  return ReadPriceFile(source, currentYear, dateOrder, file, error);
+}
+
+bool ReadPriceFile(text::TextSource& content, int /*currentYear*/, DateForm dateOrder, PriceFile& file,
                    std::string& error) {
   file = PriceFile{};
-  const text::CsvRecords records = text::ReadCsvRecords(content);
-  if (records.empty()) {
+  // The first pass: the header (or the classic line), the date form and
+  // slash order, the decimal mark and the first lines for the preview; the
+  // faults are said after it, in their order, once the whole text is known
+  // (a quote left open shows only at its end).
+  std::size_t recordCount = 0;
+  std::vector<std::string> first;
+  std::vector<std::pair<int, std::string>> firstLines;
+  bool shapeRead = false;  // the first record names the columns or is a classic line
+  std::size_t dataFrom = 1;
+  std::size_t dateColumn = 0;
+  text::SlashOrderCheck slashes;
+  char separator = ',';
+  int unclosedQuoteLine = 0;
+  {
+    text::CsvReader record(content);
+    separator = record.separator();
+    for (; record.Next(); ++recordCount) {
+      if (recordCount < kPreviewLines)
+        firstLines.emplace_back(record.Line(), std::string(record.Text().substr(0, record.Text().find_first_of("\r\n"))));
+      if (recordCount == 0) {
+        for (const std::string_view f : record.Fields()) first.emplace_back(f);
+        for (std::size_t f = 0; f < first.size(); ++f) {
+          std::optional<PriceColumn> column = ColumnNamed(first[f]);
+          if (column && file.columns[static_cast<int>(*column)] < 0) {
+            file.columns[static_cast<int>(*column)] = static_cast<int>(f);
+            file.headed = true;
+          }
+        }
+        if (file.headed) {
+          shapeRead = file.Has(PriceColumn::Date) && file.Has(PriceColumn::Close);
+        } else if (first.size() == 5 && text::SplitDateText(first[0]).shape != text::DateShape::None) {
+          const int classic[kColumnCount] = {0, -1, 1, 2, 3, -1, 4};
+          std::copy(std::begin(classic), std::end(classic), file.columns);
+          dataFrom = 0;
+          shapeRead = true;
+        }
+        if (shapeRead) dateColumn = static_cast<std::size_t>(file.Column(PriceColumn::Date));
+      }
+      if (!shapeRead || recordCount < dataFrom) continue;
+      // Each date's form: that of the first date that has one; the slash
+      // order from the parts above 12.
+      if (dateColumn < record.FieldCount()) {
+        const text::DateParts parts = text::SplitDateText(record.Field(dateColumn));
+        if (file.dateForm == DateForm::Unknown) file.dateForm = FormOf(parts, text::SlashOrder::MonthFirst);
+        if (file.dateForm == DateForm::MonthDaySlash) slashes.Note(parts, record.Line());
+      }
+      // The decimal mark: a comma only in files not separated by commas
+      // whose prices put a comma last.
+      if (separator != ',' && file.decimalMark == '.') {
+        for (PriceColumn c : {PriceColumn::High, PriceColumn::Low, PriceColumn::Close}) {
+          const int f = file.Column(c);
+          if (f < 0) continue;
+          const std::string_view v = record.Field(static_cast<std::size_t>(f));
+          const std::size_t comma = v.rfind(',');
+          if (comma != std::string_view::npos && (v.rfind('.') == std::string_view::npos || v.rfind('.') < comma))
+            file.decimalMark = ',';
+        }
+      }
+    }
+    unclosedQuoteLine = record.UnclosedQuoteLine();
+  }
+  const DateForm firstForm = file.dateForm;
+  const char decimalMark = file.decimalMark;
+  file.dateForm = DateForm::Unknown;
+  file.decimalMark = '.';
+  if (recordCount == 0) {
     error = "the file holds no lines";
     return false;
   }
-  if (records.unclosedQuoteLine != 0) {
-    error = "a quote opened on line " + std::to_string(records.unclosedQuoteLine) +
+  if (unclosedQuoteLine != 0) {
+    error = "a quote opened on line " + std::to_string(unclosedQuoteLine) +
             " is never closed, so the lines after it would be lost";
     return false;
   }
-  for (std::size_t r = 0; r < records.size() && r < kPreviewLines; ++r)
-    file.firstLines.emplace_back(records.Line(r), std::string(records.Text(r).substr(0, records.Text(r).find_first_of("\r\n"))));
-
-  file.separator = records.separator;
-  const auto first = records.Fields(0);
-  for (std::size_t f = 0; f < first.size(); ++f) {
-    std::optional<PriceColumn> column = ColumnNamed(first[f]);
-    if (column && file.columns[static_cast<int>(*column)] < 0) {
-      file.columns[static_cast<int>(*column)] = static_cast<int>(f);
-      file.headed = true;
-    }
-  }
-  std::size_t dataFrom = 1;
+  file.firstLines = std::move(firstLines);
+  file.separator = separator;
   if (file.headed) {
     file.fieldCount = static_cast<int>(first.size());
     for (PriceColumn needed : {PriceColumn::Date, PriceColumn::Close}) {
@@ -246,71 +305,46 @@ bool ReadPriceFile(std::string_view content, int /*currentYear*/, DateForm dateO
         return false;
       }
     }
-    if (records.size() == 1) {
+    if (recordCount == 1) {
       error = "the file holds its header line and no days";
       return false;
     }
-  } else if (first.size() == 5 && text::SplitDateText(first[0]).shape != text::DateShape::None) {
-    const int classic[kColumnCount] = {0, -1, 1, 2, 3, -1, 4};
-    std::copy(std::begin(classic), std::end(classic), file.columns);
+  } else if (shapeRead) {
     file.fieldCount = 5;
-    dataFrom = 0;
   } else {
     error = "the first line names no columns (Date, High, Low, Close, Volume, or their words in German, French, "
             "Spanish, Italian or Dutch) and is not a line of the form date,high,low,close,volume";
     return false;
   }
-
-  // Each date is taken apart once. The date form: that of the first date
-  // that has one; the slash order from the parts above 12.
-  const auto dateColumn = static_cast<std::size_t>(file.Column(PriceColumn::Date));
-  std::vector<text::DateParts> dates(records.size());
-  text::SlashOrderCheck slashes;
-  for (std::size_t r = dataFrom; r < records.size(); ++r) {
-    if (dateColumn >= records.FieldCount(r)) continue;
-    dates[r] = text::SplitDateText(records.Field(r, dateColumn));
-    if (file.dateForm == DateForm::Unknown) file.dateForm = FormOf(dates[r], text::SlashOrder::MonthFirst);
-    if (file.dateForm == DateForm::MonthDaySlash) slashes.Note(dates[r], records.Line(r));
-  }
+  file.dateForm = firstForm;
   if (file.dateForm == DateForm::Unknown) {
     error = "no line has a date in a known form (YYYY-MM-DD, YYYYMMDD, DD.MM.YYYY, MM/DD/YYYY, DD/MM/YYYY, "
             "a month name as in Dec 28, 2024, or Unix time)";
     return false;
   }
   if (file.dateForm == DateForm::MonthDaySlash && !SettleSlashOrder(slashes, dateOrder, file, error)) return false;
+  file.decimalMark = decimalMark;
 
-  // The decimal mark: a comma only in files not separated by commas whose
-  // prices put a comma last.
-  if (file.separator != ',') {
-    for (std::size_t r = dataFrom; r < records.size() && file.decimalMark == '.'; ++r) {
-      for (PriceColumn c : {PriceColumn::High, PriceColumn::Low, PriceColumn::Close}) {
-        const int f = file.Column(c);
-        if (f < 0) continue;
-        const std::string_view v = records.Field(r, static_cast<std::size_t>(f));
-        const std::size_t comma = v.rfind(',');
-        if (comma != std::string_view::npos && (v.rfind('.') == std::string_view::npos || v.rfind('.') < comma))
-          file.decimalMark = ',';
-      }
-    }
-  }
-
-  file.rows.reserve(records.size() - dataFrom);
-  for (std::size_t r = dataFrom; r < records.size(); ++r) {
-    const int lineNumber = records.Line(r);
+  // The second pass: each line's values, or why it is refused.
+  file.rows.reserve(recordCount - dataFrom);
+  text::CsvReader record(content);
+  for (std::size_t r = 0; record.Next(); ++r) {
+    if (r < dataFrom) continue;
+    const int lineNumber = record.Line();
     auto refuse = [&](const char* kind, std::string reason) {
-      file.refused.push_back({lineNumber, Shown(records.Text(r)), std::move(reason), kind});
+      file.refused.push_back({lineNumber, Shown(record.Text()), std::move(reason), kind});
     };
     auto field = [&](PriceColumn c) -> std::optional<std::string_view> {
       const int f = file.Column(c);
-      if (f < 0 || static_cast<std::size_t>(f) >= records.FieldCount(r)) return std::nullopt;
-      return records.Field(r, static_cast<std::size_t>(f));
+      if (f < 0 || static_cast<std::size_t>(f) >= record.FieldCount()) return std::nullopt;
+      return record.Field(static_cast<std::size_t>(f));
     };
     const std::optional<std::string_view> dateField = field(PriceColumn::Date);
     if (!dateField) {
       refuse("nodate", "it has no date");
       continue;
     }
-    std::optional<CalendarDate> date = DateInForm(dates[r], file.dateForm);
+    std::optional<CalendarDate> date = DateInForm(text::SplitDateText(*dateField), file.dateForm);
     if (!date) {
       refuse("date", "\"" + Shown(*dateField) + "\" is no date of the form " + DateFormText(file.dateForm));
       continue;

@@ -25,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kits/text/csv_records.h"
 #include "stock/common/trading_dates.h"
 
 namespace stock {
@@ -109,6 +110,9 @@ struct PriceFile {
 // an ambiguous file (MonthDaySlash or DayMonthSlash; Unknown reads it
 // month first and sets datesAmbiguous).
 bool ReadPriceFile(std::string_view text, int currentYear, DateForm dateOrder, PriceFile& file, std::string& error);
+// The same over a text read in pieces (a file read a chunk at a time, see
+// price_file_text.h): it is passed over twice, never held whole.
+bool ReadPriceFile(text::TextSource& text, int currentYear, DateForm dateOrder, PriceFile& file, std::string& error);
 
 // The refused lines as a sentence: "2 lines cannot be read: line 1 (the
 // date "x" is no date), line 9 (...)", the first `shown` kinds of fault

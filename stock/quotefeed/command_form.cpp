@@ -89,10 +89,13 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   // the exit status stays the import's.
   if (!lock.RecoveryReport().empty()) err << "quotefeed: " << folder << ": " << lock.RecoveryReport() << "\n";
 
-  std::string text;
-  if (!ReadPriceFileText(options.file, text, error)) return fail(error);
+  // Read a chunk at a time: the days are held, never the whole text beside them.
+  dos::FileTextSource source;
+  if (!OpenPriceFile(options.file, source, error)) return fail(error);
   PriceFile file;
-  if (!ReadPriceFile(text, currentYear, options.dateOrder, file, error)) return fail(options.file + ": " + error);
+  const bool read = ReadPriceFile(source, currentYear, options.dateOrder, file, error);
+  if (std::string fault = PriceFileReadFault(options.file, source); !fault.empty()) return fail(fault);
+  if (!read) return fail(options.file + ": " + error);
   if (file.datesAmbiguous)
     return fail("the dates of " + options.file +
                 " can be read month first or day first; say which with --dates=mdy or --dates=dmy");

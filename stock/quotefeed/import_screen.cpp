@@ -181,14 +181,20 @@ enum class Next { ChooseFile, ChooseStock };
 
 Next ImportFile(OutsideProgram& app, const StockSlot& slot, const OfferedFile& offered) {
   std::string error;
-  std::string text;
-  if (!ReadPriceFileText(offered.path, text, error)) {
+  // Read a chunk at a time: the days are held, never the whole text beside them.
+  dos::FileTextSource source;
+  if (!OpenPriceFile(offered.path, source, error)) {
     ShowFault(app, " FILE NOT READ ", error);
     return Next::ChooseFile;
   }
   const int year = app.services.dos.Now().year;
   PriceFile file;
-  if (!ReadPriceFile(text, year, DateForm::Unknown, file, error)) {
+  const bool read = ReadPriceFile(source, year, DateForm::Unknown, file, error);
+  if (std::string fault = PriceFileReadFault(offered.path, source); !fault.empty()) {
+    ShowFault(app, " FILE NOT READ ", fault);
+    return Next::ChooseFile;
+  }
+  if (!read) {
     ShowFault(app, " NO PRICE FILE ", offered.shown + ": " + error + ". Nothing was imported.");
     return Next::ChooseFile;
   }
@@ -198,7 +204,13 @@ Next ImportFile(OutsideProgram& app, const StockSlot& slot, const OfferedFile& o
                             "month/day/year (US) or day/month/year?"},
                            {"Month First", "Day First", "Cancel"});
     if (answer != 1 && answer != 2) return Next::ChooseFile;
-    ReadPriceFile(text, year, answer == 1 ? DateForm::MonthDaySlash : DateForm::DayMonthSlash, file, error);
+    // Read again in the order chosen: the same file, or a fault when it
+    // changed since.
+    ReadPriceFile(source, year, answer == 1 ? DateForm::MonthDaySlash : DateForm::DayMonthSlash, file, error);
+    if (std::string fault = PriceFileReadFault(offered.path, source); !fault.empty()) {
+      ShowFault(app, " FILE NOT READ ", fault);
+      return Next::ChooseFile;
+    }
   }
   // The tracker's trading date bounds the days posted (the clock's day when
   // the hand-over gave none).

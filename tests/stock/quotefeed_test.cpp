@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -457,6 +458,62 @@ TEST(QuotefeedCommand, AFifoAHugeFileAndAFolderAreRefusedWithoutWaiting) {
   dir.Write("small.csv", "Date,Close\n");
   EXPECT_TRUE(ReadPriceFileText("small.csv", text, error)) << error;
   EXPECT_EQ(text, "Date,Close\n");
+  // Opened to be read in chunks, each is refused in the same words.
+  for (const char* path : {"pipe.csv", "big.csv", "folder.csv", "missing.csv"}) {
+    std::string whole, chunked;
+    EXPECT_FALSE(ReadPriceFileText(path, text, whole));
+    dos::FileTextSource source;
+    EXPECT_FALSE(OpenPriceFile(path, source, chunked));
+    EXPECT_EQ(chunked, whole);
+  }
+}
+
+// A price file read a chunk at a time, in two passes, gives what its text
+// gives: a file of many chunks with a byte order mark, CR LF line ends,
+// decimal commas, quoted volumes and refused lines; and one that changes
+// between the passes is no file to take days from.
+TEST(QuotefeedCommand, APriceFileOfManyChunksReadsAsItsText) {
+  testsupport::TempDir dir;
+  std::string text = "\xEF\xBB\xBF" "Datum;Hoch;Tief;Schluss;Volumen\r\n";
+  for (int i = 0; i < 2000; ++i) {
+    const int day = 1 + i % 28, month = 1 + (i / 28) % 12, year = 1990 + i / 336;
+    char row[96];
+    std::snprintf(row, sizeof row, "%02d.%02d.%04d;%d,%02d;%d,%02d;%s;\"%d.%03d\"\r\n", day, month, year, 11 + i % 5,
+                  i % 100, 10 + i % 5, i % 100, i % 101 == 0 ? "n/a" : "10,5", 1 + i % 9, i % 1000);
+    text += row;
+  }
+  ASSERT_GT(text.size(), 4 * text::CsvChunkBytes);
+  dir.Write("prices.csv", text);
+  PriceFile whole, chunked;
+  std::string error;
+  ASSERT_TRUE(ReadPriceFile(text, 2026, DateForm::Unknown, whole, error)) << error;
+  dos::FileTextSource source;
+  ASSERT_TRUE(OpenPriceFile("prices.csv", source, error)) << error;
+  ASSERT_TRUE(ReadPriceFile(source, 2026, DateForm::Unknown, chunked, error)) << error;
+  EXPECT_EQ(PriceFileReadFault("prices.csv", source), "");
+  EXPECT_EQ(chunked.separator, ';');
+  EXPECT_EQ(chunked.decimalMark, ',');
+  EXPECT_EQ(chunked.dateForm, DateForm::DayMonthDots);
+  EXPECT_EQ(chunked.firstLines, whole.firstLines);
+  ASSERT_EQ(chunked.rows.size(), whole.rows.size());
+  EXPECT_EQ(chunked.rows.size(), 1980u) << "20 lines of \"n/a\" refused";
+  for (std::size_t r = 0; r < whole.rows.size(); ++r) {
+    EXPECT_EQ(chunked.rows[r].line, whole.rows[r].line);
+    EXPECT_EQ(chunked.rows[r].date, whole.rows[r].date);
+    EXPECT_EQ(chunked.rows[r].close, whole.rows[r].close);
+    EXPECT_EQ(chunked.rows[r].high, whole.rows[r].high);
+    EXPECT_EQ(chunked.rows[r].volume, whole.rows[r].volume);
+  }
+  EXPECT_EQ(RefusedSummary(chunked.refused), RefusedSummary(whole.refused));
+
+  // Changed between the passes: the second pass's fault, whatever it read.
+  dos::FileTextSource changing;
+  ASSERT_TRUE(OpenPriceFile("prices.csv", changing, error)) << error;
+  PriceFile first;
+  ASSERT_TRUE(ReadPriceFile(changing, 2026, DateForm::Unknown, first, error)) << error;
+  dir.Write("prices.csv", "Date,Close\n2024-01-05,10\n");
+  ReadPriceFile(changing, 2026, DateForm::Unknown, first, error);
+  EXPECT_EQ(PriceFileReadFault("prices.csv", changing), "prices.csv changed while it was read; nothing of it is taken");
 }
 
 }  // namespace
