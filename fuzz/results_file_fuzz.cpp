@@ -1,6 +1,7 @@
 // Results files: any bytes are read without fault for a lottery of any
 // shape, every row said usable is a drawing the lottery can store, and the
-// plan built from them posts only new drawings, oldest first.
+// plan built from them posts only new drawings, oldest first; read in
+// pieces, the same bytes give the same rows.
 #include <cstdint>
 #include <cstdlib>
 #include <set>
@@ -17,8 +18,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int draw = 5 + in.Byte() % 7;
   shape.drawSize = shape.hasPowerBall ? 6 : draw;
   shape.highestNumber = shape.drawSize + in.Byte() % (lottery::MaxNumbers - shape.drawSize + 1);
-  const lottery::ResultsFile file = lottery::ReadResultsFile(in.Rest(), shape, {2026, 12, 20});
+  const std::string_view text = in.Rest();
+  const lottery::ResultsFile file = lottery::ReadResultsFile(text, shape, {2026, 12, 20});
   if (!file.fault.empty() && !file.rows.empty()) std::abort();
+  // Read in pieces, as a file is read a chunk at a time: the same rows.
+  {
+    text::TextInMemory pieces(text, 1 + static_cast<std::size_t>(draw + shape.highestNumber) % 11);
+    const lottery::ResultsFile again = lottery::ReadResultsFile(pieces, shape, {2026, 12, 20});
+    if (again.fault != file.fault || again.rows.size() != file.rows.size() ||
+        again.Mapping(shape) != file.Mapping(shape))
+      std::abort();
+    for (std::size_t r = 0; r < file.rows.size(); ++r)
+      if (again.rows[r].line != file.rows[r].line || again.rows[r].numbers != file.rows[r].numbers ||
+          again.rows[r].refusal.View() != file.rows[r].refusal.View())
+        std::abort();
+  }
   for (const lottery::ResultsRow& row : file.rows) {
     if (!row.Usable()) continue;
     if (!text::IsRealDate(row.date)) std::abort();
