@@ -20,4 +20,16 @@ HandoverBlock DeserializeHandover(const std::vector<std::uint8_t>& bytes) {
   return HandoverBlock{field(0), field(1), field(2), field(3)};
 }
 
+BuilderCommand BuilderCommandOf(const HandoverBlock& block) {
+  switch (static_cast<BuilderCommand>(block.commandWord)) {
+    case BuilderCommand::AddLottery:
+      return BuilderCommand::AddLottery;
+    case BuilderCommand::DeleteLottery:
+      return BuilderCommand::DeleteLottery;
+    case BuilderCommand::None:
+      break;
+  }
+  return BuilderCommand::None;
+}
+
 }  // namespace lottery

@@ -24,4 +24,8 @@ std::vector<std::uint8_t> SerializeHandover(const HandoverBlock& block);
 // Missing bytes read as 0, so an empty block is a zeroed one.
 HandoverBlock DeserializeHandover(const std::vector<std::uint8_t>& bytes);
 
+// The job the block's command word names; None for a word that names none,
+// so a block made by anything else starts no job.
+BuilderCommand BuilderCommandOf(const HandoverBlock& block);
+
 }  // namespace lottery

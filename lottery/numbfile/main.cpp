@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   if (argc > 1) return usage::WrongCommandLine(program, "takes no arguments");
   lottery::HandoverBlock block = lottery::DeserializeHandover(dos::TakeHandoverBlock());
   // Started on its own there is nothing to do: say so before touching the terminal.
-  if (block.commandWord != 1 && block.commandWord != 2)
+  if (lottery::BuilderCommandOf(block) == lottery::BuilderCommand::None)
     return usage::WrongCommandLine(program,
                                    "started on its own there is nothing to do: start numbix, and build or delete a "
                                    "lottery with its FILES > ADD or FILES > DELETE");

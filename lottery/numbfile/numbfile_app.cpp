@@ -8,12 +8,16 @@ NumbfileExit RunNumbfile(NumbfileApp& app) {
   StartLotteryKit(app);
   // The block goes back to the analyser as it came, whatever the screens do.
   const HandoverBlock block = app.handover;
-  if (block.commandWord == static_cast<std::int16_t>(BuilderCommand::AddLottery))
-    BuildLotteryFile(app);
-  else if (block.commandWord == static_cast<std::int16_t>(BuilderCommand::DeleteLottery))
-    DeleteLotteryFile(app);
-  else
-    return NumbfileExit::NothingToDo;
+  switch (BuilderCommandOf(block)) {
+    case BuilderCommand::AddLottery:
+      BuildLotteryFile(app);
+      break;
+    case BuilderCommand::DeleteLottery:
+      DeleteLotteryFile(app);
+      break;
+    case BuilderCommand::None:
+      return NumbfileExit::NothingToDo;
+  }
   return StartAnalyser(app, block) ? NumbfileExit::StartedNumbix : NumbfileExit::StartFailed;
 }
 

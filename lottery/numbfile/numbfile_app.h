@@ -16,13 +16,14 @@ using NumbfileApp = LotteryScreen;
 
 // How the builder ended.
 enum class NumbfileExit {
-  NothingToDo,    // started with a command word other than 1 or 2
+  NothingToDo,    // started with a command word that names no BuilderCommand
   StartedNumbix,  // the analyser took over (only seen by tests)
   StartFailed,    // the analyser could not be started; the user was told
 };
 
-// Sets up the kit, runs the job the command word names (1 build, 2 delete)
-// and starts "numbix" with the hand-over block as it came in.
+// Sets up the kit, runs the job the command word names (AddLottery builds a
+// file, DeleteLottery deletes one) and starts "numbix" with the hand-over
+// block as it came in.
 NumbfileExit RunNumbfile(NumbfileApp& app);
 
 // The list of lottery files, the last warning, and the deletion of the

@@ -384,6 +384,20 @@ TEST(HandoverBlock, RoundTripsAndMissingBytesReadAsZero) {
   EXPECT_EQ(DeserializeHandover({3, 0, 0xFF}), (HandoverBlock{3, 0, 0, 0}));
 }
 
+TEST(HandoverBlock, OnlyTheBuildersTwoCommandWordsNameAJob) {
+  const struct {
+    std::int16_t word;
+    BuilderCommand job;
+  } cases[] = {{0, BuilderCommand::None},          {1, BuilderCommand::AddLottery}, {2, BuilderCommand::DeleteLottery},
+               {3, BuilderCommand::None},          {-1, BuilderCommand::None},      {258, BuilderCommand::None},
+               {-32768, BuilderCommand::None}};
+  for (const auto& c : cases) {
+    HandoverBlock block;
+    block.commandWord = c.word;
+    EXPECT_EQ(BuilderCommandOf(block), c.job) << c.word;
+  }
+}
+
 TEST(BiasWeights, RecentSlotsWeighOneAndOlderOnesFall) {
   const BiasWeights weights = BuildBiasWeights();
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(weights[k], 1.0) << k;
