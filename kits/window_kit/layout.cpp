@@ -22,7 +22,13 @@ Layout& Layout::Column(int column, int row, int step) {
   return At(column, row);
 }
 
+Layout& Layout::Numbered(int id) {
+  nextId_ = id;
+  return *this;
+}
+
 void Layout::Place(Entry& entry, int width, int height) {
+  entry.id = nextId_++;
   entry.column = column_;
   entry.row = row_;
   if (down_)
@@ -32,7 +38,7 @@ void Layout::Place(Entry& entry, int width, int height) {
 }
 
 Layout& Layout::Button(std::string_view caption, std::uint8_t attr, std::uint8_t highlight) {
-  Entry e{Kind::Button, 0, 0, std::string(caption), attr, highlight, 0, 0, 0, 0, 0, {}, nullptr, {}};
+  Entry e{Kind::Button, 0, 0, 0, std::string(caption), attr, highlight, 0, 0, 0, 0, 0, {}, nullptr, {}};
   Place(e, static_cast<int>(caption.size()), 1);
   entries_.push_back(std::move(e));
   return *this;
@@ -40,7 +46,7 @@ Layout& Layout::Button(std::string_view caption, std::uint8_t attr, std::uint8_t
 
 Layout& Layout::Field(std::string_view label, std::uint8_t attr, int flags, std::string_view allowed,
                       std::string* value) {
-  Entry e{Kind::Field, 0, 0, std::string(label), attr, attr, 0, flags, 0, 0, 0, std::string(allowed), value, {}};
+  Entry e{Kind::Field, 0, 0, 0, std::string(label), attr, attr, 0, flags, 0, 0, 0, std::string(allowed), value, {}};
   const int width = (label.empty() ? 0 : static_cast<int>(label.size()) + 1) + (value ? static_cast<int>(value->size()) : 0);
   Place(e, width, 1);
   entries_.push_back(std::move(e));
@@ -49,7 +55,7 @@ Layout& Layout::Field(std::string_view label, std::uint8_t attr, int flags, std:
 
 Layout& Layout::PickList(int width, int visibleLines, int first, std::vector<std::string> items, std::uint8_t normal,
                          std::uint8_t highlight, std::uint8_t frame, int flag) {
-  Entry e{Kind::PickList, 0, 0, {}, normal, highlight, frame, flag, first, width, visibleLines, {}, nullptr,
+  Entry e{Kind::PickList, 0, 0, 0, {}, normal, highlight, frame, flag, first, width, visibleLines, {}, nullptr,
           std::move(items)};
   // The scroll bar takes the column after the entries.
   Place(e, width + 1, visibleLines);
@@ -59,14 +65,12 @@ Layout& Layout::PickList(int width, int visibleLines, int first, std::vector<std
 
 void Layout::Define(int current) {
   kit_.BeginControls(window_, Count(), current);
-  int id = 0;
   for (const Entry& e : entries_) {
-    ++id;
     switch (e.kind) {
-      case Kind::Button: kit_.DefineButton(id, e.column, e.row, 0, e.attr, 0, e.text, e.highlight); break;
-      case Kind::Field: kit_.DefineField(id, e.column, e.row, e.text, e.attr, e.flags, e.allowed, e.value); break;
+      case Kind::Button: kit_.DefineButton(e.id, e.column, e.row, 0, e.attr, 0, e.text, e.highlight); break;
+      case Kind::Field: kit_.DefineField(e.id, e.column, e.row, e.text, e.attr, e.flags, e.allowed, e.value); break;
       case Kind::PickList:
-        kit_.PickList(id, e.column, e.row, e.width, e.lines, e.first, static_cast<int>(e.items.size()), e.items,
+        kit_.PickList(e.id, e.column, e.row, e.width, e.lines, e.first, static_cast<int>(e.items.size()), e.items,
                       e.attr, e.highlight, e.frame, e.flags);
         break;
     }

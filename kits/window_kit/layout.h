@@ -2,11 +2,14 @@
 // Controls laid out once: a row or a column of buttons, fields and lists in
 // one window, each placed where the last one ends (or where it is told).
 // Define makes them the window's control group, numbered from 1 in the
-// order given, and keeps the mouse pointer over the cells they take, the
-// same cells their clicks land on, so no screen works out limits by hand.
+// order given (or from the number Numbered gives), and keeps the mouse
+// pointer over the cells they take, the same cells their clicks land on, so
+// no screen works out limits by hand.
 //
 //   kit::Layout(kit, window).At(9, 0).Button(" Yes ", 0x17).At(20, 0).Button(" No ", 0x17).Define(2);
 //   kit::Layout(kit, window).Row(2, 4, 3).Button("Accept", a).Button("Retry", a).Button("Cancel", a).Define(1);
+//   // A list that answers as control 10, so that Enter on it chooses neither button 1 nor 2:
+//   kit::Layout(kit, window).At(1, 2).Numbered(10).PickList(...).Numbered(1).Row(4, 8, 2).Button(...).Button(...)
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -27,6 +30,9 @@ class Layout {
   Layout& Row(int column, int row, int gap);
   // From (column, row) down the column, each `step` lines below the last.
   Layout& Column(int column, int row, int step);
+  // The next control answers as number `id` (the item its choices report),
+  // the ones after it as id + 1, id + 2, ... unless told again.
+  Layout& Numbered(int id);
 
   // A push button of `caption` (its current look from `highlight`; the
   // caption's attribute alone gives a swapped look).
@@ -39,7 +45,8 @@ class Layout {
                    std::uint8_t highlight, std::uint8_t frame, int flag);
 
   int Count() const { return static_cast<int>(entries_.size()); }
-  // Begins the group with control `current`, defines every control and
+  // Begins the group with the `current`-th control in the order given (the
+  // one Tab starts from, whatever its number), defines every control and
   // keeps the pointer over them.
   void Define(int current);
 
@@ -47,6 +54,7 @@ class Layout {
   enum class Kind { Button, Field, PickList };
   struct Entry {
     Kind kind;
+    int id;
     int column, row;
     std::string text;  // the caption or the label
     std::uint8_t attr, highlight, frame;
@@ -63,6 +71,7 @@ class Layout {
   WindowNumber window_;
   int column_ = 0, row_ = 0;
   int gap_ = 1, step_ = 0;
+  int nextId_ = 1;
   bool down_ = false;
   std::vector<Entry> entries_;
 };

@@ -506,6 +506,61 @@ TEST(Layout, AColumnOfAFieldAndAListLimitsThePointerToBoth) {
   EXPECT_FALSE(f.kit.ClickAllowed(5, 9));
 }
 
+// A control given its own number answers as that number, the ones after it
+// count on from it, and the group still starts on the control given first
+// and tabs in the order given: here a list answers as 10 so that Enter on
+// it is neither button 1 nor 2.
+TEST(Layout, NumberedControlsAnswerAsTheirNumbersAndTabInTheOrderGiven) {
+  kit::TestFace f;
+  kit::SaveBuffer save;
+  const kit::WindowNumber w{1};
+  f.kit.OpenWindow(1, 1, 60, 20, 53, 0x34, "", save, w);  // interior from column 2, line 2
+  f.kit.MouseReset();
+  f.kit.MouseShow();
+  kit::Layout(f.kit, w)
+      .At(1, 1)
+      .Numbered(10)
+      .PickList(20, 2, 0, {"one", "two", "three"}, 0x17, 0x71, 0x17, 1)
+      .Numbered(1)
+      .Row(4, 5, 2)
+      .Button("Yes", 0x17)
+      .Button("No", 0x17)
+      .Define(1);
+  // Yes at window columns 4-6, No at 9-10, row 5 (screen line 7).
+  EXPECT_EQ(f.TextAt(6, 7, 3), "Yes");
+  EXPECT_EQ(f.TextAt(11, 7, 2), "No");
+  EXPECT_EQ(f.kit.CurrentControl(), 1);
+  struct Step {
+    const char* what;
+    bool click;
+    int key, column, line;  // a key, or a click at (column, line)
+    int item, flag;
+  } steps[] = {
+      {"Down on the list", false, kit::keys::Down, 0, 0, 10, 0},
+      {"Enter on the list", false, kit::keys::Enter, 0, 0, 10, 1},
+      {"Tab to Yes", false, kit::keys::Tab, 0, 0, 1, 0},
+      {"Tab to No", false, kit::keys::Tab, 0, 0, 2, 0},
+      {"Tab back round to the list", false, kit::keys::Tab, 0, 0, 10, 0},
+      {"a click on No's last cell", true, 0, 12, 7, 2, 1},
+      {"a click on Yes's first cell", true, 0, 6, 7, 1, 1},
+      {"a click on the list's first line", true, 0, 4, 3, 10, 1},
+  };
+  for (const Step& s : steps) {
+    if (s.click)
+      f.input.Click(s.column, s.line);
+    else
+      f.input.Key(s.key);
+    const kit::PollResult r = f.kit.PollEvent();
+    EXPECT_EQ(r.item, s.item) << s.what;
+    EXPECT_EQ(r.flag, s.flag) << s.what;
+  }
+  // The pointer is kept over the list (with its scroll bar at window column
+  // 21) and the buttons, whatever their numbers.
+  EXPECT_TRUE(f.kit.ClickAllowed(23, 3));
+  EXPECT_FALSE(f.kit.ClickAllowed(24, 3));
+  EXPECT_FALSE(f.kit.ClickAllowed(6, 8));
+}
+
 // A lettered choice keeps the pointer over its buttons while it waits, and
 // gives the caller's limits back when it returns.
 TEST(Layout, ALetteredChoiceGivesTheCallersLimitsBack) {
