@@ -2,6 +2,7 @@
 // preview of what the import would do, and the import once confirmed.
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "kits/codepage/cp437.h"
 #include "kits/dos/count_text.h"
@@ -9,6 +10,7 @@
 #include "kits/dos/dos_services.h"
 #include "kits/dos/file_io.h"
 #include "kits/window_kit/dialogs.h"
+#include "kits/window_kit/layout.h"
 #include "lottery/common/drawing_import.h"
 #include "lottery/remaker/remaker_app.h"
 #include "lottery/screens/build_lottery_file.h"
@@ -24,6 +26,12 @@ namespace win = remaker_windows;
 // data folder.
 constexpr const char* kImportFolder = "../import/";
 constexpr int kPreviewRows = 5;
+// The preview's controls as they answer: its buttons 1 and 2, as the
+// letters of its choice number them (OK alone answers as Cancel); the list
+// of refused rows past them, so that Enter on a refused row chooses nothing.
+constexpr int kImportButton = 1;
+constexpr int kCancelButton = 2;
+constexpr int kRefusedRows = 10;
 
 std::string RightAligned(const std::string& text, std::size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
@@ -112,22 +120,20 @@ bool Preview(RemakerApp& app, const std::string& fileName, const std::string& pa
   print(16, refused.empty() ? "No row was refused." : "Rows that cannot be used (arrows scroll, Tab moves to the buttons):");
 
   const bool anything = !plan.toPost.empty();
-  const int controls = (refused.empty() ? 0 : 1) + (anything ? 2 : 1);
   // The refused rows, when there are any, have the keys first: the arrows
-  // scroll them, and Tab goes on to the buttons.
-  kit.BeginControls(win::MainWindow, controls, 1);
+  // scroll them, and Tab goes on to the buttons. Enter there chooses no
+  // button, as the list answers by a number of its own.
+  kit::Layout layout(kit, win::MainWindow);
   if (!refused.empty())
-    kit.PickList(10, 1, 17, 72, 2, 0, static_cast<int>(refused.size()), refused, 0x17, 0x71, 0x17, 1);
-  if (anything) {
-    kit.DefineButton(1, 24, 20, 1, 0x17, 0, " Import ", 0x17);
-    kit.DefineButton(2, 42, 20, 1, 0x17, 0, " Cancel ", 0x17);
-  } else {
-    kit.DefineButton(2, 34, 20, 1, 0x17, 0, " OK ", 0x17);
-  }
+    layout.At(1, 17).Numbered(kRefusedRows).PickList(72, 2, 0, std::move(refused), 0x17, 0x71, 0x17, 1);
+  if (anything)
+    layout.Numbered(kImportButton).At(24, 20).Button(" Import ", 0x17).At(42, 20).Button(" Cancel ", 0x17);
+  else
+    layout.Numbered(kCancelButton).At(34, 20).Button(" OK ", 0x17);
+  layout.Define(1);
   ShowPointer(app);
-  // A refused row chosen (control 10) does nothing. With only OK there, C
-  // closes the box as O does.
-  const bool confirmed = kit::WaitForChoice(kit, anything ? "IC" : "CO", 2) == 1 && anything;
+  // With only OK there (answering as Cancel), C closes the box as O does.
+  const bool confirmed = kit::WaitForChoice(kit, anything ? "IC" : "CO", kCancelButton) == kImportButton && anything;
   kit.MouseHide();
   kit.CloseWindow(win::MainWindow, app.mainSave);
   return confirmed;

@@ -364,6 +364,76 @@ TEST(Remaker, ThePreviewsButtonsTakeTheirLettersAndOnlyImportImports) {
   }
 }
 
+// The preview's buttons, laid out with its list of refused rows, answer a
+// click on every cell they are drawn on and on none beside them; a click on
+// a refused row chooses nothing. Where a click chose nothing, a second one
+// shows where the screen stood: had the first closed the box, the second
+// falls on the file list, where it chooses nothing either.
+TEST(Remaker, AClickOnAPreviewButtonsEdgeChoosesItAndOneBesideItNothing) {
+  const std::string start = PowerBallFile({{"01/06/96", {3, 17, 22, 30, 38, 4}}});
+  const std::string nothingNew = "Draw Date,Numbers,Powerball\n01/06/1996,3 17 22 30 38,4\n";
+  // Where the buttons are drawn: the line and first column of each caption.
+  struct Shown {
+    int line = 0, import = 0, cancel = 0, ok = 0, refusedLine = 0;
+  } shown;
+  for (const bool somethingNew : {true, false}) {
+    RemakerFixture probe;
+    probe.Write("PB.LOT", start);
+    probe.Write("results.csv", somethingNew ? kResults : nothingNew);
+    probe.input().Key(keys::Enter).Key(keys::Enter).Key(keys::Enter);
+    EXPECT_THROW(RunRemaker(probe.app), kit::ScriptExhausted);
+    for (int line = 1; line <= 25; ++line) {
+      const std::string row = probe.face.TextAt(1, line, 80);
+      auto at = [&](const char* caption) { return static_cast<int>(row.find(caption)) + 1; };
+      if (row.find(" Import ") != std::string::npos) {
+        shown.line = line;
+        shown.import = at(" Import ");
+        shown.cancel = at(" Cancel ");
+      }
+      if (row.find(" OK ") != std::string::npos) shown.ok = at(" OK ");
+      if (row.find("line 5: the power ball 44") != std::string::npos) shown.refusedLine = line;
+    }
+  }
+  ASSERT_GT(shown.line, 0);
+  ASSERT_GT(shown.cancel, shown.import + 9);  // blanks between the two
+  ASSERT_GT(shown.ok, 0);
+  ASSERT_GT(shown.refusedLine, 0);
+  const int importLast = shown.import + 7, cancelLast = shown.cancel + 7, okLast = shown.ok + 3;
+
+  struct Case {
+    const char* what;
+    bool somethingNew;
+    std::vector<std::pair<int, int>> clicks;  // (column, line)
+    bool imported, boxStays;
+  } cases[] = {
+      {"Import's first cell", true, {{shown.import, shown.line}}, true, false},
+      {"Import's last cell", true, {{importLast, shown.line}}, true, false},
+      {"Cancel's first cell", true, {{shown.cancel, shown.line}}, false, false},
+      {"Cancel's last cell", true, {{cancelLast, shown.line}}, false, false},
+      {"before Import, then Cancel", true, {{shown.import - 1, shown.line}, {shown.cancel, shown.line}}, false, false},
+      {"beside Import, then Cancel", true, {{importLast + 1, shown.line}, {cancelLast, shown.line}}, false, false},
+      {"before Cancel, then Import", true, {{shown.cancel - 1, shown.line}, {shown.import, shown.line}}, true, false},
+      {"beside Cancel, then Import", true, {{cancelLast + 1, shown.line}, {importLast, shown.line}}, true, false},
+      {"a refused row", true, {{10, shown.refusedLine}}, false, true},
+      {"a refused row, then Import", true, {{10, shown.refusedLine}, {shown.import, shown.line}}, true, false},
+      {"OK's first cell", false, {{shown.ok, shown.line}}, false, false},
+      {"OK's last cell", false, {{okLast, shown.line}}, false, false},
+      {"before OK", false, {{shown.ok - 1, shown.line}}, false, true},
+      {"beside OK", false, {{okLast + 1, shown.line}}, false, true},
+  };
+  for (const Case& c : cases) {
+    RemakerFixture f;
+    f.app.handover.mousePresent = -1;
+    f.Write("PB.LOT", start);
+    f.Write("results.csv", c.somethingNew ? kResults : nothingNew);
+    f.input().Key(keys::Enter).Key(keys::Enter).Key(keys::Enter);
+    for (const auto& [column, line] : c.clicks) f.input().Click(column, line);
+    EXPECT_THROW(RunRemaker(f.app), kit::ScriptExhausted) << c.what;
+    EXPECT_EQ(f.Read("PB.LOT") != start, c.imported) << c.what << "\n" << f.face.Dump();
+    EXPECT_EQ(f.Shows("IMPORT INTO PB.LOT"), c.boxStays) << c.what << "\n" << f.face.Dump();
+  }
+}
+
 TEST(Remaker, APreviewWithNothingNewNamesTheNewestStoredDate) {
   RemakerFixture f;
   f.Write("PB.LOT", PowerBallFile({{"01/06/96", {3, 17, 22, 30, 38, 4}}}));
