@@ -148,4 +148,83 @@ std::string Utf8ToCp437(std::string_view text) {
   return out;
 }
 
+TextEncoding EncodingOf(std::string_view text) {
+  EncodingCheck check;
+  check.Add(text);
+  return check.Encoding();
+}
+
+namespace {
+
+// How long the UTF-8 character a lead byte starts is; 0 for no lead byte.
+std::size_t SequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
+
+}  // namespace
+
+void EncodingCheck::Add(std::string_view piece) {
+  if (latin1_ || piece.empty()) return;
+  if (!pending_.empty()) {
+    // The character the last piece began, finished by this one.
+    const std::size_t wanted = SequenceLength(static_cast<unsigned char>(pending_[0])) - pending_.size();
+    if (piece.size() < wanted) {
+      pending_.append(piece);
+      return;
+    }
+    const std::string joined = pending_ + std::string(piece.substr(0, wanted));
+    pending_.clear();
+    std::size_t at = 0;
+    if (NextCodePoint(joined, at) < 0) {
+      latin1_ = true;
+      return;
+    }
+    piece.remove_prefix(wanted);
+  }
+  for (std::size_t at = 0; at < piece.size();) {
+    const auto lead = static_cast<unsigned char>(piece[at]);
+    if (lead < 0x80) {
+      ++at;
+      continue;
+    }
+    const std::size_t length = SequenceLength(lead);
+    if (length != 0 && at + length > piece.size()) {
+      // Cut at the piece's end: judged with the next piece.
+      pending_ = std::string(piece.substr(at));
+      return;
+    }
+    if (NextCodePoint(piece, at) < 0) {
+      latin1_ = true;
+      return;
+    }
+  }
+}
+
+TextEncoding EncodingCheck::Encoding() const {
+  return latin1_ || !pending_.empty() ? TextEncoding::Latin1 : TextEncoding::Utf8;
+}
+
+std::string FileTextToCp437(std::string_view text, TextEncoding encoding) {
+  if (encoding == TextEncoding::Utf8) return Utf8ToCp437(text);
+  std::string out;
+  out.reserve(text.size());
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c >= 0x20 && c < 0x7F) {
+      out.push_back(ch);
+    } else if (c == 0xA0) {
+      out.push_back(' ');
+    } else {
+      // Latin-1's bytes are its code points; below 0xA0 only controls.
+      const std::uint8_t byte = c > 0xA0 ? Cp437ByteOf(c) : 0;
+      out.push_back(byte != 0 ? static_cast<char>(byte) : kStandIn);
+    }
+  }
+  return out;
+}
+
 }  // namespace codepage

@@ -30,4 +30,32 @@ inline constexpr char kStandIn = '?';
 // byte that starts no UTF-8 character) shows as kStandIn.
 std::string Utf8ToCp437(std::string_view text);
 
+// How the text of a file from elsewhere (a price export, a results file)
+// is written: UTF-8, or Latin-1 (ISO 8859-1, the one-byte Western code page
+// of older exports: "\u00e4" as the byte 0xE4) where it is not well-formed
+// UTF-8 throughout.
+enum class TextEncoding { Utf8, Latin1 };
+TextEncoding EncodingOf(std::string_view text);
+
+// The same for a text given in pieces (a file read a chunk at a time): a
+// character parted between two pieces counts whole.
+class EncodingCheck {
+ public:
+  void Add(std::string_view piece);
+  // What the pieces so far are written in; a character the last piece left
+  // unfinished makes them Latin-1.
+  TextEncoding Encoding() const;
+
+ private:
+  std::string pending_;  // the start of a character a piece ended in
+  bool latin1_ = false;
+};
+
+// A text of such a file as the screen can show it, one byte a character:
+// UTF-8 as Utf8ToCp437 shows it; Latin-1 each byte as its character where
+// CP437 has it (0xE4 gives 0x84), a no-break space as a blank, and the
+// control characters (C0, DEL, C1) and the characters CP437 lacks as
+// kStandIn.
+std::string FileTextToCp437(std::string_view text, TextEncoding encoding);
+
 }  // namespace codepage

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <vector>
 
 namespace dos {
 
@@ -43,6 +44,15 @@ std::size_t FileTextSource::Read(char* into, std::size_t most) {
     else if (!(now == opened_)) error_ = kChangedWhileRead;
   }
   return got;
+}
+
+codepage::TextEncoding EncodingOfText(text::TextSource& source) {
+  codepage::EncodingCheck check;
+  std::vector<char> chunk(text::CsvChunkBytes);
+  source.Rewind();
+  while (const std::size_t got = source.Read(chunk.data(), chunk.size())) check.Add({chunk.data(), got});
+  source.Rewind();
+  return check.Encoding();
 }
 
 }  // namespace dos

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "kits/codepage/cp437.h"
 #include "kits/dos/file_io.h"
 #include "kits/text/csv_records.h"
 
@@ -37,5 +38,10 @@ class FileTextSource : public text::TextSource {
   Stamp opened_;
   int error_ = 0;
 };
+
+// What the text of `source` is written in (codepage::EncodingOf), from one
+// pass over it a chunk at a time, for a screen that quotes it; the source
+// is rewound before and after.
+codepage::TextEncoding EncodingOfText(text::TextSource& source);
 
 }  // namespace dos

@@ -6,6 +6,7 @@
 #include "kits/dos/count_text.h"
 #include "kits/dos/date_time.h"
 #include "kits/dos/dos_services.h"
+#include "kits/dos/file_text_source.h"
 #include "kits/window_kit/dialogs.h"
 #include "stock/common/number_text.h"
 #include "stock/common/price_file_text.h"
@@ -84,9 +85,10 @@ std::string RowText(const PriceRow& row) {
          volume;
 }
 
-// The preview; the ConfirmChoice answer.
+// The preview; the ConfirmChoice answer. What it quotes of the file is
+// shown as the file's text is written (`encoding`).
 int ShowPreview(OutsideProgram& app, const std::string& stock, const OfferedFile& offered, const PriceFile& file,
-                const ImportPlan& plan) {
+                const ImportPlan& plan, codepage::TextEncoding encoding) {
   kit::WindowKit& kit = app.kit();
   app.ClearAll();
   app.Open(win::Module, 1, 1, 80, 25, 9, app.Colour(12, 1), "Import into " + stock + " from " + offered.shown);
@@ -102,13 +104,13 @@ int ShowPreview(OutsideProgram& app, const std::string& stock, const OfferedFile
   kit.PrintAt(win::Module, 1, 3, heading, "The first lines of the file:");
   for (std::size_t i = 0; i < file.firstLines.size() && i < kPreviewRows; ++i) {
     std::string number = std::to_string(file.firstLines[i].first);
-    // The line as its characters (a German header's umlauts in UTF-8), a
-    // tab shown as a blank.
+    // The line as its characters (a German header's umlauts, in UTF-8 or
+    // Latin-1), a tab shown as a blank.
     std::string line = file.firstLines[i].second;
     std::replace(line.begin(), line.end(), '\t', ' ');
     kit.PrintAt(win::Module, 1, 4 + static_cast<int>(i), text,
                 Cut(std::string(number.size() < 6 ? 6 - number.size() : 0, ' ') + number + "  " +
-                        codepage::Utf8ToCp437(line),
+                        codepage::FileTextToCp437(line, encoding),
                     76));
   }
   kit.PrintAt(win::Module, 1, 9, heading, "  LINE  DATE             HIGH       LOW     CLOSE      VOLUME   (as read)");
@@ -139,7 +141,8 @@ int ShowPreview(OutsideProgram& app, const std::string& stock, const OfferedFile
   if (plan.skipped > 0)
     summary.push_back(CountText(static_cast<std::size_t>(plan.skipped), "day") + (plan.skipped == 1 ? " on or before it is" : " on or before it are") +
                       " skipped.");
-  if (!file.refused.empty()) summary.push_back(RefusedSummary(file.refused) + ".");
+  // The refusals quote the fields they refused.
+  if (!file.refused.empty()) summary.push_back(codepage::FileTextToCp437(RefusedSummary(file.refused), encoding) + ".");
   std::vector<std::string> lines;
   for (const std::string& sentence : summary)
     for (const std::string& line : kit::WrapWords(sentence, 76)) lines.push_back(line);
@@ -226,7 +229,7 @@ Next ImportFile(OutsideProgram& app, const StockSlot& slot, const OfferedFile& o
     ShowFault(app, " NOTHING IMPORTED ", offered.shown + ": " + error + ".");
     return Next::ChooseFile;
   }
-  int choice = ShowPreview(app, slot.name, offered, file, plan);
+  int choice = ShowPreview(app, slot.name, offered, file, plan, dos::EncodingOfText(source));
   if (choice == ChoiceRetry) return Next::ChooseFile;
   if (choice == ChoiceCancel || DaysWritten(plan) == 0) return Next::ChooseStock;
   if (!UserAgrees(app, slot.name, plan)) return Next::ChooseFile;

@@ -120,17 +120,48 @@ TEST(Quotefeed, ThePreviewShowsWhatWasRecognisedAndAcceptImportsTheNewDays) {
   EXPECT_EQ(h.dir.Read("stock/stock.hdr"), g.dir.Read("stock.hdr"));
 }
 
-TEST(Quotefeed, AGermanBrokersExportIsPreviewedWithItsOwnCharacters) {
-  QuotefeedFixture f;
-  f.dir.Write("depot.csv", "Datum;Er\xC3\xB6" "ffnung;Hoch;Tief;Schluss;Volumen\r\n16.03.1992;11,50;12,10;11,20;11,80;7.001\r\n");
-  f.ToPreview();
-  ASSERT_TRUE(f.RunsDry([&] { RunQuotefeed(f.app); }));
-  for (const char* text : {"Columns: Date 1, Open 2 (not used), High 3, Low 4, Close 5, Volume 6",
-                           "Separated by semicolon;  dates DD.MM.YYYY;  decimal comma",
-                           "      1  Datum;Er\x94" "ffnung;Hoch;Tief;Schluss;Volumen",  // the umlaut in the PC's code page
-                           "      2  03/16/1992      12.1      11.2      11.8        7001",
-                           "1 day after it will be posted (03/16/1992)."})
-    EXPECT_TRUE(f.Shows(text)) << text << "\n" << f.Dump();
+// A broker's export shows its own letters in the preview, in the PC's code
+// page, whether it is written in UTF-8 or, as older Western exports are, in
+// Latin-1 (a file that is not UTF-8 throughout); a control character of the
+// file still shows as '?'.
+TEST(Quotefeed, ABrokersExportIsPreviewedWithItsOwnLettersInUtf8OrLatin1) {
+  struct Case {
+    const char* what;
+    std::string file;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {"a German export in UTF-8",
+       "Datum;Er\xC3\xB6" "ffnung;Hoch;Tief;Schluss;Volumen\r\n16.03.1992;11,50;12,10;11,20;11,80;7.001\r\n"
+       "17.03.1992;11,80;12,30;11,50;gesch\xC3\xA4tzt;6.500\r\n",
+       {"Columns: Date 1, Open 2 (not used), High 3, Low 4, Close 5, Volume 6",
+        "Separated by semicolon;  dates DD.MM.YYYY;  decimal comma",
+        "      1  Datum;Er\x94" "ffnung;Hoch;Tief;Schluss;Volumen",  // the umlaut in the PC's code page
+        "      2  03/16/1992      12.1      11.2      11.8        7001", "1 day after it will be posted (03/16/1992).",
+        "(the close \"gesch\x84tzt\" is no number)"}},
+      {"a German export in Latin-1",
+       "Datum;Er\xF6" "ffnung;H\xF6" "chst;Tief;Schlu\xDF;Volumen\r\n16.03.1992;11,50;12,10;11,20;11,80;7.001\r\n",
+       {"Columns: Date 1, Open 2 (not used), High 3, Low 4, Close 5, Volume 6",
+        "      1  Datum;Er\x94" "ffnung;H\x94" "chst;Tief;Schlu\xE1;Volumen",
+        "      2  03/16/1992      12.1      11.2      11.8        7001", "1 day after it will be posted (03/16/1992)."}},
+      // A name column beside the prices, and a refused close whose text holds
+      // an accent and a C1 control byte (0x9B, which a terminal would take
+      // for the start of a command).
+      {"a French export in Latin-1",
+       "Date;Libell\xE9;Ouverture;Plus haut;Plus bas;Cl\xF4ture;Volume\r\n"
+       "16/03/1992;Soci\xE9t\xE9 G\xE9n\xE9rale;11,50;12,10;11,20;11,80;7001\r\n"
+       "17/03/1992;Soci\xE9t\xE9 G\xE9n\xE9rale;11,80;12,30;11,50;n\xE9" "ant\x9B;6500\r\n",
+       {"      1  Date;Libell\x82;Ouverture;Plus haut;Plus bas;Cl\x93ture;Volume",
+        "      2  16/03/1992;Soci\x82t\x82 G\x82n\x82rale;11,50;12,10;11,20;11,80;7001",
+        "      3  17/03/1992;Soci\x82t\x82 G\x82n\x82rale;11,80;12,30;11,50;n\x82" "ant?;6500",
+        "(the close \"n\x82" "ant?\" is no number)"}},
+  };
+  for (const Case& c : cases) {
+    QuotefeedFixture f;
+    f.dir.Write("depot.csv", c.file);
+    f.ToPreview();
+    ASSERT_TRUE(f.RunsDry([&] { RunQuotefeed(f.app); })) << c.what;
+    for (const std::string& text : c.shown) EXPECT_TRUE(f.Shows(text)) << c.what << ": " << text << "\n" << f.Dump();
+  }
 }
 
 // Days the stock files cannot keep are refused by line (the reader refuses
