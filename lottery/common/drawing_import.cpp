@@ -176,7 +176,8 @@ int PostAndWriteImport(const std::string& path, LotteryData& lottery, const Impo
   return dos::WriteFileAtomically(path, FormatLotteryFile(lottery));
 }
 
-ResultsFile LoadResultsFile(const std::string& path, const LotteryShape& shape, const DrawDate& today) {
+ResultsFile LoadResultsFile(const std::string& path, const LotteryShape& shape, const DrawDate& today,
+                            codepage::TextEncoding* encoding) {
   // Read a chunk at a time, pass after pass: the rows are held, never the
   // whole text beside them.
   constexpr auto kMost = static_cast<std::int64_t>(MaxResultsFileBytes);
@@ -186,6 +187,7 @@ ResultsFile LoadResultsFile(const std::string& path, const LotteryShape& shape, 
     file.fault = DataFileFault(error, kMost, "a results file");
     return file;
   }
+  if (encoding) *encoding = dos::EncodingOfText(source);
   file = ReadResultsFile(source, shape, today);
   if (const int error = source.Error(); error != 0) {
     file = ResultsFile{};

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "kits/codepage/cp437.h"
 #include "lottery/common/draw_date.h"
 #include "lottery/common/lottery_conversion.h"
 #include "lottery/common/lottery_data.h"
@@ -46,7 +47,11 @@ int PostAndWriteImport(const std::string& path, LotteryData& lottery, const Impo
 
 // Reads a results file from disk for a lottery of `shape`: only a plain file
 // of at most MaxResultsFileBytes is read; `fault` says why another is not.
-ResultsFile LoadResultsFile(const std::string& path, const LotteryShape& shape, const DrawDate& today);
+// With `encoding`, also tells how the file's text is written (from one pass
+// more over it), for a screen that quotes it; left alone when the file
+// cannot be opened.
+ResultsFile LoadResultsFile(const std::string& path, const LotteryShape& shape, const DrawDate& today,
+                            codepage::TextEncoding* encoding = nullptr);
 
 struct ImportRun {
   std::string fault;  // why nothing was written; empty when the import ran

@@ -84,15 +84,18 @@ std::string PreviewLine(const ResultsRow& row, const LotteryShape& shape) {
   return line;
 }
 
-// What the import would do; true when the user confirms it.
+// What the import would do; true when the user confirms it. What it quotes
+// of the file (column names, refused fields) is shown as the file's text is
+// written (`encoding`).
 bool Preview(RemakerApp& app, const std::string& fileName, const std::string& path, const ResultsFile& file,
-             const ImportPlan& plan, const LotteryShape& shape) {
+             const ImportPlan& plan, const LotteryShape& shape, codepage::TextEncoding encoding) {
   kit::WindowKit& kit = app.kit();
   app.OpenFramedWindow(2, 2, 79, 24, 53, 0x74, "IMPORT INTO " + FittedLotteryName(fileName, 40), 0x47);
   auto print = [&](int row, const std::string& text) { kit.PrintAt(win::MainWindow, 1, row, 0x71, Cut(text, 74)); };
   print(0, "Results file: " + codepage::Utf8ToCp437(path));
   const std::vector<std::string> mapping = file.Mapping(shape);
-  for (std::size_t i = 0; i < mapping.size() && i < 4; ++i) print(static_cast<int>(i) + 1, "  " + mapping[i]);
+  for (std::size_t i = 0; i < mapping.size() && i < 4; ++i)
+    print(static_cast<int>(i) + 1, "  " + codepage::FileTextToCp437(mapping[i], encoding));
 
   std::string counts = "Rows read: " + std::to_string(file.rows.size()) + ".  New drawings to post: " +
                        std::to_string(plan.toPost.size());
@@ -116,7 +119,8 @@ bool Preview(RemakerApp& app, const std::string& fileName, const std::string& pa
   }
 
   std::vector<std::string> refused;
-  for (const std::string& line : RefusalLines(plan.refused)) refused.push_back(" " + Cut(line, 70));
+  for (const std::string& line : RefusalLines(plan.refused))
+    refused.push_back(" " + Cut(codepage::FileTextToCp437(line, encoding), 70));
   print(16, refused.empty() ? "No row was refused." : "Rows that cannot be used (arrows scroll, Tab moves to the buttons):");
 
   const bool anything = !plan.toPost.empty();
@@ -152,6 +156,7 @@ void ImportDrawings(RemakerApp& app, const std::string& fileName) {
   const LotteryShape shape = LotteryShape::Of(lottery);
   std::string path;
   ResultsFile file;
+  codepage::TextEncoding encoding = codepage::TextEncoding::Utf8;
   ImportPlan plan;
   // A results file refused as a whole goes back to the list of results
   // files, for the user to choose another.
@@ -159,13 +164,13 @@ void ImportDrawings(RemakerApp& app, const std::string& fileName) {
     path = ChooseResultsFile(app, fileName);
     if (path.empty()) return;
     const dos::DateTime now = app.services.dos.Now();
-    file = LoadResultsFile(path, shape, {now.year, now.month, now.day});
+    file = LoadResultsFile(path, shape, {now.year, now.month, now.day}, &encoding);
     plan = PlanImport(lottery, file);
     if (plan.fault.empty()) break;
     ShowReport(app, "NO IMPORT",
                (file.fault.empty() ? fileName : codepage::Utf8ToCp437(path)) + ": " + plan.fault + ". Nothing was written.");
   }
-  if (!Preview(app, fileName, path, file, plan, shape) || plan.toPost.empty()) return;
+  if (!Preview(app, fileName, path, file, plan, shape, encoding) || plan.toPost.empty()) return;
   if (int error = PostAndWriteImport(fileName, lottery, plan); error != 0) {
     ShowReport(app, "NOT WRITTEN", fileName + " could not be written (" + dos::FileErrorText(error) + "); it is unchanged.");
     return;

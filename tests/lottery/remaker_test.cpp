@@ -325,6 +325,40 @@ TEST(Remaker, AResultsFileNamedInUtf8IsShownReadablyAndRead) {
   }
 }
 
+// The preview quotes the file's column names and refused fields with their
+// own letters, in the PC's code page, whether the file is written in UTF-8
+// or, as older Western exports are, in Latin-1 (not UTF-8 throughout); a
+// control character of the file still shows as '?'.
+TEST(Remaker, ThePreviewQuotesAResultsFileWithItsOwnLettersInUtf8OrLatin1) {
+  struct Case {
+    const char* what;
+    std::string file;
+  } cases[] = {
+      {"UTF-8",
+       "Date de tirage;Num\xC3\xA9ro 1;Num\xC3\xA9ro 2;Num\xC3\xA9ro 3;Num\xC3\xA9ro 4;Num\xC3\xA9ro 5;\xC3\x89toile\r\n"
+       "13/01/1996;8;11;22;30;36;22\r\n"
+       "17/01/1996;8;11;22;30;36;n\xC3\xA9" "ant\xC2\x9B\r\n"},
+      {"Latin-1",
+       "Date de tirage;Num\xE9ro 1;Num\xE9ro 2;Num\xE9ro 3;Num\xE9ro 4;Num\xE9ro 5;\xC9toile\r\n"
+       "13/01/1996;8;11;22;30;36;22\r\n"
+       "17/01/1996;8;11;22;30;36;n\xE9" "ant\x9B\r\n"},
+  };
+  for (const Case& c : cases) {
+    RemakerFixture f;
+    f.Write("PB.LOT", PowerBallFile({{"01/06/96", {3, 17, 22, 30, 38, 4}}}));
+    f.Write("tirages.csv", c.file);
+    // The file, Import Drawings, the results file.
+    f.input().Key(keys::Enter).Key(keys::Enter).Key(keys::Enter);
+    EXPECT_THROW(RunRemaker(f.app), kit::ScriptExhausted);
+    // \x82 is e acute, \x90 E acute in the PC's code page.
+    for (const char* text : {"(\"Num\x82ro 1\" to \"Num\x82ro 5\")", "\"\x90toile\"", "\"n\x82" "ant?\""}) {
+      bool found = false;
+      for (int line = 1; line <= 25; ++line) found = found || f.face.TextAt(1, line, 80).find(text) != std::string::npos;
+      EXPECT_TRUE(found) << c.what << ": " << text << "\n" << f.face.Dump();
+    }
+  }
+}
+
 TEST(Remaker, ThePreviewsRefusedRowsScrollUnderTheArrowsAndEnterThereImportsNothing) {
   RemakerFixture f;
   const std::string start = PowerBallFile({{"01/06/96", {3, 17, 22, 30, 38, 4}}});
