@@ -25,6 +25,8 @@ struct FolioApp {
 
   StockServices services;
   StockHandover handover;
+  // What taking the folder's lock finished at start-up (see StockScreen).
+  std::string folderRecoveryReport;
 
   // folio.dat as read before the last redraw. When it could not be read,
   // `portfolioReadable` is false, `holdings` is empty and no command may

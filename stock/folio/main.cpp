@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
   if (!host.Start("folio", "stock", block.inDataDirectory != 0)) return 1;
   dos::SpoolPrinter printer(host.DataRoot());
   stock::FolioApp app({host.Kit(), host.Dos(), printer}, block);
+  app.folderRecoveryReport = host.RecoveryReport();
   stock::RunFolio(app);
   return 0;
 }

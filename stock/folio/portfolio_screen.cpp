@@ -10,6 +10,7 @@
 #include "stock/common/number_text.h"
 #include "stock/folio/folio_app.h"
 #include "stock/folio/folio_windows.h"
+#include "stock/screens/stock_screen.h"
 
 namespace stock {
 namespace {
@@ -287,6 +288,10 @@ FolioExit RunFolio(FolioApp& app) {
   app.kit().SetKitOption(2, 1);
   app.kit().SetKitOption(12, 254);
   app.kit().MouseReset();
+  if (!app.folderRecoveryReport.empty()) {
+    app.kit().ClearScreen(kScreenAttr);
+    ShowFolderRecoveryReport(app.kit(), app.folderRecoveryReport);
+  }
   while (PortfolioPass(app)) {
   }
   return FolioExit::StartedTracker;

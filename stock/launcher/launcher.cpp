@@ -3,6 +3,7 @@
 
 #include "kits/dos/dos_services.h"
 #include "kits/window_kit/dialogs.h"
+#include "stock/screens/stock_screen.h"
 
 namespace stock {
 
@@ -13,7 +14,11 @@ StockHandover LauncherBlock(const StockPresets& presets) {
   return block;
 }
 
-LauncherExit RunLauncher(kit::WindowKit& kit, dos::DosServices& dos) {
+LauncherExit RunLauncher(kit::WindowKit& kit, dos::DosServices& dos, std::string folderRecoveryReport) {
+  if (!folderRecoveryReport.empty()) {
+    kit.ClearScreen(0x17);
+    ShowFolderRecoveryReport(kit, folderRecoveryReport);
+  }
   StockPresets presets;
   std::string error;
   if (ReadPresets(presets, error) == PresetsRead::Damaged) {

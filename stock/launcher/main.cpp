@@ -13,5 +13,5 @@ int main(int argc, char** argv) {
   term::ProgramHost host;
   host.UseDataOption(dataOption);
   if (!host.Start("marketeer", "stock", false)) return 1;
-  return stock::RunLauncher(host.Kit(), host.Dos()) == stock::LauncherExit::Started ? 0 : 1;
+  return stock::RunLauncher(host.Kit(), host.Dos(), host.RecoveryReport()) == stock::LauncherExit::Started ? 0 : 1;
 }

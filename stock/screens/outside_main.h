@@ -32,6 +32,7 @@ inline int RunOutsideMain(const char* name, const OutsideRoutine& routine, const
   if (!host.Start(name, "stock", block.inDataDirectory != 0)) return 1;
   dos::SpoolPrinter printer(host.DataRoot());
   OutsideProgram app({host.Kit(), host.Dos(), printer}, block, name);
+  app.folderRecoveryReport = host.RecoveryReport();
   // A folder we may not write: what is there can be looked at, every change is refused.
   if (host.ReadOnlyFolder()) app.db.SetReadOnly(host.ReadOnlyReason());
   if (RunOutsideProgram(app, routine) == OutsideExit::HandedBack) return 0;

@@ -77,6 +77,8 @@ OutsideExit RunOutsideProgram(OutsideProgram& app, const OutsideRoutine& routine
   StartStockKit(app.kit());
   app.kit().SetScreenLines(25);
   app.ClearAll();
+  // What the lock finished came before what the stock files' journal undoes.
+  ShowFolderRecoveryReport(app.kit(), app.folderRecoveryReport);
   if (app.LoadStocks()) routine(app);
   return HandBackToTracker(app) ? OutsideExit::HandedBack : OutsideExit::TrackerMissing;
 }

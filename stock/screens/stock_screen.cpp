@@ -2,6 +2,7 @@
 #include "stock/screens/stock_screen.h"
 
 #include <cctype>
+#include <utility>
 
 #include "kits/window_kit/dialogs.h"
 
@@ -26,6 +27,11 @@ void ShowRecoveryReport(StockScreen& screen, std::string report) {
   if (report.empty()) return;
   report[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(report[0])));
   kit::ShowFaultBox(screen.kit(), "INTERRUPTED CHANGE", report + ".");
+}
+
+void ShowFolderRecoveryReport(kit::WindowKit& kit, std::string& report) {
+  if (report.empty()) return;
+  kit::ShowFaultBox(kit, "INTERRUPTED CHANGE", std::exchange(report, {}));
 }
 
 void StartStockKit(kit::WindowKit& kit) {

@@ -19,6 +19,10 @@ struct StockScreen {
 
   StockServices services;
   StockHandover handover;  // colours, the stock list handed on, TradingDate
+  // What taking the folder's lock finished at start-up of an interrupted
+  // multi-file change (FolderLock::RecoveryReport, a whole sentence), ""
+  // for nothing; told once by ShowFolderRecoveryReport.
+  std::string folderRecoveryReport;
   std::array<kit::SaveBuffer, stock_windows::Count> saves;
 
   kit::WindowKit& kit() { return services.kit; }
@@ -42,6 +46,11 @@ void FreeMouse(StockScreen& screen);
 // (StockDatabase::TakeRecoveryReport): a box naming the stock and the change
 // undone, or why a journal was set aside. Nothing for an empty report.
 void ShowRecoveryReport(StockScreen& screen, std::string report);
+
+// Tells, in the same box, what the folder lock's start-up finished (a
+// multi-file change completed, or its journal set aside), and empties
+// `report`, so that it is told once. Nothing for an empty report.
+void ShowFolderRecoveryReport(kit::WindowKit& kit, std::string& report);
 
 // The window kit as every stock program starts it: kit mode 5, options 2 = 1
 // and 12 = 254, the mouse reset and hidden.

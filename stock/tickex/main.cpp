@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
   dos::SpoolPrinter printer(host.DataRoot());
   stock::TickexApp app(stock::StockServices{host.Kit(), host.Dos(), printer});
   app.handover = handover;
+  app.folderRecoveryReport = host.RecoveryReport();
   // A folder we may not write: the stocks are shown, every change refused.
   if (host.ReadOnlyFolder()) app.db.SetReadOnly(host.ReadOnlyReason());
   gfx::TerminalGraphicsScreen graphics(host.Face());

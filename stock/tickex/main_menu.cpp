@@ -266,6 +266,8 @@ bool BuildMainScreen(TickexApp& app) {
   if (!app.db.LoadStockList(app.stocks, error)) {
     kit.CloseAllWindows();
     kit.ClearScreen(0x17);
+    // What the lock finished at start may be why the files cannot be read.
+    ShowFolderRecoveryReport(kit, app.folderRecoveryReport);
     kit::ShowFaultBox(app.kit(), "PROBLEM", "The stock files cannot be read:", error);
     kit.ClearScreen(0x07);
     kit.Refresh();
@@ -287,6 +289,8 @@ bool BuildMainScreen(TickexApp& app) {
   kit.PrintScreen(29, 17, 0x4E, "  SELECT DESIRED ACTION  ");
   kit.PrintAt(win::Menu, 64, 2, app.Colour(0, 3), "PORTFOLIO MGR.");
   kit.PrintAt(win::Menu, 16, 5, app.Colour(0, 3), "Use mouse, arrow keys, or select starting letter.");
+  // What the lock finished came before what the stock files' journal undid.
+  ShowFolderRecoveryReport(kit, app.folderRecoveryReport);
   ShowRecoveryReport(app, app.db.TakeRecoveryReport());
   if (!made.empty()) {
     std::string names;
