@@ -65,8 +65,7 @@ std::string ChooseResultsFile(RemakerApp& app, const std::string& fileName) {
   std::vector<std::string> items;
   // Names as the screen can show them; the paths keep the bytes that open them.
   for (const std::string& path : paths) items.push_back(" " + Cut(codepage::Utf8ToCp437(path), 47));
-  kit.BeginControls(win::MainWindow, 1, 1);
-  kit.PickList(1, 1, 2, 48, 11, 0, static_cast<int>(items.size()), items, 0x17, 0x71, 0x17, 1);
+  kit::Layout(kit, win::MainWindow).At(1, 2).PickList(48, 11, 0, std::move(items), 0x17, 0x71, 0x17, 1).Define(1);
   ShowPointer(app);
   const int entry = kit::WaitForPick(kit, 1, static_cast<int>(paths.size()));
   kit.MouseHide();

@@ -398,6 +398,38 @@ TEST(Remaker, ThePreviewsButtonsTakeTheirLettersAndOnlyImportImports) {
   }
 }
 
+// The list of results files answers a click on its first and last cells
+// and none beside it.
+TEST(Remaker, AClickOnTheResultsFilesListsEdgeChoosesTheFileAndOneBesideItNothing) {
+  const std::string start = PowerBallFile({{"01/06/96", {3, 17, 22, 30, 38, 4}}});
+  RemakerFixture probe;
+  probe.Write("PB.LOT", start);
+  probe.Write("results.csv", kResults);
+  probe.input().Key(keys::Enter).Key(keys::Enter);  // the file, Import Drawings
+  EXPECT_THROW(RunRemaker(probe.app), kit::ScriptExhausted);
+  int line = 0, first = 0;
+  for (int l = 1; l <= 25 && line == 0; ++l)
+    if (const std::size_t at = probe.face.TextAt(1, l, 80).find(" results.csv"); at != std::string::npos) {
+      line = l;
+      first = static_cast<int>(at) + 1;
+    }
+  ASSERT_GT(line, 0) << probe.face.Dump();
+  const int last = first + 47;  // the list is 48 cells wide; one file needs no scroll bar
+  struct Case {
+    int column;
+    bool chosen;
+  } cases[] = {{first, true}, {last, true}, {first - 1, false}, {last + 1, false}};
+  for (const Case& c : cases) {
+    RemakerFixture f;
+    f.app.handover.mousePresent = -1;
+    f.Write("PB.LOT", start);
+    f.Write("results.csv", kResults);
+    f.input().Key(keys::Enter).Key(keys::Enter).Click(c.column, line);
+    EXPECT_THROW(RunRemaker(f.app), kit::ScriptExhausted);
+    EXPECT_EQ(f.Shows("IMPORT INTO PB.LOT"), c.chosen) << c.column << "\n" << f.face.Dump();
+  }
+}
+
 // The preview's buttons, laid out with its list of refused rows, answer a
 // click on every cell they are drawn on and on none beside them; a click on
 // a refused row chooses nothing. Where a click chose nothing, a second one
