@@ -4,8 +4,10 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cctype>
 #include <cerrno>
@@ -117,6 +119,46 @@ int File::ReadAt(void* buffer, std::size_t size, std::int64_t offset, std::size_
     }
     if (n == 0) break;
     got += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+int File::ReadEvery(void* records, std::size_t size, std::int64_t offset, std::int64_t stride, std::size_t count,
+                    std::size_t& got) const {
+  got = 0;
+  if (stride < 0 || static_cast<std::uint64_t>(stride) < size) return EINVAL;
+  auto* out = static_cast<char*>(records);
+  const auto gap = static_cast<std::size_t>(stride) - size;
+  // The bytes between the records land in one scratch buffer, over and over.
+  std::vector<char> between(gap);
+  // Two pieces a record, within the system's limit of pieces a call.
+  constexpr std::size_t kRecordsACall = 500;
+  std::vector<iovec> pieces;
+  while (got < count) {
+    const std::size_t batch = std::min(count - got, kRecordsACall);
+    pieces.clear();
+    for (std::size_t k = 0; k < batch; ++k) {
+      pieces.push_back({out + (got + k) * size, size});
+      if (k + 1 < batch && gap > 0) pieces.push_back({between.data(), gap});
+    }
+    const std::size_t want = batch * size + (batch - 1) * gap;
+    const ssize_t n = ::preadv(fd_, pieces.data(), static_cast<int>(pieces.size()),
+                               static_cast<off_t>(offset + static_cast<std::int64_t>(got) * stride));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (static_cast<std::size_t>(n) == want) {
+      got += batch;
+      continue;
+    }
+    // Cut short (the end of the file, or a signal): the rest one at a time.
+    for (; got < count; ++got) {
+      std::size_t one = 0;
+      if (const int error = ReadAt(out + got * size, size, offset + static_cast<std::int64_t>(got) * stride, one))
+        return error;
+      if (one != size) return 0;
+    }
   }
   return 0;
 }

@@ -58,6 +58,12 @@ class File {
 
   // Up to `size` bytes at `offset`; `got` is less only at the end of the file.
   int ReadAt(void* buffer, std::size_t size, std::int64_t offset, std::size_t& got) const;
+  // `count` records of `size` bytes, the first at `offset` and each next one
+  // `stride` bytes (at least `size`) further, in one system call where the
+  // system reads it all; `got` is the number of records read whole, fewer
+  // at the end of the file. 0, or errno (EINVAL for a stride below `size`).
+  int ReadEvery(void* records, std::size_t size, std::int64_t offset, std::int64_t stride, std::size_t count,
+                std::size_t& got) const;
   // All `size` bytes at `offset` (ENOSPC when the system takes none).
   int WriteAt(const void* buffer, std::size_t size, std::int64_t offset) const;
   // Everything from the current position to the end.
