@@ -167,6 +167,7 @@ void ScreenWriter::Draw(const kit::CellScreen& screen, const kit::DisplayOptions
   // out again only where the attribute changes.
   int lookAttr = -1;
   CellLook look;
+  int setAttr = -1;  // the attribute whose look was last set in this frame
   for (int line = 1; line <= drawLines; ++line) {
     const kit::Cell* cells = screen.LineCells(line);
     kit::Cell* shownLine = shown_.data() + static_cast<size_t>(line - 1) * screenColumns;
@@ -184,8 +185,12 @@ void ScreenWriter::Draw(const kit::CellScreen& screen, const kit::DisplayOptions
       }
       if (line == lines && column == columns && !lastCellWritable) continue;
       if (!everything) SetCursorVisible(false, out);
-      MoveTo(line, column, out);
-      SetLook(look, out);
+      if (line != line_ || column != column_) MoveTo(line, column, out);
+      // The look in force came from this attribute earlier in the frame.
+      if (cell.attr != setAttr) {
+        SetLook(look, out);
+        setAttr = cell.attr;
+      }
       out += codepage::Cp437Utf8View(look.invisible ? static_cast<std::uint8_t>(' ') : cell.ch);
       shown = cell;
       // Past the last column the cursor's place depends on the terminal.
