@@ -75,7 +75,7 @@ Child Spawn(const std::vector<std::string>& argv, const std::string& folder) {
 // Reads until the child falls silent or ends; returns the seconds from
 // `start` to the last byte, or -1 when a marker never came.
 double TimeToLastByte(const Child& c, Clock::time_point start, const std::vector<std::string>& markers,
-                      size_t* bytes = nullptr) {
+                      size_t* bytes = nullptr, std::string* missing = nullptr) {
   std::string seen;
   Clock::time_point last = start;
   for (;;) {
@@ -94,7 +94,10 @@ double TimeToLastByte(const Child& c, Clock::time_point start, const std::vector
   }
   if (bytes) *bytes = seen.size();
   for (const std::string& m : markers)
-    if (seen.find(m) == std::string::npos) return -1;
+    if (seen.find(m) == std::string::npos) {
+      if (missing) *missing = m;
+      return -1;
+    }
   return std::chrono::duration<double>(last - start).count();
 }
 
@@ -144,13 +147,14 @@ struct Command {
   std::vector<double> seconds;
   int failed = 0;
   std::vector<double> bytes;  // the first frame's size in each run that showed it
+  std::string missing;        // a text a run without a complete frame never showed
 };
 
 double RunOnce(Command& command, const std::string& data) {
   auto start = Clock::now();
   Child c = Spawn(command.argv, data);
   size_t bytes = 0;
-  const double t = TimeToLastByte(c, start, command.markers, &bytes);
+  const double t = TimeToLastByte(c, start, command.markers, &bytes, &command.missing);
   Finish(c);
   if (t < 0) {
     ++command.failed;
@@ -177,13 +181,13 @@ int main(int argc, char** argv) {
   const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 21;
   const std::string only = argc > 3 ? argv[3] : "";
   std::vector<Command> programs = {
-      {{bin + "/numbix"}, {"Ballvane", "SYSTEM STATUS", "Synaptor Neural Net Active"}, {}, 0, {}},
-      {{bin + "/remaker"}, {"LOTTERY FILE CONVERSION"}, {}, 0, {}},
-      {{bin + "/tickex"}, {"SELECT DESIRED ACTION", "DEMO AIR"}, {}, 0, {}},
-      {{bin + "/folio"}, {"STOCK PORTFOLIO"}, {}, 0, {}},
-      {{bin + "/quotefeed"}, {"Price Import Module", "DEMO AIR"}, {}, 0, {}},
-      {{bin + "/PRESETS"}, {"MARKETEER DEFAULTS", "DEMO AIR"}, {}, 0, {}},
-      {{bin + "/marketeer"}, {"SELECT DESIRED ACTION", "DEMO AIR"}, {}, 0, {}},
+      {{bin + "/numbix"}, {"Ballvane", "SYSTEM STATUS", "Synaptor Neural Net Active"}, {}, 0, {}, {}},
+      {{bin + "/remaker"}, {"LOTTERY FILE CONVERSION"}, {}, 0, {}, {}},
+      {{bin + "/tickex"}, {"SELECT DESIRED ACTION", "DEMO AIR"}, {}, 0, {}, {}},
+      {{bin + "/folio"}, {"STOCK PORTFOLIO"}, {}, 0, {}, {}},
+      {{bin + "/quotefeed"}, {"Price Import Module", "DEMO AIR"}, {}, 0, {}, {}},
+      {{bin + "/PRESETS"}, {"MARKETEER DEFAULTS", "DEMO AIR"}, {}, 0, {}, {}},
+      {{bin + "/marketeer"}, {"SELECT DESIRED ACTION", "DEMO AIR"}, {}, 0, {}, {}},
   };
   if (!only.empty())
     programs.erase(std::remove_if(programs.begin(), programs.end(),
@@ -193,7 +197,7 @@ int main(int argc, char** argv) {
   std::printf("first complete frame (to its last byte), median of %d alternating runs:\n", runs);
   bool failed = false;
   auto measure = [&](Command& program) {
-    Command dialog{{"/usr/bin/dialog", "--infobox", "Infobox shown", "5", "30"}, {"Infobox shown"}, {}, 0, {}};
+    Command dialog{{"/usr/bin/dialog", "--infobox", "Infobox shown", "5", "30"}, {"Infobox shown"}, {}, 0, {}, {}};
     std::vector<double> ratios;
     for (int i = 0; i < runs; ++i) {
       double n = -1, d = -1;
@@ -210,6 +214,11 @@ int main(int argc, char** argv) {
                   dialog.failed ? " (some runs showed no complete frame)" : "", Median(ratios));
     else
       std::printf("\n");
+    if (program.failed)
+      std::printf("    (\"%s\" never came%s)\n", program.missing.c_str(),
+                  program.missing == "DEMO AIR" ? ": the data folder holds no sample stocks; lay them out with "
+                                                  "samplestocks DATADIR/stock"
+                                                : "");
     failed = failed || program.failed || dialog.failed;
   };
   double largest = 0;
@@ -218,8 +227,8 @@ int main(int argc, char** argv) {
     largest = std::max(largest, Median(program.bytes));
   }
   if (::access((bin + "/bench_startup_floor").c_str(), X_OK) == 0) {
-    Command floor{{bin + "/bench_startup_floor", std::to_string(static_cast<long>(largest)), "floor", "frame"},
-                  {"floor frame"}, {}, 0, {}};
+    Command floor{{bin + "/bench_startup_floor", std::to_string(largest > 0 ? static_cast<long>(largest) : 4096L), "floor", "frame"},
+                  {"floor frame"}, {}, 0, {}, {}};
     std::printf("  the floor, a static program that only writes as many bytes in one write:\n");
     measure(floor);
   }
