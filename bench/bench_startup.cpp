@@ -14,6 +14,10 @@
 // ratios. Each clock stops at the arrival of the last byte of the frame:
 // the last byte read before the program falls silent for 200 ms (or ends),
 // provided the frame's texts have all been seen by then.
+//
+// Last comes the floor: bench_startup_floor, a static program that only
+// writes as many bytes as the largest first frame in one write, measured the
+// same way beside dialog. No program can start faster than it.
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -70,7 +74,8 @@ Child Spawn(const std::vector<std::string>& argv, const std::string& folder) {
 
 // Reads until the child falls silent or ends; returns the seconds from
 // `start` to the last byte, or -1 when a marker never came.
-double TimeToLastByte(const Child& c, Clock::time_point start, const std::vector<std::string>& markers) {
+double TimeToLastByte(const Child& c, Clock::time_point start, const std::vector<std::string>& markers,
+                      size_t* bytes = nullptr, std::string* missing = nullptr) {
   std::string seen;
   Clock::time_point last = start;
   for (;;) {
@@ -87,8 +92,12 @@ double TimeToLastByte(const Child& c, Clock::time_point start, const std::vector
   if (const char* dump = std::getenv("BENCH_STARTUP_DUMP")) {
     std::ofstream(dump, std::ios::app) << seen << "\n----\n";
   }
+  if (bytes) *bytes = seen.size();
   for (const std::string& m : markers)
-    if (seen.find(m) == std::string::npos) return -1;
+    if (seen.find(m) == std::string::npos) {
+      if (missing) *missing = m;
+      return -1;
+    }
   return std::chrono::duration<double>(last - start).count();
 }
 
@@ -137,17 +146,21 @@ struct Command {
   std::vector<std::string> markers;
   std::vector<double> seconds;
   int failed = 0;
+  std::vector<double> bytes;  // the first frame's size in each run that showed it
+  std::string missing;        // a text a run without a complete frame never showed
 };
 
 double RunOnce(Command& command, const std::string& data) {
   auto start = Clock::now();
   Child c = Spawn(command.argv, data);
-  const double t = TimeToLastByte(c, start, command.markers);
+  size_t bytes = 0;
+  const double t = TimeToLastByte(c, start, command.markers, &bytes, &command.missing);
   Finish(c);
   if (t < 0) {
     ++command.failed;
   } else {
     command.seconds.push_back(t);
+    command.bytes.push_back(static_cast<double>(bytes));
   }
   return t;
 }
@@ -168,13 +181,13 @@ int main(int argc, char** argv) {
   const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 21;
   const std::string only = argc > 3 ? argv[3] : "";
   std::vector<Command> programs = {
-      {{bin + "/numbix"}, {"Ballvane", "SYSTEM STATUS", "Synaptor Neural Net Active"}, {}, 0},
-      {{bin + "/remaker"}, {"LOTTERY FILE CONVERSION"}, {}, 0},
-      {{bin + "/tickex"}, {"SELECT DESIRED ACTION", "DEMO AIR"}, {}, 0},
-      {{bin + "/folio"}, {"STOCK PORTFOLIO"}, {}, 0},
-      {{bin + "/quotefeed"}, {"Price Import Module", "DEMO AIR"}, {}, 0},
-      {{bin + "/PRESETS"}, {"MARKETEER DEFAULTS", "DEMO AIR"}, {}, 0},
-      {{bin + "/marketeer"}, {"SELECT DESIRED ACTION", "DEMO AIR"}, {}, 0},
+      {{bin + "/numbix"}, {"Ballvane", "SYSTEM STATUS", "Synaptor Neural Net Active"}, {}, 0, {}, {}},
+      {{bin + "/remaker"}, {"LOTTERY FILE CONVERSION"}, {}, 0, {}, {}},
+      {{bin + "/tickex"}, {"SELECT DESIRED ACTION", "DEMO AIR"}, {}, 0, {}, {}},
+      {{bin + "/folio"}, {"STOCK PORTFOLIO"}, {}, 0, {}, {}},
+      {{bin + "/quotefeed"}, {"Price Import Module", "DEMO AIR"}, {}, 0, {}, {}},
+      {{bin + "/PRESETS"}, {"MARKETEER DEFAULTS", "DEMO AIR"}, {}, 0, {}, {}},
+      {{bin + "/marketeer"}, {"SELECT DESIRED ACTION", "DEMO AIR"}, {}, 0, {}, {}},
   };
   if (!only.empty())
     programs.erase(std::remove_if(programs.begin(), programs.end(),
@@ -183,8 +196,8 @@ int main(int argc, char** argv) {
   const bool haveDialog = ::access("/usr/bin/dialog", X_OK) == 0;
   std::printf("first complete frame (to its last byte), median of %d alternating runs:\n", runs);
   bool failed = false;
-  for (Command& program : programs) {
-    Command dialog{{"/usr/bin/dialog", "--infobox", "Infobox shown", "5", "30"}, {"Infobox shown"}, {}, 0};
+  auto measure = [&](Command& program) {
+    Command dialog{{"/usr/bin/dialog", "--infobox", "Infobox shown", "5", "30"}, {"Infobox shown"}, {}, 0, {}, {}};
     std::vector<double> ratios;
     for (int i = 0; i < runs; ++i) {
       double n = -1, d = -1;
@@ -194,14 +207,30 @@ int main(int argc, char** argv) {
       if (n > 0 && d > 0) ratios.push_back(n / d);
     }
     const std::string name = program.argv[0].substr(program.argv[0].rfind('/') + 1);
-    std::printf("  %-10s %7.2f ms%s", name.c_str(), Median(program.seconds) * 1000,
+    std::printf("  %-10s %7.2f ms %6.0f bytes%s", name.c_str(), Median(program.seconds) * 1000, Median(program.bytes),
                 program.failed ? " (some runs showed no complete frame)" : "");
     if (haveDialog)
       std::printf("   dialog --infobox %7.2f ms%s   ratio %5.2f\n", Median(dialog.seconds) * 1000,
                   dialog.failed ? " (some runs showed no complete frame)" : "", Median(ratios));
     else
       std::printf("\n");
+    if (program.failed)
+      std::printf("    (\"%s\" never came%s)\n", program.missing.c_str(),
+                  program.missing == "DEMO AIR" ? ": the data folder holds no sample stocks; lay them out with "
+                                                  "samplestocks DATADIR/stock"
+                                                : "");
     failed = failed || program.failed || dialog.failed;
+  };
+  double largest = 0;
+  for (Command& program : programs) {
+    measure(program);
+    largest = std::max(largest, Median(program.bytes));
+  }
+  if (::access((bin + "/bench_startup_floor").c_str(), X_OK) == 0) {
+    Command floor{{bin + "/bench_startup_floor", std::to_string(largest > 0 ? static_cast<long>(largest) : 4096L), "floor", "frame"},
+                  {"floor frame"}, {}, 0, {}, {}};
+    std::printf("  the floor, a static program that only writes as many bytes in one write:\n");
+    measure(floor);
   }
   if (haveDialog) std::printf("  (the aim: a ratio of 0.5 or less for every program)\n");
   else std::printf("  /usr/bin/dialog is missing (scripts/install-deps installs it): no ratios\n");

@@ -30,7 +30,47 @@ constexpr char32_t kHigh[129] = {
     0x0020,  // 0xFF shows as a blank
 };
 
+constexpr char32_t UnicodeOf(std::uint8_t byte) {
+  if (byte < 0x20) return kLow[byte];
+  if (byte < 0x7F) return byte;
+  return kHigh[byte - 0x7F];
+}
+
+// Every byte's UTF-8 form: up to three bytes (the glyphs are all in the
+// Basic Multilingual Plane) and their count.
+struct Utf8Form {
+  char bytes[3] = {};
+  std::uint8_t length = 0;
+};
+
+constexpr std::array<Utf8Form, 256> kUtf8Forms = [] {
+  std::array<Utf8Form, 256> forms{};
+  for (int byte = 0; byte < 256; ++byte) {
+    const char32_t c = UnicodeOf(static_cast<std::uint8_t>(byte));
+    Utf8Form& form = forms[static_cast<std::size_t>(byte)];
+    if (c < 0x80) {
+      form.bytes[0] = static_cast<char>(c);
+      form.length = 1;
+    } else if (c < 0x800) {
+      form.bytes[0] = static_cast<char>(0xC0 | (c >> 6));
+      form.bytes[1] = static_cast<char>(0x80 | (c & 0x3F));
+      form.length = 2;
+    } else {
+      form.bytes[0] = static_cast<char>(0xE0 | (c >> 12));
+      form.bytes[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      form.bytes[2] = static_cast<char>(0x80 | (c & 0x3F));
+      form.length = 3;
+    }
+  }
+  return forms;
+}();
+
 }  // namespace
+
+std::string_view Cp437Utf8View(std::uint8_t byte) {
+  const Utf8Form& form = kUtf8Forms[byte];
+  return {form.bytes, form.length};
+}
 
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
@@ -45,11 +85,7 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
-char32_t Cp437ToUnicode(std::uint8_t byte) {
-  if (byte < 0x20) return kLow[byte];
-  if (byte < 0x7F) return byte;
-  return kHigh[byte - 0x7F];
-}
+char32_t Cp437ToUnicode(std::uint8_t byte) { return UnicodeOf(byte); }
 
 std::string Cp437ToUtf8(std::uint8_t byte) {
   std::string out;

@@ -13,6 +13,9 @@ char32_t Cp437ToUnicode(std::uint8_t byte);
 void AppendUtf8(std::string& out, char32_t c);
 // The UTF-8 text of one CP437 byte.
 std::string Cp437ToUtf8(std::uint8_t byte);
+// The same as a view of a table built when the program is compiled: what
+// the terminal writer appends for every cell, with no conversion at run time.
+std::string_view Cp437Utf8View(std::uint8_t byte);
 // A whole CP437 text as UTF-8. CR, LF and form feed stay control characters.
 std::string Cp437TextToUtf8(std::string_view text);
 

@@ -4,8 +4,10 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cctype>
 #include <cerrno>
@@ -117,6 +119,46 @@ int File::ReadAt(void* buffer, std::size_t size, std::int64_t offset, std::size_
     }
     if (n == 0) break;
     got += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+int File::ReadEvery(void* records, std::size_t size, std::int64_t offset, std::int64_t stride, std::size_t count,
+                    std::size_t& got) const {
+  got = 0;
+  if (stride < 0 || static_cast<std::uint64_t>(stride) < size) return EINVAL;
+  auto* out = static_cast<char*>(records);
+  const auto gap = static_cast<std::size_t>(stride) - size;
+  // The bytes between the records land in one scratch buffer, over and over.
+  std::vector<char> between(gap);
+  // Two pieces a record, within the system's limit of pieces a call.
+  constexpr std::size_t kRecordsACall = 500;
+  std::vector<iovec> pieces;
+  while (got < count) {
+    const std::size_t batch = std::min(count - got, kRecordsACall);
+    pieces.clear();
+    for (std::size_t k = 0; k < batch; ++k) {
+      pieces.push_back({out + (got + k) * size, size});
+      if (k + 1 < batch && gap > 0) pieces.push_back({between.data(), gap});
+    }
+    const std::size_t want = batch * size + (batch - 1) * gap;
+    const ssize_t n = ::preadv(fd_, pieces.data(), static_cast<int>(pieces.size()),
+                               static_cast<off_t>(offset + static_cast<std::int64_t>(got) * stride));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (static_cast<std::size_t>(n) == want) {
+      got += batch;
+      continue;
+    }
+    // Cut short (the end of the file, or a signal): the rest one at a time.
+    for (; got < count; ++got) {
+      std::size_t one = 0;
+      if (const int error = ReadAt(out + got * size, size, offset + static_cast<std::int64_t>(got) * stride, one))
+        return error;
+      if (one != size) return 0;
+    }
   }
   return 0;
 }
@@ -328,26 +370,32 @@ bool IsTemporaryOf(const std::string& name, const std::string& base) {
          name.compare(0, base.size(), base) == 0;
 }
 
+bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries) {
+  entries.clear();
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return false;
+  while (dirent* entry = ::readdir(dir))
+    entries.push_back({entry->d_name, entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN});
+  ::closedir(dir);
+  return true;
+}
+
 namespace {
 
 // Removes the regular files in `folder` whose names `ours` accepts (only
 // those `olderThanSeconds` old unless that is 0); the number removed.
-int RemoveTemporariesIn(const std::string& folder, const std::function<bool(const std::string&)>& ours,
-                        int olderThanSeconds) {
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return 0;
+int RemoveTemporariesIn(const std::string& folder, const std::vector<FolderEntry>& entries,
+                        const std::function<bool(const std::string&)>& ours, int olderThanSeconds) {
   const std::time_t before = std::time(nullptr) - olderThanSeconds;
   int removed = 0;
-  while (dirent* entry = ::readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (!ours(name)) continue;
-    const std::string full = folder + "/" + name;
+  for (const FolderEntry& entry : entries) {
+    if (!ours(entry.name)) continue;
+    const std::string full = folder + "/" + entry.name;
     struct stat st {};
     if (::lstat(full.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
     if (olderThanSeconds > 0 && st.st_mtime > before) continue;
     if (::unlink(full.c_str()) == 0) ++removed;
   }
-  ::closedir(dir);
   if (removed > 0) SyncFolder(folder);
   return removed;
 }
@@ -355,32 +403,49 @@ int RemoveTemporariesIn(const std::string& folder, const std::function<bool(cons
 }  // namespace
 
 int RemoveStaleTemporaries(const std::string& folder, int olderThanSeconds) {
-  return RemoveTemporariesIn(folder, IsTemporaryName, olderThanSeconds);
+  std::vector<FolderEntry> entries;
+  return ListFolder(folder, entries) ? RemoveStaleTemporaries(folder, entries, olderThanSeconds) : 0;
+}
+
+int RemoveStaleTemporaries(const std::string& folder, const std::vector<FolderEntry>& entries,
+                           int olderThanSeconds) {
+  return RemoveTemporariesIn(folder, entries, IsTemporaryName, olderThanSeconds);
 }
 
 int RemoveStaleTemporariesBesideLinkTargets(const std::string& folder, int olderThanSeconds) {
+  std::vector<FolderEntry> entries;
+  return ListFolder(folder, entries) ? RemoveStaleTemporariesBesideLinkTargets(folder, entries, olderThanSeconds)
+                                     : 0;
+}
+
+int RemoveStaleTemporariesBesideLinkTargets(const std::string& folder, const std::vector<FolderEntry>& entries,
+                                            int olderThanSeconds) {
   char buffer[PATH_MAX];
-  if (!::realpath(folder.c_str(), buffer)) return 0;
-  const std::string here = buffer;
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return 0;
+  std::string here;  // the folder's real name, worked out at the first link
   std::vector<std::string> targets;
-  while (dirent* entry = ::readdir(dir)) {
-    const std::string full = folder + "/" + entry->d_name;
+  for (const FolderEntry& entry : entries) {
+    if (!entry.maybeLink) continue;
+    const std::string full = folder + "/" + entry.name;
     struct stat st {};
     std::string target;
     if (::lstat(full.c_str(), &st) != 0 || !S_ISLNK(st.st_mode) || ResolveWriteTarget(full, target) != 0) continue;
     // Only a target beside which an atomic write would have put its temporary.
     if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) continue;
+    if (here.empty()) {
+      if (!::realpath(folder.c_str(), buffer)) return 0;
+      here = buffer;
+    }
     if (::realpath(FolderOf(target).c_str(), buffer) && buffer != here)
       targets.push_back(std::string(buffer) + "/" + BaseNameOf(target));
   }
-  ::closedir(dir);
   int removed = 0;
   for (const std::string& target : targets) {
     const std::string base = BaseNameOf(target);
+    std::vector<FolderEntry> beside;
+    if (!ListFolder(FolderOf(target), beside)) continue;
     removed += RemoveTemporariesIn(
-        FolderOf(target), [&](const std::string& name) { return IsTemporaryOf(name, base); }, olderThanSeconds);
+        FolderOf(target), beside, [&](const std::string& name) { return IsTemporaryOf(name, base); },
+        olderThanSeconds);
   }
   return removed;
 }

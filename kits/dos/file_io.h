@@ -26,6 +26,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace dos {
 
@@ -57,6 +58,12 @@ class File {
 
   // Up to `size` bytes at `offset`; `got` is less only at the end of the file.
   int ReadAt(void* buffer, std::size_t size, std::int64_t offset, std::size_t& got) const;
+  // `count` records of `size` bytes, the first at `offset` and each next one
+  // `stride` bytes (at least `size`) further, in one system call where the
+  // system reads it all; `got` is the number of records read whole, fewer
+  // at the end of the file. 0, or errno (EINVAL for a stride below `size`).
+  int ReadEvery(void* records, std::size_t size, std::int64_t offset, std::int64_t stride, std::size_t count,
+                std::size_t& got) const;
   // All `size` bytes at `offset` (ENOSPC when the system takes none).
   int WriteAt(const void* buffer, std::size_t size, std::int64_t offset) const;
   // Everything from the current position to the end.
@@ -132,6 +139,22 @@ int RemoveStaleTemporaries(const std::string& folder, int olderThanSeconds = 0);
 // `olderThanSeconds` old (that folder is not ours to lock, so a write of
 // somebody else's may be going on there). The number removed.
 int RemoveStaleTemporariesBesideLinkTargets(const std::string& folder, int olderThanSeconds);
+
+// One entry of a folder listing: its name, and whether it may be a symlink
+// (its type says so, or the file system does not say).
+struct FolderEntry {
+  std::string name;
+  bool maybeLink = true;
+};
+// The entries of `folder` ("." and ".." among them); false when it cannot
+// be listed.
+bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries);
+// The two removals above over a listing of `folder` taken while this
+// process holds its exclusive lock, so the start-up checks list it once.
+int RemoveStaleTemporaries(const std::string& folder, const std::vector<FolderEntry>& entries,
+                           int olderThanSeconds = 0);
+int RemoveStaleTemporariesBesideLinkTargets(const std::string& folder, const std::vector<FolderEntry>& entries,
+                                            int olderThanSeconds);
 
 // The file a write of `path` lands in: the existing spelling of the name,
 // symlinks followed to their final target. ELOOP for a cycle.

@@ -5,13 +5,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "kits/dos/file_change.h"
+#include "kits/dos/file_io.h"
 
 namespace dos {
 namespace {
@@ -25,6 +28,20 @@ constexpr const char* kHandOverVariable = "SUITE_FOLDER_LOCK";
 constexpr int kLinkedTemporaryAge = 3600;
 // Width of the holder line in the lock file ("numbix 4711" and blanks).
 constexpr std::size_t kHolderWidth = 31;
+
+// Whether the listing holds a name the change journal is read by: its own,
+// in any case, as the file layer finds a name.
+bool MayHoldJournal(const std::vector<FolderEntry>& entries) {
+  const std::string journal = FileChangeJournalName;
+  for (const FolderEntry& entry : entries) {
+    if (entry.name.size() != journal.size()) continue;
+    bool same = true;
+    for (std::size_t i = 0; same && i < journal.size(); ++i)
+      same = std::tolower(static_cast<unsigned char>(entry.name[i])) == std::tolower(static_cast<unsigned char>(journal[i]));
+    if (same) return true;
+  }
+  return false;
+}
 
 std::string FullFolderName(const std::string& folder) {
   char buffer[PATH_MAX];
@@ -194,15 +211,26 @@ LockOutcome FolderLock::Acquire(const std::string& folder, const std::string& pr
     static_cast<void>(cut);
   }
   if (mode == LockMode::Exclusive) {
-    if (int error = RecoverFileChange(folder, recovery_)) {
-      message = "an interrupted save in " + shown + " cannot be finished: " + FileErrorText(error);
-      if (made) ::unlink(lockPath.c_str());
-      return LockOutcome::Failed;
+    // One listing of the folder serves the three checks: the lock keeps
+    // every other writer out, so it holds until a finished change renames
+    // files, and is then taken again.
+    std::vector<FolderEntry> entries;
+    const bool listed = ListFolder(folder, entries);
+    recovery_.clear();
+    if (!listed || MayHoldJournal(entries)) {
+      if (int error = RecoverFileChange(folder, recovery_)) {
+        message = "an interrupted save in " + shown + " cannot be finished: " + FileErrorText(error);
+        if (made) ::unlink(lockPath.c_str());
+        return LockOutcome::Failed;
+      }
+      if (listed) ListFolder(folder, entries);
     }
-    RemoveStaleTemporaries(folder);
-    // Files written through a link to another folder keep their temporaries
-    // there; that folder is not locked by us, so only old ones go.
-    RemoveStaleTemporariesBesideLinkTargets(folder, kLinkedTemporaryAge);
+    if (listed) {
+      RemoveStaleTemporaries(folder, entries);
+      // Files written through a link to another folder keep their
+      // temporaries there; that folder is not locked by us, so only old ones go.
+      RemoveStaleTemporariesBesideLinkTargets(folder, entries, kLinkedTemporaryAge);
+    }
   }
   file_ = std::move(lock);
   folder_ = folder;

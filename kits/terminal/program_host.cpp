@@ -16,8 +16,9 @@ namespace term {
 namespace {
 
 // Marks every program that runs on this face as one of the suite's own, so
-// a program handing over to it keeps the screen as it stands.
-[[gnu::used, gnu::section(DOS_SUITE_PROGRAM_SECTION)]] const char kSuiteProgramMark[] = "runs on the suite's face";
+// a program handing over to it keeps the screen as it stands. Retained: no
+// code refers to it, and the linker drops the sections nothing refers to.
+[[gnu::used, gnu::retain, gnu::section(DOS_SUITE_PROGRAM_SECTION)]] const char kSuiteProgramMark[] = "runs on the suite's face";
 
 }  // namespace
 

@@ -160,11 +160,24 @@ void ScreenWriter::Draw(const kit::CellScreen& screen, const kit::DisplayOptions
   const bool lastCellWritable = !caps_.autoMargin || caps_.eatsNewlineGlitch;
   const int drawLines = std::min(screenLines, lines);
   const int drawColumns = std::min(screenColumns, columns);
+  // A whole frame is about two bytes a cell; room for it at once spares the
+  // string its growing copies.
+  if (everything) out.reserve(out.size() + static_cast<size_t>(drawLines) * static_cast<size_t>(drawColumns) * 3);
+  // Neighbouring cells mostly share their attribute: its look is worked
+  // out again only where the attribute changes.
+  int lookAttr = -1;
+  CellLook look;
+  int setAttr = -1;  // the attribute whose look was last set in this frame
   for (int line = 1; line <= drawLines; ++line) {
+    const kit::Cell* cells = screen.LineCells(line);
+    kit::Cell* shownLine = shown_.data() + static_cast<size_t>(line - 1) * screenColumns;
     for (int column = 1; column <= drawColumns; ++column) {
-      const kit::Cell cell = screen.Get(column, line);
-      kit::Cell& shown = shown_[static_cast<size_t>(line - 1) * screenColumns + (column - 1)];
-      const CellLook look = LookOf(cell.attr, options, caps_.depth);
+      const kit::Cell cell = cells[column - 1];
+      kit::Cell& shown = shownLine[column - 1];
+      if (cell.attr != lookAttr) {
+        look = LookOf(cell.attr, options, caps_.depth);
+        lookAttr = cell.attr;
+      }
       // A blank on the cleared background needs nothing after a clear.
       if (everything ? (cell.ch == ' ' && look == kBlankLook) : shown == cell) {
         shown = cell;
@@ -172,9 +185,13 @@ void ScreenWriter::Draw(const kit::CellScreen& screen, const kit::DisplayOptions
       }
       if (line == lines && column == columns && !lastCellWritable) continue;
       if (!everything) SetCursorVisible(false, out);
-      MoveTo(line, column, out);
-      SetLook(look, out);
-      codepage::AppendUtf8(out, look.invisible ? U' ' : codepage::Cp437ToUnicode(cell.ch));
+      if (line != line_ || column != column_) MoveTo(line, column, out);
+      // The look in force came from this attribute earlier in the frame.
+      if (cell.attr != setAttr) {
+        SetLook(look, out);
+        setAttr = cell.attr;
+      }
+      out += codepage::Cp437Utf8View(look.invisible ? static_cast<std::uint8_t>(' ') : cell.ch);
       shown = cell;
       // Past the last column the cursor's place depends on the terminal.
       column_ = column < columns ? column + 1 : 0;

@@ -29,6 +29,9 @@ class CellScreen {
   bool Contains(int column, int line) const;
   // Cells outside the screen read as a blank and ignore writes.
   Cell Get(int column, int line) const;
+  // The 80 cells of `line` (1 to Lines()), left to right, for a reader that
+  // goes over the whole screen.
+  const Cell* LineCells(int line) const { return cells_.data() + static_cast<std::size_t>(line - 1) * kColumns; }
   void Put(int column, int line, Cell cell);
   void Put(int column, int line, std::uint8_t ch, std::uint8_t attr);
   // Writes bytes from (column, line) to the right, cut at the screen edge.

@@ -1,5 +1,7 @@
 #include "lottery/common/lottery_items.h"
 
+#include <algorithm>
+
 namespace lottery {
 
 std::optional<std::string> ItemReader::Text() {
@@ -68,10 +70,19 @@ std::string ItemReader::NextItemText() {
 
 int ItemReader::Line() {
   SkipLeading();
-  int line = 1;
-  for (std::size_t i = 0; i < pos_ && i < text_.size(); ++i)
-    if (text_[i] == '\n' || (text_[i] == '\r' && (i + 1 >= text_.size() || text_[i + 1] != '\n'))) ++line;
-  return line;
+  // The reader only goes forward: the line ends are counted on from where
+  // the last call stopped, so asking at every item costs no more than one
+  // pass over the text.
+  const std::size_t end = std::min(pos_, text_.size());
+  if (end < counted_) {  // gone back (a look ahead undone): count afresh
+    counted_ = 0;
+    line_ = 1;
+  }
+  for (; counted_ < end; ++counted_) {
+    const std::size_t i = counted_;
+    if (text_[i] == '\n' || (text_[i] == '\r' && (i + 1 >= text_.size() || text_[i + 1] != '\n'))) ++line_;
+  }
+  return line_;
 }
 
 void ItemReader::SkipLeading() {

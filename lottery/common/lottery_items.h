@@ -39,6 +39,8 @@ class ItemReader {
 
   std::string_view text_;
   std::size_t pos_ = 0;
+  std::size_t counted_ = 0;  // Line() has counted the line ends before this
+  int line_ = 1;             // the line at counted_
 };
 
 // The leading numeric value of a header item: " 49" -> 49, "6P" -> 6.

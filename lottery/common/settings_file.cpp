@@ -61,11 +61,13 @@ bool WriteSettingsRecord(const std::string& path, int record, std::int16_t value
   return file.WriteAt(bytes, 2, offset) == 0 && file.Close() == 0;
 }
 
-std::string SettingsFileFault(const std::string& path) {
-  std::string bytes;
-  int error = 0;
+namespace {
+
+// What is wrong with a settings file read whole into `bytes` (`error` from
+// the read); "" when nothing is.
+std::string FaultOfRead(bool read, const std::string& bytes, int error) {
   constexpr std::int64_t kMostBytes = static_cast<std::int64_t>(SettingsRecordCount) * 2;
-  if (!dos::ReadWholeFile(path, bytes, error, kMostBytes))
+  if (!read)
     return error == EFBIG    ? "is larger than " + std::to_string(kMostBytes) + " bytes (" +
                                    std::to_string(SettingsRecordCount) + " records of 2 bytes)"
            : error == ENOENT ? std::string(kMissing)
@@ -87,6 +89,26 @@ std::string SettingsFileFault(const std::string& path) {
   return "";
 }
 
+bool ReadSettingsBytes(const std::string& path, std::string& bytes, int& error) {
+  return dos::ReadWholeFile(path, bytes, error, static_cast<std::int64_t>(SettingsRecordCount) * 2);
+}
+
+// Record `record` of a file read whole; 0 past its end.
+std::int16_t RecordOf(const std::string& bytes, int record) {
+  const std::size_t at = static_cast<std::size_t>(record - 1) * 2;
+  if (at + 2 > bytes.size()) return 0;
+  return dos::LoadI16(reinterpret_cast<const std::uint8_t*>(bytes.data()) + at);
+}
+
+}  // namespace
+
+std::string SettingsFileFault(const std::string& path) {
+  std::string bytes;
+  int error = 0;
+  const bool read = ReadSettingsBytes(path, bytes, error);
+  return FaultOfRead(read, bytes, error);
+}
+
 Settings LoadSettings(const std::string& path) {
   const auto records = ReadRecords(path, MonochromeRecord, 3);
   return Settings{records[0], records[1], records[2]};
@@ -99,8 +121,14 @@ std::string SettingsFileProblem(const std::string& path) {
 }
 
 Settings LoadSettings(const std::string& path, std::string& problem) {
-  problem = SettingsFileProblem(path);
-  return problem.empty() ? LoadSettings(path) : Settings{};
+  // One read serves the checks and the settings.
+  std::string bytes;
+  int error = 0;
+  const bool read = ReadSettingsBytes(path, bytes, error);
+  const std::string fault = FaultOfRead(read, bytes, error);
+  problem = fault.empty() || fault == kMissing ? "" : std::string(SettingsFileName) + " " + fault;
+  if (!problem.empty() || !read) return Settings{};
+  return Settings{RecordOf(bytes, MonochromeRecord), RecordOf(bytes, SoundOnRecord), RecordOf(bytes, BiasOnRecord)};
 }
 
 std::string SaveSetting(const std::string& path, int record, std::int16_t value) {

@@ -258,18 +258,43 @@ bool StockDatabase::LoadStockList(StockList& list, std::string& error) {
   // the next change write over another stock's data.
   StockFilesView view;
   if (!ParseIndexFile(text, view.listed, error)) return false;
+  // The headers, and the first record of every window, each in one read
+  // where the files give them whole; record by record (which names what is
+  // missing) where not.
   const int held = std::min(HeaderRecordCount(), MaxStocks);
-  for (int record = 1; record <= held; ++record) {
-    StockHeader header;
-    if (!ReadHeader(record, header, error)) return false;
-    view.headers.push_back(header);
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(held) * HeaderRecordSize);
+  std::size_t got = 0;
+  if (header_.IsOpen() && header_.ReadEvery(bytes.data(), HeaderRecordSize, 0, HeaderRecordSize,
+                                            static_cast<std::size_t>(held), got) == 0 &&
+      got == static_cast<std::size_t>(held)) {
+    for (int record = 1; record <= held; ++record)
+      view.headers.push_back(DecodeHeader(bytes.data() + static_cast<std::size_t>(record - 1) * HeaderRecordSize));
+  } else {
+    for (int record = 1; record <= held; ++record) {
+      StockHeader header;
+      if (!ReadHeader(record, header, error)) return false;
+      view.headers.push_back(header);
+    }
   }
   view.priceRecords = PriceRecordCount();
+  int windows = 0;
   for (int first = 1; first + WindowDays - 1 <= view.priceRecords && first <= BlockCount * WindowDays;
-       first += WindowDays) {
-    PriceRecord marker;
-    if (!ReadPrice(first, marker, error)) return false;
-    view.windowFree.push_back(MarksFreeWindow(marker));
+       first += WindowDays)
+    ++windows;
+  bytes.assign(static_cast<std::size_t>(windows) * PriceRecordSize, 0);
+  if (prices_.IsOpen() && prices_.ReadEvery(bytes.data(), PriceRecordSize, 0,
+                                            static_cast<std::int64_t>(WindowDays) * PriceRecordSize,
+                                            static_cast<std::size_t>(windows), got) == 0 &&
+      got == static_cast<std::size_t>(windows)) {
+    for (int window = 0; window < windows; ++window)
+      view.windowFree.push_back(
+          MarksFreeWindow(DecodePrice(bytes.data() + static_cast<std::size_t>(window) * PriceRecordSize)));
+  } else {
+    for (int window = 0; window < windows; ++window) {
+      PriceRecord marker;
+      if (!ReadPrice(window * WindowDays + 1, marker, error)) return false;
+      view.windowFree.push_back(MarksFreeWindow(marker));
+    }
   }
   if (std::string fault = CheckStockFiles(view); !fault.empty()) {
     error = fault;

@@ -16,6 +16,21 @@ TEST(Cp437ByteOf, FindsUpperHalfCharactersOnly) {
   EXPECT_EQ(codepage::Cp437ByteOf(U'\u20ac'), 0);
 }
 
+// The table the terminal writer appends from holds each byte's UTF-8 text,
+// of one, two and three bytes alike.
+TEST(Cp437Utf8View, GivesEveryByteItsUtf8Text) {
+  EXPECT_EQ(codepage::Cp437Utf8View('A'), "A");
+  EXPECT_EQ(codepage::Cp437Utf8View(0x00), " ");
+  EXPECT_EQ(codepage::Cp437Utf8View(0x81), "\u00fc");
+  EXPECT_EQ(codepage::Cp437Utf8View(0xCD), "\u2550");  // double horizontal line
+  EXPECT_EQ(codepage::Cp437Utf8View(0xFF), " ");
+  for (int byte = 0; byte < 256; ++byte) {
+    std::string expected;
+    codepage::AppendUtf8(expected, codepage::Cp437ToUnicode(static_cast<std::uint8_t>(byte)));
+    EXPECT_EQ(codepage::Cp437Utf8View(static_cast<std::uint8_t>(byte)), expected) << byte;
+  }
+}
+
 // Names from the file system shown in CP437: what it has keeps its look,
 // the rest a stand-in, one byte a character, so lists stay in line.
 TEST(Utf8ToCp437, ShowsWhatCp437HasAndAStandInForTheRest) {

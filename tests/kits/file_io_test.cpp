@@ -117,6 +117,44 @@ TEST(FileLayer, AFileReadInChunksPassAfterPassAndItsFaults) {
   EXPECT_EQ(dos::FileErrorText(changing.Error()), "it changed while it was read");
 }
 
+// Records spaced out in a file, read in one go: each lands in its place, the
+// bytes between them nowhere, a file that ends early gives only the records
+// it holds whole, and more records than one call takes are read all the same.
+TEST(FileLayer, RecordsAStrideApartAreReadInOneGo) {
+  testsupport::TempDir dir;
+  std::string content;
+  for (int record = 0; record < 1200; ++record) content += "R" + std::to_string(record % 10) + "------";  // 8 bytes
+  dir.Write("spaced.dat", content);
+  dos::File file;
+  ASSERT_EQ(dos::OpenFile("spaced.dat", dos::OpenMode::Read, file), 0);
+  struct Case {
+    std::int64_t offset, stride;
+    std::size_t count, got;
+    const char* first;
+    const char* last;
+  } cases[] = {
+      {0, 8, 3, 3, "R0", "R2"},            // side by side
+      {0, 24, 4, 4, "R0", "R9"},           // every third record
+      {8, 9600, 2, 1, "R1", "R1"},         // the second lies past the end
+      {0, 8, 1200, 1200, "R0", "R9"},      // more than one call's pieces
+      {9592, 8, 3, 1, "R9", "R9"},         // the last record, then the end
+      {0, 8, 0, 0, "", ""},
+  };
+  for (const Case& c : cases) {
+    std::string records(c.count * 2, '?');
+    std::size_t got = 99;
+    ASSERT_EQ(file.ReadEvery(records.data(), 2, c.offset, c.stride, c.count, got), 0) << c.offset << "/" << c.stride;
+    EXPECT_EQ(got, c.got) << c.offset << "/" << c.stride;
+    if (got == 0) continue;
+    EXPECT_EQ(records.substr(0, 2), c.first);
+    EXPECT_EQ(records.substr((got - 1) * 2, 2), c.last);
+    EXPECT_EQ(records.find('-'), std::string::npos) << "nothing between the records is kept";
+  }
+  std::size_t got = 0;
+  char two[2];
+  EXPECT_EQ(file.ReadEvery(two, 2, 0, 1, 1, got), EINVAL);
+}
+
 // A replace keeps the mode of the file replaced, so a private file stays
 // private; a new file gets the usual mode.
 TEST(FileLayer, AtomicReplaceKeepsTheModeOfTheFileReplaced) {

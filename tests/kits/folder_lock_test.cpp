@@ -136,6 +136,21 @@ TEST(FolderLock, TheExclusiveLockCleansUpWhatAnInterruptedRunLeft) {
   EXPECT_NE(writer.RecoveryReport().find("A.LOT"), std::string::npos);
 }
 
+// The start looks for the journal in the folder's one listing: a journal
+// whose name a copy through another system put in capitals is finished too.
+TEST(FolderLock, AJournalInAnotherCaseIsFinishedToo) {
+  testsupport::TempDir dir;
+  dir.Write("A.LOT", "old");
+  dir.Write("A.LOT.tmp-bbbbbb", "new");
+  dir.Write(".FILE-CHANGE.JNL", dos::EncodeFileChangeJournal({dos::StepFor("A.LOT", "A.LOT.tmp-bbbbbb", "new")}));
+  std::string message;
+  dos::FolderLock writer;
+  ASSERT_EQ(writer.Acquire(".", "numbix", dos::LockMode::Exclusive, message), dos::LockOutcome::Held) << message;
+  EXPECT_EQ(dir.Read("A.LOT"), "new");
+  EXPECT_FALSE(dir.Exists("A.LOT.tmp-bbbbbb"));
+  EXPECT_NE(writer.RecoveryReport().find("A.LOT"), std::string::npos);
+}
+
 // A file written through a link into another folder has its temporary
 // there: an interrupted write's is removed by a later start once it is old
 // (that folder is not under the lock), and nothing else there is touched.

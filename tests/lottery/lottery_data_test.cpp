@@ -343,6 +343,49 @@ TEST(SettingsFile, RecordsAreLittleEndianAndTheLastThreeAreTheSettings) {
   EXPECT_EQ(ReadSettingsRecord("RANDOMNO.DAT", 2), 0x1234);
 }
 
+// The start reads the file once for its checks and its settings: a sound
+// file gives its settings, a file that ends before them zeros, a missing
+// one zeros and no problem, a damaged one the problem and no settings.
+TEST(SettingsFile, TheCheckedLoadGivesTheSettingsOrTheProblem) {
+  auto file = [](int records, std::int16_t sequenceValue, std::int16_t soundOn) {
+    std::string bytes;
+    for (int record = 1; record <= records; ++record) {
+      const std::int16_t value = record <= IndexSequenceLength ? sequenceValue
+                                 : record == SoundOnRecord       ? soundOn
+                                 : record == BiasOnRecord        ? 1
+                                                                 : 0;
+      bytes += static_cast<char>(value & 0xFF);
+      bytes += static_cast<char>((value >> 8) & 0xFF);
+    }
+    return bytes;
+  };
+  struct Case {
+    const char* what;
+    std::string bytes;  // none: no file
+    bool present;
+    int soundOn, biasOn;
+    const char* problem;
+  } cases[] = {
+      {"sound", file(5009, 7, 1), true, 1, 1, ""},
+      {"ends before the settings", file(5006, 7, 1), true, 0, 0, ""},
+      {"missing", "", false, 0, 0, ""},
+      {"an index of 21", file(5009, 21, 1), true, 0, 0, "RANDOMNO.DAT record 1 holds 21"},
+      {"a setting of 2", file(5009, 7, 2), true, 0, 0, "RANDOMNO.DAT record 5008 holds 2"},
+      {"too short", file(10, 7, 1), true, 0, 0, "RANDOMNO.DAT is 20 bytes long"},
+  };
+  for (const Case& c : cases) {
+    testsupport::TempDir dir;
+    if (c.present) dir.Write("RANDOMNO.DAT", c.bytes);
+    std::string problem = "left over";
+    const Settings settings = LoadSettings("RANDOMNO.DAT", problem);
+    EXPECT_EQ(settings.soundOn, c.soundOn) << c.what;
+    EXPECT_EQ(settings.biasOn, c.biasOn) << c.what;
+    EXPECT_EQ(settings.monochrome, 0) << c.what;
+    EXPECT_EQ(problem.substr(0, std::string(c.problem).size()), c.problem) << c.what;
+    EXPECT_EQ(problem.empty(), std::string(c.problem).empty()) << c.what << ": " << problem;
+  }
+}
+
 TEST(SettingsFile, WritingBeyondTheEndExtendsWithZeroRecords) {
   testsupport::TempDir dir;
   dir.Write("RANDOMNO.DAT", std::string("\x09\x00", 2));
