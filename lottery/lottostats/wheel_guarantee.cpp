@@ -61,6 +61,11 @@ std::vector<GuaranteeCell> WheelGuarantee(const WheelPattern& wheel, int regular
   for (std::size_t ball = 1; ball <= size && hasPowerBall; ++ball)
     for (std::size_t i = 0; i < kTicketWords; ++i)
       if (tickets.ballAt[ball][i] != 0) ballTickets[ball].push_back({i, tickets.ballAt[ball][i]});
+  // The ball position (1..size) of the ticket at each bit, 0 for none.
+  std::array<std::uint8_t, kTicketWords * 64> ballOfBit{};
+  for (std::size_t ball = 1; ball <= size && hasPowerBall; ++ball)
+    for (std::size_t bit = 0; bit < ballOfBit.size(); ++bit)
+      if (tickets.ballAt[ball][bit / 64] >> (bit % 64) & 1u) ballOfBit[bit] = static_cast<std::uint8_t>(ball);
   // Every set of k drawn positions at once, k up to `most`, depth first with
   // a stack of its own: per set the best ticket, and for the ball the best
   // among the tickets whose ball stands at each position. A set's best is
@@ -117,14 +122,17 @@ std::vector<GuaranteeCell> WheelGuarantee(const WheelPattern& wheel, int regular
       if (hasPowerBall) {
         cells.withBall.subsets += static_cast<long long>(size);
         // The ball at a position gives k + 1 exactly when one of its tickets
-        // holds all k.
+        // holds all k. Few tickets do: they are walked bit by bit, and as
+        // the tickets stand in the order of their balls, each ball's come
+        // one after another.
         const TicketSet allK = k == 1 ? holds : Both(from.reached[static_cast<std::size_t>(k - 2)], holds);
-        for (std::size_t ball = 1; ball <= size; ++ball)
-          for (const BallTickets& at : ballTickets[ball])
-            if ((allK[at.word] & at.bits) != 0) {
-              ++cells.withBall.allHeld;
-              break;
-            }
+        std::size_t lastBall = 0;
+        for (std::size_t i = 0; i < kTicketWords; ++i)
+          for (std::uint64_t bits = allK[i]; bits != 0; bits &= bits - 1) {
+            const std::size_t ball = ballOfBit[i * 64 + static_cast<std::size_t>(__builtin_ctzll(bits))];
+            if (ball != 0 && ball != lastBall) ++cells.withBall.allHeld;
+            if (ball != 0) lastBall = ball;
+          }
         // The best ticket with the ball can only lower the guarantee where
         // the best without it is already below it.
         if (best < cells.withBall.guaranteed) {
