@@ -217,10 +217,19 @@ template <bool OneRun>
 __attribute__((target("popcnt"))) void CountSetsByProcessor(const SetCounts& job) {
   CountSetsWith<CountByProcessor, OneRun>(job);
 }
+// The same with each operation on a set of tickets one instruction wide,
+// where the processor has the wide instructions.
+template <bool OneRun>
+__attribute__((target("avx2,popcnt"))) void CountSetsByWide(const SetCounts& job) {
+  CountSetsWith<CountByProcessor, OneRun>(job);
+}
 template <bool OneRun>
 void CountSets(const SetCounts& job) {
   static const bool hasCount = __builtin_cpu_supports("popcnt");
-  if (hasCount) {
+  static const bool hasWide = __builtin_cpu_supports("avx2");
+  if (hasCount && hasWide) {
+    CountSetsByWide<OneRun>(job);
+  } else if (hasCount) {
     CountSetsByProcessor<OneRun>(job);
   } else {
     CountSetsByHand<OneRun>(job);
