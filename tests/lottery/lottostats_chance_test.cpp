@@ -208,11 +208,12 @@ TEST(LottostatsChance, AWheelOnRandomDrawingsMatchesASimulation) {
 
 // A wheel's distribution is exact: against the winners counted over every
 // drawing there is (every set of regular numbers and every power ball), the
-// wheel of 12 holding the numbers 1..12. The power-ball candidates are 1..6
-// at positions 1..6 and out of the range elsewhere, so balls 7 and 8 bring
-// none. The counting walk lays the tickets out by their balls: the shipped
-// sequence packs each ball's tickets into one word, the sequence that gives
-// every ticket the ball at position 5 runs them over four words.
+// wheel of 12 (or 14) holding the numbers 1..12 (1..14). The power-ball
+// candidates are 1..6 at positions 1..6 and out of the range elsewhere, so
+// balls 7 and 8 bring none. The counting walk lays the tickets out by their
+// balls: the shipped sequence packs each ball's tickets into one word (for
+// its 12 balls and its 14 alike), the sequence that gives every ticket the
+// ball at position 5 runs them over four words.
 TEST(LottostatsChance, AWheelsDistributionIsTheCountOverEveryDrawing) {
   std::vector<std::int16_t> oneBall;
   while (oneBall.size() < static_cast<std::size_t>(lottery::IndexSequenceLength))
@@ -222,15 +223,17 @@ TEST(LottostatsChance, AWheelsDistributionIsTheCountOverEveryDrawing) {
   struct Case {
     LotteryShape shape;
     const std::vector<std::int16_t>* sequence;
+    std::size_t wheelIndex;
   } cases[] = {
-      {Shape(14, 4, true, 8), &shipped},
-      {Shape(14, 4, true, 8), &oneBall},
-      {Shape(15, 5, false, 0), &shipped},
+      {Shape(14, 4, true, 8), &shipped, 1},
+      {Shape(14, 4, true, 8), &shipped, 2},
+      {Shape(14, 4, true, 8), &oneBall, 1},
+      {Shape(15, 5, false, 0), &shipped, 1},
   };
   for (const Case& c : cases) {
     std::array<lottostats::WheelPattern, lottery::WheelIndexes + 1> wheels;
     ASSERT_EQ(lottostats::BuildWheelPatterns(*c.sequence, c.shape.ticketSize, c.shape.powerBall, wheels), "");
-    const lottostats::WheelPattern& wheel = wheels[1];
+    const lottostats::WheelPattern& wheel = wheels[c.wheelIndex];
     std::vector<double> counted(lottery::TicketCount + 1, 0.0);
     const int balls = c.shape.powerBall ? c.shape.powerBallRange : 1;
     const double each = 1.0 / (lottostats::Choose(c.shape.highestNumber, c.shape.regularDrawn) * balls);
@@ -246,7 +249,8 @@ TEST(LottostatsChance, AWheelsDistributionIsTheCountOverEveryDrawing) {
     });
     const std::vector<double> exact = lottostats::WheelChance(wheel, c.shape).DrawingDistribution(0x3F);
     ASSERT_EQ(exact.size(), counted.size());
-    for (std::size_t x = 0; x < exact.size(); ++x) EXPECT_NEAR(exact[x], counted[x], 1e-12) << "winners " << x;
+    for (std::size_t x = 0; x < exact.size(); ++x)
+      EXPECT_NEAR(exact[x], counted[x], 1e-12) << "wheel " << wheel.wheelSize << ", winners " << x;
   }
 }
 
