@@ -309,6 +309,33 @@ bool ReadWholeFile(const std::string& path, std::string& content, int& error, st
   return error == 0;
 }
 
+int ReadFileStart(const std::string& path, std::size_t maxBytes, std::string& content) {
+  content.clear();
+  // Look before opening, as OpenFile does: opening some devices already
+  // does something.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return errno;
+  if (!S_ISREG(st.st_mode)) return SpecialFileError(st.st_mode);
+  File file;
+  for (;;) {
+    file = File(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (file.IsOpen() || errno != EINTR) break;
+  }
+  if (!file.IsOpen()) return errno;
+  if (::fstat(file.Descriptor(), &st) != 0) return errno;
+  if (!S_ISREG(st.st_mode)) return SpecialFileError(st.st_mode);
+  // A regular file reads the same in non-blocking mode: no fcntl to clear
+  // it. Only as much room as the file holds (a small file is read by one
+  // call); what it grew by since is not read.
+  const auto size = static_cast<std::uint64_t>(st.st_size);
+  std::string read(size < maxBytes ? static_cast<std::size_t>(size) : maxBytes, '\0');
+  std::size_t got = 0;
+  if (const int error = file.ReadAt(read.data(), read.size(), 0, got)) return error;
+  read.resize(got);
+  content = std::move(read);
+  return 0;
+}
+
 int WriteTemporaryBeside(const std::string& target, const std::string& content, std::string& temporary) {
   struct stat old {};
   const bool exists = ::stat(target.c_str(), &old) == 0;

@@ -111,6 +111,12 @@ bool ReadWholeFile(const std::string& path, std::string& content, int& error);
 // one (also one that grows past it while being read), nothing read then.
 bool ReadWholeFile(const std::string& path, std::string& content, int& error, std::int64_t maxBytes);
 
+// Up to the first `maxBytes` of the regular file at exactly `path` (no
+// search for another mix of case: for a file whose name is matched as
+// spelt, such as a compiled terminal description). 0 or errno, or
+// kNotRegularFile for a pipe or device, which is not opened.
+int ReadFileStart(const std::string& path, std::size_t maxBytes, std::string& content);
+
 // Replaces (or creates) `path` with `content` as described above.
 int WriteFileAtomically(const std::string& path, const std::string& content);
 // Creates `path` with `content`; EEXIST when it (or the name in another

@@ -59,6 +59,32 @@ TEST(FileLayer, OnlyRegularFilesAreOpenedAndNothingBlocks) {
   EXPECT_TRUE(fs::is_fifo("RANDOMNO.DAT"));
 }
 
+// The start of a file matched exactly as spelt: at most the bytes asked
+// for, no other mix of case, and no pipe or folder opened.
+TEST(FileLayer, TheStartOfAFileIsReadAsSpeltAndOnlyFromARegularFile) {
+  testsupport::TempDir dir;
+  dir.Write("entry", "0123456789");
+  ASSERT_EQ(::mkfifo("pipe", 0644), 0);
+  fs::create_directory("folder");
+  struct Case {
+    const char* path;
+    std::size_t maxBytes;
+    int error;
+    const char* content;
+  };
+  const Case cases[] = {
+      {"entry", 4, 0, "0123"},      {"entry", 100, 0, "0123456789"},
+      {"entry", 0, 0, ""},          {"ENTRY", 100, ENOENT, ""},
+      {"pipe", 100, dos::kNotRegularFile, ""}, {"folder", 100, EISDIR, ""},
+      {"missing/entry", 100, ENOENT, ""},
+  };
+  for (const Case& c : cases) {
+    std::string content = "left over";
+    EXPECT_EQ(dos::ReadFileStart(c.path, c.maxBytes, content), c.error) << c.path;
+    EXPECT_EQ(content, c.content) << c.path;
+  }
+}
+
 TEST(FileLayer, ReadsAndWritesAtOffsetsAreWhole) {
   testsupport::TempDir dir;
   dos::File file;
