@@ -226,17 +226,19 @@ std::string String(const char* capability) {
   const int index = IndexOf(capability, Kind::String);
   std::string_view value;
   if (index < 0 || !Current().StringAt(static_cast<std::size_t>(index), value)) return {};
+  // Padding marks are rare: the string as it is unless one is there.
   std::string out;
-  for (std::size_t i = 0; i < value.size(); ++i) {
-    if (value[i] == '$' && i + 1 < value.size() && value[i + 1] == '<') {
-      if (const std::size_t end = value.find('>', i); end != std::string_view::npos) {
-        i = end;
-        continue;
-      }
+  out.reserve(value.size());
+  for (;;) {
+    const std::size_t mark = value.find("$<");
+    const std::size_t end = mark == std::string_view::npos ? mark : value.find('>', mark);
+    if (end == std::string_view::npos) {
+      out.append(value);
+      return out;
     }
-    out.push_back(value[i]);
+    out.append(value.substr(0, mark));
+    value.remove_prefix(end + 1);
   }
-  return out;
 }
 
 bool Flag(const char* capability) {
