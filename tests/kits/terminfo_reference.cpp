@@ -5,6 +5,10 @@
 
 #include <cstring>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace reference {
 namespace {
 
@@ -27,6 +31,21 @@ std::string Filled(const char* capability, int first, int second) {
   return text ? text : "(none)";
 }
 
+// The library keeps what it allocates for a terminal it refuses as generic
+// or hardcopy, and a copy of each search path it was given: its own, not
+// this suite's, so the leak check looks away while it loads.
+class LibraryAllocations {
+ public:
+#if defined(__SANITIZE_ADDRESS__)
+  LibraryAllocations() { __lsan_disable(); }
+  ~LibraryAllocations() { __lsan_enable(); }
+#else
+  LibraryAllocations() {}
+#endif
+  LibraryAllocations(const LibraryAllocations&) = delete;
+  LibraryAllocations& operator=(const LibraryAllocations&) = delete;
+};
+
 }  // namespace
 
 std::vector<std::pair<int, int>> CursorPlaces() { return {{0, 0}, {0, 79}, {24, 0}, {9, 10}, {99, 199}}; }
@@ -34,6 +53,7 @@ std::vector<std::pair<int, int>> CursorPlaces() { return {{0, 0}, {0, 79}, {24, 
 Description Read(const std::string& name, const std::vector<std::string>& strings,
                  const std::vector<std::string>& flags, const std::vector<std::string>& numbers) {
   Description out;
+  const LibraryAllocations libraryOwn;
   int status = 0;
   if (setupterm(name.c_str(), STDERR_FILENO, &status) != 0) {
     out.status = status == -1 ? -1 : 0;
