@@ -19,8 +19,8 @@ constexpr int kStandardFlags = 44, kStandardNumbers = 39, kStandardStrings = 414
 constexpr std::size_t kMaxNameBytes = 512;
 
 // The capabilities this kit reads, by their index in the standard order.
-// Another one is added here; the tests check each index against the
-// library's own table.
+// Another one is added here, and to the test that compares what this kit
+// reads of every installed entry with what the library reads.
 enum class Kind { Flag, Number, String };
 struct Capability {
   const char* name;
@@ -56,7 +56,8 @@ int Long(const std::string& bytes, std::size_t at) {
   return static_cast<std::int32_t>(value);
 }
 
-// A name the library refuses before looking for it.
+// A name the library refuses before looking for it (a control character
+// as well: no entry's name has one, and none is looked for).
 bool Refused(const char* name) {
   if (*name == '\0' || std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) return true;
   if (std::strlen(name) > kMaxNameBytes) return true;
