@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 #include <term.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "kits/dos/file_io.h"
 
