@@ -13,6 +13,7 @@
 #include "kits/dos/file_io.h"
 #include "kits/terminal/terminfo_access.h"
 #include "terminfo_reference.h"
+#include "tests/support/environment_variable.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -23,25 +24,6 @@ const std::vector<std::string> kStrings = {"cup",   "setaf", "setab", "smcup", "
                                            "bel",   "clear", "el",    "bold",  "rev",   "smul"};
 const std::vector<std::string> kFlags = {"hc", "gn", "bce", "am", "xenl"};
 const std::vector<std::string> kNumbers = {"colors"};
-
-class EnvironmentVariable {
- public:
-  EnvironmentVariable(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) ::setenv(name, value, 1);
-    else ::unsetenv(name);
-  }
-  ~EnvironmentVariable() {
-    if (old_) ::setenv(name_, old_->c_str(), 1);
-    else ::unsetenv(name_);
-  }
-  EnvironmentVariable(const EnvironmentVariable&) = delete;
-  EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 // Loads `name` both ways and expects the same answers for every
 // capability; the library's reading, for further checks.
