@@ -49,6 +49,7 @@
 #include <vector>
 
 #include "kits/text/calendar_date.h"
+#include "bench/support/price_history.h"
 #include "stock/common/stock_changes.h"
 #include "stock/common/stock_files.h"
 
@@ -58,31 +59,6 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 std::string BinFolder() { return fs::read_symlink("/proc/self/exe").parent_path().string(); }
-
-// 2520 weekdays from 01/02/2014, the close wandering within 1.5% a day.
-std::string TenYears() {
-  std::string text = "Date,Open,High,Low,Close,Adj Close,Volume\n";
-  text::CalendarDate date{2014, 1, 2};
-  int weekday = 4;  // a Thursday
-  double close = 50;
-  std::uint32_t seed = 7;
-  for (int written = 0; written < 2520;) {
-    if (weekday < 5) {
-      seed = seed * 1103515245u + 12345u;
-      close *= 1.0 + (static_cast<double>(static_cast<int>((seed >> 16) % 301) - 150) / 10000.0);
-      char row[160];
-      std::snprintf(row, sizeof row, "%04d-%02d-%02d,%.2f,%.2f,%.2f,%.2f,%.4f,%d\n", date.year, date.month, date.day,
-                    close, close * 1.01, close * 0.99, close, close * 0.97, 100000 + written * 13);
-      text += row;
-      ++written;
-    }
-    weekday = (weekday + 1) % 7;
-    ++date.day;
-    if (!text::IsRealDate(date))
-      date = date.month == 12 ? text::CalendarDate{date.year + 1, 1, 1} : text::CalendarDate{date.year, date.month + 1, 1};
-  }
-  return text;
-}
 
 text::CalendarDate DaysBefore(text::CalendarDate date, int days) {
   for (int k = 0; k < days; ++k) {
@@ -165,12 +141,12 @@ bool LayOut(const std::string& root, Folder& folder, std::string& error) {
   s.longLength = 20, s.shortLength = 5, s.chordLength = 3;
   if (AddStockRecords(db, list, s, "12/31/13", error) != AddOutcome::Added) return false;
   db.Close();
-  Write(root + "/prices.csv", TenYears());
+  Write(root + "/prices.csv", bench::TenYearsOfPrices());
   Write(root + "/results.csv", Drawings(10000, 1));
   Write(root + "/large.csv", Drawings(12500000 / 31, 40));
   Write(root + "/one.csv", Drawings(1, 1));
   {
-    const std::string prices = TenYears();
+    const std::string prices = bench::TenYearsOfPrices();
     const std::size_t second = prices.find('\n', prices.find('\n') + 1);
     Write(root + "/one-day.csv", prices.substr(0, second + 1));
   }

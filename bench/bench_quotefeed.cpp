@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench/support/price_history.h"
 #include "stock/common/stock_changes.h"
 #include "stock/common/stock_files.h"
 #include "stock/quotefeed/import_plan.h"
@@ -21,34 +22,9 @@ namespace {
 
 using namespace stock;
 
-constexpr int kDays = 2520;
 constexpr int kYear = 2026;
 // The trading date: the files' days are all before it.
 constexpr CalendarDate kToday{2026, 12, 31};
-
-// 2520 weekdays from 01/02/2014, the close wandering within 2% a day.
-std::string TenYears() {
-  std::string text = "Date,Open,High,Low,Close,Adj Close,Volume\n";
-  CalendarDate date{2014, 1, 2};
-  int weekday = 4;  // a Thursday
-  double close = 50;
-  std::uint32_t seed = 7;
-  for (int written = 0; written < kDays;) {
-    if (weekday < 5) {
-      seed = seed * 1103515245u + 12345u;
-      close *= 1.0 + (static_cast<double>(static_cast<int>((seed >> 16) % 301) - 150) / 10000.0);
-      char row[160];
-      std::snprintf(row, sizeof row, "%04d-%02d-%02d,%.2f,%.2f,%.2f,%.2f,%.4f,%d\n", date.year, date.month, date.day,
-                    close, close * 1.01, close * 0.99, close, close * 0.97, 100000 + written * 13);
-      text += row;
-      ++written;
-    }
-    weekday = (weekday + 1) % 7;
-    ++date.day;
-    if (!text::IsRealDate(date)) date = date.month == 12 ? CalendarDate{date.year + 1, 1, 1} : CalendarDate{date.year, date.month + 1, 1};
-  }
-  return text;
-}
 
 // A stock added on 12/31/13 with a close of 50, in a fresh folder DIR/stock.
 struct BenchData {
@@ -72,7 +48,7 @@ struct BenchData {
       bytes << in.rdbuf();
       original[name] = bytes.str();
     }
-    std::ofstream(folder + "/prices.csv") << TenYears();
+    std::ofstream(folder + "/prices.csv") << bench::TenYearsOfPrices();
   }
   void Restore() {
     for (const auto& [name, bytes] : original) std::ofstream(folder + "/stock/" + name, std::ios::binary) << bytes;
@@ -86,7 +62,7 @@ struct BenchData {
 };
 
 void BM_ReadTenYearsFile(benchmark::State& state) {
-  const std::string text = TenYears();
+  const std::string text = bench::TenYearsOfPrices();
   for (auto _ : state) {
     PriceFile file;
     std::string error;
@@ -100,7 +76,7 @@ BENCHMARK(BM_ReadTenYearsFile)->Unit(benchmark::kMillisecond);
 void BM_PlanAndPostTenYearsInMemory(benchmark::State& state) {
   PriceFile file;
   std::string error;
-  ReadPriceFile(TenYears(), kYear, DateForm::Unknown, file, error);
+  ReadPriceFile(bench::TenYearsOfPrices(), kYear, DateForm::Unknown, file, error);
   StockHeader header;
   header.name = "ACME      ";
   header.entryMode = EntryFullPrice;
